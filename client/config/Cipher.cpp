@@ -1,0 +1,174 @@
+#include "client/config/Cipher.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QRegularExpression>
+
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr int kKeyLength = 32;
+constexpr int kIvLength = 16;
+constexpr int kHmacBlock = 64;
+
+using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
+
+QByteArray deriveKey(const QString &key)
+{
+    return QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256);
+}
+
+QByteArray upToFirstZero(const QByteArray &bytes)
+{
+    const int zero = bytes.indexOf('\0');
+    return zero < 0 ? bytes : bytes.left(zero);
+}
+
+} // namespace
+
+Cipher::Cipher()
+{
+    // OpenSSL 3 loads its error strings on demand; nothing to initialise here.
+}
+
+void Cipher::handleErrors()
+{
+    ERR_print_errors_fp(stderr);
+}
+
+int Cipher::_encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv, QByteArray *out)
+{
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx) {
+        handleErrors();
+        return -1;
+    }
+    out->resize(plain.size() + kIvLength);
+    int length = 0;
+    int total = 0;
+    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
+    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
+    auto *outBytes = reinterpret_cast<unsigned char *>(out->data());
+    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, keyBytes, ivBytes) != 1
+        || EVP_EncryptUpdate(ctx.get(), outBytes, &length,
+                             reinterpret_cast<const unsigned char *>(plain.constData()), plain.size()) != 1) {
+        handleErrors();
+        return -1;
+    }
+    total = length;
+    if (EVP_EncryptFinal_ex(ctx.get(), outBytes + total, &length) != 1) {
+        handleErrors();
+        return -1;
+    }
+    total += length;
+    out->resize(total);
+    return total;
+}
+
+int Cipher::_decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv, QByteArray *out)
+{
+    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    if (!ctx) {
+        handleErrors();
+        return -1;
+    }
+    out->resize(cipherText.size() + kIvLength);
+    int length = 0;
+    int total = 0;
+    auto *outBytes = reinterpret_cast<unsigned char *>(out->data());
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char *>(key.constData()),
+                           reinterpret_cast<const unsigned char *>(iv.constData())) != 1
+        || EVP_DecryptUpdate(ctx.get(), outBytes, &length,
+                             reinterpret_cast<const unsigned char *>(cipherText.constData()),
+                             cipherText.size()) != 1) {
+        handleErrors();
+        return -1;
+    }
+    total = length;
+    if (EVP_DecryptFinal_ex(ctx.get(), outBytes + total, &length) != 1) {
+        // A wrong key or damaged data fails the padding check; expected, so not printed.
+        ERR_clear_error();
+        return -1;
+    }
+    total += length;
+    out->resize(total);
+    return total;
+}
+
+QString Cipher::encryptWithKey(QString data, QString key, bool useStdString)
+{
+    Q_UNUSED(useStdString)
+    // A fresh IV for every value: the text form carries it, so readers need nothing else.
+    QByteArray iv(kIvLength, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char *>(iv.data()), kIvLength) != 1) {
+        handleErrors();
+        qWarning() << Q_FUNC_INFO << "no random bytes for the IV";
+        return QString();
+    }
+    QByteArray cipherText;
+    if (_encrypt(data.toUtf8(), deriveKey(key), iv, &cipherText) < 0)
+        cipherText.clear();
+    return QString::fromLatin1(iv.toBase64()) + QLatin1Char(' ') + QString::fromLatin1(cipherText.toBase64());
+}
+
+QString Cipher::decryptWithKey(QString data, QString key)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ ]"));
+    const QStringList pieces = data.split(blanks, Qt::SkipEmptyParts);
+    if (pieces.size() != 2) {
+        if (!data.isEmpty())
+            qWarning() << Q_FUNC_INFO << "malformed enciphered text:" << pieces.size() << "pieces";
+        return QString();
+    }
+    const auto ivDecoding = QByteArray::fromBase64Encoding(pieces.at(0).toLatin1(),
+                                                           QByteArray::AbortOnBase64DecodingErrors);
+    const auto dataDecoding = QByteArray::fromBase64Encoding(pieces.at(1).toLatin1(),
+                                                             QByteArray::AbortOnBase64DecodingErrors);
+    if (!ivDecoding || !dataDecoding) {
+        qWarning() << Q_FUNC_INFO << "malformed enciphered text: bad Base64";
+        return QString();
+    }
+    if (ivDecoding.decoded.size() < kIvLength) {
+        qWarning() << Q_FUNC_INFO << "malformed enciphered text: IV of" << ivDecoding.decoded.size() << "bytes";
+        return QString();
+    }
+    const QByteArray &cipherText = dataDecoding.decoded;
+    if (cipherText.isEmpty() || cipherText.size() % kIvLength != 0) {
+        qWarning() << Q_FUNC_INFO << "malformed enciphered text: data of" << cipherText.size() << "bytes";
+        return QString();
+    }
+    QByteArray plain;
+    if (_decrypt(cipherText, deriveKey(key), ivDecoding.decoded.left(kIvLength), &plain) < 0) {
+        qWarning() << Q_FUNC_INFO << "the text does not decipher under this key";
+        return QString();
+    }
+    return QString::fromUtf8(upToFirstZero(plain));
+}
+
+QString Cipher::hmacSha1WithKey(const QString &data, const QString &key)
+{
+    // Latin-1 keys are taken byte for byte; anything wider as UTF-8, never cut down to '?'.
+    const bool latin1 = std::all_of(key.cbegin(), key.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+    QByteArray keyBytes = latin1 ? key.toLatin1() : key.toUtf8();
+    if (keyBytes.size() > kHmacBlock)
+        keyBytes = QCryptographicHash::hash(keyBytes, QCryptographicHash::Sha1);
+    keyBytes.append(QByteArray(kHmacBlock - keyBytes.size(), '\0'));
+    QByteArray innerPad(kHmacBlock, '\0');
+    QByteArray outerPad(kHmacBlock, '\0');
+    for (int i = 0; i < kHmacBlock; ++i) {
+        innerPad[i] = char(keyBytes.at(i) ^ 0x36);
+        outerPad[i] = char(keyBytes.at(i) ^ 0x5C);
+    }
+    const QByteArray inner = QCryptographicHash::hash(innerPad + upToFirstZero(data.toUtf8()),
+                                                      QCryptographicHash::Sha1);
+    const QByteArray mac = QCryptographicHash::hash(outerPad + inner, QCryptographicHash::Sha1);
+    return QString::fromLatin1(mac.toBase64());
+}

@@ -1,0 +1,46 @@
+# Folder where the program looks for its "assets" at run time (next to the executable
+# in the build tree, the installed data folder otherwise).
+set(VELMORA_INSTALL_DATADIR "${CMAKE_INSTALL_FULL_DATADIR}/velmora")
+
+# velmora_add_library(<target> [SHARED] SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
+# One library per folder. Code includes headers by their path from the top of the tree
+# ("client/config/Cipher.h").
+function(velmora_add_library target)
+  cmake_parse_arguments(ARG "SHARED" "" "SOURCES;LIBS;PUBLIC_LIBS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${target} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${target} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR})
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# velmora_add_test(<name> SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [LABELS ...] [ENV ...])
+# Builds one QtTest executable and registers it with CTest. XVFB runs it under a private
+# X server; every other test gets the offscreen platform.
+function(velmora_add_test name)
+  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  set(exe tst_${name})
+  string(REPLACE "." "_" exe "${exe}")
+  add_executable(${exe} ${ARG_SOURCES})
+  target_link_libraries(${exe} PRIVATE Qt::Test ${ARG_LIBS})
+  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_compile_definitions(${exe} PRIVATE
+    VELMORA_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support"
+    VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  if(ARG_XVFB)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh $<TARGET_FILE:${exe}>)
+  else()
+    add_test(NAME ${name} COMMAND ${exe})
+    list(APPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
+  endif()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 120)
+  endif()
+  list(APPEND ARG_ENV
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${ARG_ENV}" LABELS "${ARG_LABELS}")
+endfunction()
