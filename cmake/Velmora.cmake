@@ -26,9 +26,8 @@ function(velmora_add_test name)
   add_executable(${exe} ${ARG_SOURCES})
   target_link_libraries(${exe} PRIVATE Qt::Test ${ARG_LIBS})
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  target_compile_definitions(${exe} PRIVATE
-    VELMORA_TEST_SUPPORT_DIR="${PROJECT_SOURCE_DIR}/tests/support"
-    VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  target_link_libraries(${exe} PRIVATE test_support)
+  target_compile_definitions(${exe} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh $<TARGET_FILE:${exe}>)
   else()
