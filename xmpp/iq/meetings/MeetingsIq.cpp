@@ -1,0 +1,85 @@
+#include "xmpp/iq/meetings/MeetingsIq.h"
+
+#include "xmpp/iq/common/IqXml.h"
+#include "xmpp/iq/common/Namespaces.h"
+
+#include <QXmlStreamWriter>
+
+namespace xmpp::iq {
+
+const char *const MeetingsIq::ELEMENT_NAME = "meetings";
+const char *const MeetingsIq::NAMESPACE_VALUE = "https://velmora.example/ns/meetings";
+const char *const MeetingsIq::TS_ATTR_NAME = "ts";
+
+namespace {
+
+const QString &head()
+{
+    static const QString name = QString::fromLatin1(MeetingsIq::ELEMENT_NAME);
+    return name;
+}
+
+} // namespace
+
+MeetingsIq::MeetingsIq(QXmppIq::Type type, const QDateTime &ts)
+    : QXmppIq(type)
+    , m_ts(ts)
+{
+    Q_ASSERT(Namespaces::MEETINGS == QLatin1String(NAMESPACE_VALUE));
+}
+
+MeetingsIq::~MeetingsIq() = default;
+
+bool MeetingsIq::isMeetingsIq(const QDomElement &iq)
+{
+    return isFamilyIq(iq, head(), Namespaces::MEETINGS, {QString::fromLatin1(TS_ATTR_NAME)});
+}
+
+bool MeetingsIq::isMember(const QDomElement &iq, const char *memberName, const QStringList &required)
+{
+    return isMemberIq(iq, head(), Namespaces::MEETINGS, {QString::fromLatin1(TS_ATTR_NAME)},
+                      QString::fromLatin1(memberName), required);
+}
+
+QDomElement MeetingsIq::meetingsElement(const QDomElement &iq)
+{
+    return headElement(iq, head());
+}
+
+QDomElement MeetingsIq::memberElement(const QDomElement &iq, const char *memberName)
+{
+    return xmpp::iq::memberElement(iq, head(), QString::fromLatin1(memberName));
+}
+
+bool MeetingsIq::parseHeadElement(const QDomElement &iq)
+{
+    return parseHead(iq, head(), &m_ts);
+}
+
+void MeetingsIq::writeXMLHead(QXmlStreamWriter *writer) const
+{
+    writeHead(writer, head(), Namespaces::MEETINGS, m_ts);
+}
+
+void MeetingsIq::writeXMLTail(QXmlStreamWriter *writer) const
+{
+    writer->writeEndElement();
+}
+
+QString MeetingsIq::IQTypeString() const
+{
+    return iqTypeString(type());
+}
+
+void MeetingsIq::parseElementFromChild(const QDomElement &iq)
+{
+    parseHeadElement(iq);
+}
+
+void MeetingsIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
+{
+    writeXMLHead(writer);
+    writeXMLTail(writer);
+}
+
+} // namespace xmpp::iq
