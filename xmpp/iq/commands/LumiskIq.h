@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QDomElement>
 #include <QString>
+#include <QStringList>
 #include <QXmppIq.h>
 
 class QXmlStreamWriter;

@@ -197,20 +197,27 @@ private Q_SLOTS:
     void updateErrorWireForm_data()
     {
         QTest::addColumn<QString>("errorType");
+        QTest::addColumn<QString>("condition");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("as built") << QStringLiteral("wait")
+        QTest::newRow("as built") << QStringLiteral("wait") << QStringLiteral("unexpected-request")
                                   << "<iq id=\"u1\" to=\"peer@velmora.example/app\" type=\"error\">"
                                      "<error code=\"400\" type=\"wait\"><unexpected-request/>"
                                      "<commands xmlns=\"{ns}\" ts=\"{ts}\"><update/></commands></error></iq>";
-        QTest::newRow("without error type") << QString()
+        QTest::newRow("without error type") << QString() << QStringLiteral("unexpected-request")
                                             << "<iq id=\"u1\" to=\"peer@velmora.example/app\" type=\"error\">"
                                                "<error code=\"400\"><unexpected-request/>"
                                                "<commands xmlns=\"{ns}\" ts=\"{ts}\"><update/></commands></error></iq>";
+        // An element without a name would make the whole stanza ill-formed.
+        QTest::newRow("without condition") << QStringLiteral("wait") << QString()
+                                           << "<iq id=\"u1\" to=\"peer@velmora.example/app\" type=\"error\">"
+                                              "<error code=\"400\" type=\"wait\">"
+                                              "<commands xmlns=\"{ns}\" ts=\"{ts}\"><update/></commands></error></iq>";
     }
 
     void updateErrorWireForm()
     {
         QFETCH(QString, errorType);
+        QFETCH(QString, condition);
         QFETCH(QString, expected);
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
         UpdateIqError error;
@@ -219,7 +226,10 @@ private Q_SLOTS:
         error.setId(QStringLiteral("u1"));
         error.setTo(QStringLiteral("peer@velmora.example/app"));
         error.setErrorType(errorType);
-        QCOMPARE(commandstest::stampedNow(stanzaToXml(error), before, after), expand(expected));
+        error.setErrorCondition(condition);
+        const QString xml = stanzaToXml(error);
+        QVERIFY(!testsupport::parseXml(xml).isNull());
+        QCOMPARE(commandstest::stampedNow(xml, before, after), expand(expected));
     }
 
     void recognition_data()
