@@ -1,0 +1,89 @@
+#pragma once
+
+// Client extensions that claim the incoming receiver-device commands and hand each on
+// as a typed signal. They judge a stanza by its shape alone: neither the IQ type nor
+// the sender is looked at here, and nothing is answered. Whoever handles the signals
+// decides which senders may command the device.
+
+#include "xmpp/iq/commands/DeviceInfoIqs.h"
+#include "xmpp/iq/commands/PairingIqs.h"
+#include "xmpp/iq/commands/RebootUpdateIqs.h"
+
+#include <QXmppClientExtension.h>
+
+namespace xmpp::iq {
+
+class XMPPLumiskManager : public QXmppClientExtension
+{
+public:
+    // The commands namespace.
+    QStringList discoveryFeatures() const override;
+};
+
+class AddDeviceRequestManager : public XMPPLumiskManager
+{
+    Q_OBJECT
+
+public:
+    bool handleStanza(const QDomElement &stanza) override;
+
+Q_SIGNALS:
+    void addDeviceRequestIqReceived(const xmpp::iq::AddDeviceRequestIq &iq);
+};
+
+class AddDeviceConfirmationManager : public XMPPLumiskManager
+{
+    Q_OBJECT
+
+public:
+    bool handleStanza(const QDomElement &stanza) override;
+
+Q_SIGNALS:
+    void addDeviceConfirmationIqReceived(const xmpp::iq::AddDeviceConfirmationIq &iq);
+};
+
+class RebootManager : public XMPPLumiskManager
+{
+    Q_OBJECT
+
+public:
+    bool handleStanza(const QDomElement &stanza) override;
+
+Q_SIGNALS:
+    void rebootIqReceived(const xmpp::iq::RebootIq &iq);
+};
+
+class UpdateManager : public XMPPLumiskManager
+{
+    Q_OBJECT
+
+public:
+    bool handleStanza(const QDomElement &stanza) override;
+
+Q_SIGNALS:
+    void updateIqReceived(const xmpp::iq::UpdateIq &iq);
+};
+
+class GetDeviceInfoRequestManager : public XMPPLumiskManager
+{
+    Q_OBJECT
+
+public:
+    bool handleStanza(const QDomElement &stanza) override;
+
+Q_SIGNALS:
+    void getDeviceInfoRequestIqReceived(const xmpp::iq::GetDeviceInfoRequestIq &iq);
+};
+
+class SetDeviceInfoRequestManager : public XMPPLumiskManager
+{
+    Q_OBJECT
+
+public:
+    bool handleStanza(const QDomElement &stanza) override;
+
+Q_SIGNALS:
+    void setDeviceInfoRequestIqReceived(const xmpp::iq::SetDeviceInfoRequestIq &iq);
+};
+
+} // namespace xmpp::iq
