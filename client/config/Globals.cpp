@@ -13,6 +13,16 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// log4cxx 1.0 frees its fixed-window rolling policy's private part through a base type
+// of another size when the appender goes at exit: harmless with the system allocator,
+// but AddressSanitizer aborts on it. Every program that logs through Globals links this.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
 namespace corvane {
 
 namespace {
