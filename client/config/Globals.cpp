@@ -1,0 +1,263 @@
+#include "client/config/Globals.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QStandardPaths>
+
+#include <log4cxx/consoleappender.h>
+#include <log4cxx/helpers/pool.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/patternlayout.h>
+#include <log4cxx/rolling/rollingfileappender.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// log4cxx 1.0 frees its fixed-window rolling policy's private part through a base type
+// of another size when the appender goes at exit: harmless with the system allocator,
+// but AddressSanitizer aborts on it. Every program that logs through Globals links this.
+extern "C" const char *__asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
+}
+#endif
+
+namespace corvane {
+
+namespace {
+
+const QString loggingPattern = QStringLiteral("%d{ISO8601}|%p|%t|%m%n");
+constexpr size_t kMaxLogFileSize = 10485760;
+constexpr int kMaxLogBackupIndex = 5;
+
+QString withoutBlanks(QString name)
+{
+    return name.remove(QLatin1Char(' '));
+}
+
+QString genericDataBase()
+{
+    return QDir(QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation).value(0)).absolutePath();
+}
+
+// Enters the folder name below dir, creating it first when it is not there. A folder
+// that cannot be made leaves dir where it was.
+void descend(QDir &dir, const QString &name)
+{
+    if (dir.cd(name))
+        return;
+    dir.mkpath(name);
+    dir.cd(name);
+}
+
+void routeQtMessage(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    log4cxx::LevelPtr level;
+    switch (type) {
+    case QtDebugMsg:
+        level = log4cxx::Level::getDebug();
+        break;
+    case QtInfoMsg:
+        level = log4cxx::Level::getInfo();
+        break;
+    case QtWarningMsg:
+        level = log4cxx::Level::getWarn();
+        break;
+    case QtCriticalMsg:
+        level = log4cxx::Level::getError();
+        break;
+    case QtFatalMsg:
+        level = log4cxx::Level::getFatal();
+        break;
+    }
+    const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+    if (root->isEnabledFor(level))
+        root->forcedLog(level, message.toStdString());
+}
+
+QList<QSslCertificate> readCertificates(const QString &file)
+{
+    return QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
+}
+
+// Fills configuration from a certificate file and an RSA key file; false (configuration
+// untouched) when the key file cannot be opened.
+bool buildConfiguration(const QPair<QString, QString> &files, const QByteArray &passPhrase,
+                        QSslConfiguration *configuration, QSslKey *key)
+{
+    const QList<QSslCertificate> chain = readCertificates(files.first);
+    QFile keyFile(files.second);
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return false;
+    *key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
+    keyFile.close();
+    configuration->setLocalCertificateChain(chain);
+    configuration->setPrivateKey(*key);
+    configuration->setPeerVerifyMode(QSslSocket::VerifyNone);
+    configuration->setProtocol(QSsl::TlsV1_2OrLater);
+    return true;
+}
+
+} // namespace
+
+Globals *Globals::instance()
+{
+    static Globals globals;
+    return &globals;
+}
+
+Globals::Globals()
+    : QObject(nullptr)
+    , m_logLevel(log4cxx::Level::INFO_INT)
+{
+    preCalculeLogFileName();
+    initFolders();
+}
+
+Globals::~Globals()
+{
+    // Messages of the last static destructors go to Qt's default output, not to a
+    // logger that may already be gone.
+    qInstallMessageHandler(nullptr);
+}
+
+void Globals::preCalculeLogFileName()
+{
+    const QString app = withoutBlanks(QCoreApplication::applicationName());
+    const QString org = withoutBlanks(QCoreApplication::organizationName());
+    m_logFileName = genericDataBase() + QLatin1Char('/') + org + QLatin1Char('/') + app + QStringLiteral("/log/")
+        + app + QStringLiteral(".log");
+}
+
+void Globals::initFolders()
+{
+    QDir dir(genericDataBase());
+    descend(dir, withoutBlanks(QCoreApplication::organizationName()));
+    descend(dir, withoutBlanks(QCoreApplication::applicationName()));
+    m_dataFolder = dir;
+    m_logFolder = m_dataFolder;
+    descend(m_logFolder, QStringLiteral("log"));
+    m_mediaFolder = m_dataFolder;
+    descend(m_mediaFolder, QStringLiteral("media"));
+    qDebug() << "DataFolder:" << m_dataFolder.path();
+    qDebug() << "LogFolder:" << m_logFolder.path();
+    initLogger();
+}
+
+void Globals::initLogger()
+{
+    const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+    m_logLevel = log4cxx::Level::INFO_INT;
+    const log4cxx::LevelPtr level = log4cxx::Level::toLevel(m_logLevel);
+    qInfo() << "Logger will be set to level:" << QString::fromStdString(level->toString());
+    if (!m_logFolder.exists())
+        m_logFolder.mkpath(QStringLiteral("."));
+
+    log4cxx::helpers::Pool pool;
+    auto layout = std::make_shared<log4cxx::PatternLayout>(loggingPattern.toStdString());
+    layout->activateOptions(pool);
+
+    auto file = std::make_shared<log4cxx::rolling::RollingFileAppender>();
+    file->setName("File Appender");
+    file->setLayout(layout);
+    file->setFile(m_logFileName.toStdString());
+    file->setAppend(true);
+    file->setMaximumFileSize(kMaxLogFileSize);
+    file->setMaxBackupIndex(kMaxLogBackupIndex);
+    file->setThreshold(level);
+    file->activateOptions(pool);
+    root->addAppender(file);
+
+    auto console = std::make_shared<log4cxx::ConsoleAppender>(layout, log4cxx::ConsoleAppender::getSystemOut());
+    console->setName("Console Appender");
+    console->setThreshold(level);
+    console->activateOptions(pool);
+    root->addAppender(console);
+
+    qInstallMessageHandler(routeQtMessage);
+}
+
+QDir Globals::dataFolder() const
+{
+    return m_dataFolder;
+}
+
+QDir Globals::logFolder() const
+{
+    return m_logFolder;
+}
+
+QString Globals::logFileName() const
+{
+    return m_logFileName;
+}
+
+QDir Globals::mediaFolder() const
+{
+    return m_mediaFolder;
+}
+
+void Globals::setDataFolder(const QString &path)
+{
+    m_dataFolder = QDir(path);
+}
+
+void Globals::setLogFolder(const QString &path)
+{
+    m_logFolder = QDir(path);
+}
+
+void Globals::setMediaFolder(const QString &path)
+{
+    m_mediaFolder = QDir(path);
+}
+
+void Globals::setLogFileName(const QString &path)
+{
+    m_logFileName = path;
+}
+
+void Globals::setConfigFile(const QString &fileName)
+{
+    m_configFile = fileName;
+}
+
+QString Globals::configFile() const
+{
+    const QString candidate = QDir(QCoreApplication::applicationDirPath()).filePath(m_configFile);
+    if (QFileInfo::exists(candidate))
+        return candidate;
+    return m_dataFolder.filePath(m_configFile);
+}
+
+void Globals::setLocalSSLConfig(const QPair<QString, QString> &files)
+{
+    QSslKey key;
+    if (!buildConfiguration(files, QByteArray(), &m_localSSLConfig, &key))
+        return;
+    m_key = QString::fromUtf8(key.toPem());
+}
+
+void Globals::setApiSSLConfig(const QPair<QString, QString> &files, const QString &passPhrase)
+{
+    QSslKey key;
+    buildConfiguration(files, passPhrase.toUtf8(), &m_apiSSLConfig, &key);
+}
+
+QSslConfiguration Globals::localSSLConfig() const
+{
+    return m_localSSLConfig;
+}
+
+QSslConfiguration Globals::apiSSLConfig() const
+{
+    return m_apiSSLConfig;
+}
+
+QString Globals::key() const
+{
+    return m_key;
+}
+
+} // namespace corvane

@@ -1,0 +1,68 @@
+#include "client/shell/Startup.h"
+
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/Globals.h"
+
+#include <QCoreApplication>
+
+// Q_INIT_RESOURCE must be used outside any namespace; calling it also keeps the key
+// material in every program that links this library.
+static void initCertificateResources()
+{
+    Q_INIT_RESOURCE(certificates);
+}
+
+namespace corvane::startup {
+
+namespace {
+
+const QString kConfigFileName = QStringLiteral("ClientSettings.ku");
+// Built-in pass phrase of the API key in the resources (certificates/make-certificates.sh).
+const QString kDefaultApiPassPhrase = QStringLiteral("Hv7qLx2NwR4tZp9K");
+
+QString fromEnvironment(const char *name, const QString &fallback)
+{
+    const QString value = qEnvironmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+} // namespace
+
+QPair<QString, QString> localTlsFiles()
+{
+    return {fromEnvironment(kLocalCertificateEnv, QStringLiteral(":/certificates/ssl_cert.pem")),
+            fromEnvironment(kLocalKeyEnv, QStringLiteral(":/certificates/velmorabox_key-nopass.pem"))};
+}
+
+QPair<QString, QString> apiClientFiles()
+{
+    return {fromEnvironment(kApiCertificateEnv, QStringLiteral(":/certificates/velmora_client.crt")),
+            fromEnvironment(kApiKeyEnv, QStringLiteral(":/certificates/velmora_client.key"))};
+}
+
+QString apiPassPhrase()
+{
+    const QString stored = AppConfigurationManager::instance()->readSettingForKey(
+        QString::fromLatin1(kApiPassPhraseSetting), kDefaultApiPassPhrase);
+    return fromEnvironment(kApiPassPhraseEnv, stored);
+}
+
+void initialiseProcess()
+{
+    initCertificateResources();
+    AppConfigurationManager *config = AppConfigurationManager::instance();
+    QCoreApplication::setApplicationName(config->appName());
+    QCoreApplication::setOrganizationName(config->organization());
+
+    Globals *globals = Globals::instance();
+    globals->setLocalSSLConfig(localTlsFiles());
+    globals->setConfigFile(kConfigFileName);
+    // The store is enciphered under the local key, so it opens only now; the API pair
+    // follows it because the store may hold the API key's pass phrase.
+    config->loadSettingsFile();
+    globals->setApiSSLConfig(apiClientFiles(), apiPassPhrase());
+    QCoreApplication::setApplicationVersion(config->version());
+    globals->headerLogSysInfo();
+}
+
+} // namespace corvane::startup

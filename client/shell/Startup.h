@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QPair>
+#include <QString>
+
+namespace corvane::startup {
+
+// Environment settings that replace the key material built into the resources.
+inline constexpr char kLocalCertificateEnv[] = "VELMORA_LOCAL_TLS_CERT";
+inline constexpr char kLocalKeyEnv[] = "VELMORA_LOCAL_TLS_KEY";
+inline constexpr char kApiCertificateEnv[] = "VELMORA_API_CLIENT_CERT";
+inline constexpr char kApiKeyEnv[] = "VELMORA_API_CLIENT_KEY";
+inline constexpr char kApiPassPhraseEnv[] = "VELMORA_API_KEY_PASSPHRASE";
+// Machine settings store key of the API key's pass phrase.
+inline constexpr char kApiPassPhraseSetting[] = "api/passphrase";
+
+// Local TLS certificate chain and unencrypted key: the environment's files, else the
+// resources.
+QPair<QString, QString> localTlsFiles();
+// API client certificate and enciphered key: the environment's files, else the resources.
+QPair<QString, QString> apiClientFiles();
+// The API key's pass phrase: the environment's, else the machine store's, else the
+// built-in one. Needs the store to be loaded.
+QString apiPassPhrase();
+
+// The start-up steps between the application object and the user interface: names
+// from the build configuration, the process globals and logging, the local TLS pair,
+// the machine settings store, the API client certificate, the application version and
+// the log header.
+void initialiseProcess();
+
+} // namespace corvane::startup

@@ -1,0 +1,295 @@
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/Globals.h"
+#include "client/shell/Startup.h"
+#include "client/shell/VersionManager.h"
+#include "platform/foundation/Bundle.h"
+
+#include <QCryptographicHash>
+#include <QHostInfo>
+#include <QSslKey>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+// The start-up steps set up process-wide singletons and logging, so each start runs
+// in a child process of this program ("--scenario start RESOURCES [KEY=VALUE...]"),
+// with its own data location (XDG_DATA_HOME) and resource folder.
+
+namespace {
+
+QString sourceFile(const char *relative)
+{
+    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
+}
+
+void report(const char *name, const QString &value)
+{
+    std::fprintf(stderr, "RESULT %s=%s\n", name, qPrintable(value));
+}
+
+int scenarioStart(const QStringList &arguments)
+{
+    platform::foundation::setResourcePathOverride(arguments.value(0));
+    corvane::startup::initialiseProcess();
+    corvane::AppConfigurationManager *config = corvane::AppConfigurationManager::instance();
+    for (const QString &setting : arguments.mid(1)) {
+        const int equals = setting.indexOf(QLatin1Char('='));
+        if (!config->writeSettingForKey(setting.left(equals), setting.mid(equals + 1)))
+            report("write", QStringLiteral("failed"));
+    }
+    const corvane::Globals *globals = corvane::Globals::instance();
+    corvane::VersionManager *versions = corvane::VersionManager::instance();
+    report("apiKey", globals->apiSSLConfig().privateKey().isNull() ? QStringLiteral("null") : QStringLiteral("set"));
+    report("localChain", QString::number(globals->localSSLConfig().localCertificateChain().size()));
+    report("resource", config->xmppResource());
+    report("applicationVersion", QCoreApplication::applicationVersion());
+    report("currentVersion", versions->property("currentVersion").toString());
+    report("buildNumber", versions->property("buildNumber").toString());
+    return 0;
+}
+
+struct ChildRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+    QMap<QString, QString> results;
+};
+
+ChildRun runStart(const QString &home, const QString &resources, const QStringList &settings = {},
+                  const QMap<QString, QString> &environmentSettings = {})
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    for (const char *name : {corvane::startup::kLocalCertificateEnv, corvane::startup::kLocalKeyEnv,
+                             corvane::startup::kApiCertificateEnv, corvane::startup::kApiKeyEnv,
+                             corvane::startup::kApiPassPhraseEnv})
+        environment.remove(QString::fromLatin1(name));
+    for (auto it = environmentSettings.cbegin(); it != environmentSettings.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    process.setProcessEnvironment(environment);
+    process.start(QCoreApplication::applicationFilePath(),
+                  QStringList{QStringLiteral("--scenario"), QStringLiteral("start"), resources} + settings);
+    ChildRun run;
+    if (!process.waitForFinished(60000))
+        return run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    for (const QString &line : run.err.split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("RESULT "))) {
+            const int equals = line.indexOf(QLatin1Char('='));
+            run.results.insert(line.mid(7, equals - 7), line.mid(equals + 1));
+        }
+    }
+    return run;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Deciphers the store with the openssl command line: AES-256-CBC under the SHA-256 of
+// the key text.
+QString decipherWithOpenssl(const QByteArray &store, const QString &keyText, const QString &workFolder)
+{
+    const QList<QByteArray> pieces = store.split(' ');
+    if (pieces.size() != 2)
+        return QString();
+    const QString dataFile = workFolder + QStringLiteral("/store.bin");
+    if (!writeAll(dataFile, QByteArray::fromBase64(pieces.at(1))))
+        return QString();
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
+                   QString::fromLatin1(QCryptographicHash::hash(keyText.toUtf8(), QCryptographicHash::Sha256).toHex()),
+                   QStringLiteral("-iv"), QString::fromLatin1(QByteArray::fromBase64(pieces.at(0)).toHex()),
+                   QStringLiteral("-in"), dataFile});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(openssl.readAllStandardOutput());
+}
+
+// The key text the store is enciphered under: the TLS library's PEM of the local key.
+QString resourceKeyText()
+{
+    QFile file(sourceFile("certificates/velmorabox_key-nopass.pem"));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(QSslKey(&file, QSsl::Rsa).toPem());
+}
+
+QString headerValue(const QString &value)
+{
+    return QLatin1Char('"') + value.leftJustified(24) + QLatin1Char('"');
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_resources;
+    QTemporaryDir m_work;
+
+    QString dataFolder(const QTemporaryDir &home) const
+    {
+        return home.filePath(QStringLiteral("VelmoraTests/StartTest"));
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(QDir(m_resources.path()).mkdir(QStringLiteral("assets")));
+        QVERIFY(writeAll(m_resources.filePath(QStringLiteral("assets/config.json")),
+                         "{\"app\": {\"appName\": \"Start Test\", \"organization\": \"Velmora Tests\", "
+                         "\"versionName\": \"2.3\", \"buildNumber\": \"41\", \"release\": \"mardell\", "
+                         "\"channel\": \"beta\"}}"));
+    }
+
+    void firstStart()
+    {
+        QTemporaryDir home;
+        const ChildRun run = runStart(home.path(), m_resources.path());
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        const QString data = dataFolder(home);
+        QVERIFY(QFileInfo(data + QStringLiteral("/log")).isDir());
+        QVERIFY(QFileInfo(data + QStringLiteral("/media")).isDir());
+
+        // The store deciphers with standard tools to the document of the first start.
+        const QString xml = decipherWithOpenssl(readAll(data + QStringLiteral("/ClientSettings.ku")),
+                                                resourceKeyText(), m_work.path());
+        const QString resource = run.results.value(QStringLiteral("resource"));
+        QVERIFY(resource.startsWith(QStringLiteral("X/{")));
+        QCOMPARE(xml, QStringLiteral("<?xml version=\"1.0\"?>\n<config>\n\t<xmpp>\n\t\t<resource>%1</resource>\n"
+                                     "\t</xmpp>\n\t<app>\n\t\t<hostname>%2</hostname>\n\t</app>\n</config>\n")
+                          .arg(resource, QHostInfo::localHostName()));
+
+        QCOMPARE(run.results.value(QStringLiteral("apiKey")), QStringLiteral("set"));
+        QCOMPARE(run.results.value(QStringLiteral("localChain")), QStringLiteral("3"));
+        QCOMPARE(run.results.value(QStringLiteral("applicationVersion")), QStringLiteral("2.3"));
+        QCOMPARE(run.results.value(QStringLiteral("currentVersion")), QStringLiteral("2.3"));
+        QCOMPARE(run.results.value(QStringLiteral("buildNumber")), QStringLiteral("41"));
+
+        // The header, in the log file and on the console.
+        const QStringList header{
+            QStringLiteral("    App start...  ") + headerValue(QString()),
+            QStringLiteral("      Init time:  \"\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3} \""),
+            QStringLiteral("       App name:  ") + headerValue(QStringLiteral("Start Test")),
+            QStringLiteral("    App version:  ") + headerValue(QStringLiteral("2.3.41")),
+            QStringLiteral("    Environment:  ") + headerValue(QStringLiteral("Production")),
+            QStringLiteral("Release flavour:  ") + headerValue(QStringLiteral("mardell")),
+            QStringLiteral("Release channel:  ") + headerValue(QStringLiteral("beta")),
+            QStringLiteral("             OS:  ") + headerValue(QSysInfo::productType()),
+            QStringLiteral("     OS version:  ") + headerValue(QSysInfo::productVersion())};
+        QString pattern;
+        for (int i = 0; i < header.size(); ++i) {
+            const QString message = i == 1 ? header.at(i) : QRegularExpression::escape(header.at(i));
+            pattern += QStringLiteral("^[-0-9]+ [:,0-9]+\\|INFO\\|[^|]+\\|") + message + QStringLiteral("\\n");
+        }
+        const QRegularExpression block(pattern, QRegularExpression::MultilineOption);
+        const QString log = QString::fromUtf8(readAll(data + QStringLiteral("/log/StartTest.log")));
+        QVERIFY2(block.match(log).hasMatch(), qPrintable(log));
+        QVERIFY2(block.match(run.out).hasMatch(), qPrintable(run.out));
+    }
+
+    void laterStartKeepsTheStore()
+    {
+        QTemporaryDir home;
+        const ChildRun first = runStart(home.path(), m_resources.path(),
+                                        {QStringLiteral("xmpp/host=xmpp-stg.velmora.example")});
+        QVERIFY2(first.exitCode == 0, qPrintable(first.err));
+        QVERIFY(!first.results.contains(QStringLiteral("write")));
+        const ChildRun second = runStart(home.path(), m_resources.path());
+        QVERIFY2(second.exitCode == 0, qPrintable(second.err));
+        QCOMPARE(second.results.value(QStringLiteral("resource")), first.results.value(QStringLiteral("resource")));
+        QVERIFY(second.out.contains(QStringLiteral("    Environment:  ") + headerValue(QStringLiteral("Staging"))));
+    }
+
+    void storeUnderAnotherKeyIsKept()
+    {
+        QTemporaryDir home;
+        QVERIFY(runStart(home.path(), m_resources.path()).exitCode == 0);
+        const QString store = dataFolder(home) + QStringLiteral("/ClientSettings.ku");
+        const QByteArray before = readAll(store);
+
+        const ChildRun run = runStart(home.path(), m_resources.path(), {QStringLiteral("app/serial=S1")},
+                                      {{QString::fromLatin1(corvane::startup::kLocalCertificateEnv),
+                                        sourceFile("tests/support/certs/receiver.pem")},
+                                       {QString::fromLatin1(corvane::startup::kLocalKeyEnv),
+                                        sourceFile("tests/support/certs/receiver.key")}});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.results.value(QStringLiteral("localChain")), QStringLiteral("1"));
+        QCOMPARE(run.results.value(QStringLiteral("write")), QStringLiteral("failed"));
+        QCOMPARE(readAll(store), before);
+        QVERIFY(run.out.contains(QStringLiteral("|ERROR|")));
+        QVERIFY(run.out.contains(QStringLiteral("[App configuration] FATAL: Cannot use QSettings due to file issue "
+                                                "about access or format error.")));
+        QVERIFY(run.out.contains(QStringLiteral("    App start...  ")));
+    }
+
+    void apiPassPhrase_data()
+    {
+        QTest::addColumn<bool>("ownKey");
+        QTest::addColumn<QString>("storedPhrase");
+        QTest::addColumn<QString>("environmentPhrase");
+        QTest::addColumn<QString>("apiKey");
+        QTest::newRow("built-in") << false << QString() << QString() << "set";
+        QTest::newRow("wrong phrase in the environment") << false << QString() << "wrong" << "null";
+        QTest::newRow("own key, phrase in the store") << true << "stored phrase" << QString() << "set";
+        QTest::newRow("own key, no phrase") << true << QString() << QString() << "null";
+        QTest::newRow("environment over store") << true << "wrong" << "stored phrase" << "set";
+    }
+
+    void apiPassPhrase()
+    {
+        QFETCH(bool, ownKey);
+        QFETCH(QString, storedPhrase);
+        QFETCH(QString, environmentPhrase);
+        QFETCH(QString, apiKey);
+        QTemporaryDir home;
+        QMap<QString, QString> environment;
+        if (ownKey) {
+            QFile plain(sourceFile("tests/support/certs/receiver.key"));
+            QVERIFY(plain.open(QIODevice::ReadOnly));
+            const QString keyFile = home.filePath(QStringLiteral("api.key"));
+            QVERIFY(writeAll(keyFile, QSslKey(&plain, QSsl::Rsa).toPem("stored phrase")));
+            environment.insert(QString::fromLatin1(corvane::startup::kApiKeyEnv), keyFile);
+            environment.insert(QString::fromLatin1(corvane::startup::kApiCertificateEnv),
+                               sourceFile("tests/support/certs/receiver.pem"));
+        }
+        if (!storedPhrase.isEmpty()) {
+            const ChildRun first = runStart(home.path(), m_resources.path(),
+                                            {QStringLiteral("api/passphrase=") + storedPhrase});
+            QVERIFY2(first.exitCode == 0 && !first.results.contains(QStringLiteral("write")), qPrintable(first.err));
+        }
+        if (!environmentPhrase.isEmpty())
+            environment.insert(QString::fromLatin1(corvane::startup::kApiPassPhraseEnv), environmentPhrase);
+        const ChildRun run = runStart(home.path(), m_resources.path(), {}, environment);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.results.value(QStringLiteral("apiKey")), apiKey);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.value(1) == QLatin1String("--scenario") && arguments.value(2) == QLatin1String("start"))
+        return scenarioStart(arguments.mid(3));
+    TestStartup test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_startup.moc"
