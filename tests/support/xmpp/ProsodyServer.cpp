@@ -184,6 +184,7 @@ QXmppConfiguration ProsodyServer::clientConfiguration(const QString &user, const
 
 bool ProsodyServer::connectClient(QXmppClient &client, const QXmppConfiguration &configuration, int timeoutMs)
 {
+    qRegisterMetaType<QXmppClient::Error>();
     QSignalSpy connected(&client, &QXmppClient::connected);
     QSignalSpy failed(&client, &QXmppClient::error);
     client.connectToServer(configuration);
