@@ -1,0 +1,20 @@
+#include "xmpp/common/ClientMessenger.h"
+
+#include <QDebug>
+
+namespace corvane {
+
+ClientMessenger::ClientMessenger(QObject *parent)
+    : QObject(parent)
+{
+}
+
+ClientMessenger::~ClientMessenger() = default;
+
+void ClientMessenger::setClientId(const QString &id)
+{
+    Q_UNUSED(id)
+    qWarning() << Q_FUNC_INFO << "Unimplemented code.";
+}
+
+} // namespace corvane
