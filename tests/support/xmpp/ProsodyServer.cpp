@@ -114,7 +114,17 @@ bool ProsodyServer::start(int timeoutMs)
     m_output.clear();
     m_process = std::make_unique<QProcess>();
     m_process->setProcessChannelMode(QProcess::MergedChannels);
-    const QString ready = QStringLiteral("Activated service 'c2s' on [127.0.0.1]:%1").arg(m_clientPort);
+    // Clients may come once the client port listens, and components once theirs does.
+    QStringList ready{QStringLiteral("Activated service 'c2s' on [127.0.0.1]:%1").arg(m_clientPort)};
+    if (!m_options.components.isEmpty())
+        ready << QStringLiteral("Activated service 'component' on [127.0.0.1]:%1").arg(m_componentPort);
+    const auto isReady = [this, ready] {
+        for (const QString &line : ready) {
+            if (!m_output.contains(line))
+                return false;
+        }
+        return true;
+    };
 
     QEventLoop loop;
     QTimer timer;
@@ -122,7 +132,7 @@ bool ProsodyServer::start(int timeoutMs)
     QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
     QObject::connect(m_process.get(), &QProcess::readyRead, &loop, [&] {
         m_output += QString::fromUtf8(m_process->readAll());
-        if (m_output.contains(ready))
+        if (isReady())
             loop.quit();
     });
     QObject::connect(m_process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
@@ -134,7 +144,7 @@ bool ProsodyServer::start(int timeoutMs)
     // Keep collecting output for diagnostics.
     QObject::connect(m_process.get(), &QProcess::readyRead, m_process.get(),
                      [this] { m_output += QString::fromUtf8(m_process->readAll()); });
-    if (!m_output.contains(ready)) {
+    if (!isReady()) {
         qWarning("prosody did not start:\n%s", qPrintable(m_output));
         stop();
         return false;

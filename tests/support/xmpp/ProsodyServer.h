@@ -36,7 +36,8 @@ public:
     ProsodyServer(const ProsodyServer &) = delete;
     ProsodyServer &operator=(const ProsodyServer &) = delete;
 
-    // Starts the server and returns once it accepts clients (false on failure or time-out).
+    // Starts the server and returns once it accepts clients and, when it has any,
+    // components (false on failure or time-out).
     // May be called again after stop(): same ports, same accounts.
     bool start(int timeoutMs = 10000);
     // SIGTERM, then waits for the process to end.
