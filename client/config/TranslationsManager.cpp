@@ -2,6 +2,7 @@
 
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/LanguageAnalytics.h"
+#include "client/config/SettingsManager.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -55,16 +56,6 @@ QString systemLanguageCode()
     if (code.startsWith(QLatin1String("ar")))
         code = code.section(QLatin1Char('-'), 0, 0);
     return code;
-}
-
-QString storedLanguageCode()
-{
-    return QString();
-}
-
-void storeLanguageCode(const QString &code)
-{
-    Q_UNUSED(code)
 }
 
 } // namespace
@@ -136,7 +127,7 @@ void TranslationsManager::loadLanguages()
     for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
         g_languages.insert(it.key(), it.value());
 
-    QString wanted = storedLanguageCode();
+    QString wanted = SettingsManager::instance()->applicationLanguage();
     if (wanted.isEmpty() || !g_languages.contains(wanted))
         wanted = systemLanguageCode();
 
@@ -182,7 +173,7 @@ void TranslationsManager::setLanguage(const QString &name)
     const QString code = codeOfName(name);
     if (code.isEmpty())
         return;
-    storeLanguageCode(code);
+    SettingsManager::instance()->setApplicationLanguage(code);
     setApplicationLanguage(name);
     if (LanguageAnalytics *analytics = LanguageAnalytics::instance())
         analytics->trackLanguageChanged();
