@@ -163,7 +163,7 @@ private Q_SLOTS:
         // Earlier shots already hold the names of this second and the next ones.
         const QDateTime now = QDateTime::currentDateTime();
         QStringList taken;
-        for (int second = 0; second < 4; ++second) {
+        for (int second = 0; second < 10; ++second) {
             const QString name = QStringLiteral("/VelmoraTestClient-screenshot-")
                 + now.addSecs(second).toString(QStringLiteral("yyyy-MM-dd-hh-mm-ss")) + QStringLiteral(".png");
             QFile file(mediaPath() + name);
