@@ -151,9 +151,12 @@ void TranslationsManager::loadLanguages()
     setApplicationLanguage(startName);
 }
 
-QMap<QString, QString> TranslationsManager::languagesWithCode() const
+QVariantMap TranslationsManager::languagesWithCode() const
 {
-    return g_languages;
+    QVariantMap languages;
+    for (auto it = g_languages.constBegin(); it != g_languages.constEnd(); ++it)
+        languages.insert(it.key(), it.value());
+    return languages;
 }
 
 QStringList TranslationsManager::languages() const

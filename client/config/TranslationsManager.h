@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVariantMap>
 
 class QQmlEngine;
 
@@ -37,7 +38,8 @@ public:
     // Builds the offered list and applies the start language: the stored choice, else
     // the system locale's, else English.
     Q_INVOKABLE void loadLanguages();
-    Q_INVOKABLE QMap<QString, QString> languagesWithCode() const;
+    // Code to display name (QML reads only variant maps).
+    Q_INVOKABLE QVariantMap languagesWithCode() const;
 
     QStringList languages() const;
     QString language() const;

@@ -5,6 +5,7 @@
 
 #include <QProcess>
 #include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -150,7 +151,16 @@ private Q_SLOTS:
         QCOMPARE(manager.languages(), expected);
         QCOMPARE(catalogueWarnings(), QStringList{kBrokenCatalogueWarning});
         QCOMPARE(manager.languagesWithCode().size(), 29);
-        QCOMPARE(manager.languagesWithCode().value(QStringLiteral("nb-no")), QString::fromUtf8("Norsk Bokmål"));
+        // The table as the interface reads it.
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("TranslatorManager"), &manager);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nQtObject { property string name: "
+                          "TranslatorManager.languagesWithCode()[\"nb-no\"] }",
+                          QUrl());
+        QScopedPointer<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        QCOMPARE(object->property("name").toString(), QString::fromUtf8("Norsk Bokmål"));
     }
 
     void setLanguage_data()
