@@ -45,57 +45,38 @@ void Cipher::handleErrors()
 
 int Cipher::_encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv, QByteArray *out)
 {
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx) {
-        handleErrors();
-        return -1;
-    }
-    out->resize(plain.size() + kIvLength);
-    int length = 0;
-    int total = 0;
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
-    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
-    auto *outBytes = reinterpret_cast<unsigned char *>(out->data());
-    if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, keyBytes, ivBytes) != 1
-        || EVP_EncryptUpdate(ctx.get(), outBytes, &length,
-                             reinterpret_cast<const unsigned char *>(plain.constData()), plain.size()) != 1) {
-        handleErrors();
-        return -1;
-    }
-    total = length;
-    if (EVP_EncryptFinal_ex(ctx.get(), outBytes + total, &length) != 1) {
-        handleErrors();
-        return -1;
-    }
-    total += length;
-    out->resize(total);
-    return total;
+    return _run(plain, key, iv, true, out);
 }
 
 int Cipher::_decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv, QByteArray *out)
+{
+    return _run(cipherText, key, iv, false, out);
+}
+
+int Cipher::_run(const QByteArray &in, const QByteArray &key, const QByteArray &iv, bool encrypt, QByteArray *out)
 {
     CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
     if (!ctx) {
         handleErrors();
         return -1;
     }
-    out->resize(cipherText.size() + kIvLength);
-    int length = 0;
-    int total = 0;
+    out->resize(in.size() + kIvLength);
     auto *outBytes = reinterpret_cast<unsigned char *>(out->data());
-    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char *>(key.constData()),
-                           reinterpret_cast<const unsigned char *>(iv.constData())) != 1
-        || EVP_DecryptUpdate(ctx.get(), outBytes, &length,
-                             reinterpret_cast<const unsigned char *>(cipherText.constData()),
-                             cipherText.size()) != 1) {
+    int length = 0;
+    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr,
+                          reinterpret_cast<const unsigned char *>(key.constData()),
+                          reinterpret_cast<const unsigned char *>(iv.constData()), encrypt ? 1 : 0) != 1
+        || EVP_CipherUpdate(ctx.get(), outBytes, &length, reinterpret_cast<const unsigned char *>(in.constData()),
+                            in.size()) != 1) {
         handleErrors();
         return -1;
     }
-    total = length;
-    if (EVP_DecryptFinal_ex(ctx.get(), outBytes + total, &length) != 1) {
-        // A wrong key or damaged data fails the padding check; expected, so not printed.
-        ERR_clear_error();
+    int total = length;
+    if (EVP_CipherFinal_ex(ctx.get(), outBytes + total, &length) != 1) {
+        if (encrypt)
+            handleErrors();
+        else
+            ERR_clear_error(); // a wrong key or damaged data fails the padding check; expected
         return -1;
     }
     total += length;

@@ -23,4 +23,5 @@ public:
 private:
     int _encrypt(const QByteArray &plain, const QByteArray &key, const QByteArray &iv, QByteArray *out);
     int _decrypt(const QByteArray &cipherText, const QByteArray &key, const QByteArray &iv, QByteArray *out);
+    int _run(const QByteArray &in, const QByteArray &key, const QByteArray &iv, bool encrypt, QByteArray *out);
 };

@@ -1,9 +1,6 @@
 #include "xmpp/iq/meetings/CreateMeetingIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
@@ -38,41 +35,34 @@ bool CreateMeetingIq::isCreateMeetingIq(const QDomElement &iq)
 
 void CreateMeetingIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
+    const QDomElement member = parseMember(iq, ELEMENT_NAME,
+                                           {{APIVERSION_ATTR_NAME, &m_apiVersion},
+                                            {VELMORAVERSION_ATTR_NAME, &m_velmoraVersion},
+                                            {BRANDING_ATTR_NAME, &m_branding}});
     if (member.isNull())
         return;
-    m_apiVersion = member.attribute(QString::fromLatin1(APIVERSION_ATTR_NAME));
-    m_velmoraVersion = member.attribute(QString::fromLatin1(VELMORAVERSION_ATTR_NAME));
-    m_branding = member.attribute(QString::fromLatin1(BRANDING_ATTR_NAME));
     meetings_detail::parseServices(member, &m_services);
     m_lobbyElement.parse(member);
 }
 
 void CreateMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(APIVERSION_ATTR_NAME), m_apiVersion);
-    writeTextAttribute(writer, QString::fromLatin1(VELMORAVERSION_ATTR_NAME), m_velmoraVersion);
-    writeTextAttribute(writer, QString::fromLatin1(BRANDING_ATTR_NAME), m_branding);
+    openMember(writer, ELEMENT_NAME,
+               {{APIVERSION_ATTR_NAME, m_apiVersion},
+                {VELMORAVERSION_ATTR_NAME, m_velmoraVersion},
+                {BRANDING_ATTR_NAME, m_branding}});
     meetings_detail::writeServices(writer, m_services);
     m_lobbyElement.toXml(writer);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    closeMember(writer);
 }
 
 QDebug operator<<(QDebug debug, const CreateMeetingIq &iq)
 {
     using namespace meetings_detail;
     QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Create Meeting IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "apiVersion", iq.apiVersion());
-    debugLine(debug, "velmoraVersion", iq.velmoraVersion());
-    debugLine(debug, "branding", iq.branding());
+    debugMember(debug, "Create Meeting IQ: ", iq,
+                {{"apiVersion", iq.apiVersion()}, {"velmoraVersion", iq.velmoraVersion()},
+                 {"branding", iq.branding()}});
     debugServices(debug, iq.services());
     debugLine(debug, "lobbySize", QString::number(iq.lobbyElement().size()));
     return debug;

@@ -1,9 +1,6 @@
 #include "xmpp/iq/meetings/DropFromLobbyIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
@@ -27,35 +24,18 @@ bool DropFromLobbyIq::isDropFromLobbyIq(const QDomElement &iq)
 
 void DropFromLobbyIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_clientJid = member.attribute(QString::fromLatin1(CLIENTJID_ATTR_NAME));
+    parseMember(iq, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, &m_meetingId}, {CLIENTJID_ATTR_NAME, &m_clientJid}});
 }
 
 void DropFromLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(CLIENTJID_ATTR_NAME), m_clientJid);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    writeMember(writer, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, m_meetingId}, {CLIENTJID_ATTR_NAME, m_clientJid}});
 }
 
 QDebug operator<<(QDebug debug, const DropFromLobbyIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Drop From Lobby IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "clientJid", iq.clientJid());
-    return debug;
+    return meetings_detail::printMember(debug, "Drop From Lobby IQ: ", iq,
+                                         {{"meetingId", iq.meetingId()}, {"clientJid", iq.clientJid()}});
 }
 
 } // namespace xmpp::iq

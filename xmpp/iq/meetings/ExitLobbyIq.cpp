@@ -1,18 +1,13 @@
 #include "xmpp/iq/meetings/ExitLobbyIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
 const char *const ExitLobbyIq::ELEMENT_NAME = "exit-lobby";
-const char *const ExitLobbyIq::MEETINGID_ATTR_NAME = "meeting-id";
 
 ExitLobbyIq::ExitLobbyIq(const QString &meetingId)
-    : MeetingsIq(QXmppIq::Set, QDateTime::currentDateTime())
-    , m_meetingId(meetingId)
+    : MeetingIdIq(ELEMENT_NAME, QXmppIq::Set, meetingId)
 {
 }
 
@@ -23,34 +18,9 @@ bool ExitLobbyIq::isExitLobbyIq(const QDomElement &iq)
     return isMember(iq, ELEMENT_NAME, {QString::fromLatin1(MEETINGID_ATTR_NAME)});
 }
 
-void ExitLobbyIq::parseElementFromChild(const QDomElement &iq)
-{
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-}
-
-void ExitLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writer->writeEndElement();
-    writeXMLTail(writer);
-}
-
 QDebug operator<<(QDebug debug, const ExitLobbyIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Exit Lobby IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    return debug;
+    return meetings_detail::printMember(debug, "Exit Lobby IQ: ", iq, {{"meetingId", iq.meetingId()}});
 }
 
 } // namespace xmpp::iq

@@ -30,13 +30,9 @@ bool JoinLobbyIq::isJoinLobbyIq(const QDomElement &iq)
 
 void JoinLobbyIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_branding = member.attribute(QString::fromLatin1(BRANDING_ATTR_NAME));
+    const QDomElement member =
+        parseMember(iq, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, &m_meetingId}, {BRANDING_ATTR_NAME, &m_branding}});
+    // Without a "name" child the name is kept.
     const QDomElement name = firstChildNamed(member, QString::fromLatin1(NAME_ELEMENT));
     if (!name.isNull())
         m_name = name.text();
@@ -44,26 +40,17 @@ void JoinLobbyIq::parseElementFromChild(const QDomElement &iq)
 
 void JoinLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(BRANDING_ATTR_NAME), m_branding);
+    openMember(writer, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, m_meetingId}, {BRANDING_ATTR_NAME, m_branding}});
     writer->writeTextElement(QString::fromLatin1(NAME_ELEMENT), xmlSafe(m_name));
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    closeMember(writer);
 }
 
 QDebug operator<<(QDebug debug, const JoinLobbyIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Join Lobby IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "branding", iq.branding());
-    debugLine(debug, "name", iq.name());
-    return debug;
+    return meetings_detail::printMember(debug, "Join Lobby IQ: ", iq,
+                                         {{"meetingId", iq.meetingId()},
+                                          {"branding", iq.branding()},
+                                          {"name", iq.name()}});
 }
 
 } // namespace xmpp::iq

@@ -1,22 +1,13 @@
 #include "xmpp/iq/meetings/LobbyExitedIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
 const char *const LobbyExitedIq::ELEMENT_NAME = "lobby-exited";
-const char *const LobbyExitedIq::MEETINGID_ATTR_NAME = "meeting-id";
-const char *const LobbyExitedIq::CLIENTJID_ATTR_NAME = "client-jid";
-const char *const LobbyExitedIq::METHOD_ATTR_NAME = "method";
 
 LobbyExitedIq::LobbyExitedIq(const QString &meetingId, const QString &clientJid, const QString &method)
-    : MeetingsIq(QXmppIq::Get, QDateTime::currentDateTime())
-    , m_meetingId(meetingId)
-    , m_clientJid(clientJid)
-    , m_method(method)
+    : LobbyDepartureIq(ELEMENT_NAME, QXmppIq::Get, meetingId, clientJid, method)
 {
 }
 
@@ -27,40 +18,12 @@ bool LobbyExitedIq::isLobbyExitedIq(const QDomElement &iq)
     return isMember(iq, ELEMENT_NAME, {QString::fromLatin1(MEETINGID_ATTR_NAME)});
 }
 
-void LobbyExitedIq::parseElementFromChild(const QDomElement &iq)
-{
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_clientJid = member.attribute(QString::fromLatin1(CLIENTJID_ATTR_NAME));
-    m_method = member.attribute(QString::fromLatin1(METHOD_ATTR_NAME));
-}
-
-void LobbyExitedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(CLIENTJID_ATTR_NAME), m_clientJid);
-    writeTextAttribute(writer, QString::fromLatin1(METHOD_ATTR_NAME), m_method);
-    writer->writeEndElement();
-    writeXMLTail(writer);
-}
-
 QDebug operator<<(QDebug debug, const LobbyExitedIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Lobby Exited IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "clientJid", iq.clientJid());
-    debugLine(debug, "method", iq.method());
-    return debug;
+    return meetings_detail::printMember(debug, "Lobby Exited IQ: ", iq,
+                                         {{"meetingId", iq.meetingId()},
+                                          {"clientJid", iq.clientJid()},
+                                          {"method", iq.method()}});
 }
 
 } // namespace xmpp::iq

@@ -31,42 +31,30 @@ bool LobbyJoinedIq::isLobbyJoinedIq(const QDomElement &iq)
 
 void LobbyJoinedIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_joinTs = member.attribute(QString::fromLatin1(JOINTS_ATTR_NAME));
-    m_clientJid = member.attribute(QString::fromLatin1(CLIENTJID_ATTR_NAME));
-    m_name = firstChildNamed(member, QString::fromLatin1(NAME_ELEMENT_NAME)).text();
+    const QDomElement member = parseMember(
+        iq, ELEMENT_NAME,
+        {{MEETINGID_ATTR_NAME, &m_meetingId}, {JOINTS_ATTR_NAME, &m_joinTs}, {CLIENTJID_ATTR_NAME, &m_clientJid}});
+    // Without a "name" child the name reads as empty.
+    if (!member.isNull())
+        m_name = firstChildNamed(member, QString::fromLatin1(NAME_ELEMENT_NAME)).text();
 }
 
 void LobbyJoinedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(JOINTS_ATTR_NAME), m_joinTs);
-    writeTextAttribute(writer, QString::fromLatin1(CLIENTJID_ATTR_NAME), m_clientJid);
+    openMember(writer, ELEMENT_NAME,
+               {{MEETINGID_ATTR_NAME, m_meetingId}, {JOINTS_ATTR_NAME, m_joinTs}, {CLIENTJID_ATTR_NAME, m_clientJid}});
     if (!m_name.isEmpty())
         writer->writeTextElement(QString::fromLatin1(NAME_ELEMENT_NAME), xmlSafe(m_name));
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    closeMember(writer);
 }
 
 QDebug operator<<(QDebug debug, const LobbyJoinedIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Lobby Joined IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "joinTs", iq.joinTs());
-    debugLine(debug, "clientJid", iq.clientJid());
-    debugLine(debug, "name", iq.name());
-    return debug;
+    return meetings_detail::printMember(debug, "Lobby Joined IQ: ", iq,
+                                         {{"meetingId", iq.meetingId()},
+                                          {"joinTs", iq.joinTs()},
+                                          {"clientJid", iq.clientJid()},
+                                          {"name", iq.name()}});
 }
 
 } // namespace xmpp::iq

@@ -37,47 +37,39 @@ bool MeetingCreatedIq::isMeetingCreatedIq(const QDomElement &iq)
 
 void MeetingCreatedIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
+    const QDomElement member = parseMember(iq, ELEMENT_NAME,
+                                           {{MEETINGID_ATTR_NAME, &m_meetingId},
+                                            {MEETING_UUID_ATTR_NAME, &m_meetingUuid},
+                                            {MUCJID_ATTR_NAME, &m_mucJid},
+                                            {BRANDING_ATTR_NAME, &m_branding}});
     if (member.isNull())
         return;
     m_expiry = tsFromText(member.attribute(QString::fromLatin1(EXPIRY_ATTR_NAME)));
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_meetingUuid = member.attribute(QString::fromLatin1(MEETING_UUID_ATTR_NAME));
-    m_mucJid = member.attribute(QString::fromLatin1(MUCJID_ATTR_NAME));
-    m_branding = member.attribute(QString::fromLatin1(BRANDING_ATTR_NAME));
     m_lobbyElement.parse(member);
 }
 
 void MeetingCreatedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writer->writeAttribute(QString::fromLatin1(EXPIRY_ATTR_NAME), tsToText(m_expiry));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(MEETING_UUID_ATTR_NAME), m_meetingUuid);
-    writeTextAttribute(writer, QString::fromLatin1(MUCJID_ATTR_NAME), m_mucJid);
-    writeTextAttribute(writer, QString::fromLatin1(BRANDING_ATTR_NAME), m_branding);
+    // The expiry's text is never empty, so it is always written.
+    openMember(writer, ELEMENT_NAME,
+               {{EXPIRY_ATTR_NAME, tsToText(m_expiry)},
+                {MEETINGID_ATTR_NAME, m_meetingId},
+                {MEETING_UUID_ATTR_NAME, m_meetingUuid},
+                {MUCJID_ATTR_NAME, m_mucJid},
+                {BRANDING_ATTR_NAME, m_branding}});
     m_lobbyElement.toXml(writer);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    closeMember(writer);
 }
 
 QDebug operator<<(QDebug debug, const MeetingCreatedIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Meeting Created IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "expiry", tsToText(iq.expiry()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "meetingUuid", iq.meetingUuid());
-    debugLine(debug, "mucJid", iq.mucJid());
-    debugLine(debug, "branding", iq.branding());
-    debugLine(debug, "lobbySize", QString::number(iq.lobbyElement().size()));
-    return debug;
+    return meetings_detail::printMember(debug, "Meeting Created IQ: ", iq,
+                                         {{"expiry", tsToText(iq.expiry())},
+                                          {"meetingId", iq.meetingId()},
+                                          {"meetingUuid", iq.meetingUuid()},
+                                          {"mucJid", iq.mucJid()},
+                                          {"branding", iq.branding()},
+                                          {"lobbySize", QString::number(iq.lobbyElement().size())}});
 }
 
 } // namespace xmpp::iq

@@ -51,6 +51,38 @@ QDomElement MeetingsIq::memberElement(const QDomElement &iq, const char *memberN
     return xmpp::iq::memberElement(iq, head(), QString::fromLatin1(memberName));
 }
 
+QDomElement MeetingsIq::parseMember(const QDomElement &iq, const char *memberName, TextFields fields)
+{
+    if (!parseHeadElement(iq))
+        return QDomElement();
+    const QDomElement member = memberElement(iq, memberName);
+    if (member.isNull())
+        return member;
+    for (const auto &field : fields)
+        *field.second = member.attribute(QString::fromLatin1(field.first));
+    return member;
+}
+
+void MeetingsIq::openMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes) const
+{
+    writeXMLHead(writer);
+    writer->writeStartElement(QString::fromLatin1(memberName));
+    for (const auto &attribute : attributes)
+        writeTextAttribute(writer, QString::fromLatin1(attribute.first), attribute.second);
+}
+
+void MeetingsIq::closeMember(QXmlStreamWriter *writer) const
+{
+    writer->writeEndElement();
+    writeXMLTail(writer);
+}
+
+void MeetingsIq::writeMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes) const
+{
+    openMember(writer, memberName, attributes);
+    closeMember(writer);
+}
+
 bool MeetingsIq::parseHeadElement(const QDomElement &iq)
 {
     return parseHead(iq, head(), &m_ts);

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QXmppIq.h>
 
+#include <initializer_list>
+#include <utility>
+
 class QXmlStreamWriter;
 
 namespace xmpp::iq {
@@ -55,6 +58,21 @@ protected:
     static QDomElement meetingsElement(const QDomElement &iq);
     // The head's first child element named memberName, or a null element.
     static QDomElement memberElement(const QDomElement &iq, const char *memberName);
+
+    // A member element's text attributes, in wire order: (attribute name, field).
+    using TextFields = std::initializer_list<std::pair<const char *, QString *>>;
+    using TextValues = std::initializer_list<std::pair<const char *, QString>>;
+
+    // Reads ts, then each attribute of the member element into its field (a missing one
+    // reads as empty). Returns the member element for what the caller reads besides, or a
+    // null element when there is no head (nothing read) or no member (only ts read).
+    QDomElement parseMember(const QDomElement &iq, const char *memberName, TextFields fields);
+    // Opens the head and the member element with its text attributes (empty ones left
+    // out); the caller writes any children, then closeMember ends both.
+    void openMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes) const;
+    void closeMember(QXmlStreamWriter *writer) const;
+    // A member made of text attributes alone.
+    void writeMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes) const;
 
 private:
     QDateTime m_ts;

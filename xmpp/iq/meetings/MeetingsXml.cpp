@@ -1,6 +1,7 @@
 #include "xmpp/iq/meetings/MeetingsXml.h"
 
 #include "xmpp/iq/common/IqXml.h"
+#include "xmpp/iq/meetings/MeetingsIq.h"
 
 #include <QXmlStreamWriter>
 #include <QXmppIq.h>
@@ -55,6 +56,22 @@ void debugServices(QDebug &debug, const QList<corvane::ServiceDefinition> &servi
 {
     for (const corvane::ServiceDefinition &service : services)
         debug << "  service: " << service.name() << ' ' << service.ip().toString() << ':' << service.port() << '\n';
+}
+
+void debugMember(QDebug &debug, const char *title, const MeetingsIq &iq, DebugLines lines)
+{
+    debug.nospace().noquote();
+    debugEnvelope(debug, title, iq.IQTypeString(), iq);
+    debugLine(debug, "ts", tsToText(iq.ts()));
+    for (const auto &line : lines)
+        debugLine(debug, line.first, line.second);
+}
+
+QDebug printMember(QDebug debug, const char *title, const MeetingsIq &iq, DebugLines lines)
+{
+    QDebugStateSaver saver(debug);
+    debugMember(debug, title, iq, lines);
+    return debug;
 }
 
 } // namespace xmpp::iq::meetings_detail

@@ -1,9 +1,6 @@
 #include "xmpp/iq/meetings/ReceiverJidIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
@@ -40,47 +37,41 @@ bool ReceiverJidIq::isReceiverJidIq(const QDomElement &iq)
 
 void ReceiverJidIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
+    const QDomElement member = parseMember(iq, ELEMENT_NAME,
+                                           {{MEETINGID_ATTR_NAME, &m_meetingId},
+                                            {MEETING_UUID_ATTR_NAME, &m_meetingUuid},
+                                            {RECEIVERJID_ATTR_NAME, &m_receiverJid},
+                                            {STATUS_ATTR_NAME, &m_status},
+                                            {BRANDING_ATTR_NAME, &m_branding}});
     if (member.isNull())
         return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_meetingUuid = member.attribute(QString::fromLatin1(MEETING_UUID_ATTR_NAME));
-    m_receiverJid = member.attribute(QString::fromLatin1(RECEIVERJID_ATTR_NAME));
-    m_status = member.attribute(QString::fromLatin1(STATUS_ATTR_NAME));
-    m_branding = member.attribute(QString::fromLatin1(BRANDING_ATTR_NAME));
     meetings_detail::parseServices(member, &m_services);
     m_lobbyElement.parse(member);
 }
 
 void ReceiverJidIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(MEETING_UUID_ATTR_NAME), m_meetingUuid);
-    writeTextAttribute(writer, QString::fromLatin1(RECEIVERJID_ATTR_NAME), m_receiverJid);
-    writeTextAttribute(writer, QString::fromLatin1(STATUS_ATTR_NAME), m_status);
-    writeTextAttribute(writer, QString::fromLatin1(BRANDING_ATTR_NAME), m_branding);
+    openMember(writer, ELEMENT_NAME,
+               {{MEETINGID_ATTR_NAME, m_meetingId},
+                {MEETING_UUID_ATTR_NAME, m_meetingUuid},
+                {RECEIVERJID_ATTR_NAME, m_receiverJid},
+                {STATUS_ATTR_NAME, m_status},
+                {BRANDING_ATTR_NAME, m_branding}});
     meetings_detail::writeServices(writer, m_services);
     m_lobbyElement.toXml(writer);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    closeMember(writer);
 }
 
 QDebug operator<<(QDebug debug, const ReceiverJidIq &iq)
 {
     using namespace meetings_detail;
     QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Receiver Jid IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "meetingUuid", iq.meetingUuid());
-    debugLine(debug, "receiverJid", iq.receiverJid());
-    debugLine(debug, "status", iq.status());
-    debugLine(debug, "branding", iq.branding());
+    debugMember(debug, "Receiver Jid IQ: ", iq,
+                {{"meetingId", iq.meetingId()},
+                 {"meetingUuid", iq.meetingUuid()},
+                 {"receiverJid", iq.receiverJid()},
+                 {"status", iq.status()},
+                 {"branding", iq.branding()}});
     debugServices(debug, iq.services());
     debugLine(debug, "lobbySize", QString::number(iq.lobbySize()));
     return debug;

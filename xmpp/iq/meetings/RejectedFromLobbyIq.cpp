@@ -1,9 +1,6 @@
 #include "xmpp/iq/meetings/RejectedFromLobbyIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
@@ -27,35 +24,18 @@ bool RejectedFromLobbyIq::isRejectedFromLobbyIq(const QDomElement &iq)
 
 void RejectedFromLobbyIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
-    m_method = member.attribute(QString::fromLatin1(METHOD_ATTR_NAME));
+    parseMember(iq, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, &m_meetingId}, {METHOD_ATTR_NAME, &m_method}});
 }
 
 void RejectedFromLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(METHOD_ATTR_NAME), m_method);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    writeMember(writer, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, m_meetingId}, {METHOD_ATTR_NAME, m_method}});
 }
 
 QDebug operator<<(QDebug debug, const RejectedFromLobbyIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Rejected From Lobby IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "method", iq.method());
-    return debug;
+    return meetings_detail::printMember(debug, "Rejected From Lobby IQ: ", iq,
+                                         {{"meetingId", iq.meetingId()}, {"method", iq.method()}});
 }
 
 } // namespace xmpp::iq

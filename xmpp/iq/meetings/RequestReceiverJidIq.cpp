@@ -1,9 +1,6 @@
 #include "xmpp/iq/meetings/RequestReceiverJidIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/meetings/MeetingsXml.h"
-
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
@@ -27,34 +24,18 @@ bool RequestReceiverJidIq::isRequestReceivedJidIq(const QDomElement &iq)
 
 void RequestReceiverJidIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_meetingId = member.attribute(QString::fromLatin1(MEETINGID_ATTR_NAME));
+    parseMember(iq, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, &m_meetingId}});
 }
 
 void RequestReceiverJidIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
-    writeTextAttribute(writer, QString::fromLatin1(MEETINGID_ATTR_NAME), m_meetingId);
-    writeTextAttribute(writer, QString::fromLatin1(APIVERSION_ATTR_NAME), m_apiVersion);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    writeMember(writer, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, m_meetingId}, {APIVERSION_ATTR_NAME, m_apiVersion}});
 }
 
 QDebug operator<<(QDebug debug, const RequestReceiverJidIq &iq)
 {
-    using namespace meetings_detail;
-    QDebugStateSaver saver(debug);
-    debug.nospace().noquote();
-    debugEnvelope(debug, "Request Receiver Jid IQ: ", iq.IQTypeString(), iq);
-    debugLine(debug, "ts", tsToText(iq.ts()));
-    debugLine(debug, "meetingId", iq.meetingId());
-    debugLine(debug, "apiVersion", iq.apiVersion());
-    return debug;
+    return meetings_detail::printMember(debug, "Request Receiver Jid IQ: ", iq,
+                                         {{"meetingId", iq.meetingId()}, {"apiVersion", iq.apiVersion()}});
 }
 
 } // namespace xmpp::iq

@@ -1,0 +1,501 @@
+#include "client/config/SettingsManager.h"
+
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/Cipher.h"
+
+#include <QSettings>
+#include <QUuid>
+
+namespace corvane {
+
+const QString SettingsManager::HOSTNAME_SETTING_KEY = QStringLiteral("hostname");
+const QString SettingsManager::FILE_SHARING_SETTING_KEY = QStringLiteral("file-sharing");
+const QString SettingsManager::CLOUD_CONNECTIONS_SETTING_KEY = QStringLiteral("cloud-connections");
+const QString SettingsManager::LOCAL_CONNECTION_KEY = QStringLiteral("local-connection");
+const QString SettingsManager::MIRRORING_SETTING_KEY = QStringLiteral("ios-miracast-receiver");
+const QString SettingsManager::ENABLE_PIN_SETTING_KEY = QStringLiteral("enable-pin");
+const QString SettingsManager::CURRENT_BACKGROUND_KEY = QStringLiteral("current-background-url");
+const QString SettingsManager::PLAYOUT_DEVICE_KEY = QStringLiteral("playoutDeviceGUID");
+const QString SettingsManager::RECORDING_DEVICE_KEY = QStringLiteral("recordingDeviceGUID");
+const QString SettingsManager::CAMERA_DEVICE_KEY = QStringLiteral("cameraDeviceGUID");
+const QString SettingsManager::MUTE_LOCAL_AUDIO_KEY = QStringLiteral("muteLocalAudio");
+const QString SettingsManager::HIGHT_FRAME_RATE_KEY = QStringLiteral("highFrameRate");
+const QString SettingsManager::ENABLE_TOUCHBACK_KEY = QStringLiteral("enableTouchback");
+const QString SettingsManager::PROXY_TYPE_KEY = QStringLiteral("proxy-type");
+const QString SettingsManager::PROXY_IP_KEY = QStringLiteral("proxy-ip");
+const QString SettingsManager::PROXY_PORT_KEY = QStringLiteral("proxy-port");
+const QString SettingsManager::PROXY_USER_KEY = QStringLiteral("proxy-user");
+const QString SettingsManager::PROXY_PASSWORD_KEY = QStringLiteral("proxy-password");
+const QString SettingsManager::PROXY_PAC_KEY = QStringLiteral("proxy-pac");
+const QString SettingsManager::SCREEN_MAX_SIZE_KEY = QStringLiteral("screenMaxSize");
+const QString SettingsManager::ASK_RESOLUTION_KEY = QStringLiteral("askResolution");
+const QString SettingsManager::FULLSCREEN_SETTING_KEY = QStringLiteral("fullScreen");
+const QString SettingsManager::USER_TOKEN_KEY = QStringLiteral("userToken");
+const QString SettingsManager::APPLICATION_LANGUAGE_SETTING_KEY = QStringLiteral("application-language");
+const QString SettingsManager::DISCOVERY_ID_SETTING_KEY = QStringLiteral("discoveryServiceId");
+
+namespace {
+
+constexpr int kIvLength = 16;
+constexpr int kBlockLength = 16;
+
+QString deviceSerial()
+{
+    return AppConfigurationManager::instance()->serialNumber();
+}
+
+bool isStrictBase64(const QString &text, QByteArray *decoded)
+{
+    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        return false;
+    *decoded = result.decoded;
+    return true;
+}
+
+// Whether a stored text has the Cipher's text form (IV, one blank, whole blocks of
+// data). Such a text that does not decipher was enciphered under another serial; any
+// other text is a value kept in the clear by an older client.
+bool hasCipherForm(const QString &text)
+{
+    const QStringList pieces = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (pieces.size() != 2)
+        return false;
+    QByteArray iv;
+    QByteArray data;
+    if (!isStrictBase64(pieces.at(0), &iv) || !isStrictBase64(pieces.at(1), &data))
+        return false;
+    return iv.size() >= kIvLength && !data.isEmpty() && data.size() % kBlockLength == 0;
+}
+
+} // namespace
+
+SettingsManager *SettingsManager::instance()
+{
+    static SettingsManager manager;
+    return &manager;
+}
+
+SettingsManager::SettingsManager(QObject *parent)
+    : QObject(parent)
+    , m_settings(new QSettings(this))
+{
+    m_name = cipheredValue(HOSTNAME_SETTING_KEY);
+    m_fileSharing = m_settings->value(FILE_SHARING_SETTING_KEY, false).toBool();
+    m_cloudConnection = m_settings->value(CLOUD_CONNECTIONS_SETTING_KEY, true).toBool();
+    m_localmeeting = m_settings->value(LOCAL_CONNECTION_KEY, false).toBool();
+    m_airplay = m_settings->value(MIRRORING_SETTING_KEY, true).toBool();
+    m_pin = m_settings->value(ENABLE_PIN_SETTING_KEY, false).toBool();
+    m_background = m_settings->value(CURRENT_BACKGROUND_KEY, QString()).toString();
+    m_playoutDevice = m_settings->value(PLAYOUT_DEVICE_KEY, QString()).toString();
+    m_recordingDevice = m_settings->value(RECORDING_DEVICE_KEY, QString()).toString();
+    m_cameraDevice = m_settings->value(CAMERA_DEVICE_KEY, QString()).toString();
+    m_muteLocalAudio = m_settings->value(MUTE_LOCAL_AUDIO_KEY, true).toBool();
+    m_highFrameRate = m_settings->value(HIGHT_FRAME_RATE_KEY, true).toBool();
+    m_enableTouchback = m_settings->value(ENABLE_TOUCHBACK_KEY, false).toBool();
+    m_proxyType = m_settings->value(PROXY_TYPE_KEY, 0).toInt();
+    m_proxyIp = m_settings->value(PROXY_IP_KEY, QString()).toString();
+    m_proxyPort = m_settings->value(PROXY_PORT_KEY, QString()).toString();
+    m_proxyUser = m_settings->value(PROXY_USER_KEY, QString()).toString();
+    m_proxyPassword = readProxyPassword();
+    m_proxyPAC = m_settings->value(PROXY_PAC_KEY, QString()).toString();
+    m_screenMaxSize = m_settings->value(SCREEN_MAX_SIZE_KEY, int(K1080p)).toInt();
+    m_askResolution = m_settings->value(ASK_RESOLUTION_KEY, true).toBool();
+    m_fullScreen = m_settings
+                       ->value(FULLSCREEN_SETTING_KEY, AppConfigurationManager::instance()->fullScreenDefaultMode())
+                       .toBool();
+    m_applicationLanguage = m_settings->value(APPLICATION_LANGUAGE_SETTING_KEY, QString()).toString();
+    m_userToken = cipheredValue(USER_TOKEN_KEY);
+    m_discoveryServiceId = m_settings->value(DISCOVERY_ID_SETTING_KEY, QString()).toString();
+}
+
+QString SettingsManager::readProxyPassword()
+{
+    const QString stored = m_settings->value(PROXY_PASSWORD_KEY, QString()).toString();
+    if (stored.isEmpty())
+        return QString();
+    if (hasCipherForm(stored))
+        return cipheredValue(PROXY_PASSWORD_KEY);
+    // Kept in the clear by an older client: take it as it is and encipher it from now on.
+    setCipheredValue(PROXY_PASSWORD_KEY, stored, false);
+    return stored;
+}
+
+QString SettingsManager::cipheredValue(const QString &key) const
+{
+    const QString stored = m_settings->value(key, QString()).toString();
+    Cipher cipher;
+    return cipher.decryptWithKey(stored, deviceSerial());
+}
+
+void SettingsManager::setCipheredValue(const QString &key, const QString &plainText, bool useStdString)
+{
+    // A new Cipher per value: every write gets its own random IV.
+    Cipher cipher;
+    m_settings->setValue(key, cipher.encryptWithKey(plainText, deviceSerial(), useStdString));
+    m_settings->sync();
+}
+
+QVariant SettingsManager::value(const QString &key, const QVariant &defaultValue) const
+{
+    return m_settings->value(key, defaultValue);
+}
+
+void SettingsManager::setValue(const QString &key, const QVariant &value)
+{
+    m_settings->setValue(key, value);
+    m_settings->sync();
+}
+
+QString SettingsManager::name()
+{
+    return m_name;
+}
+
+void SettingsManager::setName(const QString &name)
+{
+    if (name == m_name)
+        return;
+    m_name = name;
+    setCipheredValue(HOSTNAME_SETTING_KEY, name, true);
+    Q_EMIT nameChanged();
+}
+
+bool SettingsManager::fileSharing() const
+{
+    return m_fileSharing;
+}
+
+void SettingsManager::setFileSharing(bool fileSharing)
+{
+    if (fileSharing == m_fileSharing)
+        return;
+    m_fileSharing = fileSharing;
+    setValue(FILE_SHARING_SETTING_KEY, fileSharing);
+    Q_EMIT fileSharingChanged();
+}
+
+bool SettingsManager::cloudConnection() const
+{
+    return m_cloudConnection;
+}
+
+void SettingsManager::setCloudConnection(bool cloudConnection)
+{
+    if (cloudConnection == m_cloudConnection)
+        return;
+    m_cloudConnection = cloudConnection;
+    setValue(CLOUD_CONNECTIONS_SETTING_KEY, cloudConnection);
+    Q_EMIT cloudConnectionChanged();
+}
+
+bool SettingsManager::localmeeting() const
+{
+    return m_localmeeting;
+}
+
+void SettingsManager::setLocalmeeting(bool localmeeting)
+{
+    if (localmeeting == m_localmeeting)
+        return;
+    m_localmeeting = localmeeting;
+    setValue(LOCAL_CONNECTION_KEY, localmeeting);
+    Q_EMIT localmeetingChanged();
+}
+
+bool SettingsManager::airplay() const
+{
+    return m_airplay;
+}
+
+void SettingsManager::setAirplay(bool airplay)
+{
+    if (airplay == m_airplay)
+        return;
+    m_airplay = airplay;
+    setValue(MIRRORING_SETTING_KEY, airplay);
+    Q_EMIT airplayChanged();
+}
+
+bool SettingsManager::pin() const
+{
+    return m_pin;
+}
+
+void SettingsManager::setPin(bool pin)
+{
+    if (pin == m_pin)
+        return;
+    m_pin = pin;
+    setValue(ENABLE_PIN_SETTING_KEY, pin);
+    Q_EMIT pinChanged();
+}
+
+QString SettingsManager::background() const
+{
+    return m_background;
+}
+
+void SettingsManager::setBackground(const QString &background)
+{
+    if (background == m_background)
+        return;
+    m_background = background;
+    setValue(CURRENT_BACKGROUND_KEY, background);
+    Q_EMIT backgroundChanged();
+}
+
+QString SettingsManager::playoutDevice() const
+{
+    return m_playoutDevice;
+}
+
+void SettingsManager::setPlayoutDevice(const QString &playoutDevice)
+{
+    if (playoutDevice == m_playoutDevice)
+        return;
+    m_playoutDevice = playoutDevice;
+    setValue(PLAYOUT_DEVICE_KEY, playoutDevice);
+    Q_EMIT playoutDeviceChanged();
+}
+
+QString SettingsManager::recordingDevice() const
+{
+    return m_recordingDevice;
+}
+
+void SettingsManager::setRecordingDevice(const QString &recordingDevice)
+{
+    if (recordingDevice == m_recordingDevice)
+        return;
+    m_recordingDevice = recordingDevice;
+    setValue(RECORDING_DEVICE_KEY, recordingDevice);
+    Q_EMIT recordingDeviceChanged();
+}
+
+QString SettingsManager::cameraDevice() const
+{
+    return m_cameraDevice;
+}
+
+void SettingsManager::setCameraDevice(const QString &cameraDevice)
+{
+    if (cameraDevice == m_cameraDevice)
+        return;
+    m_cameraDevice = cameraDevice;
+    setValue(CAMERA_DEVICE_KEY, cameraDevice);
+    Q_EMIT cameraDeviceChanged();
+}
+
+bool SettingsManager::muteLocalAudio() const
+{
+    return false;
+}
+
+void SettingsManager::setMuteLocalAudio(bool muteLocalAudio)
+{
+    if (muteLocalAudio == m_muteLocalAudio)
+        return;
+    m_muteLocalAudio = muteLocalAudio;
+    setValue(MUTE_LOCAL_AUDIO_KEY, muteLocalAudio);
+    Q_EMIT muteLocalAudioChanged();
+}
+
+bool SettingsManager::highFrameRate() const
+{
+    return m_highFrameRate;
+}
+
+void SettingsManager::setHighFrameRate(bool highFrameRate)
+{
+    if (highFrameRate == m_highFrameRate)
+        return;
+    m_highFrameRate = highFrameRate;
+    setValue(HIGHT_FRAME_RATE_KEY, highFrameRate);
+    Q_EMIT highFrameRateChanged();
+}
+
+bool SettingsManager::enableTouchback() const
+{
+    return m_enableTouchback;
+}
+
+void SettingsManager::setEnableTouchback(bool enableTouchback)
+{
+    if (enableTouchback == m_enableTouchback)
+        return;
+    m_enableTouchback = enableTouchback;
+    setValue(ENABLE_TOUCHBACK_KEY, enableTouchback);
+    Q_EMIT enableTouchbackChanged();
+}
+
+int SettingsManager::proxyType() const
+{
+    return m_proxyType;
+}
+
+void SettingsManager::setProxyType(int proxyType)
+{
+    if (proxyType == m_proxyType)
+        return;
+    m_proxyType = proxyType;
+    setValue(PROXY_TYPE_KEY, proxyType);
+    Q_EMIT proxyTypeChanged();
+}
+
+QString SettingsManager::proxyIp() const
+{
+    return m_proxyIp;
+}
+
+void SettingsManager::setProxyIp(const QString &proxyIp)
+{
+    if (proxyIp == m_proxyIp)
+        return;
+    m_proxyIp = proxyIp;
+    setValue(PROXY_IP_KEY, proxyIp);
+    Q_EMIT proxyIpChanged();
+}
+
+QString SettingsManager::proxyPort() const
+{
+    return m_proxyPort;
+}
+
+void SettingsManager::setProxyPort(const QString &proxyPort)
+{
+    if (proxyPort == m_proxyPort)
+        return;
+    m_proxyPort = proxyPort;
+    setValue(PROXY_PORT_KEY, proxyPort);
+    Q_EMIT proxyPortChanged();
+}
+
+QString SettingsManager::proxyUser() const
+{
+    return m_proxyUser;
+}
+
+void SettingsManager::setProxyUser(const QString &proxyUser)
+{
+    if (proxyUser == m_proxyUser)
+        return;
+    m_proxyUser = proxyUser;
+    setValue(PROXY_USER_KEY, proxyUser);
+    Q_EMIT proxyUserChanged();
+}
+
+QString SettingsManager::proxyPassword() const
+{
+    return m_proxyPassword;
+}
+
+void SettingsManager::setProxyPassword(const QString &proxyPassword)
+{
+    if (proxyPassword == m_proxyPassword)
+        return;
+    m_proxyPassword = proxyPassword;
+    setCipheredValue(PROXY_PASSWORD_KEY, proxyPassword, false);
+    Q_EMIT proxyPasswordChanged();
+}
+
+QString SettingsManager::proxyPAC() const
+{
+    return m_proxyPAC;
+}
+
+void SettingsManager::setProxyPAC(const QString &proxyPAC)
+{
+    if (proxyPAC == m_proxyPAC)
+        return;
+    m_proxyPAC = proxyPAC;
+    setValue(PROXY_PAC_KEY, proxyPAC);
+    Q_EMIT proxyPACChanged();
+}
+
+SettingsManager::ScreenMaxSize SettingsManager::screenMaxSize() const
+{
+    return static_cast<ScreenMaxSize>(m_screenMaxSize);
+}
+
+void SettingsManager::setScreenMaxSize(const ScreenMaxSize &screenMaxSize)
+{
+    if (int(screenMaxSize) == m_screenMaxSize)
+        return;
+    m_screenMaxSize = screenMaxSize;
+    setValue(SCREEN_MAX_SIZE_KEY, int(screenMaxSize));
+    Q_EMIT screenMaxSizeChanged();
+}
+
+bool SettingsManager::askResolution() const
+{
+    return m_askResolution;
+}
+
+void SettingsManager::setAskResolution(bool askResolution)
+{
+    if (askResolution == m_askResolution)
+        return;
+    m_askResolution = askResolution;
+    setValue(ASK_RESOLUTION_KEY, askResolution);
+    Q_EMIT askResolutionChanged();
+}
+
+bool SettingsManager::fullScreen() const
+{
+    return m_fullScreen;
+}
+
+void SettingsManager::setFullScreen(bool fullScreen)
+{
+    if (fullScreen == m_fullScreen)
+        return;
+    m_fullScreen = fullScreen;
+    setValue(FULLSCREEN_SETTING_KEY, fullScreen);
+    Q_EMIT fullScreenChanged();
+}
+
+QString SettingsManager::userToken() const
+{
+    return m_userToken;
+}
+
+void SettingsManager::setUserToken(const QString &userToken)
+{
+    if (userToken == m_userToken)
+        return;
+    m_userToken = userToken;
+    setCipheredValue(USER_TOKEN_KEY, userToken, false);
+    Q_EMIT userTokenChanged();
+}
+
+QString SettingsManager::applicationLanguage() const
+{
+    return m_applicationLanguage;
+}
+
+void SettingsManager::setApplicationLanguage(QString applicationLanguage)
+{
+    if (applicationLanguage == m_applicationLanguage)
+        return;
+    m_applicationLanguage = applicationLanguage;
+    setValue(APPLICATION_LANGUAGE_SETTING_KEY, applicationLanguage);
+    Q_EMIT applicationLanguageChanged();
+}
+
+QString SettingsManager::discoveryServiceId()
+{
+    if (m_discoveryServiceId.isEmpty())
+        setDiscoveryServiceId(QUuid::createUuid().toString(QUuid::WithoutBraces));
+    return m_discoveryServiceId;
+}
+
+void SettingsManager::setDiscoveryServiceId(const QString &discoveryServiceId)
+{
+    if (discoveryServiceId == m_discoveryServiceId)
+        return;
+    m_discoveryServiceId = discoveryServiceId;
+    setValue(DISCOVERY_ID_SETTING_KEY, discoveryServiceId);
+}
+
+} // namespace corvane

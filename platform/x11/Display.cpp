@@ -1,0 +1,81 @@
+#include "platform/x11/Display.h"
+
+// X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
+
+#include <memory>
+
+namespace platform::x11 {
+
+namespace {
+
+struct DisplayCloser
+{
+    void operator()(Display *display) const { XCloseDisplay(display); }
+};
+using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
+
+DisplayPtr openDisplay()
+{
+    return DisplayPtr(XOpenDisplay(nullptr));
+}
+
+template <typename Visit>
+void forEachMonitor(Visit visit)
+{
+    const DisplayPtr display = openDisplay();
+    if (!display)
+        return;
+    int count = 0;
+    XRRMonitorInfo *monitors = XRRGetMonitors(display.get(), DefaultRootWindow(display.get()), True, &count);
+    if (!monitors)
+        return;
+    for (int i = 0; i < count; ++i) {
+        if (!visit(monitors[i], i))
+            break;
+    }
+    XRRFreeMonitors(monitors);
+}
+
+} // namespace
+
+bool displayReachable()
+{
+    return openDisplay() != nullptr;
+}
+
+bool hasXTest()
+{
+    const DisplayPtr display = openDisplay();
+    if (!display)
+        return false;
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    return XTestQueryExtension(display.get(), &eventBase, &errorBase, &major, &minor);
+}
+
+int primaryMonitorId()
+{
+    int id = 0;
+    forEachMonitor([&id](const XRRMonitorInfo &monitor, int index) {
+        if (index == 0 || monitor.primary)
+            id = int(monitor.name);
+        return !monitor.primary;
+    });
+    return id;
+}
+
+QSize monitorPixelSize(int monitorId)
+{
+    QSize size;
+    forEachMonitor([&size, monitorId](const XRRMonitorInfo &monitor, int) {
+        if (int(monitor.name) != monitorId)
+            return true;
+        size = QSize(monitor.width, monitor.height);
+        return false;
+    });
+    return size;
+}
+
+} // namespace platform::x11

@@ -1,0 +1,331 @@
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/Globals.h"
+#include "client/network/NetworkAccessManager.h"
+#include "client/network/StunTurnManager.h"
+#include "platform/foundation/Bundle.h"
+#include "tests/support/HttpsStubServer.h"
+
+#include <QMessageAuthenticationCode>
+#include <QNetworkAccessManager>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using corvane::AppConfigurationManager;
+using corvane::NetworkAccessManagerFactory;
+using corvane::stunturn::StunTurnManager;
+using testsupport::HttpsStubServer;
+
+namespace {
+
+const QString kSharedKey = QStringLiteral("5D0A7E21-TEST-4C8B-KEY0-9F3E6B1A2C47");
+const QString kFallback = QStringLiteral("stun:127.0.0.1:19302");
+const QString kRoute = QStringLiteral("/stunturn-api/rest/credentials");
+
+QStringList g_warnings;
+QtMessageHandler g_previousHandler = nullptr;
+
+void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings.append(text.section(QLatin1Char(')'), 1).trimmed());
+    g_previousHandler(type, context, text);
+}
+
+QString sourceFile(const char *relative)
+{
+    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
+}
+
+// "urls=a,b user=u password=p" per entry.
+QStringList describe(const radov::IceServers &set)
+{
+    QStringList entries;
+    for (const radov::IceServer &server : set.servers()) {
+        QStringList urls;
+        for (const std::string &url : server.urls)
+            urls.append(QString::fromStdString(url));
+        entries.append(QStringLiteral("urls=%1 user=%2 password=%3")
+                           .arg(urls.join(QLatin1Char(',')), QString::fromStdString(server.username),
+                                QString::fromStdString(server.password)));
+    }
+    return entries;
+}
+
+QByteArray credentials(int ttl, const QJsonArray &uris = {QStringLiteral("stun:127.0.0.1:3478"),
+                                                          QStringLiteral("turn:127.0.0.1:3478?transport=udp")})
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("username"), QStringLiteral("1700000000:velmora")},
+                                     {QStringLiteral("password"), QStringLiteral("c2VjcmV0")},
+                                     {QStringLiteral("ttl"), ttl},
+                                     {QStringLiteral("uris"), uris}})
+        .toJson(QJsonDocument::Compact);
+}
+
+struct Ready
+{
+    QStringList entries;
+    bool withSuccess = false;
+};
+
+Ready readyAt(const QSignalSpy &spy, int index)
+{
+    return {describe(spy.at(index).at(0).value<radov::IceServers>()), spy.at(index).at(1).toBool()};
+}
+
+} // namespace
+
+class TestStunTurnManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    HttpsStubServer m_server;
+
+    static AppConfigurationManager *config() { return AppConfigurationManager::instance(); }
+
+    // Starts the stub for this case and points the credentials service at it.
+    bool startServer(const HttpsStubServer::Options &options, const QString &origin = QString())
+    {
+        if (!m_server.start(options))
+            return false;
+        const QString host = origin.isEmpty() ? QStringLiteral("https://127.0.0.1:%1") : origin;
+        return config()->writeSettingForKey(QStringLiteral("rest/stunturnhost"), host.arg(m_server.port()));
+    }
+
+    static HttpsStubServer::Options answer(int status, const QByteArray &body = QByteArray())
+    {
+        HttpsStubServer::Options options;
+        options.status = status;
+        options.body = body;
+        return options;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QDir(m_home.path()).mkpath(QStringLiteral("data"));
+        QDir(m_home.path()).mkpath(QStringLiteral("resources/assets"));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+        QFile configJson(m_home.filePath(QStringLiteral("resources/assets/config.json")));
+        QVERIFY(configJson.open(QIODevice::WriteOnly));
+        configJson.write(R"({"app": {"release": "mardell"}})");
+        configJson.close();
+        platform::foundation::setResourcePathOverride(m_home.filePath(QStringLiteral("resources")));
+
+        // The machine settings store, as the program opens it at start-up.
+        corvane::Globals *globals = corvane::Globals::instance();
+        globals->setLocalSSLConfig(
+            {sourceFile("certificates/ssl_cert.pem"), sourceFile("certificates/velmorabox_key-nopass.pem")});
+        globals->setConfigFile(QStringLiteral("ClientSettings.ku"));
+        config()->loadSettingsFile();
+        QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/sharedkey"), kSharedKey));
+        QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/clientcategory"), QStringLiteral("velmora-rooms")));
+        QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), kFallback));
+
+        NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
+        g_previousHandler = qInstallMessageHandler(captureMessage);
+    }
+
+    void cleanupTestCase()
+    {
+        qInstallMessageHandler(g_previousHandler);
+    }
+
+    void init()
+    {
+        g_warnings.clear();
+        QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), kFallback));
+    }
+
+    void cleanup()
+    {
+        m_server.stop();
+    }
+
+    // One GET with the headers in order, a fresh token per request and a valid signature.
+    void signedRequest()
+    {
+        // A lifetime of 0 expires at once, so the second load asks again.
+        QVERIFY(startServer(answer(200, credentials(0))));
+        StunTurnManager manager;
+        QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
+        manager.loadServers();
+        QVERIFY(ready.wait());
+        manager.loadServers();
+        QVERIFY(ready.wait());
+        QVERIFY(m_server.waitForRequests(2));
+
+        const QList<HttpsStubServer::Request> requests = m_server.requests();
+        QCOMPARE(requests.size(), 2);
+        QStringList tokens;
+        for (const HttpsStubServer::Request &request : requests) {
+            QCOMPARE(request.method, QByteArray("GET"));
+            QCOMPARE(QString::fromUtf8(request.path), kRoute);
+            const QList<QByteArray> ours{"Content-Type", "x-stunturn-client-category", "x-stunturn-client-flavour",
+                                         "x-stunturn-rnd", "x-stunturn-rnd-sig"};
+            QList<QByteArray> sent;
+            for (const QByteArray &name : request.headerNames()) {
+                for (const QByteArray &wanted : ours) {
+                    if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+                        sent.append(wanted);
+                }
+            }
+            QCOMPARE(sent, ours);
+            QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
+            QCOMPARE(request.header("x-stunturn-client-category"), QByteArray("velmora-rooms"));
+            QCOMPARE(request.header("x-stunturn-client-flavour"), QByteArray("mardell"));
+            const QByteArray token = request.header("x-stunturn-rnd");
+            QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{20}$")).match(QString::fromLatin1(token)).hasMatch(),
+                     token.constData());
+            const QByteArray signature =
+                QMessageAuthenticationCode::hash(token, kSharedKey.toLatin1(), QCryptographicHash::Sha1).toBase64();
+            QCOMPARE(signature.size(), 28);
+            QCOMPARE(request.header("x-stunturn-rnd-sig"), signature);
+            tokens.append(QString::fromLatin1(token));
+        }
+        QVERIFY(tokens.at(0) != tokens.at(1));
+    }
+
+    void serverSet_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("withSuccess");
+        QTest::addColumn<QStringList>("logged");
+        const QString turnUser = QStringLiteral(" user=1700000000:velmora password=c2VjcmV0");
+        QTest::newRow("STUN, TURN and TURNS; a scheme in capitals dropped")
+            << credentials(3600, {"stun:127.0.0.1:3478", "turn:127.0.0.1:3478?transport=udp", "turns:127.0.0.1:443",
+                                  "STUN:127.0.0.1:3478"})
+            << QStringList{"urls=stun:127.0.0.1:3478 user= password=",
+                           "urls=turn:127.0.0.1:3478?transport=udp,turns:127.0.0.1:443" + turnUser}
+            << true << QStringList{};
+        QTest::newRow("STUN only") << credentials(3600, {"stun:127.0.0.1:3478", "stuns:127.0.0.1:5349"})
+                                   << QStringList{"urls=stun:127.0.0.1:3478,stuns:127.0.0.1:5349 user= password="}
+                                   << true << QStringList{};
+        QTest::newRow("TURN only, a number among the URIs")
+            << credentials(3600, {"turn:127.0.0.1:3478", 5}) << QStringList{"urls=turn:127.0.0.1:3478" + turnUser}
+            << true << QStringList{};
+        const QStringList fallback{"urls=" + kFallback + " user= password="};
+        const QStringList noServer{"[StunTurn Manager] Using default stun/turn server (no server in the reply)"};
+        QTest::newRow("unreadable body") << QByteArray("{\"uris\": [") << fallback << false << noServer;
+        QTest::newRow("no URI") << credentials(3600, {}) << fallback << false << noServer;
+        QTest::newRow("no usable URI") << credentials(3600, {"http://127.0.0.1/"}) << fallback << false << noServer;
+    }
+
+    void serverSet()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QStringList, entries);
+        QFETCH(bool, withSuccess);
+        QFETCH(QStringList, logged);
+        QVERIFY(startServer(answer(200, body)));
+        StunTurnManager manager;
+        QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
+        manager.loadServers();
+        QVERIFY(ready.wait());
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(readyAt(ready, 0).entries, entries);
+        QCOMPARE(readyAt(ready, 0).withSuccess, withSuccess);
+        QCOMPARE(g_warnings, logged);
+        if (withSuccess) {
+            const auto set = ready.at(0).at(0).value<radov::IceServers>();
+            QCOMPARE(set.user(), QStringLiteral("1700000000:velmora"));
+            QCOMPARE(set.key(), QStringLiteral("c2VjcmV0"));
+        }
+    }
+
+    // Within the lifetime the cached set is announced at once and nothing is sent.
+    void cachedWithinLifetime()
+    {
+        QVERIFY(startServer(answer(200, credentials(3600))));
+        StunTurnManager manager;
+        QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
+        manager.loadServers();
+        QVERIFY(ready.wait());
+        QCOMPARE(readyAt(ready, 0).withSuccess, true);
+
+        QNetworkAccessManager *access =
+            NetworkAccessManagerFactory::instance()->getNetworkAccessManager(&manager)->accessManager();
+        const int replies = access->findChildren<QNetworkReply *>().size();
+        manager.loadServers();
+        QCOMPARE(ready.size(), 2);
+        QCOMPARE(access->findChildren<QNetworkReply *>().size(), replies);
+        QCOMPARE(readyAt(ready, 1).entries, readyAt(ready, 0).entries);
+        QCOMPARE(readyAt(ready, 1).withSuccess, true);
+        QVERIFY(m_server.waitForRequests(1));
+        QCOMPARE(m_server.requests().size(), 1);
+    }
+
+    void fallback_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("hang");
+        QTest::addColumn<QString>("stunUrl");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QStringList>("logged");
+        const QStringList one{"urls=" + kFallback + " user= password="};
+        QTest::newRow("204") << 204 << false << kFallback << one
+                             << QStringList{"[StunTurn Manager] Using default stun/turn server (code 204 )"};
+        QTest::newRow("500") << 500 << false << kFallback << one
+                             << QStringList{"Network Reply error InternalServerError",
+                                            "[StunTurn Manager] Using default stun/turn server (code 500 )"};
+        QTest::newRow("several fallback URLs")
+            << 503 << false << "stun:127.0.0.1:19302,,stun:127.0.0.1:3478"
+            << QStringList{"urls=stun:127.0.0.1:19302,stun:127.0.0.1:3478 user= password="}
+            << QStringList{"Network Reply error ServiceUnavailableError",
+                           "[StunTurn Manager] Using default stun/turn server (code 503 )"};
+        QTest::newRow("hangs past the time-out") << 200 << true << kFallback << one
+                                                 << QStringList{"Network Reply error OperationCanceledError"};
+    }
+
+    // Failures give the fallback set, reported as failure, and are not cached.
+    void fallback()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, hang);
+        QFETCH(QString, stunUrl);
+        QFETCH(QStringList, entries);
+        QFETCH(QStringList, logged);
+        QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), stunUrl));
+        HttpsStubServer::Options options = answer(status, R"({"message": "unavailable"})");
+        options.hang = hang;
+        QVERIFY(startServer(options));
+        StunTurnManager manager;
+        QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        manager.loadServers();
+        QVERIFY(ready.wait(15000));
+        // The time-out is 5000 ms on a coarse timer, which may fire up to 5 % early.
+        if (hang)
+            QVERIFY2(elapsed.elapsed() >= 4750, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(ready.size(), 1);
+        QCOMPARE(readyAt(ready, 0).entries, entries);
+        QCOMPARE(readyAt(ready, 0).withSuccess, false);
+        QCOMPARE(g_warnings, logged);
+        if (!hang) {
+            manager.loadServers();
+            QVERIFY(ready.wait());
+            QCOMPARE(readyAt(ready, 1).withSuccess, false);
+            QVERIFY(m_server.waitForRequests(2));
+        }
+    }
+
+    // A service address written differently from QUrl's own form still reaches the handler.
+    void serviceAddressInOtherWriting()
+    {
+        QVERIFY(startServer(answer(200, credentials(3600)), QStringLiteral("HTTPS://127.0.0.1:%1")));
+        StunTurnManager manager;
+        QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
+        manager.loadServers();
+        QVERIFY(ready.wait());
+        QCOMPARE(readyAt(ready, 0).withSuccess, true);
+        QCOMPARE(QString::fromUtf8(m_server.requests().value(0).path), kRoute);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStunTurnManager)
+#include "tst_stunturnmanager.moc"

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QNetworkProxy>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace testsupport {
+
+// A private tinyproxy HTTP proxy on 127.0.0.1 for one test: its own configuration and
+// port (never the system service's), optionally with Basic authentication. Stopped on
+// destruction.
+class TinyProxy
+{
+public:
+    TinyProxy() = default;
+    ~TinyProxy();
+
+    TinyProxy(const TinyProxy &) = delete;
+    TinyProxy &operator=(const TinyProxy &) = delete;
+
+    // Starts the proxy and returns once it accepts connections (false on failure or
+    // time-out). With a user, every request must carry that user's Basic credentials.
+    bool start(const QString &user = QString(), const QString &password = QString(), int timeoutMs = 10000);
+    void stop();
+
+    quint16 port() const { return m_port; }
+    // An HTTP proxy entry for Qt pointing at it (no credentials).
+    QNetworkProxy proxy() const;
+    QString lastOutput() const { return m_output; }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QProcess> m_process;
+    quint16 m_port = 0;
+    QString m_output;
+};
+
+} // namespace testsupport
