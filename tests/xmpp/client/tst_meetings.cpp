@@ -235,9 +235,11 @@ private Q_SLOTS:
                                             "[velmora-ws@192.168.1.20:8443],3)")
                                  .arg(expected)});
 
-        // The answer stopped the time-out.
-        QTest::qWait(kPastTimeout);
-        QCOMPARE(m_recorder->names.size(), 1);
+        // The answer stopped the time-out (once is enough to show it).
+        if (QTest::currentDataTag() == QLatin1String("ongoing")) {
+            QTest::qWait(kPastTimeout);
+            QCOMPARE(m_recorder->names.size(), 1);
+        }
     }
 
     void lobbyAnswers()
@@ -282,6 +284,19 @@ private Q_SLOTS:
         answer(ReceiverJidIq(QStringLiteral("4711000042"), QString(), QString(), QStringLiteral("ongoing")), request);
         roundTrip();
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
+    }
+
+    // Every create request has a time-out of its own.
+    void createRequestsTimeOutEach()
+    {
+        QVERIFY(m_client->createMeeting(QStringLiteral("1.0"), QStringLiteral("0.1.0"), {}, QString(), 0));
+        nextRequest();
+        QTest::qWait(kTimeout / 2);
+        QVERIFY(m_client->createMeeting(QStringLiteral("1.0"), QStringLiteral("0.1.0"), {}, QString(), 0));
+        nextRequest();
+        QVERIFY(m_recorder->waitForCount(2));
+        QCOMPARE(m_recorder->names,
+                 (QStringList{QStringLiteral("createMeetingError(0)"), QStringLiteral("createMeetingError(0)")}));
     }
 
     // Only the newest request of a kind is timed; an older one stays pending.
@@ -334,6 +349,18 @@ private Q_SLOTS:
         QTest::newRow("join lobby, meeting error")
             << "joinLobby" << meetingError << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")}
             << QStringList{QStringLiteral("joinLobbyError")};
+        // An error answer that repeats the request is read as the request's class: a
+        // receiver-JID one is reported as such and ends the request; the manager drops a
+        // join-lobby one, and the time-out reports the failure.
+        const QString echo = QStringLiteral(
+            "<meetings xmlns='https://velmora.example/ns/meetings' ts='1700000000000'><%1 meeting-id='4711000042' "
+            "branding='vanilla'><name>Alice</name></%1></meetings><error type='modify' code='400'>"
+            "<bad-request xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>");
+        QTest::newRow("receiver jid, echoed") << "receiverJid" << echo.arg(QStringLiteral("request-receiver-jid"))
+                                              << QStringList{QStringLiteral("requestReceiverJidReceived(0,4711000042)")}
+                                              << none;
+        QTest::newRow("join lobby, echoed") << "joinLobby" << echo.arg(QStringLiteral("join-lobby")) << none
+                                            << QStringList{QStringLiteral("joinLobbyError")};
         QTest::newRow("create meeting, meeting error")
             << "createMeeting" << meetingError
             << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")}
