@@ -1,10 +1,12 @@
 #include "ClientFixture.h"
 
 #include "xmpp/iq/commands/CommandsManagers.h"
+#include "xmpp/iq/common/Namespaces.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QXmppClient.h>
+#include <QXmppPresence.h>
 
 using fixture::ConnectionRecorder;
 using xmpp::XMPPClient;
@@ -212,6 +214,61 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Current state:  1$")));
         QVERIFY(!connecting.sendPacket(QXmppIq()));
         QVERIFY(connected.wait());
+    }
+
+    // The receiver-status element replaces the extensions of the session's presence and
+    // reaches those who watch it.
+    void receiverStatusReachesWatchers()
+    {
+        XMPPClient client;
+        QVERIFY(fixture::loginTo(client, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
+                                 QStringLiteral("receiver")));
+        QXmppClient bob;
+        QVERIFY(testsupport::ProsodyServer::connectClient(
+            bob, m_server.clientConfiguration(QStringLiteral("bob"), QStringLiteral("bob-secret"), QStringLiteral("watcher"))));
+        QList<QXmppPresence> seen;
+        connect(&bob, &QXmppClient::presenceReceived, this, [&seen](const QXmppPresence &presence) {
+            if (presence.from() == QLatin1String("alice@velmora.example/receiver"))
+                seen.append(presence);
+        });
+
+        // Bob asks to watch alice; alice lets him.
+        QXmppPresence subscribe(QXmppPresence::Subscribe);
+        subscribe.setTo(QStringLiteral("alice@velmora.example"));
+        QVERIFY(bob.sendPacket(subscribe));
+        QXmppPresence subscribed(QXmppPresence::Subscribed);
+        subscribed.setTo(QStringLiteral("bob@velmora.example"));
+        QVERIFY(client.sendPacket(subscribed));
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 10000);
+
+        client.updatePresence(QStringLiteral("2.4.1"), QStringLiteral("in-use"), QStringLiteral("linux"), 3);
+        auto status = [](const QXmppPresence &presence) {
+            for (const QXmppElement &extension : presence.extensions()) {
+                if (extension.tagName() == QLatin1String("receiver-status"))
+                    return extension;
+            }
+            return QXmppElement();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!status(seen.last()).tagName().isEmpty(), 10000);
+        const QXmppElement element = status(seen.last());
+        QCOMPARE(element.attribute(QStringLiteral("xmlns")), xmpp::iq::Namespaces::COMMANDS);
+        QCOMPARE(element.attribute(QStringLiteral("version-tag")), QStringLiteral("2.4.1"));
+        QCOMPARE(element.attribute(QStringLiteral("status")), QStringLiteral("in-use"));
+        QCOMPARE(element.attribute(QStringLiteral("receiver-platform")), QStringLiteral("linux"));
+        QCOMPARE(element.attribute(QStringLiteral("attendants-connected")), QStringLiteral("3"));
+        QCOMPARE(seen.last().type(), QXmppPresence::Available);
+
+        // A second update replaces the first: one receiver-status element, the new values.
+        const int before = seen.size();
+        client.updatePresence(QStringLiteral("2.4.1"), QStringLiteral("idle"), QStringLiteral("linux"), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() > before, 10000);
+        int statusElements = 0;
+        for (const QXmppElement &extension : seen.last().extensions())
+            statusElements += extension.tagName() == QLatin1String("receiver-status");
+        QCOMPARE(statusElements, 1);
+        QCOMPARE(status(seen.last()).attribute(QStringLiteral("status")), QStringLiteral("idle"));
+        bob.disconnectFromServer();
+        client.logout();
     }
 
     // After logout nothing more comes from the session, and a new login reuses the
