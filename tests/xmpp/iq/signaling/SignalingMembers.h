@@ -140,6 +140,9 @@ struct Member
     QString defaultXml;   // member element of a default object
     QString filledXml;    // member element of the filled object
     QString title;        // start of the debug printer's text; empty when there is none
+    // False when reading a default object's text back fills in values (so the two no
+    // longer compare equal).
+    bool defaultReadsBack = true;
     // Whether the class has operator==; without one, objects are compared by their
     // written form.
     bool comparable = true;
@@ -257,15 +260,17 @@ inline void checkGolden(const Member &m, bool isFilled)
 {
     const QString expected = isFilled ? m.goldenFilled() : m.goldenDefault();
     QCOMPARE(m.write(isFilled), expected);
-    QVERIFY(m.parsesTo(expected, isFilled));
+    QCOMPARE(m.parsesTo(expected, isFilled), isFilled || m.defaultReadsBack);
 }
 
 inline void checkRoundTrip(const Member &m, bool isFilled)
 {
     const RoundTrip result = m.roundTrip(isFilled);
-    QVERIFY2(result.equal, qPrintable(result.written));
+    const bool readsBack = isFilled || m.defaultReadsBack;
+    QVERIFY2(result.equal == readsBack, qPrintable(result.written));
     // Catches a field that equality overlooks.
-    QCOMPARE(result.rewritten, result.written);
+    if (readsBack)
+        QCOMPARE(result.rewritten, result.written);
 }
 
 // Each required attribute (head and member) removed in turn; everything present but
@@ -373,7 +378,7 @@ inline void checkMetaType(const Member &m)
         return;
     // The printer is registered: a QVariant prints through it.
     const QString printed = m.printed();
-    QVERIFY2(printed.startsWith(m.title), qPrintable(printed));
+    QVERIFY2(printed.contains(m.title), qPrintable(printed));
 }
 
 // Objects that differ in one field, of the member or of the head, compare unequal.

@@ -1,5 +1,5 @@
-#include "xmpp/iq/common/Namespaces.h"
 #include "SignalingMembers.h"
+#include "xmpp/iq/common/Namespaces.h"
 #include "xmpp/iq/signaling/BecomeActiveDisplayResponseIq.h"
 #include "xmpp/iq/signaling/CallIqs.h"
 #include "xmpp/iq/signaling/ClientInfoIq.h"
@@ -17,10 +17,6 @@
 using namespace sigtest;
 
 namespace sigtest {
-
-// Every field set to a value other than its default.
-template<typename Iq>
-Iq filled();
 
 template<typename Iq>
 Iq filledCallIq()
