@@ -15,11 +15,11 @@ const char *WebrtcNegotiationIq::SDPMLINEINDEX_ATTR_NAME = "sdp-m-line-index";
 
 namespace {
 
-// The body goes out as CDATA, but a carriage return cannot: every XML reader turns a
-// raw CR LF into LF, and an SDP's lines end in CR LF. So each CR travels as the
-// character reference "&#13;" in a run of plain text between CDATA sections. The run
-// also carries at least one non-blank character of the body, because the XML library
-// drops text nodes that hold nothing but white space.
+// The body goes out as CDATA, but a carriage return cannot: a conforming XML reader
+// (the server's, for one) turns a raw CR LF into LF, and an SDP's lines end in CR LF.
+// So each CR travels as the character reference "&#13;" in a run of plain text between
+// CDATA sections. The run also carries at least one non-blank character of the body,
+// because our XML library drops text nodes that hold nothing but white space.
 struct Piece
 {
     bool text = false;
