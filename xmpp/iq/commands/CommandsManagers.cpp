@@ -1,7 +1,5 @@
 #include "xmpp/iq/commands/CommandsManagers.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
 namespace xmpp::iq {
 
 namespace {
@@ -20,51 +18,36 @@ QStringList XMPPLumiskManager::discoveryFeatures() const
 
 bool AddDeviceRequestManager::handleStanza(const QDomElement &stanza)
 {
-    return isIqElement(stanza)
-        && takeIq<AddDeviceRequestIq>(stanza, &AddDeviceRequestIq::isAddDeviceRequestIq,
-                                      [this](const AddDeviceRequestIq &iq) { Q_EMIT addDeviceRequestIqReceived(iq); });
+    return claim(stanza, &AddDeviceRequestIq::isAddDeviceRequestIq,
+                 &AddDeviceRequestManager::addDeviceRequestIqReceived);
 }
 
 bool AddDeviceConfirmationManager::handleStanza(const QDomElement &stanza)
 {
-    return isIqElement(stanza)
-        && takeIq<AddDeviceConfirmationIq>(
-               stanza, &AddDeviceConfirmationIq::isAddDeviceConfirmationRequestIq,
-               [this](const AddDeviceConfirmationIq &iq) { Q_EMIT addDeviceConfirmationIqReceived(iq); });
+    return claim(stanza, &AddDeviceConfirmationIq::isAddDeviceConfirmationRequestIq,
+                 &AddDeviceConfirmationManager::addDeviceConfirmationIqReceived);
 }
 
 bool RebootManager::handleStanza(const QDomElement &stanza)
 {
-    return isIqElement(stanza)
-        && takeIq<RebootIq>(stanza, &RebootIq::isRebootIq, [this](const RebootIq &iq) { Q_EMIT rebootIqReceived(iq); });
+    return claim(stanza, &RebootIq::isRebootIq, &RebootManager::rebootIqReceived);
 }
 
 bool UpdateManager::handleStanza(const QDomElement &stanza)
 {
-    return isIqElement(stanza)
-        && takeIq<UpdateIq>(stanza, &UpdateIq::isUpdateIq, [this](const UpdateIq &iq) { Q_EMIT updateIqReceived(iq); });
+    return claim(stanza, &UpdateIq::isUpdateIq, &UpdateManager::updateIqReceived);
 }
 
-// The device-info managers hand on a copy; it shares its interface and device records
-// with the parsed request.
 bool GetDeviceInfoRequestManager::handleStanza(const QDomElement &stanza)
 {
-    return isIqElement(stanza)
-        && takeIq<GetDeviceInfoRequestIq>(stanza, &GetDeviceInfoRequestIq::isGetDeviceInfoRequestIq,
-                                          [this](const GetDeviceInfoRequestIq &iq) {
-                                              const GetDeviceInfoRequestIq copy(iq);
-                                              Q_EMIT getDeviceInfoRequestIqReceived(copy);
-                                          });
+    return claim(stanza, &GetDeviceInfoRequestIq::isGetDeviceInfoRequestIq,
+                 &GetDeviceInfoRequestManager::getDeviceInfoRequestIqReceived);
 }
 
 bool SetDeviceInfoRequestManager::handleStanza(const QDomElement &stanza)
 {
-    return isIqElement(stanza)
-        && takeIq<SetDeviceInfoRequestIq>(stanza, &SetDeviceInfoRequestIq::isSetDeviceInfoRequestIq,
-                                          [this](const SetDeviceInfoRequestIq &iq) {
-                                              const SetDeviceInfoRequestIq copy(iq);
-                                              Q_EMIT setDeviceInfoRequestIqReceived(copy);
-                                          });
+    return claim(stanza, &SetDeviceInfoRequestIq::isSetDeviceInfoRequestIq,
+                 &SetDeviceInfoRequestManager::setDeviceInfoRequestIqReceived);
 }
 
 } // namespace xmpp::iq

@@ -9,6 +9,8 @@
 #include "xmpp/iq/commands/PairingIqs.h"
 #include "xmpp/iq/commands/RebootUpdateIqs.h"
 
+#include "xmpp/iq/common/IqXml.h"
+
 #include <QXmppClientExtension.h>
 
 namespace xmpp::iq {
@@ -18,6 +20,15 @@ class XMPPLumiskManager : public QXmppClientExtension
 public:
     // The commands namespace.
     QStringList discoveryFeatures() const override;
+
+protected:
+    // Claims an "iq" stanza that test accepts and emits signal with the parsed member.
+    template<typename Manager, typename Iq>
+    bool claim(const QDomElement &stanza, bool (*test)(const QDomElement &), void (Manager::*signal)(const Iq &))
+    {
+        const auto emitSignal = [this, signal](const Iq &iq) { Q_EMIT (static_cast<Manager *>(this)->*signal)(iq); };
+        return isIqElement(stanza) && takeIq<Iq>(stanza, test, emitSignal);
+    }
 };
 
 class AddDeviceRequestManager : public XMPPLumiskManager

@@ -60,24 +60,79 @@ void writeFlag(QXmlStreamWriter *writer, const char *attribute, bool value)
     writeBoolAttribute(writer, word(attribute), value);
 }
 
-void writeEnabledSection(QXmlStreamWriter *writer, bool changed, const char *section, bool enabled)
+// A record's attributes in wire order, each a text or a flag. Texts are left out when
+// empty; flags are always written, and read as true only from the exact text "true".
+template<typename Record>
+struct RecordAttribute
 {
-    if (!changed)
-        return;
-    writer->writeStartElement(word(section));
-    writeFlag(writer, Element::ENABLED_ATTR_NAME, enabled);
+    const char *name;
+    QString Record::*text;
+    bool Record::*flag;
+};
+
+// The record's element: its attributes, then extra text attributes (a subclass's own).
+template<typename Record, std::size_t N>
+void writeRecord(QXmlStreamWriter *writer, const QString &element, const Record &record,
+                 const RecordAttribute<Record> (&attributes)[N],
+                 std::initializer_list<std::pair<const char *, QString>> extra)
+{
+    writer->writeStartElement(element);
+    for (const auto &attribute : attributes) {
+        if (attribute.text)
+            writeText(writer, attribute.name, record.*attribute.text);
+        else
+            writeFlag(writer, attribute.name, record.*attribute.flag);
+    }
+    for (const auto &attribute : extra)
+        writeText(writer, attribute.first, attribute.second);
     writer->writeEndElement();
 }
 
-// A present section reads its "enabled" into value and flags itself.
-void readEnabledSection(const QDomElement &info, const char *section, bool *value, bool *changed)
+template<typename Record, std::size_t N>
+void readRecord(const QDomElement &element, Record *record, const RecordAttribute<Record> (&attributes)[N])
 {
-    const QDomElement element = child(info, section);
-    if (element.isNull())
-        return;
-    *value = flag(element, Element::ENABLED_ATTR_NAME);
-    *changed = true;
+    for (const auto &attribute : attributes) {
+        if (attribute.text)
+            record->*attribute.text = text(element, attribute.name);
+        else
+            record->*attribute.flag = flag(element, attribute.name);
+    }
 }
+
+using Wifi = Element::WifiInterface;
+const RecordAttribute<Wifi> kWifiAttributes[] = {
+    {Element::WIFI_NAME_ATTR_NAME, &Wifi::name, nullptr},
+    {Element::WIFI_ADDRESS_ATTR_NAME, &Wifi::address, nullptr},
+    {Element::WIFI_MAC_ATTR_NAME, &Wifi::mac, nullptr},
+    {Element::WIFI_NETMASK_ATTR_NAME, &Wifi::netmask, nullptr},
+    {Element::WIFI_GATEWAY_ATTR_NAME, &Wifi::gateway, nullptr},
+    {Element::WIFI_ACCESS_POINT_ATTR_NAME, nullptr, &Wifi::accessPoint},
+    {Element::WIFI_PASSWORD_ATTR_NAME, &Wifi::password, nullptr},
+    {Element::WIFI_CHANNEL_ATTR_NAME, &Wifi::channel, nullptr},
+    {Element::WIFI_BAND_ATTR_NAME, &Wifi::band, nullptr},
+    {Element::WIFI_DNS1_ATTR_NAME, &Wifi::dns1, nullptr},
+    {Element::WIFI_DNS2_ATTR_NAME, &Wifi::dns2, nullptr},
+};
+
+using Wired = Element::WiredInterface;
+const RecordAttribute<Wired> kWiredAttributes[] = {
+    {Element::WIRED_NAME_ATTR_NAME, &Wired::name, nullptr},
+    {Element::WIRED_ADDRESS_ATTR_NAME, &Wired::address, nullptr},
+    {Element::WIRED_MAC_ATTR_NAME, &Wired::mac, nullptr},
+    {Element::WIRED_NETMASK_ATTR_NAME, &Wired::netmask, nullptr},
+    {Element::WIRED_DYNAMIC_ATTR_NAME, nullptr, &Wired::dynamic},
+    {Element::WIRED_GATEWAY_ATTR_NAME, &Wired::gateway, nullptr},
+    {Element::WIRED_DNS1_ATTR_NAME, &Wired::dns1, nullptr},
+    {Element::WIRED_DNS2_ATTR_NAME, &Wired::dns2, nullptr},
+};
+
+using Media = Element::MediaDevice;
+const RecordAttribute<Media> kMediaAttributes[] = {
+    {Element::MEDIA_TYPE_ATTR_NAME, &Media::type, nullptr},
+    {Element::MEDIA_ID_ATTR_NAME, &Media::id, nullptr},
+    {Element::MEDIA_NAME_ATTR_NAME, &Media::name, nullptr},
+    {Element::MEDIA_SELECTED_ATTR_NAME, nullptr, &Media::selected},
+};
 
 // An absent optional section passes; a present one needs its attributes.
 bool optionalSection(const QDomElement &info, const char *section, std::initializer_list<const char *> attributes)
@@ -114,73 +169,35 @@ QSharedPointer<Element::NetInterface> Element::NetInterface::parseElementFromChi
     const QString tag = element.tagName();
     if (tag == QLatin1String(WIFI_ELEMENT_NAME)) {
         auto wifi = QSharedPointer<WifiInterface>::create();
-        wifi->name = text(element, WIFI_NAME_ATTR_NAME);
-        wifi->address = text(element, WIFI_ADDRESS_ATTR_NAME);
-        wifi->mac = text(element, WIFI_MAC_ATTR_NAME);
-        wifi->netmask = text(element, WIFI_NETMASK_ATTR_NAME);
-        wifi->gateway = text(element, WIFI_GATEWAY_ATTR_NAME);
-        wifi->accessPoint = flag(element, WIFI_ACCESS_POINT_ATTR_NAME);
-        wifi->password = text(element, WIFI_PASSWORD_ATTR_NAME);
-        wifi->channel = text(element, WIFI_CHANNEL_ATTR_NAME);
-        wifi->band = text(element, WIFI_BAND_ATTR_NAME);
-        wifi->dns1 = text(element, WIFI_DNS1_ATTR_NAME);
-        wifi->dns2 = text(element, WIFI_DNS2_ATTR_NAME);
+        readRecord(element, wifi.data(), kWifiAttributes);
         return wifi;
     }
     if (tag == QLatin1String(WIRED_ELEMENT_NAME)) {
         auto wired = QSharedPointer<WiredInterface>::create();
-        wired->name = text(element, WIRED_NAME_ATTR_NAME);
-        wired->address = text(element, WIRED_ADDRESS_ATTR_NAME);
-        wired->mac = text(element, WIRED_MAC_ATTR_NAME);
-        wired->netmask = text(element, WIRED_NETMASK_ATTR_NAME);
-        wired->dynamic = flag(element, WIRED_DYNAMIC_ATTR_NAME);
-        wired->gateway = text(element, WIRED_GATEWAY_ATTR_NAME);
-        wired->dns1 = text(element, WIRED_DNS1_ATTR_NAME);
-        wired->dns2 = text(element, WIRED_DNS2_ATTR_NAME);
+        readRecord(element, wired.data(), kWiredAttributes);
         return wired;
     }
     return {};
 }
 
-void Element::WifiInterface::writeAttributes(QXmlStreamWriter *writer) const
+void Element::WifiInterface::writeElement(QXmlStreamWriter *writer, ExtraAttributes extra) const
 {
-    writeText(writer, WIFI_NAME_ATTR_NAME, name);
-    writeText(writer, WIFI_ADDRESS_ATTR_NAME, address);
-    writeText(writer, WIFI_MAC_ATTR_NAME, mac);
-    writeText(writer, WIFI_NETMASK_ATTR_NAME, netmask);
-    writeText(writer, WIFI_GATEWAY_ATTR_NAME, gateway);
-    writeFlag(writer, WIFI_ACCESS_POINT_ATTR_NAME, accessPoint);
-    writeText(writer, WIFI_PASSWORD_ATTR_NAME, password);
-    writeText(writer, WIFI_CHANNEL_ATTR_NAME, channel);
-    writeText(writer, WIFI_BAND_ATTR_NAME, band);
-    writeText(writer, WIFI_DNS1_ATTR_NAME, dns1);
-    writeText(writer, WIFI_DNS2_ATTR_NAME, dns2);
+    writeRecord(writer, word(WIFI_ELEMENT_NAME), *this, kWifiAttributes, extra);
 }
 
 void Element::WifiInterface::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(word(WIFI_ELEMENT_NAME));
-    writeAttributes(writer);
-    writer->writeEndElement();
+    writeElement(writer);
 }
 
-void Element::WiredInterface::writeAttributes(QXmlStreamWriter *writer) const
+void Element::WiredInterface::writeElement(QXmlStreamWriter *writer, ExtraAttributes extra) const
 {
-    writeText(writer, WIRED_NAME_ATTR_NAME, name);
-    writeText(writer, WIRED_ADDRESS_ATTR_NAME, address);
-    writeText(writer, WIRED_MAC_ATTR_NAME, mac);
-    writeText(writer, WIRED_NETMASK_ATTR_NAME, netmask);
-    writeFlag(writer, WIRED_DYNAMIC_ATTR_NAME, dynamic);
-    writeText(writer, WIRED_GATEWAY_ATTR_NAME, gateway);
-    writeText(writer, WIRED_DNS1_ATTR_NAME, dns1);
-    writeText(writer, WIRED_DNS2_ATTR_NAME, dns2);
+    writeRecord(writer, word(WIRED_ELEMENT_NAME), *this, kWiredAttributes, extra);
 }
 
 void Element::WiredInterface::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(word(WIRED_ELEMENT_NAME));
-    writeAttributes(writer);
-    writer->writeEndElement();
+    writeElement(writer);
 }
 
 bool Element::MediaDevice::isMediaDeviceElement(const QDomElement &element)
@@ -196,10 +213,7 @@ QSharedPointer<Element::MediaDevice> Element::MediaDevice::parseElementFromChild
     auto device = QSharedPointer<MediaDevice>::create();
     device->audio = element.tagName() == QLatin1String(AUDIO_ELEMENT_NAME);
     device->video = element.tagName() == QLatin1String(VIDEO_ELEMENT_NAME);
-    device->type = text(element, MEDIA_TYPE_ATTR_NAME);
-    device->id = text(element, MEDIA_ID_ATTR_NAME);
-    device->name = text(element, MEDIA_NAME_ATTR_NAME);
-    device->selected = flag(element, MEDIA_SELECTED_ATTR_NAME);
+    readRecord(element, device.data(), kMediaAttributes);
     return device;
 }
 
@@ -212,30 +226,29 @@ QString Element::MediaDevice::elementName() const
     return QString();
 }
 
-void Element::MediaDevice::writeAttributes(QXmlStreamWriter *writer) const
+void Element::MediaDevice::writeElement(QXmlStreamWriter *writer, ExtraAttributes extra) const
 {
-    writeText(writer, MEDIA_TYPE_ATTR_NAME, type);
-    writeText(writer, MEDIA_ID_ATTR_NAME, id);
-    writeText(writer, MEDIA_NAME_ATTR_NAME, name);
-    writeFlag(writer, MEDIA_SELECTED_ATTR_NAME, selected);
+    const QString element = elementName();
+    if (!element.isEmpty())
+        writeRecord(writer, element, *this, kMediaAttributes, extra);
 }
 
 void Element::MediaDevice::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    const QString element = elementName();
-    if (element.isEmpty())
-        return;
-    writer->writeStartElement(element);
-    writeAttributes(writer);
-    writer->writeEndElement();
+    writeElement(writer);
 }
 
 // --- Element ---
 
-void Element::setDeviceName(const QString &name)
+QString Element::sectionName(Section section)
 {
-    m_deviceName = name;
-    m_deviceNameChanged = true;
+    static const char *const names[SectionCount] = {
+        DEVICE_ELEMENT_NAME,       NET_INTERFACES_ELEMENT_NAME, CLOUD_CONNECTIONS_ELEMENT_NAME,
+        FILE_SHARING_ELEMENT_NAME, SHARE_INTERNET_ELEMENT_NAME, PIN_ELEMENT_NAME,
+        AIRPLAY_ELEMENT_NAME,      LOCK_SETTINGS_ELEMENT_NAME,  BACKGROUND_IMAGE_ELEMENT_NAME,
+        PROXY_ELEMENT_NAME,        MEDIA_DEVICES_ELEMENT_NAME,
+    };
+    return word(names[section]);
 }
 
 void Element::addNetInterface(QSharedPointer<WifiInterface> wifi)
@@ -243,7 +256,7 @@ void Element::addNetInterface(QSharedPointer<WifiInterface> wifi)
     if (!wifi)
         return;
     m_netInterfaces.insert(word(WIFI_ELEMENT_NAME), wifi);
-    m_netInterfacesChanged = true;
+    m_changed[NetInterfaces] = true;
 }
 
 void Element::addNetInterface(QSharedPointer<WiredInterface> wired)
@@ -251,91 +264,7 @@ void Element::addNetInterface(QSharedPointer<WiredInterface> wired)
     if (!wired)
         return;
     m_netInterfaces.insert(word(WIRED_ELEMENT_NAME), wired);
-    m_netInterfacesChanged = true;
-}
-
-void Element::setCloudConnections(bool enabled)
-{
-    m_cloudConnections = enabled;
-    m_cloudConnectionsChanged = true;
-}
-
-void Element::setFileSharing(bool enabled)
-{
-    m_fileSharing = enabled;
-    m_fileSharingChanged = true;
-}
-
-void Element::setShareInternet(bool enabled)
-{
-    m_shareInternet = enabled;
-    m_shareInternetChanged = true;
-}
-
-void Element::setPin(bool enabled)
-{
-    m_pin = enabled;
-    m_pinChanged = true;
-}
-
-void Element::setAirplay(bool enabled)
-{
-    m_airplay = enabled;
-    m_airplayChanged = true;
-}
-
-void Element::setLockSettings(bool enabled)
-{
-    m_lockSettings = enabled;
-    m_lockSettingsChanged = true;
-}
-
-void Element::setLockSettingsCode(const QString &code)
-{
-    m_lockSettingsCode = code;
-    m_lockSettingsChanged = true;
-}
-
-void Element::setBackgroundImageUrl(const QString &url)
-{
-    m_backgroundImageUrl = url;
-    m_backgroundImageUrlChanged = true;
-}
-
-void Element::setProxyType(const QString &type)
-{
-    m_proxyType = type;
-    m_proxyChanged = true;
-}
-
-void Element::setProxyHost(const QString &host)
-{
-    m_proxyHost = host;
-    m_proxyChanged = true;
-}
-
-void Element::setProxyPort(int port)
-{
-    m_proxyPort = port;
-    m_proxyChanged = true;
-}
-
-void Element::setProxyUser(const QString &user)
-{
-    m_proxyUser = user;
-    m_proxyChanged = true;
-}
-
-void Element::setProxyPassword(const QString &password)
-{
-    m_proxyPassword = password;
-    m_proxyChanged = true;
-}
-
-void Element::setProxyPacUrl(const QString &url)
-{
-    m_proxyPacUrl = url;
-    m_proxyChanged = true;
+    m_changed[NetInterfaces] = true;
 }
 
 void Element::addMediaDevice(QSharedPointer<MediaDevice> device)
@@ -343,42 +272,53 @@ void Element::addMediaDevice(QSharedPointer<MediaDevice> device)
     if (!device)
         return;
     m_mediaDevices.append(device);
-    m_mediaDevicesChanged = true;
+    m_changed[MediaDevices] = true;
+}
+
+bool Element::openSection(QXmlStreamWriter *writer, Section section) const
+{
+    if (!m_changed[section])
+        return false;
+    writer->writeStartElement(sectionName(section));
+    return true;
+}
+
+void Element::writeEnabledSection(QXmlStreamWriter *writer, Section section, bool enabled) const
+{
+    if (!openSection(writer, section))
+        return;
+    writeFlag(writer, ENABLED_ATTR_NAME, enabled);
+    writer->writeEndElement();
 }
 
 void Element::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     writer->writeStartElement(word(ELEMENT_NAME));
 
-    if (m_deviceNameChanged) {
-        writer->writeStartElement(word(DEVICE_ELEMENT_NAME));
+    if (openSection(writer, DeviceName)) {
         writeText(writer, NAME_ATTR_NAME, m_deviceName);
         writer->writeEndElement();
     }
-    if (m_netInterfacesChanged) {
-        writer->writeStartElement(word(NET_INTERFACES_ELEMENT_NAME));
+    if (openSection(writer, NetInterfaces)) {
         for (const auto &netInterface : m_netInterfaces)
             netInterface->toXmlElementFromChild(writer);
         writer->writeEndElement();
     }
-    writeEnabledSection(writer, m_cloudConnectionsChanged, CLOUD_CONNECTIONS_ELEMENT_NAME, m_cloudConnections);
-    writeEnabledSection(writer, m_fileSharingChanged, FILE_SHARING_ELEMENT_NAME, m_fileSharing);
-    writeEnabledSection(writer, m_shareInternetChanged, SHARE_INTERNET_ELEMENT_NAME, m_shareInternet);
-    writeEnabledSection(writer, m_pinChanged, PIN_ELEMENT_NAME, m_pin);
-    writeEnabledSection(writer, m_airplayChanged, AIRPLAY_ELEMENT_NAME, m_airplay);
-    if (m_lockSettingsChanged) {
-        writer->writeStartElement(word(LOCK_SETTINGS_ELEMENT_NAME));
+    writeEnabledSection(writer, CloudConnections, m_cloudConnections);
+    writeEnabledSection(writer, FileSharing, m_fileSharing);
+    writeEnabledSection(writer, ShareInternet, m_shareInternet);
+    writeEnabledSection(writer, Pin, m_pin);
+    writeEnabledSection(writer, Airplay, m_airplay);
+    if (openSection(writer, LockSettings)) {
         writeFlag(writer, ENABLED_ATTR_NAME, m_lockSettings);
         writeText(writer, LOCK_SETTINGS_CODE_ATTR_NAME, m_lockSettingsCode);
         writer->writeEndElement();
     }
-    if (m_backgroundImageUrlChanged) {
-        writer->writeStartElement(word(BACKGROUND_IMAGE_ELEMENT_NAME));
+    if (openSection(writer, BackgroundImageUrl)) {
         writeText(writer, BACKGROUND_IMAGE_URL_TYPE_ATTR_NAME, m_backgroundImageUrl);
         writer->writeEndElement();
     }
-    if (m_proxyChanged) {
-        writer->writeStartElement(word(PROXY_ELEMENT_NAME));
+    if (openSection(writer, Proxy)) {
         writeText(writer, PROXY_TYPE_ATTR_NAME, m_proxyType);
         switch (proxyAttributes(m_proxyType)) {
         case ProxyAttributes::None:
@@ -401,8 +341,7 @@ void Element::toXmlElementFromChild(QXmlStreamWriter *writer) const
         }
         writer->writeEndElement();
     }
-    if (m_mediaDevicesChanged) {
-        writer->writeStartElement(word(MEDIA_DEVICES_ELEMENT_NAME));
+    if (openSection(writer, MediaDevices)) {
         for (const auto &device : m_mediaDevices)
             device->toXmlElementFromChild(writer);
         writer->writeEndElement();
@@ -411,38 +350,46 @@ void Element::toXmlElementFromChild(QXmlStreamWriter *writer) const
     writer->writeEndElement();
 }
 
+QDomElement Element::readSection(const QDomElement &info, Section section)
+{
+    const QDomElement element = firstChildNamed(info, sectionName(section));
+    if (!element.isNull())
+        m_changed[section] = true;
+    return element;
+}
+
+void Element::readEnabledSection(const QDomElement &info, Section section, bool *enabled)
+{
+    if (const QDomElement element = readSection(info, section); !element.isNull())
+        *enabled = flag(element, ENABLED_ATTR_NAME);
+}
+
 void Element::parseElementFromChild(const QDomElement &parent)
 {
     const QDomElement info = child(parent, ELEMENT_NAME);
     if (info.isNull())
         return;
 
-    if (const QDomElement device = child(info, DEVICE_ELEMENT_NAME); !device.isNull()) {
+    if (const QDomElement device = readSection(info, DeviceName); !device.isNull())
         m_deviceName = text(device, NAME_ATTR_NAME);
-        m_deviceNameChanged = true;
-    }
-    if (const QDomElement interfaces = child(info, NET_INTERFACES_ELEMENT_NAME); !interfaces.isNull()) {
+    if (const QDomElement interfaces = readSection(info, NetInterfaces); !interfaces.isNull()) {
         for (QDomElement e = interfaces.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
             if (const auto record = NetInterface::parseElementFromChild(e))
                 m_netInterfaces.insert(e.tagName(), record);
         }
-        m_netInterfacesChanged = true;
     }
-    readEnabledSection(info, CLOUD_CONNECTIONS_ELEMENT_NAME, &m_cloudConnections, &m_cloudConnectionsChanged);
-    readEnabledSection(info, FILE_SHARING_ELEMENT_NAME, &m_fileSharing, &m_fileSharingChanged);
-    readEnabledSection(info, SHARE_INTERNET_ELEMENT_NAME, &m_shareInternet, &m_shareInternetChanged);
-    readEnabledSection(info, PIN_ELEMENT_NAME, &m_pin, &m_pinChanged);
-    readEnabledSection(info, AIRPLAY_ELEMENT_NAME, &m_airplay, &m_airplayChanged);
-    if (const QDomElement lock = child(info, LOCK_SETTINGS_ELEMENT_NAME); !lock.isNull()) {
+    readEnabledSection(info, CloudConnections, &m_cloudConnections);
+    readEnabledSection(info, FileSharing, &m_fileSharing);
+    readEnabledSection(info, ShareInternet, &m_shareInternet);
+    readEnabledSection(info, Pin, &m_pin);
+    readEnabledSection(info, Airplay, &m_airplay);
+    if (const QDomElement lock = readSection(info, LockSettings); !lock.isNull()) {
         m_lockSettings = flag(lock, ENABLED_ATTR_NAME);
         m_lockSettingsCode = text(lock, LOCK_SETTINGS_CODE_ATTR_NAME);
-        m_lockSettingsChanged = true;
     }
-    if (const QDomElement background = child(info, BACKGROUND_IMAGE_ELEMENT_NAME); !background.isNull()) {
+    if (const QDomElement background = readSection(info, BackgroundImageUrl); !background.isNull())
         m_backgroundImageUrl = text(background, BACKGROUND_IMAGE_URL_TYPE_ATTR_NAME);
-        m_backgroundImageUrlChanged = true;
-    }
-    if (const QDomElement proxy = child(info, PROXY_ELEMENT_NAME); !proxy.isNull()) {
+    if (const QDomElement proxy = readSection(info, Proxy); !proxy.isNull()) {
         m_proxyType = text(proxy, PROXY_TYPE_ATTR_NAME);
         switch (proxyAttributes(m_proxyType)) {
         case ProxyAttributes::None:
@@ -463,12 +410,10 @@ void Element::parseElementFromChild(const QDomElement &parent)
             m_proxyPassword = text(proxy, PROXY_PASSWORD_ATTR_NAME);
             break;
         }
-        m_proxyChanged = true;
     }
-    if (const QDomElement devices = child(info, MEDIA_DEVICES_ELEMENT_NAME); !devices.isNull()) {
+    if (const QDomElement devices = readSection(info, MediaDevices); !devices.isNull()) {
         for (QDomElement e = devices.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             m_mediaDevices.append(MediaDevice::parseElementFromChild(e));
-        m_mediaDevicesChanged = true;
     }
 }
 

@@ -12,12 +12,20 @@
 #include <QSharedPointer>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class QXmlStreamWriter;
 
 namespace xmpp::iq {
 
 class DeviceInfoElement
 {
+protected:
+    // Text attributes a subclass's record writes after the record's own: (name, value),
+    // empty values left out.
+    using ExtraAttributes = std::initializer_list<std::pair<const char *, QString>>;
+
 public:
     static constexpr const char *ELEMENT_NAME = "device-info";
     static constexpr const char *DEVICE_ELEMENT_NAME = "device";
@@ -108,7 +116,8 @@ public:
         void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
 
     protected:
-        void writeAttributes(QXmlStreamWriter *writer) const;
+        // The record's element with its attributes, then extra.
+        void writeElement(QXmlStreamWriter *writer, ExtraAttributes extra = {}) const;
     };
 
     class WiredInterface : public NetInterface
@@ -119,7 +128,8 @@ public:
         void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
 
     protected:
-        void writeAttributes(QXmlStreamWriter *writer) const;
+        // The record's element with its attributes, then extra.
+        void writeElement(QXmlStreamWriter *writer, ExtraAttributes extra = {}) const;
     };
 
     // An audio or video device. The kind flags are independent: a record with both is
@@ -144,7 +154,9 @@ public:
     protected:
         // "video", "audio", or empty when the record is neither.
         QString elementName() const;
-        void writeAttributes(QXmlStreamWriter *writer) const;
+        // The record's element with its attributes, then extra; nothing for a record of
+        // neither kind.
+        void writeElement(QXmlStreamWriter *writer, ExtraAttributes extra = {}) const;
     };
 
     // Keyed by kind ("wifi", "wired"), so at most one interface of each kind.
@@ -154,55 +166,55 @@ public:
     DeviceInfoElement() = default;
 
     QString deviceName() const { return m_deviceName; }
-    void setDeviceName(const QString &name);
+    void setDeviceName(const QString &name) { m_deviceName = name; m_changed[DeviceName] = true; }
     // Copies share their records with this element.
     NetInterfaceMap netInterfaces() const { return m_netInterfaces; }
     // Replace the interface of the same kind. A null record is ignored.
     void addNetInterface(QSharedPointer<WifiInterface> wifi);
     void addNetInterface(QSharedPointer<WiredInterface> wired);
     bool cloudConnections() const { return m_cloudConnections; }
-    void setCloudConnections(bool enabled);
+    void setCloudConnections(bool enabled) { m_cloudConnections = enabled; m_changed[CloudConnections] = true; }
     bool fileSharing() const { return m_fileSharing; }
-    void setFileSharing(bool enabled);
+    void setFileSharing(bool enabled) { m_fileSharing = enabled; m_changed[FileSharing] = true; }
     bool shareInternet() const { return m_shareInternet; }
-    void setShareInternet(bool enabled);
+    void setShareInternet(bool enabled) { m_shareInternet = enabled; m_changed[ShareInternet] = true; }
     bool pin() const { return m_pin; }
-    void setPin(bool enabled);
+    void setPin(bool enabled) { m_pin = enabled; m_changed[Pin] = true; }
     bool airplay() const { return m_airplay; }
-    void setAirplay(bool enabled);
+    void setAirplay(bool enabled) { m_airplay = enabled; m_changed[Airplay] = true; }
     bool lockSettings() const { return m_lockSettings; }
-    void setLockSettings(bool enabled);
+    void setLockSettings(bool enabled) { m_lockSettings = enabled; m_changed[LockSettings] = true; }
     QString lockSettingsCode() const { return m_lockSettingsCode; }
-    void setLockSettingsCode(const QString &code);
+    void setLockSettingsCode(const QString &code) { m_lockSettingsCode = code; m_changed[LockSettings] = true; }
     QString backgroundImageUrl() const { return m_backgroundImageUrl; }
-    void setBackgroundImageUrl(const QString &url);
+    void setBackgroundImageUrl(const QString &url) { m_backgroundImageUrl = url; m_changed[BackgroundImageUrl] = true; }
     QString proxyType() const { return m_proxyType; }
-    void setProxyType(const QString &type);
+    void setProxyType(const QString &type) { m_proxyType = type; m_changed[Proxy] = true; }
     QString proxyHost() const { return m_proxyHost; }
-    void setProxyHost(const QString &host);
+    void setProxyHost(const QString &host) { m_proxyHost = host; m_changed[Proxy] = true; }
     int proxyPort() const { return m_proxyPort; }
-    void setProxyPort(int port);
+    void setProxyPort(int port) { m_proxyPort = port; m_changed[Proxy] = true; }
     QString proxyUser() const { return m_proxyUser; }
-    void setProxyUser(const QString &user);
+    void setProxyUser(const QString &user) { m_proxyUser = user; m_changed[Proxy] = true; }
     QString proxyPassword() const { return m_proxyPassword; }
-    void setProxyPassword(const QString &password);
+    void setProxyPassword(const QString &password) { m_proxyPassword = password; m_changed[Proxy] = true; }
     QString proxyPacUrl() const { return m_proxyPacUrl; }
-    void setProxyPacUrl(const QString &url);
+    void setProxyPacUrl(const QString &url) { m_proxyPacUrl = url; m_changed[Proxy] = true; }
     MediaDeviceList mediaDevices() const { return m_mediaDevices; }
     // Appends; a null record is ignored.
     void addMediaDevice(QSharedPointer<MediaDevice> device);
 
-    bool deviceNameChanged() const { return m_deviceNameChanged; }
-    bool netInterfacesChanged() const { return m_netInterfacesChanged; }
-    bool cloudConnectionsChanged() const { return m_cloudConnectionsChanged; }
-    bool fileSharingChanged() const { return m_fileSharingChanged; }
-    bool shareInternetChanged() const { return m_shareInternetChanged; }
-    bool pinChanged() const { return m_pinChanged; }
-    bool airplayChanged() const { return m_airplayChanged; }
-    bool lockSettingsChanged() const { return m_lockSettingsChanged; }
-    bool backgroundImageUrlChanged() const { return m_backgroundImageUrlChanged; }
-    bool proxyChanged() const { return m_proxyChanged; }
-    bool mediaDevicesChanged() const { return m_mediaDevicesChanged; }
+    bool deviceNameChanged() const { return m_changed[DeviceName]; }
+    bool netInterfacesChanged() const { return m_changed[NetInterfaces]; }
+    bool cloudConnectionsChanged() const { return m_changed[CloudConnections]; }
+    bool fileSharingChanged() const { return m_changed[FileSharing]; }
+    bool shareInternetChanged() const { return m_changed[ShareInternet]; }
+    bool pinChanged() const { return m_changed[Pin]; }
+    bool airplayChanged() const { return m_changed[Airplay]; }
+    bool lockSettingsChanged() const { return m_changed[LockSettings]; }
+    bool backgroundImageUrlChanged() const { return m_changed[BackgroundImageUrl]; }
+    bool proxyChanged() const { return m_changed[Proxy]; }
+    bool mediaDevicesChanged() const { return m_changed[MediaDevices]; }
 
     // Writes "device-info" with its flagged sections at the stream's position.
     void toXmlElementFromChild(QXmlStreamWriter *writer) const;
@@ -213,7 +225,33 @@ public:
     // sections and attributes).
     static bool isDeviceInfoElement(const QDomElement &parent);
 
+protected:
+    // The sections of "device-info", in the order this element writes them.
+    enum Section {
+        DeviceName,
+        NetInterfaces,
+        CloudConnections,
+        FileSharing,
+        ShareInternet,
+        Pin,
+        Airplay,
+        LockSettings,
+        BackgroundImageUrl,
+        Proxy,
+        MediaDevices,
+        SectionCount
+    };
+    // The section's element name ("device", "net-interfaces", ...).
+    static QString sectionName(Section section);
+
 private:
+    // Opens the section's element when the section is flagged; the caller closes it.
+    bool openSection(QXmlStreamWriter *writer, Section section) const;
+    void writeEnabledSection(QXmlStreamWriter *writer, Section section, bool enabled) const;
+    // The section's element in info, or a null element; a present section is flagged.
+    QDomElement readSection(const QDomElement &info, Section section);
+    void readEnabledSection(const QDomElement &info, Section section, bool *enabled);
+
     QString m_deviceName;
     NetInterfaceMap m_netInterfaces;
     bool m_cloudConnections = false;
@@ -232,17 +270,8 @@ private:
     QString m_proxyPacUrl;
     MediaDeviceList m_mediaDevices;
 
-    bool m_deviceNameChanged = false;
-    bool m_netInterfacesChanged = false;
-    bool m_cloudConnectionsChanged = false;
-    bool m_fileSharingChanged = false;
-    bool m_shareInternetChanged = false;
-    bool m_pinChanged = false;
-    bool m_airplayChanged = false;
-    bool m_lockSettingsChanged = false;
-    bool m_backgroundImageUrlChanged = false;
-    bool m_proxyChanged = false;
-    bool m_mediaDevicesChanged = false;
+    // Which sections were set or parsed.
+    bool m_changed[SectionCount] = {};
 };
 
 } // namespace xmpp::iq

@@ -11,95 +11,75 @@ namespace xmpp::iq {
 using commands_detail::word;
 
 namespace {
-void writeReason(QXmlStreamWriter *writer, const QString &reason)
+
+// A sub-error needs its record and a reason; a refusal says which one was missing.
+bool acceptSubError(bool hasRecord, const char *nullRecordMessage, const QString &reason)
 {
-    writeTextAttribute(writer, word(DeviceInfoElementError::REASON_ATTR_NAME), reason);
+    if (!hasRecord) {
+        qDebug("%s", nullRecordMessage);
+        return false;
+    }
+    if (reason.isEmpty()) {
+        qDebug("[Remote management] Error: reason cannot be null or empty");
+        return false;
+    }
+    return true;
 }
+
 } // namespace
 
 void DeviceInfoElementError::WifiInterfaceError::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(word(WIFI_ELEMENT_NAME));
-    writeAttributes(writer);
-    writeReason(writer, m_reason);
-    writer->writeEndElement();
+    writeElement(writer, {{REASON_ATTR_NAME, m_reason}});
 }
 
 void DeviceInfoElementError::WiredInterfaceError::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(word(WIRED_ELEMENT_NAME));
-    writeAttributes(writer);
-    writeReason(writer, m_reason);
-    writer->writeEndElement();
+    writeElement(writer, {{REASON_ATTR_NAME, m_reason}});
 }
 
 void DeviceInfoElementError::MediaDeviceError::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    const QString element = elementName();
-    if (element.isEmpty())
-        return;
-    writer->writeStartElement(element);
-    writeAttributes(writer);
-    writeReason(writer, m_reason);
-    writer->writeEndElement();
+    writeElement(writer, {{REASON_ATTR_NAME, m_reason}});
 }
 
 void DeviceInfoElementError::addNetInterfaceError(QSharedPointer<WifiInterfaceError> wifi, QString reason)
 {
-    if (!wifi) {
-        qDebug("[Remote management] Error: Wifi interface cannot be null");
+    if (!acceptSubError(!wifi.isNull(), "[Remote management] Error: Wifi interface cannot be null", reason))
         return;
-    }
-    if (reason.isEmpty()) {
-        qDebug("[Remote management] Error: reason cannot be null or empty");
-        return;
-    }
     wifi->setWifiInterfaceErrorReason(reason);
     m_netInterfaceErrors.append(wifi);
 }
 
 void DeviceInfoElementError::addNetInterfaceError(QSharedPointer<WiredInterfaceError> wired, QString reason)
 {
-    if (!wired) {
-        qDebug("[Remote management] Error: Wired interface cannot be null");
+    if (!acceptSubError(!wired.isNull(), "[Remote management] Error: Wired interface cannot be null", reason))
         return;
-    }
-    if (reason.isEmpty()) {
-        qDebug("[Remote management] Error: reason cannot be null or empty");
-        return;
-    }
     wired->setWiredInterfaceErrorReason(reason);
     m_netInterfaceErrors.append(wired);
 }
 
 void DeviceInfoElementError::addMediaDeviceError(QSharedPointer<MediaDeviceError> device, QString reason)
 {
-    if (!device) {
-        qDebug("[Remote management] Error: Media device cannot be null");
+    if (!acceptSubError(!device.isNull(), "[Remote management] Error: Media device cannot be null", reason))
         return;
-    }
-    if (reason.isEmpty()) {
-        qDebug("[Remote management] Error: reason cannot be null or empty");
-        return;
-    }
     device->setMediaDeviceErrorReason(reason);
     m_mediaDeviceErrors.append(device);
 }
 
 void DeviceInfoElementError::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    static const char *const names[SectionCount] = {
-        DEVICE_ELEMENT_NAME,   CLOUD_CONNECTIONS_ELEMENT_NAME, FILE_SHARING_ELEMENT_NAME,
-        SHARE_INTERNET_ELEMENT_NAME, PIN_ELEMENT_NAME,          AIRPLAY_ELEMENT_NAME,
-        LOCK_SETTINGS_ELEMENT_NAME,  BACKGROUND_IMAGE_ELEMENT_NAME, PROXY_ELEMENT_NAME,
-        MEDIA_DEVICES_ELEMENT_NAME,  NET_INTERFACES_ELEMENT_NAME,
+    // The configuration's order, but with the interfaces last.
+    static const Section order[] = {
+        DeviceName, CloudConnections, FileSharing, ShareInternet, Pin, Airplay,
+        LockSettings, BackgroundImageUrl, Proxy, MediaDevices, NetInterfaces,
     };
     writer->writeStartElement(word(ELEMENT_NAME));
-    for (int section = 0; section < SectionCount; ++section) {
+    for (const Section section : order) {
         if (!m_sections[section].error)
             continue;
-        writer->writeStartElement(word(names[section]));
-        writeReason(writer, m_sections[section].reason);
+        writer->writeStartElement(sectionName(section));
+        writeTextAttribute(writer, word(REASON_ATTR_NAME), m_sections[section].reason);
         writer->writeEndElement();
     }
     writer->writeEndElement();

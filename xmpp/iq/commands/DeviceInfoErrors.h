@@ -114,21 +114,6 @@ public:
     void toXmlElementFromChild(QXmlStreamWriter *writer) const;
 
 private:
-    // In writing order.
-    enum Section {
-        DeviceName,
-        CloudConnections,
-        FileSharing,
-        ShareInternet,
-        Pin,
-        Airplay,
-        LockSettings,
-        BackgroundImageUrl,
-        Proxy,
-        MediaDevices,
-        NetInterfaces,
-        SectionCount
-    };
     struct SectionError
     {
         bool error = false;
@@ -137,6 +122,7 @@ private:
 
     NetInterfaceErrorList m_netInterfaceErrors;
     MediaDeviceErrorList m_mediaDeviceErrors;
+    // Indexed by the configuration's sections.
     SectionError m_sections[SectionCount];
 };
 

@@ -10,7 +10,54 @@
 
 namespace xmpp::iq {
 
-class GetDeviceInfoRequestIq : public LumiskIq
+// Base of the get and set device-info commands: a member element that holds a device's
+// configuration. Each command adds the accessors and writing rules of its own.
+class DeviceInfoIq : public LumiskIq
+{
+public:
+    QString deviceName() const { return m_info.deviceName(); }
+    bool cloudConnections() const { return m_info.cloudConnections(); }
+    bool fileSharing() const { return m_info.fileSharing(); }
+    bool shareInternet() const { return m_info.shareInternet(); }
+    bool airplay() const { return m_info.airplay(); }
+    bool lockSettings() const { return m_info.lockSettings(); }
+    QString lockSettingsCode() const { return m_info.lockSettingsCode(); }
+    QString backgroundImageUrl() const { return m_info.backgroundImageUrl(); }
+    QString proxyType() const { return m_info.proxyType(); }
+    QString proxyHost() const { return m_info.proxyHost(); }
+    int proxyPort() const { return m_info.proxyPort(); }
+    QString proxyUser() const { return m_info.proxyUser(); }
+    QString proxyPassword() const { return m_info.proxyPassword(); }
+    QString proxyPacUrl() const { return m_info.proxyPacUrl(); }
+    DeviceInfoElement::NetInterfaceMap netInterfaces() const { return m_info.netInterfaces(); }
+    DeviceInfoElement::MediaDeviceList mediaDevices() const { return m_info.mediaDevices(); }
+
+    void setCloudConnections(bool enabled) { m_info.setCloudConnections(enabled); }
+    void setFileSharing(bool enabled) { m_info.setFileSharing(enabled); }
+    void setShareInternet(bool enabled) { m_info.setShareInternet(enabled); }
+    void setAirplay(bool enabled) { m_info.setAirplay(enabled); }
+    void setLockSettings(bool enabled) { m_info.setLockSettings(enabled); }
+    void setProxyPort(int port) { m_info.setProxyPort(port); }
+    void addNetInterface(QSharedPointer<DeviceInfoElement::WifiInterface> wifi) { m_info.addNetInterface(wifi); }
+    void addNetInterface(QSharedPointer<DeviceInfoElement::WiredInterface> wired) { m_info.addNetInterface(wired); }
+    void addMediaDevice(QSharedPointer<DeviceInfoElement::MediaDevice> device) { m_info.addMediaDevice(device); }
+
+    void parseElementFromChild(const QDomElement &iq) override;
+
+protected:
+    // memberName is the member's static ELEMENT_NAME.
+    explicit DeviceInfoIq(const char *memberName);
+
+    // The head and member element, holding "device-info" when withInfo.
+    void writeDeviceInfoMember(QXmlStreamWriter *writer, bool withInfo) const;
+
+    DeviceInfoElement m_info;
+
+private:
+    const char *m_memberName;
+};
+
+class GetDeviceInfoRequestIq : public DeviceInfoIq
 {
 public:
     static constexpr const char *ELEMENT_NAME = "get-device-info";
@@ -20,54 +67,25 @@ public:
     // The member element alone completes a request.
     static bool isGetDeviceInfoRequestIq(const QDomElement &iq);
 
-    QString deviceName() const { return m_info.deviceName(); }
-    bool cloudConnections() const { return m_info.cloudConnections(); }
-    bool fileSharing() const { return m_info.fileSharing(); }
-    bool shareInternet() const { return m_info.shareInternet(); }
-    bool airplay() const { return m_info.airplay(); }
-    bool lockSettings() const { return m_info.lockSettings(); }
-    QString lockSettingsCode() const { return m_info.lockSettingsCode(); }
-    QString backgroundImageUrl() const { return m_info.backgroundImageUrl(); }
-    QString proxyType() const { return m_info.proxyType(); }
-    QString proxyHost() const { return m_info.proxyHost(); }
-    int proxyPort() const { return m_info.proxyPort(); }
-    QString proxyUser() const { return m_info.proxyUser(); }
-    QString proxyPassword() const { return m_info.proxyPassword(); }
-    QString proxyPacUrl() const { return m_info.proxyPacUrl(); }
-    DeviceInfoElement::NetInterfaceMap netInterfaces() const { return m_info.netInterfaces(); }
-    DeviceInfoElement::MediaDeviceList mediaDevices() const { return m_info.mediaDevices(); }
-
-    void setCloudConnections(bool enabled) { m_info.setCloudConnections(enabled); }
-    void setFileSharing(bool enabled) { m_info.setFileSharing(enabled); }
-    void setShareInternet(bool enabled) { m_info.setShareInternet(enabled); }
-    void setAirplay(bool enabled) { m_info.setAirplay(enabled); }
-    void setLockSettings(bool enabled) { m_info.setLockSettings(enabled); }
-    void setProxyPort(int port) { m_info.setProxyPort(port); }
-
     // The answer leaves out what the application does not know: an empty text changes
     // nothing and flags no section.
-    void setDeviceName(const QString &name);
-    void setLockSettingsCode(const QString &code);
-    void setBackgroundImageUrl(const QString &url);
-    void setProxyType(const QString &type);
-    void setProxyHost(const QString &host);
-    void setProxyUser(const QString &user);
-    void setProxyPassword(const QString &password);
-    void setProxyPacUrl(const QString &url);
+    void setDeviceName(const QString &name) { setKnown(&DeviceInfoElement::setDeviceName, name); }
+    void setLockSettingsCode(const QString &code) { setKnown(&DeviceInfoElement::setLockSettingsCode, code); }
+    void setBackgroundImageUrl(const QString &url) { setKnown(&DeviceInfoElement::setBackgroundImageUrl, url); }
+    void setProxyType(const QString &type) { setKnown(&DeviceInfoElement::setProxyType, type); }
+    void setProxyHost(const QString &host) { setKnown(&DeviceInfoElement::setProxyHost, host); }
+    void setProxyUser(const QString &user) { setKnown(&DeviceInfoElement::setProxyUser, user); }
+    void setProxyPassword(const QString &password) { setKnown(&DeviceInfoElement::setProxyPassword, password); }
+    void setProxyPacUrl(const QString &url) { setKnown(&DeviceInfoElement::setProxyPacUrl, url); }
 
-    void addNetInterface(QSharedPointer<DeviceInfoElement::WifiInterface> wifi) { m_info.addNetInterface(wifi); }
-    void addNetInterface(QSharedPointer<DeviceInfoElement::WiredInterface> wired) { m_info.addNetInterface(wired); }
-    void addMediaDevice(QSharedPointer<DeviceInfoElement::MediaDevice> device) { m_info.addMediaDevice(device); }
-
-    void parseElementFromChild(const QDomElement &iq) override;
     // Always holds a "device-info" element, empty when nothing is flagged.
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
 
 private:
-    DeviceInfoElement m_info;
+    void setKnown(void (DeviceInfoElement::*set)(const QString &), const QString &text);
 };
 
-class SetDeviceInfoRequestIq : public LumiskIq
+class SetDeviceInfoRequestIq : public DeviceInfoIq
 {
 public:
     static constexpr const char *ELEMENT_NAME = "set-device-info";
@@ -76,42 +94,17 @@ public:
 
     static bool isSetDeviceInfoRequestIq(const QDomElement &iq);
 
-    QString deviceName() const { return m_info.deviceName(); }
-    bool cloudConnections() const { return m_info.cloudConnections(); }
-    bool fileSharing() const { return m_info.fileSharing(); }
-    bool shareInternet() const { return m_info.shareInternet(); }
     bool pin() const { return m_info.pin(); }
-    bool airplay() const { return m_info.airplay(); }
-    bool lockSettings() const { return m_info.lockSettings(); }
-    QString lockSettingsCode() const { return m_info.lockSettingsCode(); }
-    QString backgroundImageUrl() const { return m_info.backgroundImageUrl(); }
-    QString proxyType() const { return m_info.proxyType(); }
-    QString proxyHost() const { return m_info.proxyHost(); }
-    int proxyPort() const { return m_info.proxyPort(); }
-    QString proxyUser() const { return m_info.proxyUser(); }
-    QString proxyPassword() const { return m_info.proxyPassword(); }
-    QString proxyPacUrl() const { return m_info.proxyPacUrl(); }
-    DeviceInfoElement::NetInterfaceMap netInterfaces() const { return m_info.netInterfaces(); }
-    DeviceInfoElement::MediaDeviceList mediaDevices() const { return m_info.mediaDevices(); }
 
     void setDeviceName(const QString &name) { m_info.setDeviceName(name); }
-    void setCloudConnections(bool enabled) { m_info.setCloudConnections(enabled); }
-    void setFileSharing(bool enabled) { m_info.setFileSharing(enabled); }
-    void setShareInternet(bool enabled) { m_info.setShareInternet(enabled); }
     void setPin(bool enabled) { m_info.setPin(enabled); }
-    void setAirplay(bool enabled) { m_info.setAirplay(enabled); }
-    void setLockSettings(bool enabled) { m_info.setLockSettings(enabled); }
     void setLockSettingsCode(const QString &code) { m_info.setLockSettingsCode(code); }
     void setBackgroundImageUrl(const QString &url) { m_info.setBackgroundImageUrl(url); }
     void setProxyType(const QString &type) { m_info.setProxyType(type); }
     void setProxyHost(const QString &host) { m_info.setProxyHost(host); }
-    void setProxyPort(int port) { m_info.setProxyPort(port); }
     void setProxyUser(const QString &user) { m_info.setProxyUser(user); }
     void setProxyPassword(const QString &password) { m_info.setProxyPassword(password); }
     void setProxyPacUrl(const QString &url) { m_info.setProxyPacUrl(url); }
-    void addNetInterface(QSharedPointer<DeviceInfoElement::WifiInterface> wifi) { m_info.addNetInterface(wifi); }
-    void addNetInterface(QSharedPointer<DeviceInfoElement::WiredInterface> wired) { m_info.addNetInterface(wired); }
-    void addMediaDevice(QSharedPointer<DeviceInfoElement::MediaDevice> device) { m_info.addMediaDevice(device); }
 
     // Which sections the request asked to change.
     bool deviceNameChanged() const { return m_info.deviceNameChanged(); }
@@ -126,13 +119,9 @@ public:
     bool proxyChanged() const { return m_info.proxyChanged(); }
     bool mediaDevicesChanged() const { return m_info.mediaDevicesChanged(); }
 
-    void parseElementFromChild(const QDomElement &iq) override;
     // The acknowledgement carries no device name, so its member element stays empty;
     // "device-info" is written only with a device name.
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    DeviceInfoElement m_info;
 };
 
 } // namespace xmpp::iq

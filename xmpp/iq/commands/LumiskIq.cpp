@@ -32,6 +32,14 @@ bool LumiskIq::isMember(const QDomElement &iq, const QString &memberName, const 
     return isMemberIq(iq, kHead, NAMESPACE_VALUE, kHeadAttributes, memberName, required);
 }
 
+bool LumiskIq::isMember(const QDomElement &iq, const char *memberName, std::initializer_list<const char *> required)
+{
+    QStringList names;
+    for (const char *name : required)
+        names.append(QString::fromLatin1(name));
+    return isMember(iq, QString::fromLatin1(memberName), names);
+}
+
 bool LumiskIq::parseHeadElement(const QDomElement &iq)
 {
     return parseHead(iq, kHead, &m_ts);
@@ -45,6 +53,38 @@ void LumiskIq::writeXMLHead(QXmlStreamWriter *writer) const
 void LumiskIq::writeXMLTail(QXmlStreamWriter *writer) const
 {
     writer->writeEndElement();
+}
+
+QDomElement LumiskIq::parseMember(const QDomElement &iq, const char *memberName, TextFields fields)
+{
+    if (!parseHeadElement(iq))
+        return QDomElement();
+    const QDomElement member = memberElement(iq, QString::fromLatin1(memberName));
+    if (member.isNull())
+        return member;
+    for (const auto &field : fields)
+        *field.second = member.attribute(QString::fromLatin1(field.first));
+    return member;
+}
+
+void LumiskIq::openMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes) const
+{
+    writeXMLHead(writer);
+    writer->writeStartElement(QString::fromLatin1(memberName));
+    for (const auto &attribute : attributes)
+        writeTextAttribute(writer, QString::fromLatin1(attribute.first), attribute.second);
+}
+
+void LumiskIq::closeMember(QXmlStreamWriter *writer) const
+{
+    writer->writeEndElement();
+    writeXMLTail(writer);
+}
+
+void LumiskIq::writeMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes) const
+{
+    openMember(writer, memberName, attributes);
+    closeMember(writer);
 }
 
 void LumiskIq::setError(const QXmppStanza::Error &error)
@@ -61,6 +101,17 @@ void LumiskIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     writeXMLHead(writer);
     writeXMLTail(writer);
+}
+
+EmptyMemberIq::EmptyMemberIq(const char *memberName, QXmppIq::Type type)
+    : LumiskIq(type, QDateTime::currentDateTime())
+    , m_memberName(memberName)
+{
+}
+
+void EmptyMemberIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
+{
+    writeMember(writer, m_memberName);
 }
 
 LumiskIqError::LumiskIqError(const QDateTime &ts)

@@ -11,6 +11,9 @@
 #include <QStringList>
 #include <QXmppIq.h>
 
+#include <initializer_list>
+#include <utility>
+
 class QXmlStreamWriter;
 
 namespace xmpp::iq {
@@ -49,9 +52,42 @@ protected:
     static QDomElement memberElement(const QDomElement &iq, const QString &memberName);
     // Family test, then the member element with every one of required present.
     static bool isMember(const QDomElement &iq, const QString &memberName, const QStringList &required = {});
+    // The same for the members' own names (their static constants).
+    static bool isMember(const QDomElement &iq, const char *memberName,
+                         std::initializer_list<const char *> required = {});
+
+    // A member element's text attributes, in wire order: (attribute name, field).
+    using TextFields = std::initializer_list<std::pair<const char *, QString *>>;
+    using TextValues = std::initializer_list<std::pair<const char *, QString>>;
+
+    // Reads ts, then each attribute of the member element into its field (a missing one
+    // reads as empty). Returns the member element for what the caller reads besides, or a
+    // null element when there is no head (nothing read) or no member (only ts read).
+    QDomElement parseMember(const QDomElement &iq, const char *memberName, TextFields fields = {});
+    // Opens the head and the member element with its text attributes (empty ones left
+    // out); the caller writes anything else, then closeMember ends both.
+    void openMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes = {}) const;
+    void closeMember(QXmlStreamWriter *writer) const;
+    // A member made of text attributes alone.
+    void writeMember(QXmlStreamWriter *writer, const char *memberName, TextValues attributes = {}) const;
 
 private:
     QDateTime m_ts;
+};
+
+// Base of the members made of their element alone, <member/>: the results of the
+// reboot, update and add-device-confirmation commands, and the refusal of a reboot.
+class EmptyMemberIq : public LumiskIq
+{
+public:
+    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+
+protected:
+    // memberName is the member's static ELEMENT_NAME.
+    EmptyMemberIq(const char *memberName, QXmppIq::Type type);
+
+private:
+    const char *m_memberName;
 };
 
 class LumiskIqError : public QXmppIq

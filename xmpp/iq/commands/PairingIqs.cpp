@@ -16,29 +16,22 @@ AddDeviceRequestIq::AddDeviceRequestIq()
 
 bool AddDeviceRequestIq::isAddDeviceRequestIq(const QDomElement &iq)
 {
-    return isMember(iq, word(ELEMENT_NAME), {word(CODE_ATTR_NAME), word(TIMEOUT_ATTR_NAME)});
+    return isMember(iq, ELEMENT_NAME, {CODE_ATTR_NAME, TIMEOUT_ATTR_NAME});
 }
 
 void AddDeviceRequestIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement element = memberElement(iq, word(ELEMENT_NAME));
-    if (element.isNull())
-        return;
-    m_code = element.attribute(word(CODE_ATTR_NAME));
+    const QDomElement member = parseMember(iq, ELEMENT_NAME, {{CODE_ATTR_NAME, &m_code}});
     // Read unsigned: values above INT_MAX keep their 32-bit pattern (4294967295 is -1).
-    m_timeout = int(readUInt32(element.attribute(word(TIMEOUT_ATTR_NAME))));
+    if (!member.isNull())
+        m_timeout = int(readUInt32(member.attribute(word(TIMEOUT_ATTR_NAME))));
 }
 
 void AddDeviceRequestIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(word(ELEMENT_NAME));
-    writeTextAttribute(writer, word(CODE_ATTR_NAME), m_code);
+    openMember(writer, ELEMENT_NAME, {{CODE_ATTR_NAME, m_code}});
     writeIntAttribute(writer, word(TIMEOUT_ATTR_NAME), m_timeout);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    closeMember(writer);
 }
 
 AddDeviceRequestIqResult::AddDeviceRequestIqResult()
@@ -48,28 +41,17 @@ AddDeviceRequestIqResult::AddDeviceRequestIqResult()
 
 bool AddDeviceRequestIqResult::isAddDeviceRequestIqResult(const QDomElement &iq)
 {
-    return isMember(iq, word(ELEMENT_NAME), {word(NAME_ATTR_NAME), word(RECEIVER_PLATFORM_ATTR_NAME)});
+    return isMember(iq, ELEMENT_NAME, {NAME_ATTR_NAME, RECEIVER_PLATFORM_ATTR_NAME});
 }
 
 void AddDeviceRequestIqResult::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement element = memberElement(iq, word(ELEMENT_NAME));
-    if (element.isNull())
-        return;
-    m_name = element.attribute(word(NAME_ATTR_NAME));
-    m_receiverPlatform = element.attribute(word(RECEIVER_PLATFORM_ATTR_NAME));
+    parseMember(iq, ELEMENT_NAME, {{NAME_ATTR_NAME, &m_name}, {RECEIVER_PLATFORM_ATTR_NAME, &m_receiverPlatform}});
 }
 
 void AddDeviceRequestIqResult::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(word(ELEMENT_NAME));
-    writeTextAttribute(writer, word(NAME_ATTR_NAME), m_name);
-    writeTextAttribute(writer, word(RECEIVER_PLATFORM_ATTR_NAME), m_receiverPlatform);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    writeMember(writer, ELEMENT_NAME, {{NAME_ATTR_NAME, m_name}, {RECEIVER_PLATFORM_ATTR_NAME, m_receiverPlatform}});
 }
 
 AddDeviceConfirmationIq::AddDeviceConfirmationIq()
@@ -79,45 +61,27 @@ AddDeviceConfirmationIq::AddDeviceConfirmationIq()
 
 bool AddDeviceConfirmationIq::isAddDeviceConfirmationRequestIq(const QDomElement &iq)
 {
-    return isMember(iq, word(ELEMENT_NAME), {word(USER_NAME_ATTR_NAME), word(ACCOUNT_NAME_ATTR_NAME)});
+    return isMember(iq, ELEMENT_NAME, {USER_NAME_ATTR_NAME, ACCOUNT_NAME_ATTR_NAME});
 }
 
 void AddDeviceConfirmationIq::parseElementFromChild(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement element = memberElement(iq, word(ELEMENT_NAME));
-    if (element.isNull())
-        return;
-    m_userName = element.attribute(word(USER_NAME_ATTR_NAME));
-    m_accountName = element.attribute(word(ACCOUNT_NAME_ATTR_NAME));
+    parseMember(iq, ELEMENT_NAME, {{USER_NAME_ATTR_NAME, &m_userName}, {ACCOUNT_NAME_ATTR_NAME, &m_accountName}});
 }
 
 void AddDeviceConfirmationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writer->writeStartElement(word(ELEMENT_NAME));
-    writeTextAttribute(writer, word(USER_NAME_ATTR_NAME), m_userName);
-    writeTextAttribute(writer, word(ACCOUNT_NAME_ATTR_NAME), m_accountName);
-    writer->writeEndElement();
-    writeXMLTail(writer);
+    writeMember(writer, ELEMENT_NAME, {{USER_NAME_ATTR_NAME, m_userName}, {ACCOUNT_NAME_ATTR_NAME, m_accountName}});
 }
 
 AddDeviceConfirmationIqResult::AddDeviceConfirmationIqResult()
-    : LumiskIq(QXmppIq::Result, QDateTime::currentDateTime())
+    : EmptyMemberIq(ELEMENT_NAME, QXmppIq::Result)
 {
 }
 
 bool AddDeviceConfirmationIqResult::isAddDeviceConfirmationIqResult(const QDomElement &iq)
 {
-    return isMember(iq, word(ELEMENT_NAME));
-}
-
-void AddDeviceConfirmationIqResult::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writer->writeEmptyElement(word(ELEMENT_NAME));
-    writeXMLTail(writer);
+    return isMember(iq, ELEMENT_NAME);
 }
 
 } // namespace xmpp::iq

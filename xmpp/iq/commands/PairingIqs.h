@@ -84,7 +84,7 @@ private:
     QString m_userName;
 };
 
-class AddDeviceConfirmationIqResult : public LumiskIq
+class AddDeviceConfirmationIqResult : public EmptyMemberIq
 {
 public:
     static constexpr const char *ELEMENT_NAME = "add-device-confirmation";
@@ -93,8 +93,6 @@ public:
 
     // The element alone.
     static bool isAddDeviceConfirmationIqResult(const QDomElement &iq);
-
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
 };
 
 } // namespace xmpp::iq

@@ -9,129 +9,88 @@ namespace xmpp::iq {
 
 using commands_detail::word;
 
-namespace {
-
-// Reboot and update share their test, reading and writing; only the element differs.
-const QString kImmediate = QString::fromLatin1(RebootIq::IMMEDIATE_ATTR_NAME);
-const QString kWhen = QString::fromLatin1(RebootIq::WHEN_ATTR_NAME);
-
-bool isScheduledCommand(const QDomElement &member)
+ScheduledCommandIq::ScheduledCommandIq(const char *memberName)
+    : LumiskIq(QXmppIq::Set, QDateTime::currentDateTime())
+    , m_memberName(memberName)
 {
-    if (member.isNull() || !member.hasAttribute(kImmediate))
+}
+
+bool ScheduledCommandIq::isScheduledCommand(const QDomElement &iq, const char *memberName)
+{
+    if (!isLumiskIq(iq))
         return false;
-    return member.attribute(kImmediate) == QLatin1String("true") || member.hasAttribute(kWhen);
+    const QDomElement member = memberElement(iq, word(memberName));
+    if (member.isNull() || !member.hasAttribute(word(IMMEDIATE_ATTR_NAME)))
+        return false;
+    return member.attribute(word(IMMEDIATE_ATTR_NAME)) == QLatin1String("true")
+        || member.hasAttribute(word(WHEN_ATTR_NAME));
 }
 
 // Only the exact text "false" schedules the command; `when` is read only then.
-void readScheduledCommand(const QDomElement &member, bool *immediate, qint64 *when)
+void ScheduledCommandIq::parseElementFromChild(const QDomElement &iq)
 {
-    *immediate = member.attribute(kImmediate) != QLatin1String("false");
-    if (!*immediate)
-        *when = readInt(member.attribute(kWhen));
+    const QDomElement member = parseMember(iq, m_memberName);
+    if (member.isNull())
+        return;
+    m_immediate = member.attribute(word(IMMEDIATE_ATTR_NAME)) != QLatin1String("false");
+    if (!m_immediate)
+        m_when = readInt(member.attribute(word(WHEN_ATTR_NAME)));
 }
 
-void writeScheduledCommand(QXmlStreamWriter *writer, const QString &element, QXmppIq::Type type, bool immediate,
-                           qint64 when)
+// A result carries the element alone.
+void ScheduledCommandIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(element);
-    if (type != QXmppIq::Result) {
-        writeBoolAttribute(writer, kImmediate, immediate);
-        if (!immediate)
-            writeIntAttribute(writer, kWhen, when);
+    openMember(writer, m_memberName);
+    if (type() != QXmppIq::Result) {
+        writeBoolAttribute(writer, word(IMMEDIATE_ATTR_NAME), m_immediate);
+        if (!m_immediate)
+            writeIntAttribute(writer, word(WHEN_ATTR_NAME), m_when);
     }
-    writer->writeEndElement();
+    closeMember(writer);
 }
-
-} // namespace
 
 RebootIq::RebootIq()
-    : LumiskIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : ScheduledCommandIq(ELEMENT_NAME)
 {
 }
 
 bool RebootIq::isRebootIq(const QDomElement &iq)
 {
-    return isLumiskIq(iq) && isScheduledCommand(memberElement(iq, word(ELEMENT_NAME)));
-}
-
-void RebootIq::parseElementFromChild(const QDomElement &iq)
-{
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, word(ELEMENT_NAME));
-    if (!member.isNull())
-        readScheduledCommand(member, &m_immediate, &m_when);
-}
-
-void RebootIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writeScheduledCommand(writer, word(ELEMENT_NAME), type(), m_immediate, m_when);
-    writeXMLTail(writer);
+    return isScheduledCommand(iq, ELEMENT_NAME);
 }
 
 UpdateIq::UpdateIq()
-    : LumiskIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : ScheduledCommandIq(ELEMENT_NAME)
 {
 }
 
 bool UpdateIq::isUpdateIq(const QDomElement &iq)
 {
-    return isLumiskIq(iq) && isScheduledCommand(memberElement(iq, word(ELEMENT_NAME)));
-}
-
-void UpdateIq::parseElementFromChild(const QDomElement &iq)
-{
-    if (!parseHeadElement(iq))
-        return;
-    const QDomElement member = memberElement(iq, word(ELEMENT_NAME));
-    if (!member.isNull())
-        readScheduledCommand(member, &m_immediate, &m_when);
-}
-
-void UpdateIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writeScheduledCommand(writer, word(ELEMENT_NAME), type(), m_immediate, m_when);
-    writeXMLTail(writer);
+    return isScheduledCommand(iq, ELEMENT_NAME);
 }
 
 RebootIqResult::RebootIqResult()
-    : LumiskIq(QXmppIq::Result, QDateTime::currentDateTime())
+    : EmptyMemberIq(ELEMENT_NAME, QXmppIq::Result)
 {
 }
 
 bool RebootIqResult::isRebootIqResult(const QDomElement &iq)
 {
-    return isMember(iq, word(ELEMENT_NAME));
-}
-
-void RebootIqResult::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writer->writeEmptyElement(word(ELEMENT_NAME));
-    writeXMLTail(writer);
+    return isMember(iq, ELEMENT_NAME);
 }
 
 UpdateIqResult::UpdateIqResult()
-    : LumiskIq(QXmppIq::Result, QDateTime::currentDateTime())
+    : EmptyMemberIq(ELEMENT_NAME, QXmppIq::Result)
 {
 }
 
 bool UpdateIqResult::isUpdateIqResult(const QDomElement &iq)
 {
-    return isMember(iq, word(ELEMENT_NAME));
-}
-
-void UpdateIqResult::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writer->writeEmptyElement(word(ELEMENT_NAME));
-    writeXMLTail(writer);
+    return isMember(iq, ELEMENT_NAME);
 }
 
 RebootIqError::RebootIqError()
-    : LumiskIq(QXmppIq::Error, QDateTime::currentDateTime())
+    : EmptyMemberIq(RebootIqResult::ELEMENT_NAME, QXmppIq::Error)
 {
     QXmppStanza::Error error(QXmppStanza::Error::Wait, QXmppStanza::Error::UnexpectedRequest);
     error.setCode(400);
@@ -140,14 +99,7 @@ RebootIqError::RebootIqError()
 
 bool RebootIqError::isRebootIqError(const QDomElement &iq)
 {
-    return isMember(iq, word(RebootIqResult::ELEMENT_NAME));
-}
-
-void RebootIqError::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    writeXMLHead(writer);
-    writer->writeEmptyElement(word(RebootIqResult::ELEMENT_NAME));
-    writeXMLTail(writer);
+    return isMember(iq, RebootIqResult::ELEMENT_NAME);
 }
 
 UpdateIqError::UpdateIqError()

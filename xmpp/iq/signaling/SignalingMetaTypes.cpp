@@ -1,13 +1,25 @@
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
+#include "xmpp/iq/signaling/ActiveDisplayIqs.h"
 #include "xmpp/iq/signaling/BecomeActiveDisplayResponseIq.h"
+#include "xmpp/iq/signaling/BroadcastIqs.h"
 #include "xmpp/iq/signaling/CallIqs.h"
+#include "xmpp/iq/signaling/CapabilitiesIqs.h"
 #include "xmpp/iq/signaling/ClientInfoIq.h"
+#include "xmpp/iq/signaling/ConnectAnswerIqs.h"
+#include "xmpp/iq/signaling/ConnectToMeetingIq.h"
 #include "xmpp/iq/signaling/ConnectionStatusIq.h"
 #include "xmpp/iq/signaling/FileIqs.h"
+#include "xmpp/iq/signaling/JoinLeaveIqs.h"
 #include "xmpp/iq/signaling/LobbyIqs.h"
+#include "xmpp/iq/signaling/PresentationIq.h"
+#include "xmpp/iq/signaling/ReceiverPreviewScreenIq.h"
 #include "xmpp/iq/signaling/RemoteControlIqs.h"
+#include "xmpp/iq/signaling/ShareFileIqs.h"
+#include "xmpp/iq/signaling/StateIqs.h"
+#include "xmpp/iq/signaling/StreamLabelDrawingIqs.h"
 #include "xmpp/iq/signaling/TeacherIqs.h"
+#include "xmpp/iq/signaling/WebrtcNegotiationIq.h"
 
 #include <QMetaType>
 
@@ -26,6 +38,14 @@ template<typename Iq>
 void registerPrintable()
 {
     registerComparable<Iq>();
+    QMetaType::registerDebugStreamOperator<Iq>();
+}
+
+// For the members without an equality operator.
+template<typename Iq>
+void registerPrintableOnly()
+{
+    qRegisterMetaType<Iq>();
     QMetaType::registerDebugStreamOperator<Iq>();
 }
 
@@ -58,6 +78,48 @@ void registerAll()
     registerPrintable<RemoteControlFinishedIq>();
 
     registerPrintable<BecomeActiveDisplayResponseIq>();
+
+    registerPrintable<ConnectToMeetingIq>();
+    registerPrintable<ConnectedToMeetingIq>();
+    registerPrintable<ConnectionRefusedIq>();
+
+    registerPrintable<ConnectToVelmoraNotificationIq>();
+    registerPrintable<SetScreenSizeIq>();
+    registerPrintable<DisconnectFromMeetingIq>();
+
+    registerPrintable<BecomeActiveDisplayIq>();
+    registerPrintable<ShowActiveDisplayIq>();
+    registerPrintable<ActiveDisplayCameraStatusIq>();
+    registerPrintable<ModeratorPreviewScreenIq>();
+
+    registerPrintable<WebrtcNegotiationIq>();
+    registerPrintable<MediaStreamLabelIq>();
+    registerPrintable<ClearDrawingsIq>();
+
+    registerPrintable<MuteScreenIq>();
+    registerPrintable<MuteMicIq>();
+    registerPrintable<CameraActivatedIq>();
+    registerPrintable<EnableFileSharingIq>();
+    registerPrintable<PresentationModeIq>();
+    registerPrintable<AirplayRotateIq>();
+
+    registerPrintable<ShareFileIq>();
+    registerPrintable<ShareFileResponseIq>();
+    registerPrintable<ShareFileDownloadedIq>();
+    registerPrintable<ShareFileCancelIq>();
+
+    registerPrintable<ReceiverPreviewScreenIq>();
+    registerPrintable<PresentationIq>();
+
+    registerPrintableOnly<GetCapabilitiesIq>();
+    registerPrintableOnly<ResultCapabilitiesIq>();
+
+    registerPrintableOnly<ConnectBcastToDisplayIq>();
+    registerPrintableOnly<ConnectBcastToDisplayResponseIq>();
+    registerPrintableOnly<DisconnectBcastToDisplayIq>();
+    registerPrintableOnly<DisconnectBcastToDisplayResponseIq>();
+    registerPrintableOnly<DisconnectedBcastToDisplayIq>();
+    registerPrintableOnly<DisconnectedBcastToDisplayResponseIq>();
 
     registerPrintable<VelmoraClientElement>();
     registerPrintable<LobbyUserElement>();

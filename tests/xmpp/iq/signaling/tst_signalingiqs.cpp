@@ -1,3 +1,4 @@
+#include "SignalingMembers.h"
 #include "xmpp/iq/common/Namespaces.h"
 #include "xmpp/iq/signaling/BecomeActiveDisplayResponseIq.h"
 #include "xmpp/iq/signaling/CallIqs.h"
@@ -8,77 +9,14 @@
 #include "xmpp/iq/signaling/RemoteControlIqs.h"
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 #include "xmpp/iq/signaling/TeacherIqs.h"
-#include "tests/support/xmpp/IqText.h"
 
 #include <QtTest>
 
 #include <functional>
 
-using namespace xmpp::iq;
-using testsupport::parseXml;
-using testsupport::stanzaToXml;
+using namespace sigtest;
 
-namespace {
-
-const QString kNs = QStringLiteral("https://velmora.example/ns/velmora-signaling");
-const qint64 kTsMs = 1700000000123;
-
-QDateTime fixedTs()
-{
-    return QDateTime::fromMSecsSinceEpoch(kTsMs, Qt::UTC);
-}
-
-// Envelope and head of the objects below, written out by hand.
-QString filledEnvelope(const QString &member)
-{
-    return QStringLiteral("<iq id=\"sig-1\" to=\"receiver@velmora.example/room\" from=\"ann@velmora.example/desk\" "
-                          "type=\"get\"><velmora-signaling xmlns=\"%1\" ts=\"1700000000123\" from=\"uid-ann\" "
-                          "to=\"uid-room\" source=\"uid-origin\">%2</velmora-signaling></iq>")
-        .arg(kNs, member);
-}
-
-QString defaultEnvelope(const QString &type, const QString &member)
-{
-    return QStringLiteral("<iq id=\"sig-0\" type=\"%1\"><velmora-signaling xmlns=\"%2\" ts=\"1700000000123\">%3"
-                          "</velmora-signaling></iq>")
-        .arg(type, kNs, member);
-}
-
-// A received stanza in the family with one member element carrying attrs (in order).
-QString receivedIq(const QString &element, const QList<QPair<QString, QString>> &attrs)
-{
-    QString attributes;
-    for (const auto &attr : attrs)
-        attributes += QStringLiteral(" %1=\"%2\"").arg(attr.first, attr.second.toHtmlEscaped());
-    return QStringLiteral("<iq id=\"r1\" type=\"set\"><velmora-signaling xmlns=\"%1\" ts=\"1\" from=\"a\" to=\"b\" "
-                          "source=\"c\"><%2%3/></velmora-signaling></iq>")
-        .arg(kNs, element, attributes);
-}
-
-void fillHead(VelmoraSignalingIq &iq)
-{
-    iq.setId(QStringLiteral("sig-1"));
-    iq.setTo(QStringLiteral("receiver@velmora.example/room"));
-    iq.setFrom(QStringLiteral("ann@velmora.example/desk"));
-    iq.setType(QXmppIq::Get);
-    iq.setTs(fixedTs());
-    iq.setFromUUID(QStringLiteral("uid-ann"));
-    iq.setToUUID(QStringLiteral("uid-room"));
-    iq.setSourceUUID(QStringLiteral("uid-origin"));
-}
-
-template<typename Iq>
-Iq fixedDefault()
-{
-    Iq iq;
-    iq.setId(QStringLiteral("sig-0"));
-    iq.setTs(fixedTs());
-    return iq;
-}
-
-// Every field set to a value other than its default.
-template<typename Iq>
-Iq filled();
+namespace sigtest {
 
 template<typename Iq>
 Iq filledCallIq()
@@ -239,13 +177,6 @@ template<> BecomeActiveDisplayResponseIq filled()
     return iq;
 }
 
-// One change per member field, each making the object differ from filled<Iq>().
-template<typename Iq>
-using Changes = QList<std::function<void(Iq &)>>;
-
-template<typename Iq>
-Changes<Iq> fieldChanges();
-
 template<typename Iq>
 Changes<Iq> callIdChange()
 {
@@ -347,111 +278,8 @@ template<> Changes<BecomeActiveDisplayResponseIq> fieldChanges()
         << [](BecomeActiveDisplayResponseIq &iq) { iq.setTarget(QStringLiteral("other")); };
 }
 
-// Changes of the stanza and head data, shared by every member.
-const QList<std::function<void(VelmoraSignalingIq &)>> &headChanges()
-{
-    static const QList<std::function<void(VelmoraSignalingIq &)>> list{
-        [](VelmoraSignalingIq &iq) { iq.setId(QStringLiteral("other")); },
-        [](VelmoraSignalingIq &iq) { iq.setType(QXmppIq::Set); },
-        [](VelmoraSignalingIq &iq) { iq.setTo(QStringLiteral("other@velmora.example")); },
-        [](VelmoraSignalingIq &iq) { iq.setFrom(QStringLiteral("other@velmora.example")); },
-        [](VelmoraSignalingIq &iq) { iq.setTs(fixedTs().addMSecs(1)); },
-        [](VelmoraSignalingIq &iq) { iq.setFromUUID(QStringLiteral("other")); },
-        [](VelmoraSignalingIq &iq) { iq.setToUUID(QStringLiteral("other")); },
-        [](VelmoraSignalingIq &iq) { iq.setSourceUUID(QStringLiteral("other")); },
-    };
-    return list;
-}
-
-struct RoundTrip
-{
-    bool equal = false;
-    QString written;
-    QString rewritten;
-};
-
-// One member class, type-erased so that the tables below can run over all of them.
-struct Member
-{
-    QString name;
-    bool (*test)(const QDomElement &) = nullptr;
-    QStringList required;        // member attributes required on receipt
-    QString defaultType;         // "set" or "result"
-    QString defaultXml;          // member element of a default object
-    QString filledXml;           // member element of the filled object
-    std::function<QString(bool filled)> write;
-    std::function<bool(const QString &xml, bool filled)> parsesTo;
-    std::function<RoundTrip(bool filled)> roundTrip;
-    // Parses xml into the filled object and writes the result.
-    std::function<QString(const QString &xml)> parseIntoFilled;
-    std::function<bool()> equalAsVariants;
-    std::function<QString()> printed;
-    int fieldCount = 0;
-    // Whether filled objects still compare equal after change number i: the member's
-    // fields first, then those of the head.
-    std::function<bool(int change)> equalAfterChange;
-
-    QString goldenDefault() const { return defaultEnvelope(defaultType, defaultXml); }
-    QString goldenFilled() const { return filledEnvelope(filledXml); }
-};
-
-template<typename Iq>
-Member member(const char *name, bool (*test)(const QDomElement &), const QStringList &required,
-              const QString &defaultType, const QString &defaultXml, const QString &filledXml)
-{
-    Member m;
-    m.name = QString::fromLatin1(name);
-    m.test = test;
-    m.required = required;
-    m.defaultType = defaultType;
-    m.defaultXml = defaultXml;
-    m.filledXml = filledXml;
-    auto object = [](bool isFilled) { return isFilled ? filled<Iq>() : fixedDefault<Iq>(); };
-    m.write = [object](bool isFilled) { return stanzaToXml(object(isFilled)); };
-    m.parsesTo = [object](const QString &xml, bool isFilled) {
-        Iq iq;
-        iq.parse(parseXml(xml));
-        return iq == object(isFilled);
-    };
-    m.roundTrip = [object](bool isFilled) {
-        const Iq original = object(isFilled);
-        const Iq copy = testsupport::reparse(original);
-        return RoundTrip{copy == original, stanzaToXml(original), stanzaToXml(copy)};
-    };
-    m.parseIntoFilled = [](const QString &xml) {
-        Iq iq = filled<Iq>();
-        iq.parse(parseXml(xml));
-        return stanzaToXml(iq);
-    };
-    m.equalAsVariants = [] {
-        const QVariant a = QVariant::fromValue(filled<Iq>());
-        const QVariant b = QVariant::fromValue(testsupport::reparse(filled<Iq>()));
-        const QVariant other = QVariant::fromValue(fixedDefault<Iq>());
-        return a == b && a != other;
-    };
-    m.printed = [] {
-        QString text;
-        QDebug(&text) << QVariant::fromValue(filled<Iq>());
-        return text;
-    };
-    m.fieldCount = fieldChanges<Iq>().size();
-    m.equalAfterChange = [](int change) {
-        const Iq original = filled<Iq>();
-        Iq changed = original;
-        const Changes<Iq> changes = fieldChanges<Iq>();
-        if (change < changes.size())
-            changes.at(change)(changed);
-        else
-            headChanges().at(change - changes.size())(changed);
-        return changed == original || original == changed;
-    };
-    return m;
-}
-
 const QStringList kCallId{QStringLiteral("call-id")};
 const QStringList kCallAndFileId{QStringLiteral("call-id"), QStringLiteral("file-id")};
-const QString kSet = QStringLiteral("set");
-const QString kResult = QStringLiteral("result");
 
 const QVector<Member> &members()
 {
@@ -547,27 +375,7 @@ const QVector<Member> &members()
     return list;
 }
 
-void addMemberRows()
-{
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < members().size(); ++i)
-        QTest::newRow(qPrintable(members().at(i).name)) << i;
-}
-
-QDomElement headOf(const QDomElement &iq)
-{
-    return iq.firstChildElement(QStringLiteral("velmora-signaling"));
-}
-
-QString serialized(const QDomElement &element)
-{
-    QString text;
-    QTextStream stream(&text);
-    element.save(stream, -1);
-    return text;
-}
-
-} // namespace
+} // namespace sigtest
 
 class TestSignalingIqs : public QObject
 {
@@ -579,67 +387,24 @@ private Q_SLOTS:
         registerVelmoraSignalingMetaTypes();
     }
 
-    // Writing: default and filled objects against hand-written texts, and reading those
-    // texts back.
-    void golden_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<bool>("isFilled");
-        for (int i = 0; i < members().size(); ++i) {
-            QTest::newRow(qPrintable(members().at(i).name + QStringLiteral(" default"))) << i << false;
-            QTest::newRow(qPrintable(members().at(i).name + QStringLiteral(" filled"))) << i << true;
-        }
-    }
-
+    // The shared checks of every member (SignalingMembers.h).
+    void golden_data() { addGoldenRows(members()); }
     void golden()
     {
         QFETCH(int, index);
         QFETCH(bool, isFilled);
-        const Member &m = members().at(index);
-        const QString expected = isFilled ? m.goldenFilled() : m.goldenDefault();
-        QCOMPARE(m.write(isFilled), expected);
-        QVERIFY(m.parsesTo(expected, isFilled));
+        checkGolden(members().at(index), isFilled);
     }
 
-    void roundTrip_data()
-    {
-        golden_data();
-    }
-
+    void roundTrip_data() { addGoldenRows(members()); }
     void roundTrip()
     {
         QFETCH(int, index);
         QFETCH(bool, isFilled);
-        const RoundTrip result = members().at(index).roundTrip(isFilled);
-        QVERIFY2(result.equal, qPrintable(result.written));
-        // Catches a field that equality overlooks.
-        QCOMPARE(result.rewritten, result.written);
+        checkRoundTrip(members().at(index), isFilled);
     }
 
-    // Each required attribute (head and member) removed in turn; everything present but
-    // empty; the member element missing or in place of another member's.
-    void recognition_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("headRemoved");
-        QTest::addColumn<QString>("memberRemoved");
-        QTest::addColumn<bool>("emptyValues");
-        QTest::addColumn<bool>("recognised");
-        const QStringList head{QStringLiteral("ts"), QStringLiteral("from"), QStringLiteral("to"),
-                               QStringLiteral("source")};
-        for (int i = 0; i < members().size(); ++i) {
-            const Member &m = members().at(i);
-            QTest::addRow("%s complete", qPrintable(m.name)) << i << QString() << QString() << false << true;
-            QTest::addRow("%s empty values", qPrintable(m.name)) << i << QString() << QString() << true << true;
-            for (const QString &attribute : head)
-                QTest::addRow("%s without head %s", qPrintable(m.name), qPrintable(attribute))
-                    << i << attribute << QString() << false << false;
-            for (const QString &attribute : m.required)
-                QTest::addRow("%s without %s", qPrintable(m.name), qPrintable(attribute))
-                    << i << QString() << attribute << false << false;
-        }
-    }
-
+    void recognition_data() { addRecognitionRows(members()); }
     void recognition()
     {
         QFETCH(int, index);
@@ -647,107 +412,43 @@ private Q_SLOTS:
         QFETCH(QString, memberRemoved);
         QFETCH(bool, emptyValues);
         QFETCH(bool, recognised);
-        const Member &m = members().at(index);
-        QDomElement iq = parseXml(m.goldenFilled());
-        QDomElement head = headOf(iq);
-        QDomElement element = head.firstChildElement();
-        if (!headRemoved.isEmpty())
-            head.removeAttribute(headRemoved);
-        if (!memberRemoved.isEmpty()) {
-            QVERIFY(element.hasAttribute(memberRemoved));
-            element.removeAttribute(memberRemoved);
-        }
-        if (emptyValues) {
-            for (QDomElement e : {head, element}) {
-                const QDomNamedNodeMap attributes = e.attributes();
-                for (int i = 0; i < attributes.count(); ++i)
-                    attributes.item(i).setNodeValue(QString());
-            }
-        }
-        QCOMPARE(m.test(iq), recognised);
-        QCOMPARE(VelmoraSignalingIq::isVelmoraSignalingIq(iq), headRemoved.isEmpty());
-
-        if (emptyValues) {
-            // Empty values replace the filled ones: texts are dropped, flags and numbers
-            // are false and 0, ts is the epoch.
-            const QDomElement rewritten = parseXml(m.parseIntoFilled(serialized(iq)));
-            const QDomElement rewrittenHead = headOf(rewritten);
-            QCOMPARE(rewrittenHead.attribute(QStringLiteral("ts")), QStringLiteral("0"));
-            QVERIFY(!rewrittenHead.hasAttribute(QStringLiteral("from")));
-            const QDomElement rewrittenMember = rewrittenHead.firstChildElement();
-            for (const QString &attribute : m.required) {
-                const QString value = rewrittenMember.attribute(attribute, QStringLiteral("(absent)"));
-                QVERIFY2(QStringList({QStringLiteral("(absent)"), QStringLiteral("0"), QStringLiteral("false")})
-                             .contains(value),
-                         qPrintable(attribute + QLatin1Char('=') + value));
-            }
-        }
+        checkRecognition(members().at(index), headRemoved, memberRemoved, emptyValues, recognised);
     }
 
-    // A member element is claimed by its own class only.
-    void recognisedByOwnClassOnly_data()
-    {
-        addMemberRows();
-    }
-
+    void recognisedByOwnClassOnly_data() { addMemberRows(members()); }
     void recognisedByOwnClassOnly()
     {
         QFETCH(int, index);
-        const QDomElement iq = parseXml(members().at(index).goldenFilled());
-        for (int other = 0; other < members().size(); ++other)
-            QVERIFY2(members().at(other).test(iq) == (other == index), qPrintable(members().at(other).name));
+        checkOwnClassOnly(members(), index);
     }
 
-    void defaultObjectIsNotRecognised_data()
-    {
-        addMemberRows();
-    }
-
-    // What an acknowledgement looks like: no uids in the head, so no peer claims it.
+    void defaultObjectIsNotRecognised_data() { addMemberRows(members()); }
     void defaultObjectIsNotRecognised()
     {
         QFETCH(int, index);
-        const Member &m = members().at(index);
-        const QDomElement iq = parseXml(m.write(false));
-        QVERIFY(!VelmoraSignalingIq::isVelmoraSignalingIq(iq));
-        QVERIFY(!m.test(iq));
+        checkDefaultNotRecognised(members().at(index));
     }
 
-    void parseLeavesUnreachedFields_data()
-    {
-        addMemberRows();
-    }
-
+    void parseLeavesUnreachedFields_data() { addMemberRows(members()); }
     void parseLeavesUnreachedFields()
     {
         QFETCH(int, index);
-        const Member &m = members().at(index);
-        const QString envelope = QStringLiteral("<iq id=\"sig-1\" to=\"receiver@velmora.example/room\" "
-                                                "from=\"ann@velmora.example/desk\" type=\"get\">%1</iq>");
-        const QString filledText = m.goldenFilled();
-        // No head: nothing changes.
-        QCOMPARE(m.parseIntoFilled(envelope.arg(QString())), filledText);
-        // A head without the member element: the head is read, the member's fields stay.
-        const QString otherHead = QStringLiteral("<velmora-signaling xmlns=\"%1\" ts=\"5\" from=\"x\" to=\"y\" "
-                                                 "source=\"z\"><other call-id=\"c\" value=\"true\"/>"
-                                                 "</velmora-signaling>")
-                                      .arg(kNs);
-        const QString expected =
-            QString(filledText)
-                .replace(QStringLiteral("ts=\"1700000000123\" from=\"uid-ann\" to=\"uid-room\" source=\"uid-origin\""),
-                         QStringLiteral("ts=\"5\" from=\"x\" to=\"y\" source=\"z\""));
-        QCOMPARE(m.parseIntoFilled(envelope.arg(otherHead)), expected);
+        checkParseLeavesUnreachedFields(members().at(index));
     }
 
-    void metaTypes_data()
-    {
-        addMemberRows();
-    }
-
+    void metaTypes_data() { addMemberRows(members()); }
     void metaTypes()
     {
         QFETCH(int, index);
-        QVERIFY(members().at(index).equalAsVariants());
+        checkMetaType(members().at(index));
+    }
+
+    void equality_data() { addEqualityRows(members()); }
+    void equality()
+    {
+        QFETCH(int, index);
+        QFETCH(int, change);
+        QVERIFY(!members().at(index).equalAfterChange(change));
     }
 
     // The family's head rules, shown on one member.
@@ -838,30 +539,6 @@ private Q_SLOTS:
         QCOMPARE(iq.IQTypeString(), typeText);
     }
 
-
-    // Objects that differ in one field, of the member or of the head, compare unequal.
-    void equality_data()
-    {
-        QTest::addColumn<int>("index");
-        QTest::addColumn<int>("change");
-        const QStringList head{QStringLiteral("id"), QStringLiteral("type"), QStringLiteral("stanza to"),
-                               QStringLiteral("stanza from"), QStringLiteral("ts + 1 ms"), QStringLiteral("fromUUID"),
-                               QStringLiteral("toUUID"), QStringLiteral("sourceUUID")};
-        for (int i = 0; i < members().size(); ++i) {
-            const Member &m = members().at(i);
-            for (int field = 0; field < m.fieldCount; ++field)
-                QTest::addRow("%s field %d", qPrintable(m.name), field) << i << field;
-            for (int h = 0; h < head.size(); ++h)
-                QTest::addRow("%s %s", qPrintable(m.name), qPrintable(head.at(h))) << i << m.fieldCount + h;
-        }
-    }
-
-    void equality()
-    {
-        QFETCH(int, index);
-        QFETCH(int, change);
-        QVERIFY(!members().at(index).equalAfterChange(change));
-    }
 
     void equalityOfTimes()
     {

@@ -1,0 +1,151 @@
+#include "xmpp/iq/signaling/WebrtcNegotiationIq.h"
+
+#include "xmpp/iq/common/IqXml.h"
+
+#include <QVector>
+#include <QXmlStreamWriter>
+
+namespace xmpp::iq {
+
+const char *WebrtcNegotiationIq::ELEMENT_NAME = "webrtc-negotiation";
+const char *WebrtcNegotiationIq::TYPE_ATTR_NAME = "type";
+const char *WebrtcNegotiationIq::CALLID_ATTR_NAME = "call-id";
+const char *WebrtcNegotiationIq::SDPMID_ATTR_NAME = "sdp-m-id";
+const char *WebrtcNegotiationIq::SDPMLINEINDEX_ATTR_NAME = "sdp-m-line-index";
+
+namespace {
+
+// The body goes out as CDATA, but a carriage return cannot: a conforming XML reader
+// (the server's, for one) turns a raw CR LF into LF, and an SDP's lines end in CR LF.
+// So each CR travels as the character reference "&#13;" in a run of plain text between
+// CDATA sections. The run also carries at least one non-blank character of the body,
+// because our XML library drops text nodes that hold nothing but white space.
+struct Piece
+{
+    bool text = false;
+    QString content;
+};
+
+QVector<Piece> bodyPieces(const QString &body)
+{
+    const QVector<Piece> whole{Piece{false, body}};
+    if (!body.contains(QLatin1Char('\r')))
+        return whole;
+
+    QVector<Piece> pieces;
+    bool anchored = true; // whether the last text piece holds a non-blank character
+    for (const QChar c : body) {
+        if (!pieces.isEmpty() && pieces.last().text && !anchored) {
+            pieces.last().content.append(c);
+            anchored = !c.isSpace();
+            continue;
+        }
+        if (c != QLatin1Char('\r')) {
+            if (pieces.isEmpty() || pieces.last().text)
+                pieces.append(Piece{false, QString()});
+            pieces.last().content.append(c);
+            continue;
+        }
+        // A CR: it joins the text piece before it, taking along the CDATA's tail from
+        // the last non-blank character on. Without such a character it waits in a new
+        // text piece for the next non-blank one.
+        QString carried;
+        bool carriesNonBlank = false;
+        if (!pieces.isEmpty() && !pieces.last().text) {
+            QString &cdata = pieces.last().content;
+            int cut = cdata.size();
+            while (cut > 0 && cdata.at(cut - 1).isSpace())
+                --cut;
+            carriesNonBlank = cut > 0;
+            const int from = carriesNonBlank ? cut - 1 : 0;
+            carried = cdata.mid(from);
+            cdata.truncate(from);
+            if (cdata.isEmpty())
+                pieces.removeLast();
+        }
+        carried.append(c);
+        if (!pieces.isEmpty() && pieces.last().text) {
+            pieces.last().content.append(carried);
+        } else {
+            pieces.append(Piece{true, carried});
+            anchored = carriesNonBlank;
+        }
+    }
+    // A body of nothing but white space has nothing to anchor its CRs to.
+    return anchored ? pieces : whole;
+}
+
+void writeBody(QXmlStreamWriter *writer, const QString &body)
+{
+    for (const Piece &piece : bodyPieces(body)) {
+        if (!piece.text) {
+            writer->writeCDATA(piece.content);
+            continue;
+        }
+        const QStringList parts = piece.content.split(QLatin1Char('\r'));
+        for (int i = 0; i < parts.size(); ++i) {
+            if (i > 0)
+                writer->writeEntityReference(QStringLiteral("#13"));
+            if (!parts.at(i).isEmpty())
+                writer->writeCharacters(parts.at(i));
+        }
+    }
+}
+
+} // namespace
+
+WebrtcNegotiationIq::WebrtcNegotiationIq()
+    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+{
+}
+
+bool WebrtcNegotiationIq::isWebrtcNegotiationIq(const QDomElement &iq)
+{
+    return isMemberIq(iq, ELEMENT_NAME, {TYPE_ATTR_NAME, CALLID_ATTR_NAME});
+}
+
+void WebrtcNegotiationIq::parseElementFromChild(const QDomElement &element)
+{
+    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
+    if (member.isNull())
+        return;
+    m_signalingType = member.attribute(TYPE_ATTR_NAME);
+    m_callId = member.attribute(CALLID_ATTR_NAME);
+    if (member.hasAttribute(SDPMID_ATTR_NAME))
+        m_sdpMid = member.attribute(SDPMID_ATTR_NAME);
+    if (member.hasAttribute(SDPMLINEINDEX_ATTR_NAME))
+        m_sdpMLineIndex = readInt32(member.attribute(SDPMLINEINDEX_ATTR_NAME));
+    m_body = member.text();
+}
+
+void WebrtcNegotiationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
+{
+    openMember(writer, ELEMENT_NAME);
+    writeTextAttribute(writer, TYPE_ATTR_NAME, m_signalingType);
+    writeTextAttribute(writer, CALLID_ATTR_NAME, m_callId);
+    writeTextAttribute(writer, SDPMID_ATTR_NAME, m_sdpMid);
+    writeIntAttribute(writer, SDPMLINEINDEX_ATTR_NAME, m_sdpMLineIndex);
+    writeBody(writer, xmlSafe(m_body));
+    closeMember(writer);
+}
+
+bool WebrtcNegotiationIq::operator==(const WebrtcNegotiationIq &other) const
+{
+    return headEquals(other) && m_signalingType == other.m_signalingType && m_callId == other.m_callId
+        && m_sdpMid == other.m_sdpMid && m_sdpMLineIndex == other.m_sdpMLineIndex && m_body == other.m_body;
+}
+
+QDebug operator<<(QDebug debug, const WebrtcNegotiationIq &iq)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace();
+    iq.debugHead(debug, "Webrtc Negotiation");
+    debug << "signalingType: " << iq.signalingType() << "\n";
+    debug << "callId: " << iq.callId() << "\n";
+    debug << "sdpMid: " << iq.sdpMid() << "\n";
+    debug << "sdpMLineIndex: " << iq.sdpMLineIndex() << "\n";
+    debug << "body: " << iq.body() << "\n";
+    return debug;
+}
+
+} // namespace xmpp::iq
