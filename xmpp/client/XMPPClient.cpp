@@ -4,11 +4,11 @@
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/JsonFileFeatureFlagsReader.h"
 #include "xmpp/iq/commands/ReceiverStatusPresence.h"
+#include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
 #include <QDebug>
 #include <QMetaEnum>
 #include <QMutexLocker>
-#include <QPointer>
 #include <QXmppMessage.h>
 #include <QXmppPresence.h>
 
@@ -69,6 +69,7 @@ void XMPPClient::registerMetaTypes()
     qRegisterMetaType<QXmppClient::State>("QXmppClient::State");
     corvane::ServiceDefinition::registerMetaTypes();
     xmpp::iq::XMPPMeetingsManager::registerMetaTypes();
+    xmpp::iq::registerVelmoraSignalingMetaTypes();
 
     using namespace xmpp::iq;
     qRegisterMetaType<AddMediaIq>("xmpp::iq::AddMediaIq");

@@ -7,6 +7,7 @@
 #include "xmpp/iq/media/MediaCommandIqs.h"
 #include "xmpp/iq/media/MediaItemIqs.h"
 #include "xmpp/iq/meetings/XMPPMeetingsManager.h"
+#include "xmpp/iq/signaling/XMPPVelmoraSignalingManager.h"
 
 #include <QHash>
 #include <QList>
@@ -106,8 +107,8 @@ public:
     explicit XMPPClient(QObject *parent = nullptr);
     ~XMPPClient() override;
 
-    // Starts logging in; false (with a warning, nothing changed) when host or any of
-    // the four texts is empty or port is not positive. The outcome arrives later as
+    // Starts logging in; false (with a warning, nothing changed) when any of the five
+    // texts is empty or port is not positive. The outcome arrives later as
     // connected() or loginFail().
     bool login(const QString &host, const int &port, const QString &user, const QString &domain,
                const QString &resource, const QString &password);
@@ -156,6 +157,60 @@ public:
     bool joinLobby(const QString &meetingId, const QString &branding, const QString &name);
     bool exitLobby(const QString &meetingId);
     bool dropFromLobby(const QString &meetingId, const QString &clientJid);
+
+    // Senders of the session-signalling family. Each hands the IQ on as it is: the
+    // caller sets its type, id and addresses.
+    bool connectToMeeting(const xmpp::iq::ConnectToMeetingIq &iq);
+    bool connectionRefused(const xmpp::iq::ConnectionRefusedIq &iq);
+    bool connectedToMeeting(const xmpp::iq::ConnectedToMeetingIq &iq);
+    bool connectToVelmoraNotification(const xmpp::iq::ConnectToVelmoraNotificationIq &iq);
+    bool setScreenSize(const xmpp::iq::SetScreenSizeIq &iq);
+    bool disconnectFromMeeting(const xmpp::iq::DisconnectFromMeetingIq &iq);
+    bool setTeacher(const xmpp::iq::SetTeacherIq &iq);
+    bool setConnectionStatus(const xmpp::iq::SetConnectionStatusIq &iq);
+    bool sendClientInfo(const xmpp::iq::ClientInfoIq &iq);
+    bool becomeActiveDisplay(const xmpp::iq::BecomeActiveDisplayIq &iq);
+    bool becomeActiveDisplayResponse(const xmpp::iq::BecomeActiveDisplayResponseIq &iq);
+    bool beginRemoteControl(const xmpp::iq::BeginRemoteControlIq &iq);
+    bool beginRemoteControlResponse(const xmpp::iq::BeginRemoteControlResponseIq &iq);
+    bool endRemoteControl(const xmpp::iq::EndRemoteControlIq &iq);
+    bool endRemoteControlResponse(const xmpp::iq::EndRemoteControlResponseIq &iq);
+    bool remoteControlFinished(const xmpp::iq::RemoteControlFinishedIq &iq);
+    bool showActiveDisplay(const xmpp::iq::ShowActiveDisplayIq &iq);
+    bool activeDisplayCameraStatus(const xmpp::iq::ActiveDisplayCameraStatusIq &iq);
+    bool muteScreen(const xmpp::iq::MuteScreenIq &iq);
+    bool muteMic(const xmpp::iq::MuteMicIq &iq);
+    bool cameraActivated(const xmpp::iq::CameraActivatedIq &iq);
+    bool enableFileSharing(const xmpp::iq::EnableFileSharingIq &iq);
+    bool shareFile(const xmpp::iq::ShareFileIq &iq);
+    bool shareFileResponse(const xmpp::iq::ShareFileResponseIq &iq);
+    bool shareFileDownloaded(const xmpp::iq::ShareFileDownloadedIq &iq);
+    bool airplayRotate(const xmpp::iq::AirplayRotateIq &iq);
+    bool webrtcNegotiation(const xmpp::iq::WebrtcNegotiationIq &iq);
+    bool callUp(const xmpp::iq::CallUpIq &iq);
+    bool hangUp(const xmpp::iq::HangUpIq &iq);
+    bool acceptCall(const xmpp::iq::AcceptCallIq &iq);
+    bool trackUuid(const xmpp::iq::TrackUuidIq &iq);
+    bool clearDrawings(const xmpp::iq::ClearDrawingsIq &iq);
+    bool shareFileCancel(const xmpp::iq::ShareFileCancelIq &iq);
+    bool mediaStreamLabel(const xmpp::iq::MediaStreamLabelIq &iq);
+    bool sendFile(const xmpp::iq::SendFileIq &iq);
+    bool acceptFile(const xmpp::iq::AcceptFileIq &iq);
+    bool rejectFile(const xmpp::iq::RejectFileIq &iq);
+    bool cancelSendFile(const xmpp::iq::CancelSendFileIq &iq);
+    bool cancelReceiveFile(const xmpp::iq::CancelReceiveFileIq &iq);
+    bool presentationMode(const xmpp::iq::PresentationModeIq &iq);
+    bool presentation(const xmpp::iq::PresentationIq &iq);
+    bool resultPresentation(const xmpp::iq::PresentationIq &iq);
+    bool getCapabilities(const xmpp::iq::GetCapabilitiesIq &iq);
+    bool resultCapabilities(const xmpp::iq::ResultCapabilitiesIq &iq);
+    bool clientInfo(const xmpp::iq::ClientInfoIq &iq);
+    bool teacherInfo(const xmpp::iq::TeacherInfoIq &iq);
+    bool lobbyUserAdd(const xmpp::iq::LobbyUserAddIq &iq);
+    bool lobbyUserRemove(const xmpp::iq::LobbyUserRemoveIq &iq);
+    bool dropFromLobbyRequest(const xmpp::iq::DropFromLobbyRequestIq &iq);
+    bool receiverPreviewScreen(const xmpp::iq::ReceiverPreviewScreenIq &iq);
+    bool moderatorPreviewScreen(const xmpp::iq::ModeratorPreviewScreenIq &iq);
 
     // Senders of the media family. Each hands the IQ on as it is.
     bool mediaList(const xmpp::iq::MediaListIq &iq);
@@ -211,6 +266,63 @@ Q_SIGNALS:
     void requestLobbyMetaIqReceived(const xmpp::iq::RequestLobbyMetaIq &iq);
     void lobbyMetaIqReceived(const xmpp::iq::LobbyMetaIq &iq);
 
+    // Session-signalling family.
+    void connectToMeetingIqReceived(const xmpp::iq::ConnectToMeetingIq &iq);
+    void connectionRefusedIqReceived(const xmpp::iq::ConnectionRefusedIq &iq);
+    void connectedToMeetingIqReceived(const xmpp::iq::ConnectedToMeetingIq &iq);
+    void connectToVelmoraNotificationIqReceived(const xmpp::iq::ConnectToVelmoraNotificationIq &iq);
+    void setScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &iq);
+    void disconnectFromMeetingIqReceived(const xmpp::iq::DisconnectFromMeetingIq &iq);
+    void setTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq);
+    void setConnectionStatusIqReceived(const xmpp::iq::SetConnectionStatusIq &iq);
+    void becomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &iq);
+    void becomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &iq);
+    void beginRemoteControlIqReceived(const xmpp::iq::BeginRemoteControlIq &iq);
+    void endRemoteControlIqReceived(const xmpp::iq::EndRemoteControlIq &iq);
+    void remoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &iq);
+    void showActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &iq);
+    void activeDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &iq);
+    void muteScreenIqReceived(const xmpp::iq::MuteScreenIq &iq);
+    void muteMicIqReceived(const xmpp::iq::MuteMicIq &iq);
+    void cameraActivatedIqReceived(const xmpp::iq::CameraActivatedIq &iq);
+    void enableFileSharingIqReceived(const xmpp::iq::EnableFileSharingIq &iq);
+    void shareFileIqReceived(const xmpp::iq::ShareFileIq &iq);
+    void shareFileResponseIqReceived(const xmpp::iq::ShareFileResponseIq &iq);
+    void shareFileDownloadedIqReceived(const xmpp::iq::ShareFileDownloadedIq &iq);
+    void airplayRotateIqReceived(const xmpp::iq::AirplayRotateIq &iq);
+    void webrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiationIq &iq);
+    void callUpIqReceived(const xmpp::iq::CallUpIq &iq);
+    void hangUpIqReceived(const xmpp::iq::HangUpIq &iq);
+    void acceptCallIqReceived(const xmpp::iq::AcceptCallIq &iq);
+    void trackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq);
+    void clearDrawingsIqReceived(const xmpp::iq::ClearDrawingsIq &iq);
+    void shareFileCancelIqReceived(const xmpp::iq::ShareFileCancelIq &iq);
+    void mediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabelIq &iq);
+    void sendFileIqReceived(const xmpp::iq::SendFileIq &iq);
+    void acceptFileIqReceived(const xmpp::iq::AcceptFileIq &iq);
+    void rejectFileIqReceived(const xmpp::iq::RejectFileIq &iq);
+    void cancelSendFileIqReceived(const xmpp::iq::CancelSendFileIq &iq);
+    void cancelReceiveFileIqReceived(const xmpp::iq::CancelReceiveFileIq &iq);
+    void presentationModeIqReceived(const xmpp::iq::PresentationModeIq &iq);
+    void getCapabilitiesIqReceived(const xmpp::iq::GetCapabilitiesIq &iq);
+    void teacherInfoIqReceived(const xmpp::iq::TeacherInfoIq &iq);
+    void clientInfoIqReceived(const xmpp::iq::ClientInfoIq &iq);
+    void dropFromLobbyRequestIqReceived(const xmpp::iq::DropFromLobbyRequestIq &iq);
+    void lobbyUserAddIqReceived(const xmpp::iq::LobbyUserAddIq &iq);
+    void lobbyUserRemoveIqReceived(const xmpp::iq::LobbyUserRemoveIq &iq);
+    void connectBcastToDisplayReceived(const xmpp::iq::ConnectBcastToDisplayIq &iq);
+    void disconnectBcastToDisplayReceived(const xmpp::iq::DisconnectBcastToDisplayIq &iq);
+    void disconnectedBcastToDisplayReceived(const xmpp::iq::DisconnectedBcastToDisplayIq &iq);
+    void receiverPreviewScreenIqReceived(const xmpp::iq::ReceiverPreviewScreenIq &iq);
+    void beginRemoteControlResponseIqReceived(const xmpp::iq::BeginRemoteControlResponseIq &iq);
+    void endRemoteControlResponseIqReceived(const xmpp::iq::EndRemoteControlResponseIq &iq);
+    void connectBcastToDisplayResponseReceived(const xmpp::iq::ConnectBcastToDisplayResponseIq &iq);
+    void disconnectBcastToDisplayResponseReceived(const xmpp::iq::DisconnectBcastToDisplayResponseIq &iq);
+    void disconnectedBcastToDisplayResponseReceived(const xmpp::iq::DisconnectedBcastToDisplayResponseIq &iq);
+    void presentationIqReceived(const xmpp::iq::PresentationIq &iq);
+    void moderatorPreviewScreenIqReceived(const xmpp::iq::ModeratorPreviewScreenIq &iq);
+    void resultCapabilitiesIqReceived(const xmpp::iq::ResultCapabilitiesIq &iq);
+
     // Media family.
     void addMediaIqReceived(const xmpp::iq::AddMediaIq &iq);
     void backMediaIqReceived(const xmpp::iq::BackMediaIq &iq);
@@ -262,6 +374,63 @@ public Q_SLOTS:
     void onDroppedFromLobbyIqReceived(const xmpp::iq::DroppedFromLobbyIq &iq);
     void onRequestLobbyMetaIqReceived(const xmpp::iq::RequestLobbyMetaIq &iq);
     void onLobbyMetaIqReceived(const xmpp::iq::LobbyMetaIq &iq);
+
+    // Session-signalling family.
+    void onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetingIq &iq);
+    void onConnectionRefusedIqReceived(const xmpp::iq::ConnectionRefusedIq &iq);
+    void onConnectedToMeetingIqReceived(const xmpp::iq::ConnectedToMeetingIq &iq);
+    void onConnectToVelmoraNotificationIqReceived(const xmpp::iq::ConnectToVelmoraNotificationIq &iq);
+    void onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &iq);
+    void onDisconnectFromMeetingIqReceived(const xmpp::iq::DisconnectFromMeetingIq &iq);
+    void onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq);
+    void onSetConnectionStatusIqReceived(const xmpp::iq::SetConnectionStatusIq &iq);
+    void onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &iq);
+    void onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &iq);
+    void onBeginRemoteControlIqReceived(const xmpp::iq::BeginRemoteControlIq &iq);
+    void onEndRemoteControlIqReceived(const xmpp::iq::EndRemoteControlIq &iq);
+    void onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &iq);
+    void onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &iq);
+    void onActiveDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &iq);
+    void onMuteScreenIqReceived(const xmpp::iq::MuteScreenIq &iq);
+    void onMuteMicIqReceived(const xmpp::iq::MuteMicIq &iq);
+    void onCameraActivatedIqReceived(const xmpp::iq::CameraActivatedIq &iq);
+    void onEnableFileSharingIqReceived(const xmpp::iq::EnableFileSharingIq &iq);
+    void onShareFileIqReceived(const xmpp::iq::ShareFileIq &iq);
+    void onShareFileResponseIqReceived(const xmpp::iq::ShareFileResponseIq &iq);
+    void onShareFileDownloadedIqReceived(const xmpp::iq::ShareFileDownloadedIq &iq);
+    void onAirplayRotateIqReceived(const xmpp::iq::AirplayRotateIq &iq);
+    void onWebrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiationIq &iq);
+    void onCallUpIqReceived(const xmpp::iq::CallUpIq &iq);
+    void onHangUpIqReceived(const xmpp::iq::HangUpIq &iq);
+    void onAcceptCallIqReceived(const xmpp::iq::AcceptCallIq &iq);
+    void onTrackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq);
+    void onClearDrawingsIqReceived(const xmpp::iq::ClearDrawingsIq &iq);
+    void onShareFileCancelIqReceived(const xmpp::iq::ShareFileCancelIq &iq);
+    void onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabelIq &iq);
+    void onSendFileIqReceived(const xmpp::iq::SendFileIq &iq);
+    void onAcceptFileIqReceived(const xmpp::iq::AcceptFileIq &iq);
+    void onRejectFileIqReceived(const xmpp::iq::RejectFileIq &iq);
+    void onCancelSendFileIqReceived(const xmpp::iq::CancelSendFileIq &iq);
+    void onCancelReceiveFileIqReceived(const xmpp::iq::CancelReceiveFileIq &iq);
+    void onPresentationModeIqReceived(const xmpp::iq::PresentationModeIq &iq);
+    void onGetCapabilitiesIqReceived(const xmpp::iq::GetCapabilitiesIq &iq);
+    void onTeacherInfoIqReceived(const xmpp::iq::TeacherInfoIq &iq);
+    void onClientInfoIqReceived(const xmpp::iq::ClientInfoIq &iq);
+    void onDropFromLobbyRequestIqReceived(const xmpp::iq::DropFromLobbyRequestIq &iq);
+    void onLobbyUserAddIqReceived(const xmpp::iq::LobbyUserAddIq &iq);
+    void onLobbyUserRemoveIqReceived(const xmpp::iq::LobbyUserRemoveIq &iq);
+    void onConnectBcastToDisplayIqReceived(const xmpp::iq::ConnectBcastToDisplayIq &iq);
+    void onDisconnectBcastToDisplayIqReceived(const xmpp::iq::DisconnectBcastToDisplayIq &iq);
+    void onDisconnectedBcastToDisplayIqReceived(const xmpp::iq::DisconnectedBcastToDisplayIq &iq);
+    void onReceiverPreviewScreenIqReceived(const xmpp::iq::ReceiverPreviewScreenIq &iq);
+    void onBeginRemoteControlResponseIqReceived(const xmpp::iq::BeginRemoteControlResponseIq &iq);
+    void onEndRemoteControlResponseIqReceived(const xmpp::iq::EndRemoteControlResponseIq &iq);
+    void onConnectBcastToDisplayResponseIqReceived(const xmpp::iq::ConnectBcastToDisplayResponseIq &iq);
+    void onDisconnectBcastToDisplayResponseIqReceived(const xmpp::iq::DisconnectBcastToDisplayResponseIq &iq);
+    void onDisconnectedBcastToDisplayResponseIqReceived(const xmpp::iq::DisconnectedBcastToDisplayResponseIq &iq);
+    void onPresentationIqReceived(const xmpp::iq::PresentationIq &iq);
+    void onModeratorPreviewScreenIqReceived(const xmpp::iq::ModeratorPreviewScreenIq &iq);
+    void onResultCapabilitiesIqReceived(const xmpp::iq::ResultCapabilitiesIq &iq);
 
     // Media family.
     void onAddMediaIqReceived(const xmpp::iq::AddMediaIq &iq);
@@ -329,6 +498,7 @@ private:
     quint32 m_reconnectionRetries = 0;
 
     xmpp::iq::XMPPMeetingsManager *m_meetingsManager = nullptr;
+    xmpp::iq::XMPPVelmoraSignalingManager *m_signalingManager = nullptr;
     xmpp::iq::XMPPMediaManager *m_mediaManager = nullptr;
     xmpp::iq::AddDeviceRequestManager *m_addDeviceRequestManager = nullptr;
     xmpp::iq::AddDeviceConfirmationManager *m_addDeviceConfirmationManager = nullptr;

@@ -33,6 +33,7 @@ void replaceManager(Manager *&slot, QObject *client)
 void XMPPClient::createManagers()
 {
     replaceManager(m_meetingsManager, this);
+    replaceManager(m_signalingManager, this);
     replaceManager(m_mediaManager, this);
     replaceManager(m_addDeviceRequestManager, this);
     replaceManager(m_addDeviceConfirmationManager, this);
@@ -45,6 +46,7 @@ void XMPPClient::createManagers()
 void XMPPClient::addExtensions()
 {
     m_client->addExtension(m_meetingsManager);
+    m_client->addExtension(m_signalingManager);
     m_client->addExtension(m_mediaManager);
     m_client->addExtension(m_addDeviceRequestManager);
     m_client->addExtension(m_addDeviceConfirmationManager);
@@ -75,6 +77,7 @@ void XMPPClient::deleteManagers()
     remove(m_addDeviceConfirmationManager);
     remove(m_addDeviceRequestManager);
     remove(m_mediaManager);
+    remove(m_signalingManager);
     remove(m_meetingsManager);
 }
 
@@ -110,6 +113,63 @@ void XMPPClient::makeConnections()
     connect(m_meetingsManager, &XMPPMeetingsManager::droppedFromLobbyIqReceived, this, &XMPPClient::onDroppedFromLobbyIqReceived);
     connect(m_meetingsManager, &XMPPMeetingsManager::requestLobbyMetaIqReceived, this, &XMPPClient::onRequestLobbyMetaIqReceived);
     connect(m_meetingsManager, &XMPPMeetingsManager::lobbyMetaIqReceived, this, &XMPPClient::onLobbyMetaIqReceived);
+
+    // Session-signalling family.
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::connectToMeetingIqReceived, this, &XMPPClient::onConnectToMeetingIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::connectionRefusedIqReceived, this, &XMPPClient::onConnectionRefusedIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::connectedToMeetingIqReceived, this, &XMPPClient::onConnectedToMeetingIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::connectToVelmoraNotificationIqReceived, this, &XMPPClient::onConnectToVelmoraNotificationIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::setScreenSizeIqReceived, this, &XMPPClient::onSetScreenSizeIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::disconnectFromMeetingIqReceived, this, &XMPPClient::onDisconnectFromMeetingIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::setTeacherIqReceived, this, &XMPPClient::onSetTeacherIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::setConnectionStatusIqReceived, this, &XMPPClient::onSetConnectionStatusIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::becomeActiveDisplayIqReceived, this, &XMPPClient::onBecomeActiveDisplayIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::becomeActiveDisplayResponseIqReceived, this, &XMPPClient::onBecomeActiveDisplayResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::beginRemoteControlIqReceived, this, &XMPPClient::onBeginRemoteControlIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::endRemoteControlIqReceived, this, &XMPPClient::onEndRemoteControlIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::remoteControlFinishedIqReceived, this, &XMPPClient::onRemoteControlFinishedIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::showActiveDisplayIqReceived, this, &XMPPClient::onShowActiveDisplayIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::activeDisplayCameraStatusIqReceived, this, &XMPPClient::onActiveDisplayCameraStatusIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::muteScreenIqReceived, this, &XMPPClient::onMuteScreenIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::muteMicIqReceived, this, &XMPPClient::onMuteMicIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::cameraActivatedIqReceived, this, &XMPPClient::onCameraActivatedIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::enableFileSharingIqReceived, this, &XMPPClient::onEnableFileSharingIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::shareFileIqReceived, this, &XMPPClient::onShareFileIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::shareFileResponseIqReceived, this, &XMPPClient::onShareFileResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::shareFileDownloadedIqReceived, this, &XMPPClient::onShareFileDownloadedIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::airplayRotateIqReceived, this, &XMPPClient::onAirplayRotateIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::webrtcNegotiationIqReceived, this, &XMPPClient::onWebrtcNegotiationIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::callUpIqReceived, this, &XMPPClient::onCallUpIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::hangUpIqReceived, this, &XMPPClient::onHangUpIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::acceptCallIqReceived, this, &XMPPClient::onAcceptCallIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::trackUuidIqReceived, this, &XMPPClient::onTrackUuidIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::clearDrawingsIqReceived, this, &XMPPClient::onClearDrawingsIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::shareFileCancelIqReceived, this, &XMPPClient::onShareFileCancelIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::mediaStreamLabelIqReceived, this, &XMPPClient::onMediaStreamLabelIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::sendFileIqReceived, this, &XMPPClient::onSendFileIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::acceptFileIqReceived, this, &XMPPClient::onAcceptFileIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::rejectFileIqReceived, this, &XMPPClient::onRejectFileIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::cancelSendFileIqReceived, this, &XMPPClient::onCancelSendFileIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::cancelReceiveFileIqReceived, this, &XMPPClient::onCancelReceiveFileIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::presentationModeIqReceived, this, &XMPPClient::onPresentationModeIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::getCapabilitiesIqReceived, this, &XMPPClient::onGetCapabilitiesIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::teacherInfoIqReceived, this, &XMPPClient::onTeacherInfoIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::clientInfoIqReceived, this, &XMPPClient::onClientInfoIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::dropFromLobbyRequestIqReceived, this, &XMPPClient::onDropFromLobbyRequestIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::lobbyUserAddIqReceived, this, &XMPPClient::onLobbyUserAddIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::lobbyUserRemoveIqReceived, this, &XMPPClient::onLobbyUserRemoveIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::connectBcastToDisplayIqReceived, this, &XMPPClient::onConnectBcastToDisplayIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::disconnectBcastToDisplayIqReceived, this, &XMPPClient::onDisconnectBcastToDisplayIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::disconnectedBcastToDisplayIqReceived, this, &XMPPClient::onDisconnectedBcastToDisplayIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::receiverPreviewScreenIqReceived, this, &XMPPClient::onReceiverPreviewScreenIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::beginRemoteControlResponseIqReceived, this, &XMPPClient::onBeginRemoteControlResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::endRemoteControlResponseIqReceived, this, &XMPPClient::onEndRemoteControlResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::connectBcastToDisplayResponseIqReceived, this, &XMPPClient::onConnectBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::disconnectBcastToDisplayResponseIqReceived, this, &XMPPClient::onDisconnectBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::disconnectedBcastToDisplayResponseIqReceived, this, &XMPPClient::onDisconnectedBcastToDisplayResponseIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::presentationIqReceived, this, &XMPPClient::onPresentationIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::moderatorPreviewScreenIqReceived, this, &XMPPClient::onModeratorPreviewScreenIqReceived);
+    connect(m_signalingManager, &XMPPVelmoraSignalingManager::resultCapabilitiesIqReceived, this, &XMPPClient::onResultCapabilitiesIqReceived);
 
     // Media family.
     connect(m_mediaManager, &XMPPMediaManager::addMediaIqReceived, this, &XMPPClient::onAddMediaIqReceived);
@@ -177,6 +237,296 @@ void XMPPClient::onIqReceived(const QXmppIq &iq)
     qWarning() << Q_FUNC_INFO << "Error code:" << code;
     const MEETING_ACTION action = m_pendingRequests.take(iq.id());
     processErrorIQ(action, code);
+}
+
+// Session-signalling family. Requests and notices pass as get or set; the answers of
+// remote control and broadcast pass as results only; presentation, moderator preview and
+// capabilities pass as anything but an error. Acknowledging them is the messenger's job.
+
+void XMPPClient::onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetingIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::connectToMeetingIqReceived);
+}
+
+void XMPPClient::onConnectionRefusedIqReceived(const xmpp::iq::ConnectionRefusedIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::connectionRefusedIqReceived);
+}
+
+void XMPPClient::onConnectedToMeetingIqReceived(const xmpp::iq::ConnectedToMeetingIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::connectedToMeetingIqReceived);
+}
+
+void XMPPClient::onConnectToVelmoraNotificationIqReceived(const xmpp::iq::ConnectToVelmoraNotificationIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::connectToVelmoraNotificationIqReceived);
+}
+
+void XMPPClient::onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::setScreenSizeIqReceived);
+}
+
+void XMPPClient::onDisconnectFromMeetingIqReceived(const xmpp::iq::DisconnectFromMeetingIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::disconnectFromMeetingIqReceived);
+}
+
+void XMPPClient::onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::setTeacherIqReceived);
+}
+
+void XMPPClient::onSetConnectionStatusIqReceived(const xmpp::iq::SetConnectionStatusIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::setConnectionStatusIqReceived);
+}
+
+void XMPPClient::onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::becomeActiveDisplayIqReceived);
+}
+
+void XMPPClient::onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::becomeActiveDisplayResponseIqReceived);
+}
+
+void XMPPClient::onBeginRemoteControlIqReceived(const xmpp::iq::BeginRemoteControlIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::beginRemoteControlIqReceived);
+}
+
+void XMPPClient::onEndRemoteControlIqReceived(const xmpp::iq::EndRemoteControlIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::endRemoteControlIqReceived);
+}
+
+void XMPPClient::onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::remoteControlFinishedIqReceived);
+}
+
+void XMPPClient::onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::showActiveDisplayIqReceived);
+}
+
+void XMPPClient::onActiveDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::activeDisplayCameraStatusIqReceived);
+}
+
+void XMPPClient::onMuteScreenIqReceived(const xmpp::iq::MuteScreenIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::muteScreenIqReceived);
+}
+
+void XMPPClient::onMuteMicIqReceived(const xmpp::iq::MuteMicIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::muteMicIqReceived);
+}
+
+void XMPPClient::onCameraActivatedIqReceived(const xmpp::iq::CameraActivatedIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::cameraActivatedIqReceived);
+}
+
+void XMPPClient::onEnableFileSharingIqReceived(const xmpp::iq::EnableFileSharingIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::enableFileSharingIqReceived);
+}
+
+void XMPPClient::onShareFileIqReceived(const xmpp::iq::ShareFileIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::shareFileIqReceived);
+}
+
+void XMPPClient::onShareFileResponseIqReceived(const xmpp::iq::ShareFileResponseIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::shareFileResponseIqReceived);
+}
+
+void XMPPClient::onShareFileDownloadedIqReceived(const xmpp::iq::ShareFileDownloadedIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::shareFileDownloadedIqReceived);
+}
+
+void XMPPClient::onAirplayRotateIqReceived(const xmpp::iq::AirplayRotateIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::airplayRotateIqReceived);
+}
+
+void XMPPClient::onWebrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiationIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::webrtcNegotiationIqReceived);
+}
+
+void XMPPClient::onCallUpIqReceived(const xmpp::iq::CallUpIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::callUpIqReceived);
+}
+
+void XMPPClient::onHangUpIqReceived(const xmpp::iq::HangUpIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::hangUpIqReceived);
+}
+
+void XMPPClient::onAcceptCallIqReceived(const xmpp::iq::AcceptCallIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::acceptCallIqReceived);
+}
+
+void XMPPClient::onTrackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::trackUuidIqReceived);
+}
+
+void XMPPClient::onClearDrawingsIqReceived(const xmpp::iq::ClearDrawingsIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::clearDrawingsIqReceived);
+}
+
+void XMPPClient::onShareFileCancelIqReceived(const xmpp::iq::ShareFileCancelIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::shareFileCancelIqReceived);
+}
+
+void XMPPClient::onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabelIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::mediaStreamLabelIqReceived);
+}
+
+void XMPPClient::onSendFileIqReceived(const xmpp::iq::SendFileIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::sendFileIqReceived);
+}
+
+void XMPPClient::onAcceptFileIqReceived(const xmpp::iq::AcceptFileIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::acceptFileIqReceived);
+}
+
+void XMPPClient::onRejectFileIqReceived(const xmpp::iq::RejectFileIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::rejectFileIqReceived);
+}
+
+void XMPPClient::onCancelSendFileIqReceived(const xmpp::iq::CancelSendFileIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::cancelSendFileIqReceived);
+}
+
+void XMPPClient::onCancelReceiveFileIqReceived(const xmpp::iq::CancelReceiveFileIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::cancelReceiveFileIqReceived);
+}
+
+void XMPPClient::onPresentationModeIqReceived(const xmpp::iq::PresentationModeIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::presentationModeIqReceived);
+}
+
+void XMPPClient::onGetCapabilitiesIqReceived(const xmpp::iq::GetCapabilitiesIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::getCapabilitiesIqReceived);
+}
+
+void XMPPClient::onTeacherInfoIqReceived(const xmpp::iq::TeacherInfoIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::teacherInfoIqReceived);
+}
+
+void XMPPClient::onClientInfoIqReceived(const xmpp::iq::ClientInfoIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::clientInfoIqReceived);
+}
+
+void XMPPClient::onDropFromLobbyRequestIqReceived(const xmpp::iq::DropFromLobbyRequestIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::dropFromLobbyRequestIqReceived);
+}
+
+void XMPPClient::onLobbyUserAddIqReceived(const xmpp::iq::LobbyUserAddIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::lobbyUserAddIqReceived);
+}
+
+void XMPPClient::onLobbyUserRemoveIqReceived(const xmpp::iq::LobbyUserRemoveIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::lobbyUserRemoveIqReceived);
+}
+
+void XMPPClient::onConnectBcastToDisplayIqReceived(const xmpp::iq::ConnectBcastToDisplayIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::connectBcastToDisplayReceived);
+}
+
+void XMPPClient::onDisconnectBcastToDisplayIqReceived(const xmpp::iq::DisconnectBcastToDisplayIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::disconnectBcastToDisplayReceived);
+}
+
+void XMPPClient::onDisconnectedBcastToDisplayIqReceived(const xmpp::iq::DisconnectedBcastToDisplayIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::disconnectedBcastToDisplayReceived);
+}
+
+void XMPPClient::onReceiverPreviewScreenIqReceived(const xmpp::iq::ReceiverPreviewScreenIq &iq)
+{
+    forwardGetOrSet(iq, &XMPPClient::receiverPreviewScreenIqReceived);
+}
+
+void XMPPClient::onBeginRemoteControlResponseIqReceived(const xmpp::iq::BeginRemoteControlResponseIq &iq)
+{
+    if (iq.type() == QXmppIq::Result)
+        Q_EMIT beginRemoteControlResponseIqReceived(iq);
+}
+
+void XMPPClient::onEndRemoteControlResponseIqReceived(const xmpp::iq::EndRemoteControlResponseIq &iq)
+{
+    if (iq.type() == QXmppIq::Result)
+        Q_EMIT endRemoteControlResponseIqReceived(iq);
+}
+
+void XMPPClient::onConnectBcastToDisplayResponseIqReceived(const xmpp::iq::ConnectBcastToDisplayResponseIq &iq)
+{
+    if (iq.type() == QXmppIq::Result)
+        Q_EMIT connectBcastToDisplayResponseReceived(iq);
+}
+
+void XMPPClient::onDisconnectBcastToDisplayResponseIqReceived(const xmpp::iq::DisconnectBcastToDisplayResponseIq &iq)
+{
+    if (iq.type() == QXmppIq::Result)
+        Q_EMIT disconnectBcastToDisplayResponseReceived(iq);
+}
+
+void XMPPClient::onDisconnectedBcastToDisplayResponseIqReceived(const xmpp::iq::DisconnectedBcastToDisplayResponseIq &iq)
+{
+    if (iq.type() == QXmppIq::Result)
+        Q_EMIT disconnectedBcastToDisplayResponseReceived(iq);
+}
+
+void XMPPClient::onPresentationIqReceived(const xmpp::iq::PresentationIq &iq)
+{
+    if (iq.type() != QXmppIq::Error)
+        Q_EMIT presentationIqReceived(iq);
+}
+
+void XMPPClient::onModeratorPreviewScreenIqReceived(const xmpp::iq::ModeratorPreviewScreenIq &iq)
+{
+    if (iq.type() != QXmppIq::Error)
+        Q_EMIT moderatorPreviewScreenIqReceived(iq);
+}
+
+void XMPPClient::onResultCapabilitiesIqReceived(const xmpp::iq::ResultCapabilitiesIq &iq)
+{
+    if (iq.type() == QXmppIq::Error) {
+        qWarning() << "Error receiving result capabilities message.";
+        return;
+    }
+    Q_EMIT resultCapabilitiesIqReceived(iq);
 }
 
 // Media family.
@@ -283,6 +633,263 @@ void XMPPClient::onGetDeviceInfoRequestIqReceived(const xmpp::iq::GetDeviceInfoR
 void XMPPClient::onSetDeviceInfoRequestIqReceived(const xmpp::iq::SetDeviceInfoRequestIq &iq)
 {
     forwardGetOrSet(iq, &XMPPClient::setDeviceInfoRequestIqReceived);
+}
+
+// Senders of the session-signalling family.
+
+bool XMPPClient::connectToMeeting(const xmpp::iq::ConnectToMeetingIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::connectionRefused(const xmpp::iq::ConnectionRefusedIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::connectedToMeeting(const xmpp::iq::ConnectedToMeetingIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::connectToVelmoraNotification(const xmpp::iq::ConnectToVelmoraNotificationIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::setScreenSize(const xmpp::iq::SetScreenSizeIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::disconnectFromMeeting(const xmpp::iq::DisconnectFromMeetingIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::setTeacher(const xmpp::iq::SetTeacherIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::setConnectionStatus(const xmpp::iq::SetConnectionStatusIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::sendClientInfo(const xmpp::iq::ClientInfoIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::becomeActiveDisplay(const xmpp::iq::BecomeActiveDisplayIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::becomeActiveDisplayResponse(const xmpp::iq::BecomeActiveDisplayResponseIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::beginRemoteControl(const xmpp::iq::BeginRemoteControlIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::beginRemoteControlResponse(const xmpp::iq::BeginRemoteControlResponseIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::endRemoteControl(const xmpp::iq::EndRemoteControlIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::endRemoteControlResponse(const xmpp::iq::EndRemoteControlResponseIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::remoteControlFinished(const xmpp::iq::RemoteControlFinishedIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::showActiveDisplay(const xmpp::iq::ShowActiveDisplayIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::activeDisplayCameraStatus(const xmpp::iq::ActiveDisplayCameraStatusIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::muteScreen(const xmpp::iq::MuteScreenIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::muteMic(const xmpp::iq::MuteMicIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::cameraActivated(const xmpp::iq::CameraActivatedIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::enableFileSharing(const xmpp::iq::EnableFileSharingIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::shareFile(const xmpp::iq::ShareFileIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::shareFileResponse(const xmpp::iq::ShareFileResponseIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::shareFileDownloaded(const xmpp::iq::ShareFileDownloadedIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::airplayRotate(const xmpp::iq::AirplayRotateIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::webrtcNegotiation(const xmpp::iq::WebrtcNegotiationIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::callUp(const xmpp::iq::CallUpIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::hangUp(const xmpp::iq::HangUpIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::acceptCall(const xmpp::iq::AcceptCallIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::trackUuid(const xmpp::iq::TrackUuidIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::clearDrawings(const xmpp::iq::ClearDrawingsIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::shareFileCancel(const xmpp::iq::ShareFileCancelIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::mediaStreamLabel(const xmpp::iq::MediaStreamLabelIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::sendFile(const xmpp::iq::SendFileIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::acceptFile(const xmpp::iq::AcceptFileIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::rejectFile(const xmpp::iq::RejectFileIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::cancelSendFile(const xmpp::iq::CancelSendFileIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::cancelReceiveFile(const xmpp::iq::CancelReceiveFileIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::presentationMode(const xmpp::iq::PresentationModeIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::presentation(const xmpp::iq::PresentationIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::resultPresentation(const xmpp::iq::PresentationIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::getCapabilities(const xmpp::iq::GetCapabilitiesIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::resultCapabilities(const xmpp::iq::ResultCapabilitiesIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::clientInfo(const xmpp::iq::ClientInfoIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::teacherInfo(const xmpp::iq::TeacherInfoIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::lobbyUserAdd(const xmpp::iq::LobbyUserAddIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::lobbyUserRemove(const xmpp::iq::LobbyUserRemoveIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::dropFromLobbyRequest(const xmpp::iq::DropFromLobbyRequestIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::receiverPreviewScreen(const xmpp::iq::ReceiverPreviewScreenIq &iq)
+{
+    return sendPacket(iq);
+}
+
+bool XMPPClient::moderatorPreviewScreen(const xmpp::iq::ModeratorPreviewScreenIq &iq)
+{
+    return sendPacket(iq);
 }
 
 // Senders of the media family.

@@ -2,6 +2,8 @@
 
 #include "tests/support/xmpp/IqText.h"
 #include "xmpp/iq/commands/CommandsManagers.h"
+#include "xmpp/iq/common/IqXml.h"
+#include "xmpp/iq/common/Namespaces.h"
 
 #include <QMetaMethod>
 #include <QXmppClient.h>
@@ -70,71 +72,166 @@ public:
         return names;
     }
 
+    bool has(const QString &name) const { return m_spies.count(name) == 1; }
     QSignalSpy *spy(const QString &name) const { return m_spies.at(name).get(); }
 
 private:
     std::map<QString, std::unique_ptr<QSignalSpy>> m_spies;
 };
 
+// Sends one IQ of a class from a library client, with the given type and id.
+using Sender = std::function<bool(QXmppClient &from, const QString &to, QXmppIq::Type type, const QString &id)>;
+
 template<typename Iq>
-std::unique_ptr<QXmppIq> media()
+Sender object(std::function<void(Iq &)> fill = {})
 {
-    auto iq = std::make_unique<Iq>();
-    iq->setFromUUID(QStringLiteral("uuid-bob"));
-    iq->setToUUID(QStringLiteral("uuid-alice"));
-    if constexpr (std::is_base_of_v<MediaIdIq, Iq>)
-        iq->setMediaId(QStringLiteral("m1"));
-    return iq;
+    return [fill](QXmppClient &from, const QString &to, QXmppIq::Type type, const QString &id) {
+        Iq iq;
+        if (fill)
+            fill(iq);
+        iq.setType(type);
+        iq.setId(id);
+        iq.setTo(to);
+        return from.sendPacket(iq);
+    };
 }
 
-// A recognisable IQ of each class, by a short name.
-const std::map<QString, std::function<std::unique_ptr<QXmppIq>()>> &factories()
+template<typename Iq>
+Sender media()
 {
-    static const std::map<QString, std::function<std::unique_ptr<QXmppIq>()>> map{
-        {QStringLiteral("media-list"), media<MediaListIq>},
-        {QStringLiteral("add-media"), media<AddMediaIq>},
-        {QStringLiteral("back-media"), media<BackMediaIq>},
-        {QStringLiteral("cancel-download"), media<CancelDownloadIq>},
-        {QStringLiteral("cancel-media"), media<CancelMediaIq>},
-        {QStringLiteral("download-media"), media<DownloadMediaIq>},
-        {QStringLiteral("forward-media"), media<ForwardMediaIq>},
-        {QStringLiteral("media-added"), media<MediaAddedIq>},
-        {QStringLiteral("media-error"), media<MediaErrorIq>},
-        {QStringLiteral("mute-media"), media<MuteMediaIq>},
-        {QStringLiteral("pause-media"), media<PauseMediaIq>},
-        {QStringLiteral("play-media"), media<PlayMediaIq>},
-        {QStringLiteral("remove-media"), media<RemoveMediaIq>},
-        {QStringLiteral("stop-media"), media<StopMediaIq>},
-        {QStringLiteral("add-device-request"),
-         [] {
-             auto iq = std::make_unique<AddDeviceRequestIq>();
-             iq->setCode(QStringLiteral("1234"));
-             iq->setTimeout(60);
-             return std::unique_ptr<QXmppIq>(std::move(iq));
-         }},
-        {QStringLiteral("add-device-confirmation"),
-         [] {
-             auto iq = std::make_unique<AddDeviceConfirmationIq>();
-             iq->setUserName(QStringLiteral("Bob"));
-             iq->setAccountName(QStringLiteral("school"));
-             return std::unique_ptr<QXmppIq>(std::move(iq));
-         }},
-        {QStringLiteral("reboot"), [] { return std::unique_ptr<QXmppIq>(std::make_unique<RebootIq>()); }},
-        {QStringLiteral("update"), [] { return std::unique_ptr<QXmppIq>(std::make_unique<UpdateIq>()); }},
-        {QStringLiteral("get-device-info"),
-         [] { return std::unique_ptr<QXmppIq>(std::make_unique<GetDeviceInfoRequestIq>()); }},
-        {QStringLiteral("set-device-info"),
-         [] { return std::unique_ptr<QXmppIq>(std::make_unique<SetDeviceInfoRequestIq>()); }},
+    return object<Iq>([](Iq &iq) {
+        iq.setFromUUID(QStringLiteral("uuid-bob"));
+        iq.setToUUID(QStringLiteral("uuid-alice"));
+        if constexpr (std::is_base_of_v<MediaIdIq, Iq>)
+            iq.setMediaId(QStringLiteral("m1"));
+    });
+}
+
+// A session-signalling member element carrying every attribute that some member
+// requires (the managers judge by element name and required attributes only).
+Sender signaling(const char *element, const QString &content = QString())
+{
+    static const QStringList names{
+        "call-id", "file-id", "track-id", "uuid", "mediaStream-id", "value", "action", "target",
+        "connection-status", "reason", "uid", "name", "width", "height", "client-jid", "velmora-version",
+        "branding", "device-type", "device-os", "meeting-id", "display-root", "display-src", "display-node",
+        "release-flavour", "ack", "error-code", "message", "presentationId", "active-display-allow",
+        "audio-allow", "camera-allow", "file-share-allow", "realtime-stats-enabled", "whiteboard-allow",
+        "moderator-mode", "active-camera", "angle", "stream", "label", "filename", "accepted", "type",
+        "teacher", "token"};
+    QString attributes;
+    for (const QString &name : names)
+        attributes += QStringLiteral(" %1='1'").arg(name);
+    const QString member = QStringLiteral("<%1%2>%3</%1>").arg(QString::fromLatin1(element), attributes, content);
+    return [member](QXmppClient &from, const QString &to, QXmppIq::Type type, const QString &id) {
+        return from.sendPacket(fixture::RawStanza(
+            QStringLiteral("<iq type='%1' id='%2' to='%3'><velmora-signaling xmlns='%4' ts='1' from='uuid-bob' "
+                           "to='uuid-alice' source='uuid-bob'>%5</velmora-signaling></iq>")
+                .arg(iqTypeString(type), id, to, Namespaces::SIGNALING, member)));
+    };
+}
+
+// A recognisable IQ of each class, by class name.
+const std::map<QString, Sender> &iqSenders()
+{
+    static const std::map<QString, Sender> map{
+        {QStringLiteral("ConnectToMeetingIq"), signaling(ConnectToMeetingIq::ELEMENT_NAME)},
+        {QStringLiteral("ConnectionRefusedIq"), signaling(ConnectionRefusedIq::ELEMENT_NAME)},
+        {QStringLiteral("ConnectedToMeetingIq"), signaling(ConnectedToMeetingIq::ELEMENT_NAME)},
+        {QStringLiteral("ConnectToVelmoraNotificationIq"), signaling(ConnectToVelmoraNotificationIq::ELEMENT_NAME)},
+        {QStringLiteral("SetScreenSizeIq"), signaling(SetScreenSizeIq::ELEMENT_NAME)},
+        {QStringLiteral("DisconnectFromMeetingIq"), signaling(DisconnectFromMeetingIq::ELEMENT_NAME)},
+        {QStringLiteral("SetTeacherIq"), signaling(SetTeacherIq::ELEMENT_NAME)},
+        {QStringLiteral("SetConnectionStatusIq"), signaling(SetConnectionStatusIq::ELEMENT_NAME)},
+        {QStringLiteral("BecomeActiveDisplayIq"), signaling(BecomeActiveDisplayIq::ELEMENT_NAME)},
+        {QStringLiteral("BecomeActiveDisplayResponseIq"), signaling(BecomeActiveDisplayResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("BeginRemoteControlIq"), signaling(BeginRemoteControlIq::ELEMENT_NAME)},
+        {QStringLiteral("EndRemoteControlIq"), signaling(EndRemoteControlIq::ELEMENT_NAME)},
+        {QStringLiteral("RemoteControlFinishedIq"), signaling(RemoteControlFinishedIq::ELEMENT_NAME)},
+        {QStringLiteral("ShowActiveDisplayIq"), signaling(ShowActiveDisplayIq::ELEMENT_NAME)},
+        {QStringLiteral("ActiveDisplayCameraStatusIq"), signaling(ActiveDisplayCameraStatusIq::ELEMENT_NAME)},
+        {QStringLiteral("MuteScreenIq"), signaling(MuteScreenIq::ELEMENT_NAME)},
+        {QStringLiteral("MuteMicIq"), signaling(MuteMicIq::ELEMENT_NAME)},
+        {QStringLiteral("CameraActivatedIq"), signaling(CameraActivatedIq::ELEMENT_NAME)},
+        {QStringLiteral("EnableFileSharingIq"), signaling(EnableFileSharingIq::ELEMENT_NAME)},
+        {QStringLiteral("ShareFileIq"), signaling(ShareFileIq::ELEMENT_NAME)},
+        {QStringLiteral("ShareFileResponseIq"), signaling(ShareFileResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("ShareFileDownloadedIq"), signaling(ShareFileDownloadedIq::ELEMENT_NAME)},
+        {QStringLiteral("AirplayRotateIq"), signaling(AirplayRotateIq::ELEMENT_NAME)},
+        {QStringLiteral("WebrtcNegotiationIq"), signaling(WebrtcNegotiationIq::ELEMENT_NAME, QStringLiteral("v=0"))},
+        {QStringLiteral("CallUpIq"), signaling(CallUpIq::ELEMENT_NAME)},
+        {QStringLiteral("HangUpIq"), signaling(HangUpIq::ELEMENT_NAME)},
+        {QStringLiteral("AcceptCallIq"), signaling(AcceptCallIq::ELEMENT_NAME)},
+        {QStringLiteral("TrackUuidIq"), signaling(TrackUuidIq::ELEMENT_NAME)},
+        {QStringLiteral("ClearDrawingsIq"), signaling(ClearDrawingsIq::ELEMENT_NAME)},
+        {QStringLiteral("ShareFileCancelIq"), signaling(ShareFileCancelIq::ELEMENT_NAME)},
+        {QStringLiteral("MediaStreamLabelIq"), signaling(MediaStreamLabelIq::ELEMENT_NAME)},
+        {QStringLiteral("SendFileIq"), signaling(SendFileIq::ELEMENT_NAME)},
+        {QStringLiteral("AcceptFileIq"), signaling(AcceptFileIq::ELEMENT_NAME)},
+        {QStringLiteral("RejectFileIq"), signaling(RejectFileIq::ELEMENT_NAME)},
+        {QStringLiteral("CancelSendFileIq"), signaling(CancelSendFileIq::ELEMENT_NAME)},
+        {QStringLiteral("CancelReceiveFileIq"), signaling(CancelReceiveFileIq::ELEMENT_NAME)},
+        {QStringLiteral("PresentationModeIq"), signaling(PresentationModeIq::ELEMENT_NAME)},
+        {QStringLiteral("GetCapabilitiesIq"), signaling(GetCapabilitiesIq::ELEMENT_NAME)},
+        {QStringLiteral("TeacherInfoIq"), signaling(TeacherInfoIq::ELEMENT_NAME)},
+        {QStringLiteral("ClientInfoIq"), signaling(ClientInfoIq::ELEMENT_NAME)},
+        {QStringLiteral("DropFromLobbyRequestIq"), signaling(DropFromLobbyRequestIq::ELEMENT_NAME)},
+        {QStringLiteral("LobbyUserAddIq"), signaling(LobbyUserAddIq::ELEMENT_NAME)},
+        {QStringLiteral("LobbyUserRemoveIq"), signaling(LobbyUserRemoveIq::ELEMENT_NAME)},
+        {QStringLiteral("ConnectBcastToDisplayIq"), signaling(ConnectBcastToDisplayIq::ELEMENT_NAME)},
+        {QStringLiteral("DisconnectBcastToDisplayIq"), signaling(DisconnectBcastToDisplayIq::ELEMENT_NAME)},
+        {QStringLiteral("DisconnectedBcastToDisplayIq"), signaling(DisconnectedBcastToDisplayIq::ELEMENT_NAME)},
+        {QStringLiteral("ReceiverPreviewScreenIq"), signaling(ReceiverPreviewScreenIq::ELEMENT_NAME)},
+        {QStringLiteral("BeginRemoteControlResponseIq"), signaling(BeginRemoteControlResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("EndRemoteControlResponseIq"), signaling(EndRemoteControlResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("ConnectBcastToDisplayResponseIq"), signaling(ConnectBcastToDisplayResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("DisconnectBcastToDisplayResponseIq"), signaling(DisconnectBcastToDisplayResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("DisconnectedBcastToDisplayResponseIq"), signaling(DisconnectedBcastToDisplayResponseIq::ELEMENT_NAME)},
+        {QStringLiteral("PresentationIq"), signaling(PresentationIq::ELEMENT_NAME)},
+        {QStringLiteral("ModeratorPreviewScreenIq"), signaling(ModeratorPreviewScreenIq::ELEMENT_NAME)},
+        {QStringLiteral("ResultCapabilitiesIq"), signaling(ResultCapabilitiesIq::ELEMENT_NAME)},
+        {QStringLiteral("MediaListIq"), media<MediaListIq>()},
+        {QStringLiteral("AddMediaIq"), media<AddMediaIq>()},
+        {QStringLiteral("BackMediaIq"), media<BackMediaIq>()},
+        {QStringLiteral("CancelDownloadIq"), media<CancelDownloadIq>()},
+        {QStringLiteral("CancelMediaIq"), media<CancelMediaIq>()},
+        {QStringLiteral("DownloadMediaIq"), media<DownloadMediaIq>()},
+        {QStringLiteral("ForwardMediaIq"), media<ForwardMediaIq>()},
+        {QStringLiteral("MediaAddedIq"), media<MediaAddedIq>()},
+        {QStringLiteral("MediaErrorIq"), media<MediaErrorIq>()},
+        {QStringLiteral("MuteMediaIq"), media<MuteMediaIq>()},
+        {QStringLiteral("PauseMediaIq"), media<PauseMediaIq>()},
+        {QStringLiteral("PlayMediaIq"), media<PlayMediaIq>()},
+        {QStringLiteral("RemoveMediaIq"), media<RemoveMediaIq>()},
+        {QStringLiteral("StopMediaIq"), media<StopMediaIq>()},
+        {QStringLiteral("AddDeviceRequestIq"), object<AddDeviceRequestIq>([](AddDeviceRequestIq &iq) {
+             iq.setCode(QStringLiteral("1234"));
+             iq.setTimeout(60);
+         })},
+        {QStringLiteral("AddDeviceConfirmationIq"), object<AddDeviceConfirmationIq>([](AddDeviceConfirmationIq &iq) {
+             iq.setUserName(QStringLiteral("Bob"));
+             iq.setAccountName(QStringLiteral("school"));
+         })},
+        {QStringLiteral("RebootIq"), object<RebootIq>()},
+        {QStringLiteral("UpdateIq"), object<UpdateIq>()},
+        {QStringLiteral("GetDeviceInfoRequestIq"), object<GetDeviceInfoRequestIq>()},
+        {QStringLiteral("SetDeviceInfoRequestIq"), object<SetDeviceInfoRequestIq>()},
         // The meetings service's lobby requests, should one reach a client.
-        {QStringLiteral("join-lobby"),
-         [] {
-             return std::unique_ptr<QXmppIq>(std::make_unique<JoinLobbyIq>(
-                 QStringLiteral("4711000042"), QStringLiteral("vanilla"), QStringLiteral("Bob")));
-         }},
-        {QStringLiteral("exit-lobby"),
-         [] { return std::unique_ptr<QXmppIq>(std::make_unique<ExitLobbyIq>(QStringLiteral("4711000042"))); }},
+        {QStringLiteral("JoinLobbyIq"), object<JoinLobbyIq>([](JoinLobbyIq &iq) {
+             iq.setMeetingId(QStringLiteral("4711000042"));
+             iq.setBranding(QStringLiteral("vanilla"));
+             iq.setName(QStringLiteral("Bob"));
+         })},
+        {QStringLiteral("ExitLobbyIq"),
+         object<ExitLobbyIq>([](ExitLobbyIq &iq) { iq.setMeetingId(QStringLiteral("4711000042")); })},
     };
     return map;
+}
+
+// The id of the IQ a spy recorded: every IQ class derives from QXmppIq alone.
+QString recordedId(const QList<QVariant> &arguments)
+{
+    return static_cast<const QXmppIq *>(arguments.first().constData())->id();
 }
 
 // A well-formed request in a namespace nobody here knows.
@@ -206,113 +303,194 @@ private Q_SLOTS:
         m_alice.logout();
     }
 
+    // Each class is sent as get, set, result and error: the types in passes come out
+    // as the signal, the others are dropped without an answer (the manager took them).
     void typeFilters_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("type");
         QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("passes");
         QTest::addColumn<bool>("acknowledged");
-        const int error = QXmppIq::Error;
-        const int get = QXmppIq::Get;
-        const int set = QXmppIq::Set;
-        const int result = QXmppIq::Result;
 
-        // Media requests: get or set, acknowledged by the client before it hands them on.
-        const QStringList acknowledged{"media-list", "back-media", "cancel-download", "cancel-media",
-                                       "download-media", "forward-media", "mute-media", "pause-media",
-                                       "play-media", "remove-media", "stop-media"};
-        const QStringList signalNames{"mediaListIqReceived", "backMediaIqReceived", "cancelDownloadIqReceived",
-                                      "cancelMediaIqReceived", "downloadMediaIqReceived", "forwardMediaIqReceived",
-                                      "muteMediaIqReceived", "pauseMediaIqReceived", "playMediaIqReceived",
-                                      "removeMediaIqReceived", "stopMediaIqReceived"};
-        for (int i = 0; i < acknowledged.size(); ++i) {
-            const QByteArray row = acknowledged.at(i).toLatin1();
-            QTest::newRow(row + " set") << acknowledged.at(i) << set << signalNames.at(i) << true;
-        }
-        QTest::newRow("play-media get") << "play-media" << get << "playMediaIqReceived" << true;
-        QTest::newRow("play-media result") << "play-media" << result << "" << false;
-        QTest::newRow("play-media error") << "play-media" << error << "" << false;
-        QTest::newRow("media-list result") << "media-list" << result << "" << false;
+        // Session signalling: requests and notices (get or set), the answers of remote
+        // control and broadcast (result), presentation, preview and capabilities (not
+        // error). Acknowledging them is left to the messenger.
+        QTest::newRow("ConnectToMeetingIq") << "ConnectToMeetingIq" << "connectToMeetingIqReceived" << "get set" << false;
+        QTest::newRow("ConnectionRefusedIq") << "ConnectionRefusedIq" << "connectionRefusedIqReceived" << "get set" << false;
+        QTest::newRow("ConnectedToMeetingIq") << "ConnectedToMeetingIq" << "connectedToMeetingIqReceived" << "get set" << false;
+        QTest::newRow("ConnectToVelmoraNotificationIq") << "ConnectToVelmoraNotificationIq" << "connectToVelmoraNotificationIqReceived" << "get set" << false;
+        QTest::newRow("SetScreenSizeIq") << "SetScreenSizeIq" << "setScreenSizeIqReceived" << "get set" << false;
+        QTest::newRow("DisconnectFromMeetingIq") << "DisconnectFromMeetingIq" << "disconnectFromMeetingIqReceived" << "get set" << false;
+        QTest::newRow("SetTeacherIq") << "SetTeacherIq" << "setTeacherIqReceived" << "get set" << false;
+        QTest::newRow("SetConnectionStatusIq") << "SetConnectionStatusIq" << "setConnectionStatusIqReceived" << "get set" << false;
+        QTest::newRow("BecomeActiveDisplayIq") << "BecomeActiveDisplayIq" << "becomeActiveDisplayIqReceived" << "get set" << false;
+        QTest::newRow("BecomeActiveDisplayResponseIq") << "BecomeActiveDisplayResponseIq" << "becomeActiveDisplayResponseIqReceived" << "get set" << false;
+        QTest::newRow("BeginRemoteControlIq") << "BeginRemoteControlIq" << "beginRemoteControlIqReceived" << "get set" << false;
+        QTest::newRow("EndRemoteControlIq") << "EndRemoteControlIq" << "endRemoteControlIqReceived" << "get set" << false;
+        QTest::newRow("RemoteControlFinishedIq") << "RemoteControlFinishedIq" << "remoteControlFinishedIqReceived" << "get set" << false;
+        QTest::newRow("ShowActiveDisplayIq") << "ShowActiveDisplayIq" << "showActiveDisplayIqReceived" << "get set" << false;
+        QTest::newRow("ActiveDisplayCameraStatusIq") << "ActiveDisplayCameraStatusIq" << "activeDisplayCameraStatusIqReceived" << "get set" << false;
+        QTest::newRow("MuteScreenIq") << "MuteScreenIq" << "muteScreenIqReceived" << "get set" << false;
+        QTest::newRow("MuteMicIq") << "MuteMicIq" << "muteMicIqReceived" << "get set" << false;
+        QTest::newRow("CameraActivatedIq") << "CameraActivatedIq" << "cameraActivatedIqReceived" << "get set" << false;
+        QTest::newRow("EnableFileSharingIq") << "EnableFileSharingIq" << "enableFileSharingIqReceived" << "get set" << false;
+        QTest::newRow("ShareFileIq") << "ShareFileIq" << "shareFileIqReceived" << "get set" << false;
+        QTest::newRow("ShareFileResponseIq") << "ShareFileResponseIq" << "shareFileResponseIqReceived" << "get set" << false;
+        QTest::newRow("ShareFileDownloadedIq") << "ShareFileDownloadedIq" << "shareFileDownloadedIqReceived" << "get set" << false;
+        QTest::newRow("AirplayRotateIq") << "AirplayRotateIq" << "airplayRotateIqReceived" << "get set" << false;
+        QTest::newRow("WebrtcNegotiationIq") << "WebrtcNegotiationIq" << "webrtcNegotiationIqReceived" << "get set" << false;
+        QTest::newRow("CallUpIq") << "CallUpIq" << "callUpIqReceived" << "get set" << false;
+        QTest::newRow("HangUpIq") << "HangUpIq" << "hangUpIqReceived" << "get set" << false;
+        QTest::newRow("AcceptCallIq") << "AcceptCallIq" << "acceptCallIqReceived" << "get set" << false;
+        QTest::newRow("TrackUuidIq") << "TrackUuidIq" << "trackUuidIqReceived" << "get set" << false;
+        QTest::newRow("ClearDrawingsIq") << "ClearDrawingsIq" << "clearDrawingsIqReceived" << "get set" << false;
+        QTest::newRow("ShareFileCancelIq") << "ShareFileCancelIq" << "shareFileCancelIqReceived" << "get set" << false;
+        QTest::newRow("MediaStreamLabelIq") << "MediaStreamLabelIq" << "mediaStreamLabelIqReceived" << "get set" << false;
+        QTest::newRow("SendFileIq") << "SendFileIq" << "sendFileIqReceived" << "get set" << false;
+        QTest::newRow("AcceptFileIq") << "AcceptFileIq" << "acceptFileIqReceived" << "get set" << false;
+        QTest::newRow("RejectFileIq") << "RejectFileIq" << "rejectFileIqReceived" << "get set" << false;
+        QTest::newRow("CancelSendFileIq") << "CancelSendFileIq" << "cancelSendFileIqReceived" << "get set" << false;
+        QTest::newRow("CancelReceiveFileIq") << "CancelReceiveFileIq" << "cancelReceiveFileIqReceived" << "get set" << false;
+        QTest::newRow("PresentationModeIq") << "PresentationModeIq" << "presentationModeIqReceived" << "get set" << false;
+        QTest::newRow("GetCapabilitiesIq") << "GetCapabilitiesIq" << "getCapabilitiesIqReceived" << "get set" << false;
+        QTest::newRow("TeacherInfoIq") << "TeacherInfoIq" << "teacherInfoIqReceived" << "get set" << false;
+        QTest::newRow("ClientInfoIq") << "ClientInfoIq" << "clientInfoIqReceived" << "get set" << false;
+        QTest::newRow("DropFromLobbyRequestIq") << "DropFromLobbyRequestIq" << "dropFromLobbyRequestIqReceived" << "get set" << false;
+        QTest::newRow("LobbyUserAddIq") << "LobbyUserAddIq" << "lobbyUserAddIqReceived" << "get set" << false;
+        QTest::newRow("LobbyUserRemoveIq") << "LobbyUserRemoveIq" << "lobbyUserRemoveIqReceived" << "get set" << false;
+        QTest::newRow("ConnectBcastToDisplayIq") << "ConnectBcastToDisplayIq" << "connectBcastToDisplayReceived" << "get set" << false;
+        QTest::newRow("DisconnectBcastToDisplayIq") << "DisconnectBcastToDisplayIq" << "disconnectBcastToDisplayReceived" << "get set" << false;
+        QTest::newRow("DisconnectedBcastToDisplayIq") << "DisconnectedBcastToDisplayIq" << "disconnectedBcastToDisplayReceived" << "get set" << false;
+        QTest::newRow("ReceiverPreviewScreenIq") << "ReceiverPreviewScreenIq" << "receiverPreviewScreenIqReceived" << "get set" << false;
+        QTest::newRow("BeginRemoteControlResponseIq") << "BeginRemoteControlResponseIq" << "beginRemoteControlResponseIqReceived" << "result" << false;
+        QTest::newRow("EndRemoteControlResponseIq") << "EndRemoteControlResponseIq" << "endRemoteControlResponseIqReceived" << "result" << false;
+        QTest::newRow("ConnectBcastToDisplayResponseIq") << "ConnectBcastToDisplayResponseIq" << "connectBcastToDisplayResponseReceived" << "result" << false;
+        QTest::newRow("DisconnectBcastToDisplayResponseIq") << "DisconnectBcastToDisplayResponseIq" << "disconnectBcastToDisplayResponseReceived" << "result" << false;
+        QTest::newRow("DisconnectedBcastToDisplayResponseIq") << "DisconnectedBcastToDisplayResponseIq" << "disconnectedBcastToDisplayResponseReceived" << "result" << false;
+        QTest::newRow("PresentationIq") << "PresentationIq" << "presentationIqReceived" << "get set result" << false;
+        QTest::newRow("ModeratorPreviewScreenIq") << "ModeratorPreviewScreenIq" << "moderatorPreviewScreenIqReceived" << "get set result" << false;
+        QTest::newRow("ResultCapabilitiesIq") << "ResultCapabilitiesIq" << "resultCapabilitiesIqReceived" << "get set result" << false;
 
-        // add-media: a request, but the client does not acknowledge it.
-        QTest::newRow("add-media set") << "add-media" << set << "addMediaIqReceived" << false;
-        QTest::newRow("add-media result") << "add-media" << result << "" << false;
-        // media-added: an answer only.
-        QTest::newRow("media-added result") << "media-added" << result << "mediaAddedIqReceived" << false;
-        QTest::newRow("media-added set") << "media-added" << set << "" << false;
-        // media-error: anything but a result.
-        QTest::newRow("media-error error") << "media-error" << error << "mediaErrorIqReceived" << false;
-        QTest::newRow("media-error set") << "media-error" << set << "mediaErrorIqReceived" << false;
-        QTest::newRow("media-error result") << "media-error" << result << "" << false;
+        // Media requests, acknowledged by the client before it hands them on.
+        QTest::newRow("MediaListIq") << "MediaListIq" << "mediaListIqReceived" << "get set" << true;
+        QTest::newRow("BackMediaIq") << "BackMediaIq" << "backMediaIqReceived" << "get set" << true;
+        QTest::newRow("CancelDownloadIq") << "CancelDownloadIq" << "cancelDownloadIqReceived" << "get set" << true;
+        QTest::newRow("CancelMediaIq") << "CancelMediaIq" << "cancelMediaIqReceived" << "get set" << true;
+        QTest::newRow("DownloadMediaIq") << "DownloadMediaIq" << "downloadMediaIqReceived" << "get set" << true;
+        QTest::newRow("ForwardMediaIq") << "ForwardMediaIq" << "forwardMediaIqReceived" << "get set" << true;
+        QTest::newRow("MuteMediaIq") << "MuteMediaIq" << "muteMediaIqReceived" << "get set" << true;
+        QTest::newRow("PauseMediaIq") << "PauseMediaIq" << "pauseMediaIqReceived" << "get set" << true;
+        QTest::newRow("PlayMediaIq") << "PlayMediaIq" << "playMediaIqReceived" << "get set" << true;
+        QTest::newRow("RemoveMediaIq") << "RemoveMediaIq" << "removeMediaIqReceived" << "get set" << true;
+        QTest::newRow("StopMediaIq") << "StopMediaIq" << "stopMediaIqReceived" << "get set" << true;
+        // The other media IQs: a request the client does not acknowledge, an answer,
+        // and an error report.
+        QTest::newRow("AddMediaIq") << "AddMediaIq" << "addMediaIqReceived" << "get set" << false;
+        QTest::newRow("MediaAddedIq") << "MediaAddedIq" << "mediaAddedIqReceived" << "result" << false;
+        QTest::newRow("MediaErrorIq") << "MediaErrorIq" << "mediaErrorIqReceived" << "error get set" << false;
 
         // Device commands: get or set.
-        QTest::newRow("add-device-request set") << "add-device-request" << set << "addDeviceRequestIqReceived" << false;
-        QTest::newRow("add-device-confirmation set")
-            << "add-device-confirmation" << set << "addDeviceConfirmationIqReceived" << false;
-        QTest::newRow("reboot set") << "reboot" << set << "rebootIqReceived" << false;
-        QTest::newRow("reboot result") << "reboot" << result << "" << false;
-        QTest::newRow("update get") << "update" << get << "updateIqReceived" << false;
-        QTest::newRow("update error") << "update" << error << "" << false;
-        QTest::newRow("set-device-info set") << "set-device-info" << set << "setDeviceInfoRequestIqReceived" << false;
+        QTest::newRow("AddDeviceRequestIq") << "AddDeviceRequestIq" << "addDeviceRequestIqReceived" << "get set" << false;
+        QTest::newRow("AddDeviceConfirmationIq")
+            << "AddDeviceConfirmationIq" << "addDeviceConfirmationIqReceived" << "get set" << false;
+        QTest::newRow("RebootIq") << "RebootIq" << "rebootIqReceived" << "get set" << false;
+        QTest::newRow("UpdateIq") << "UpdateIq" << "updateIqReceived" << "get set" << false;
+        QTest::newRow("GetDeviceInfoRequestIq")
+            << "GetDeviceInfoRequestIq" << "getDeviceInfoRequestIqReceived" << "get set" << false;
+        QTest::newRow("SetDeviceInfoRequestIq")
+            << "SetDeviceInfoRequestIq" << "setDeviceInfoRequestIqReceived" << "get set" << false;
 
         // Lobby requests meant for the meetings service are taken and end here.
-        QTest::newRow("join-lobby set") << "join-lobby" << set << "" << false;
-        QTest::newRow("exit-lobby set") << "exit-lobby" << set << "" << false;
+        QTest::newRow("JoinLobbyIq") << "JoinLobbyIq" << "" << "" << false;
+        QTest::newRow("ExitLobbyIq") << "ExitLobbyIq" << "" << "" << false;
     }
 
     void typeFilters()
     {
         QFETCH(QString, kind);
-        QFETCH(int, type);
         QFETCH(QString, signal);
+        QFETCH(QString, passes);
         QFETCH(bool, acknowledged);
 
+        if (kind == QLatin1String("ResultCapabilitiesIq"))
+            QTest::ignoreMessage(QtWarningMsg, "Error receiving result capabilities message.");
         IqSignalRecorder recorder(&m_alice);
-        std::unique_ptr<QXmppIq> iq = factories().at(kind)();
-        const QString id = sendFromBob(*iq, QXmppIq::Type(type));
+        const QList<QPair<QString, QXmppIq::Type>> types{{QStringLiteral("error"), QXmppIq::Error},
+                                                         {QStringLiteral("get"), QXmppIq::Get},
+                                                         {QStringLiteral("set"), QXmppIq::Set},
+                                                         {QStringLiteral("result"), QXmppIq::Result}};
+        QHash<QString, QString> typeOfId;
+        for (const auto &[name, type] : types) {
+            const QString id = QStringLiteral("%1-%2").arg(++m_sequence).arg(name);
+            typeOfId.insert(id, name);
+            QVERIFY(iqSenders().at(kind)(m_bob, m_aliceJid, type, id));
+        }
         roundTrip();
 
-        QCOMPARE(recorder.emitted(), signal.isEmpty() ? QStringList() : QStringList{signal});
+        QStringList passed;
+        if (!signal.isEmpty()) {
+            QVERIFY2(recorder.has(signal), qPrintable(signal));
+            for (const QList<QVariant> &arguments : *recorder.spy(signal))
+                passed << typeOfId.value(recordedId(arguments));
+        }
+        QCOMPARE(passed.join(QLatin1Char(' ')), passes);
+        QStringList others;
+        for (const QString &name : recorder.emitted()) {
+            if (signal.isEmpty() || (name != signal && !name.startsWith(signal + QStringLiteral(" x"))))
+                others << name;
+        }
+        QVERIFY2(others.isEmpty(), qPrintable(others.join(QLatin1Char(' '))));
 
-        // Taken IQs get no automatic refusal: bob hears back only an acknowledgement.
-        const QDomElement reply = m_bobTap->withId(id);
-        QCOMPARE(!reply.isNull(), acknowledged);
-        if (acknowledged) {
+        // Bob hears back only the acknowledgements: an IQ of the same class with its
+        // fields at their defaults, as a result with the request's id.
+        for (auto it = typeOfId.cbegin(); it != typeOfId.cend(); ++it) {
+            const QDomElement reply = m_bobTap->withId(it.key());
+            const bool expectAck = acknowledged && passes.split(QLatin1Char(' ')).contains(it.value());
+            QVERIFY2(reply.isNull() != expectAck, qPrintable(it.key()));
+            if (!expectAck)
+                continue;
             QCOMPARE(reply.attribute(QStringLiteral("type")), QStringLiteral("result"));
             QCOMPARE(reply.attribute(QStringLiteral("from")), m_aliceJid);
-            const QDomElement head = reply.firstChildElement(QStringLiteral("media"));
-            QCOMPARE(head.namespaceURI(), xmpp::iq::Namespaces::MEDIA);
-            QVERIFY(!head.hasAttribute(QStringLiteral("from")));
-            QVERIFY(!head.hasAttribute(QStringLiteral("to")));
+            const QDomElement head = reply.firstChildElement(MediaIq::ELEMENT_NAME);
+            QCOMPARE(head.namespaceURI(), Namespaces::MEDIA);
+            QVERIFY(!head.hasAttribute(MediaIq::FROM_ATTR_NAME));
+            QVERIFY(!head.hasAttribute(MediaIq::TO_ATTR_NAME));
             const QDomElement member = head.firstChildElement();
-            const QString sentMember = testsupport::parseXml(testsupport::stanzaToXml(*iq))
-                                           .firstChildElement(QStringLiteral("media"))
-                                           .firstChildElement()
-                                           .tagName();
-            QCOMPARE(member.tagName(), sentMember);
             QVERIFY(!member.hasAttribute(MediaIdIq::MEDIAID_ATTR_NAME));
+            QVERIFY(!member.hasChildNodes());
+            QCOMPARE(member.nextSiblingElement(), QDomElement());
         }
     }
 
     // The IQ handed on is the one that came, with its envelope and fields.
     void handsOnTheReceivedIq()
     {
-        QSignalSpy plays(&m_alice, &XMPPClient::playMediaIqReceived);
-        QString mediaId;
-        QString from;
-        QString fromUuid;
+        QStringList seen;
         connect(&m_alice, &XMPPClient::playMediaIqReceived, this, [&](const PlayMediaIq &iq) {
-            mediaId = iq.mediaId();
-            from = iq.from();
-            fromUuid = iq.fromUUID();
+            seen << QStringList{iq.id(), iq.from(), iq.fromUUID(), iq.mediaId()}.join(QLatin1Char('|'));
         });
-        std::unique_ptr<QXmppIq> iq = factories().at(QStringLiteral("play-media"))();
-        sendFromBob(*iq, QXmppIq::Set);
-        QVERIFY(plays.wait());
-        QCOMPARE(mediaId, QStringLiteral("m1"));
-        QCOMPARE(fromUuid, QStringLiteral("uuid-bob"));
-        QCOMPARE(from, m_bob.configuration().jid());
-        disconnect(&m_alice, &XMPPClient::playMediaIqReceived, this, nullptr);
+        connect(&m_alice, &XMPPClient::webrtcNegotiationIqReceived, this, [&](const WebrtcNegotiationIq &iq) {
+            seen << QStringList{iq.id(), iq.from(), iq.fromUUID(), iq.callId(), iq.signalingType(), iq.body()}.join(
+                QLatin1Char('|'));
+        });
+        QVERIFY(iqSenders().at(QStringLiteral("PlayMediaIq"))(m_bob, m_aliceJid, QXmppIq::Set, QStringLiteral("play-1")));
+        WebrtcNegotiationIq offer;
+        offer.setId(QStringLiteral("offer-1"));
+        offer.setTo(m_aliceJid);
+        offer.setFromUUID(QStringLiteral("uuid-bob"));
+        offer.setToUUID(QStringLiteral("uuid-alice"));
+        offer.setSourceUUID(QStringLiteral("uuid-bob"));
+        offer.setCallId(QStringLiteral("call-7"));
+        offer.setSignalingType(QStringLiteral("offer"));
+        offer.setBody(QStringLiteral("v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\n"));
+        QVERIFY(m_bob.sendPacket(offer));
+        roundTrip();
+        disconnect(&m_alice, nullptr, this, nullptr);
+
+        const QString bob = m_bob.configuration().jid();
+        QCOMPARE(seen, (QStringList{QStringLiteral("play-1|%1|uuid-bob|m1").arg(bob),
+                                    QStringLiteral("offer-1|%1|uuid-bob|call-7|offer|v=0\r\no=- 1 2 IN IP4 127.0.0.1\r\n")
+                                        .arg(bob)}));
     }
 
     // Unclaimed error IQs whose id is not pending change nothing; unclaimed requests are
