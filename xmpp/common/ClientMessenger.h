@@ -63,6 +63,9 @@ Q_SIGNALS:
     void meetingErrorReceived(int errorCode, const QString &errorType, const QString &errorMessage);
     // The XMPP login was refused at once or failed.
     void loginFail();
+    // The receiver at address presented another certificate than the one it showed the
+    // first time: the link was refused before anything was sent over it.
+    void receiverCertificateRefused(const QString &address);
 };
 
 } // namespace corvane

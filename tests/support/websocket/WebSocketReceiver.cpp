@@ -1,0 +1,147 @@
+#include "tests/support/websocket/WebSocketReceiver.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QTcpSocket>
+#include <QTest>
+#include <QWebSocket>
+
+namespace testsupport {
+
+namespace {
+
+QString certificatePath(const QString &name, const char *suffix)
+{
+    return QStringLiteral(VELMORA_TEST_SUPPORT_DIR "/certs/") + name + QLatin1String(suffix);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < timeoutMs)
+        QTest::qWait(5);
+    return done();
+}
+
+} // namespace
+
+WebSocketReceiver::WebSocketReceiver(const QString &certificate, QObject *parent)
+    : QObject(parent)
+    , m_server(QStringLiteral("test receiver"), QWebSocketServer::SecureMode)
+{
+    QSslConfiguration tls;
+    tls.setLocalCertificate(QSslCertificate(readFile(certificatePath(certificate, ".pem"))));
+    tls.setPrivateKey(QSslKey(readFile(certificatePath(certificate, ".key")), QSsl::Rsa));
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    m_server.setSslConfiguration(tls);
+    connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
+        while (QWebSocket *client = m_server.nextPendingConnection()) {
+            client->setParent(this);
+            ++handshakes;
+            peers.append(client->peerAddress());
+            m_clients.append(client);
+            connect(client, &QWebSocket::binaryMessageReceived, this,
+                    [this](const QByteArray &frame) { frames.append(frame); });
+            connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
+        }
+    });
+}
+
+WebSocketReceiver::~WebSocketReceiver()
+{
+    stop();
+}
+
+bool WebSocketReceiver::listen(const QHostAddress &address, quint16 port)
+{
+    return m_server.listen(address, port);
+}
+
+void WebSocketReceiver::stop()
+{
+    m_server.close();
+    abortClients();
+}
+
+bool WebSocketReceiver::waitForHandshakes(int count, int timeoutMs)
+{
+    return waitUntil([&] { return handshakes >= count; }, timeoutMs);
+}
+
+bool WebSocketReceiver::waitForFrames(int count, int timeoutMs)
+{
+    return waitUntil([&] { return frames.size() >= count; }, timeoutMs);
+}
+
+QWebSocket *WebSocketReceiver::client() const
+{
+    for (int i = m_clients.size() - 1; i >= 0; --i) {
+        if (m_clients.at(i) && m_clients.at(i)->state() == QAbstractSocket::ConnectedState)
+            return m_clients.at(i);
+    }
+    return nullptr;
+}
+
+bool WebSocketReceiver::sendBinary(const QByteArray &frame)
+{
+    QWebSocket *socket = client();
+    return socket && socket->sendBinaryMessage(frame) == frame.size();
+}
+
+bool WebSocketReceiver::sendText(const QString &frame)
+{
+    QWebSocket *socket = client();
+    return socket && socket->sendTextMessage(frame) > 0;
+}
+
+void WebSocketReceiver::closeClients()
+{
+    for (const QPointer<QWebSocket> &client : qAsConst(m_clients)) {
+        if (client)
+            client->close();
+    }
+}
+
+void WebSocketReceiver::abortClients()
+{
+    for (const QPointer<QWebSocket> &client : qAsConst(m_clients)) {
+        if (client)
+            client->abort();
+    }
+}
+
+SilentListener::SilentListener(QObject *parent)
+    : QObject(parent)
+{
+    connect(&m_server, &QTcpServer::newConnection, this, [this] {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            socket->setParent(this);
+            ++accepted;
+        }
+    });
+}
+
+bool SilentListener::listen(const QHostAddress &address, quint16 port)
+{
+    return m_server.listen(address, port);
+}
+
+QString certificateFingerprint(const QString &certificate)
+{
+    return QString::fromLatin1(QSslCertificate(readFile(certificatePath(certificate, ".pem")))
+                                   .digest(QCryptographicHash::Sha256)
+                                   .toHex());
+}
+
+} // namespace testsupport

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "tests/support/websocket/WebSocketReceiver.h"
+#include "tests/support/xmpp/ProsodyServer.h"
+#include "tests/xmpp/client/ClientFixture.h"
+#include "tests/xmpp/local/FakeXmppMessenger.h"
+#include "xmpp/local/LocalClientMessenger.h"
+
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
+#include <QStringList>
+#include <QtTest>
+
+#include <functional>
+
+namespace fixture {
+
+using corvane::LocalClientMessenger;
+
+// The local messenger with the XMPP messenger of the tests (trusting the test CA) and
+// shorter waits where a test asks for them.
+class TestMessenger : public LocalClientMessenger
+{
+public:
+    using LocalClientMessenger::setReconnectDelay;
+    using LocalClientMessenger::setStableDelay;
+
+    // Every XMPP messenger made, in order (one per messenger at most).
+    QList<FakeXmppMessenger *> made;
+
+    FakeXmppMessenger *xmpp() const { return made.isEmpty() ? nullptr : made.first(); }
+
+protected:
+    corvane::XmppLinkMessenger *createXmppMessenger() override
+    {
+        auto *messenger = new FakeXmppMessenger;
+        messenger->xmppClient()->setCaCertificates(testsupport::ProsodyServer::caCertificates());
+        made.append(messenger);
+        return messenger;
+    }
+};
+
+inline QString compact(const QJsonValue &value)
+{
+    if (value.isObject())
+        return QString::fromUtf8(QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact));
+    return QStringLiteral("<not an object>");
+}
+
+// Every signal of the messenger by name (with its arguments where it has any), in the
+// order they came. A hook may act at each one, as a caller would.
+class Recorder : public QObject
+{
+public:
+    QStringList names;
+    std::function<void(const QString &)> hook;
+
+    explicit Recorder(corvane::ClientMessenger *messenger)
+    {
+        using corvane::ClientMessenger;
+        const auto on = [this, messenger](auto signal, const QString &name) {
+            connect(messenger, signal, this, [this, name] { add(name); });
+        };
+        connect(messenger, &ClientMessenger::received, this,
+                [this](const QJsonValue &message) { add(QStringLiteral("received:") + compact(message)); });
+        on(&ClientMessenger::connectedToWebSocket, QStringLiteral("connectedToWebSocket"));
+        on(&ClientMessenger::disconnectedFromWebSocket, QStringLiteral("disconnectedFromWebSocket"));
+        on(&ClientMessenger::reconnectingFromWebSocket, QStringLiteral("reconnectingFromWebSocket"));
+        on(&ClientMessenger::connectedToXMPP, QStringLiteral("connectedToXMPP"));
+        on(&ClientMessenger::disconnectedFromXMPP, QStringLiteral("disconnectedFromXMPP"));
+        on(&ClientMessenger::reconnectingFromXMPP, QStringLiteral("reconnectingFromXMPP"));
+        on(&ClientMessenger::connectToLocalMeetingError, QStringLiteral("connectToLocalMeetingError"));
+        on(&ClientMessenger::requestReceiverJIDError, QStringLiteral("requestReceiverJIDError"));
+        on(&ClientMessenger::joinLobbyError, QStringLiteral("joinLobbyError"));
+        on(&ClientMessenger::exitLobbyError, QStringLiteral("exitLobbyError"));
+        on(&ClientMessenger::loginFail, QStringLiteral("loginFail"));
+        connect(messenger, &ClientMessenger::receiverJidReceived, this,
+                [this](const QString &id, const QString &uuid, const QString &branding, const QString &jid, int status,
+                       int lobbySize, const QString &clientJid) {
+                    add(QStringLiteral("receiverJidReceived(%1,%2,%3,%4,%5,%6,%7)")
+                            .arg(id, uuid, branding, jid)
+                            .arg(status)
+                            .arg(lobbySize)
+                            .arg(clientJid));
+                });
+        connect(messenger, &ClientMessenger::lobbyJoinedReceived, this,
+                [this](const QString &id) { add(QStringLiteral("lobbyJoinedReceived(%1)").arg(id)); });
+        connect(messenger, &ClientMessenger::lobbyExitedReceived, this,
+                [this](const QString &id) { add(QStringLiteral("lobbyExitedReceived(%1)").arg(id)); });
+        connect(messenger, &ClientMessenger::droppedFromLobbyReceived, this,
+                [this](const QString &id, const QString &method) {
+                    add(QStringLiteral("droppedFromLobbyReceived(%1,%2)").arg(id, method));
+                });
+        connect(messenger, &ClientMessenger::meetingErrorReceived, this,
+                [this](int code, const QString &type, const QString &text) {
+                    add(QStringLiteral("meetingErrorReceived(%1,%2,%3)").arg(code).arg(type, text));
+                });
+        connect(messenger, &ClientMessenger::receiverCertificateRefused, this,
+                [this](const QString &address) { add(QStringLiteral("receiverCertificateRefused(%1)").arg(address)); });
+    }
+
+    // Waits until name (a whole entry, or the start of one when it ends in "*") has come.
+    bool waitFor(const QString &name, int timeoutMs = 10000)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!has(name) && timer.elapsed() < timeoutMs)
+            QTest::qWait(5);
+        return has(name);
+    }
+
+    bool has(const QString &name) const
+    {
+        if (!name.endsWith(QLatin1Char('*')))
+            return names.contains(name);
+        for (const QString &entry : names) {
+            if (entry.startsWith(name.chopped(1)))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    void add(const QString &name)
+    {
+        names.append(name);
+        if (hook)
+            hook(name);
+    }
+};
+
+// Log lines of the messenger, captured while a test runs.
+struct LogCapture
+{
+    static QStringList &lines()
+    {
+        static QStringList captured;
+        return captured;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
+    {
+        static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
+        lines().append(QLatin1String(levels[type]) + QLatin1String(": ") + text);
+    }
+    LogCapture()
+    {
+        lines().clear();
+        qInstallMessageHandler(handler);
+    }
+    ~LogCapture() { qInstallMessageHandler(nullptr); }
+
+    static bool contains(const QString &level, const QString &text)
+    {
+        for (const QString &line : lines()) {
+            if (line.startsWith(level + QLatin1String(": ")) && line.contains(text))
+                return true;
+        }
+        return false;
+    }
+};
+
+// Forgets every pinned receiver certificate.
+inline void clearPins()
+{
+    QSettings().remove(LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP);
+}
+
+inline QString pinnedAt(const QString &address)
+{
+    return QSettings().value(LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + address).toString();
+}
+
+inline void pin(const QString &address, const QString &fingerprint)
+{
+    QSettings().setValue(LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + address, fingerprint);
+}
+
+// Runs the tests with fresh configuration and data folders.
+template<typename Test>
+int runTests(int argc, char *argv[], const char *application)
+{
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora Tests"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(application));
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+} // namespace fixture

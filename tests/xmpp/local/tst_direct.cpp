@@ -1,0 +1,448 @@
+// The direct link of a 10-character meeting id: the receiver at the address the id
+// encodes, on port 8443. The receiver of these tests listens on 127.0.0.1:8443, which
+// no other test program uses.
+
+#include "tests/xmpp/local/LocalFixture.h"
+
+#include <QJsonArray>
+#include <QSslConfiguration>
+
+using corvane::LocalClientMessenger;
+using fixture::LogCapture;
+using testsupport::WebSocketReceiver;
+
+namespace {
+
+const QString kLoopbackId = QStringLiteral("2130706433");
+const QHostAddress kLoopback(QHostAddress::LocalHost);
+constexpr quint16 kPort = 8443;
+
+const QJsonObject kConnect{{QStringLiteral("subject"), QStringLiteral("connect")},
+                           {QStringLiteral("to"), QStringLiteral("admin-receiver")},
+                           {QStringLiteral("token"), QStringLiteral("user-token")}};
+
+// A messenger with the given feature flag, and what it emits.
+struct Rig
+{
+    explicit Rig(bool reconnectionFlag)
+        : flags(reconnectionFlag)
+    {
+    }
+
+    fixture::FlagFolder flags;
+    fixture::TestMessenger messenger;
+    fixture::Recorder recorder{&messenger};
+
+    // Starts a meeting with the loopback id and waits for the link.
+    bool connectToLoopback()
+    {
+        messenger.setChannel(kLoopbackId);
+        messenger.initialize(QJsonObject());
+        const bool up = recorder.waitFor(QStringLiteral("connectedToWebSocket"));
+        recorder.names.clear();
+        return up;
+    }
+};
+
+// Lets the event loop run for msec, to show that nothing (more) happens.
+void quietFor(int msec)
+{
+    QTest::qWait(msec);
+}
+
+// Makes the test CA one of the authorities this process trusts, for one scope.
+class TrustedTestCa
+{
+public:
+    explicit TrustedTestCa(bool trust)
+        : m_saved(QSslConfiguration::defaultConfiguration())
+        , m_trust(trust)
+    {
+        if (!trust)
+            return;
+        QSslConfiguration configuration = m_saved;
+        configuration.setCaCertificates(configuration.caCertificates() + testsupport::ProsodyServer::caCertificates());
+        QSslConfiguration::setDefaultConfiguration(configuration);
+    }
+    ~TrustedTestCa()
+    {
+        if (m_trust)
+            QSslConfiguration::setDefaultConfiguration(m_saved);
+    }
+
+private:
+    QSslConfiguration m_saved;
+    bool m_trust;
+};
+
+} // namespace
+
+class TestDirectLink : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fixture::clearPins(); }
+
+    void attempt_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<bool>("flag");
+        // What listens at 127.0.0.1:8443: a receiver, nothing, or a listener that never
+        // answers.
+        QTest::addColumn<QString>("listening");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("maxMs");
+
+        const QString up = QStringLiteral("connectedToWebSocket");
+        const QString error = QStringLiteral("connectToLocalMeetingError");
+        QTest::newRow("loopback id, flag off") << kLoopbackId << false << "receiver" << up << 0 << 3000;
+        QTest::newRow("loopback id, flag on") << kLoopbackId << true << "receiver" << up << 0 << 3000;
+        // A refused connection ends the attempt at once, a receiver that does not answer
+        // at the attempt's time limit.
+        QTest::newRow("nothing listening, flag off") << kLoopbackId << false << "nothing" << error << 0 << 400;
+        QTest::newRow("nothing listening, flag on") << kLoopbackId << true << "nothing" << error << 0 << 400;
+        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << 480 << 1000;
+        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << 480 << 1000;
+        // Ids of no receiver address are refused before anything is dialled (0.0.0.0
+        // would reach this machine's own port 8443).
+        QTest::newRow("not a number") << QStringLiteral("ABCDEFGHIJ") << false << "receiver" << error << 0 << 0;
+        QTest::newRow("zero") << QStringLiteral("0000000000") << true << "receiver" << error << 0 << 0;
+        QTest::newRow("above 32 bits") << QStringLiteral("9999999999") << false << "receiver" << error << 0 << 0;
+        QTest::newRow("multicast") << QStringLiteral("3758096385") << false << "receiver" << error << 0 << 0;
+        QTest::newRow("reserved") << QStringLiteral("4026531841") << false << "receiver" << error << 0 << 0;
+        QTest::newRow("broadcast") << QStringLiteral("4294967295") << false << "receiver" << error << 0 << 0;
+    }
+
+    void attempt()
+    {
+        QFETCH(QString, channel);
+        QFETCH(bool, flag);
+        QFETCH(QString, listening);
+        QFETCH(QString, expected);
+        QFETCH(int, minMs);
+        QFETCH(int, maxMs);
+
+        WebSocketReceiver receiver;
+        testsupport::SilentListener silent;
+        if (listening == QLatin1String("receiver"))
+            QVERIFY(receiver.listen(kLoopback, kPort));
+        else if (listening == QLatin1String("silent"))
+            QVERIFY(silent.listen(kLoopback, kPort));
+        LogCapture log;
+        Rig rig(flag);
+        rig.messenger.setChannel(channel);
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(rig.messenger.initialize(QJsonObject()));
+        if (maxMs == 0) {
+            // Decided inside initialize().
+            QCOMPARE(rig.recorder.names, QStringList{expected});
+        }
+        QVERIFY(rig.recorder.waitFor(expected));
+        QVERIFY2(elapsed.elapsed() >= minMs, qPrintable(QString::number(elapsed.elapsed())));
+        QVERIFY2(elapsed.elapsed() <= maxMs + 100, qPrintable(QString::number(elapsed.elapsed())));
+        quietFor(700);
+        QCOMPARE(rig.recorder.names, QStringList{expected});
+        // Never an XMPP login for a 10-character id.
+        QVERIFY(rig.messenger.made.isEmpty());
+
+        if (expected == QLatin1String("connectedToWebSocket")) {
+            QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
+            QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::WebSocket);
+            QCOMPARE(rig.messenger.socketPeerAddress(), QStringLiteral("127.0.0.1"));
+            QCOMPARE(receiver.handshakes, 1);
+            QVERIFY(LogCapture::contains(QStringLiteral("debug"), QStringLiteral("trying to connect to...  \"wss://127.0.0.1:8443\"")));
+        } else {
+            QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+            QCOMPARE(receiver.handshakes, 0);
+            QCOMPARE(rig.messenger.socketPeerAddress(), QString());
+            if (maxMs == 0)
+                QVERIFY(LogCapture::contains(QStringLiteral("warning"), QStringLiteral("resolves to no receiver address")));
+        }
+        rig.messenger.logout();
+    }
+
+    void framesBothWays()
+    {
+        WebSocketReceiver receiver;
+        QVERIFY(receiver.listen(kLoopback, kPort));
+        Rig rig(false);
+        QVERIFY(rig.connectToLoopback());
+        QVERIFY(receiver.waitForHandshakes(1));
+
+        // One binary frame per message: compact JSON, a string as its bytes, nothing
+        // (and false) for other values.
+        QVERIFY(rig.messenger.send(kConnect));
+        QVERIFY(rig.messenger.send(QStringLiteral("abc")));
+        QVERIFY(rig.messenger.send(QJsonArray{1, QStringLiteral("x")}));
+        QVERIFY(!rig.messenger.send(42));
+        QVERIFY(!rig.messenger.send(QJsonValue()));
+        QVERIFY(rig.messenger.send(QStringLiteral("end")));
+        QVERIFY(receiver.waitForFrames(6));
+        QCOMPARE(receiver.frames,
+                 QList<QByteArray>({R"({"subject":"connect","to":"admin-receiver","token":"user-token"})", "abc",
+                                    R"([1,"x"])", QByteArray(), QByteArray(), "end"}));
+
+        // Every binary frame arrives as an object; text frames are not listened to.
+        QVERIFY(receiver.sendBinary(R"({"from":"admin-receiver","subject":"connected_to_velmora"})"));
+        QVERIFY(receiver.sendText(QStringLiteral(R"({"subject":"text-frame"})")));
+        QVERIFY(receiver.sendBinary("not json"));
+        QVERIFY(receiver.sendBinary("[1,2]"));
+        QVERIFY(receiver.sendBinary(R"({"subject":"last"})"));
+        QVERIFY(rig.recorder.waitFor(QStringLiteral(R"(received:{"subject":"last"})")));
+        QCOMPARE(rig.recorder.names,
+                 QStringList({QStringLiteral(R"(received:{"from":"admin-receiver","subject":"connected_to_velmora"})"),
+                              QStringLiteral("received:{}"), QStringLiteral("received:{}"),
+                              QStringLiteral(R"(received:{"subject":"last"})")}));
+        rig.messenger.logout();
+    }
+
+    void lostLink_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("permitted");
+        // What waits at 127.0.0.1:8443 after the loss: the same receiver, nothing, a
+        // silent listener, or a receiver with another certificate.
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("withdrawInDelay");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList receiverGone{QStringLiteral(R"(received:{"subject":"receiver-disconnect"})"),
+                                       QStringLiteral("disconnectedFromWebSocket")};
+        const QString reconnecting = QStringLiteral("reconnectingFromWebSocket");
+        const QString disconnected = QStringLiteral("disconnectedFromWebSocket");
+        QTest::newRow("flag off") << false << true << "receiver" << false << 200 << receiverGone;
+        QTest::newRow("reconnection not permitted") << true << false << "receiver" << false << 200 << receiverGone;
+        QTest::newRow("retried to port 8443 after 5 s")
+            << true << true << "receiver" << false << int(LocalClientMessenger::m_reconnectTimeout)
+            << QStringList{reconnecting, QStringLiteral("connectedToWebSocket")};
+        QTest::newRow("retry refused") << true << true << "nothing" << false << 200 << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry times out") << true << true << "silent" << false << 200 << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry times out after reconnection was withdrawn")
+            << true << true << "silent" << true << 300 << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry meets a changed certificate")
+            << true << true << "receiver-other" << false << 200
+            << QStringList{reconnecting, QStringLiteral("receiverCertificateRefused(127.0.0.1)"), disconnected};
+    }
+
+    void lostLink()
+    {
+        QFETCH(bool, flag);
+        QFETCH(bool, permitted);
+        QFETCH(QString, after);
+        QFETCH(bool, withdrawInDelay);
+        QFETCH(int, delayMs);
+        QFETCH(QStringList, expected);
+
+        auto receiver = std::make_unique<WebSocketReceiver>();
+        QVERIFY(receiver->listen(kLoopback, kPort));
+        Rig rig(flag);
+        rig.messenger.setReconnectDelay(delayMs);
+        rig.messenger.setReconnectEnabled(permitted);
+        QVERIFY(rig.connectToLoopback());
+        QVERIFY(receiver->waitForHandshakes(1));
+
+        std::unique_ptr<WebSocketReceiver> replacement;
+        testsupport::SilentListener silent;
+        if (after != QLatin1String("receiver")) {
+            receiver->stop();
+            if (after == QLatin1String("silent")) {
+                QVERIFY(silent.listen(kLoopback, kPort));
+            } else if (after == QLatin1String("receiver-other")) {
+                replacement = std::make_unique<WebSocketReceiver>(after);
+                QVERIFY(replacement->listen(kLoopback, kPort));
+            }
+        } else {
+            receiver->closeClients();
+        }
+
+        QVERIFY(rig.recorder.waitFor(expected.first()));
+        QElapsedTimer sinceLoss;
+        sinceLoss.start();
+        if (withdrawInDelay)
+            rig.messenger.setReconnectEnabled(false);
+        QVERIFY(rig.recorder.waitFor(expected.last(), delayMs + 5000));
+        quietFor(700);
+        QCOMPARE(rig.recorder.names, expected);
+
+        if (expected.last() == QLatin1String("connectedToWebSocket")) {
+            // The retry went to the resolved address on port 8443, after the delay.
+            QVERIFY2(sinceLoss.elapsed() >= delayMs - 100, qPrintable(QString::number(sinceLoss.elapsed())));
+            QCOMPARE(receiver->handshakes, 2);
+            QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
+            // A later loss of the new link is retried once again.
+            rig.messenger.setReconnectDelay(200);
+            rig.recorder.names.clear();
+            receiver->closeClients();
+            QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
+            QCOMPARE(rig.recorder.names, expected);
+            QCOMPARE(receiver->handshakes, 3);
+        } else {
+            QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        }
+        if (after == QLatin1String("silent"))
+            QCOMPARE(silent.accepted, 1);
+        if (replacement)
+            QCOMPARE(replacement->frames, QList<QByteArray>());
+        rig.messenger.logout();
+    }
+
+    void receiverEndsMeeting_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<QStringList>("expected");
+        const QString disconnect = QStringLiteral(R"(received:{"subject":"disconnect"})");
+        QTest::newRow("flag on: quietly") << true << QStringList{disconnect};
+        QTest::newRow("flag off: as a lost link")
+            << false
+            << QStringList{disconnect, QStringLiteral(R"(received:{"subject":"receiver-disconnect"})"),
+                           QStringLiteral("disconnectedFromWebSocket")};
+    }
+
+    // The receiver says "disconnect" and closes the link.
+    void receiverEndsMeeting()
+    {
+        QFETCH(bool, flag);
+        QFETCH(QStringList, expected);
+
+        WebSocketReceiver receiver;
+        QVERIFY(receiver.listen(kLoopback, kPort));
+        Rig rig(flag);
+        rig.messenger.setReconnectEnabled(true);
+        rig.messenger.setReconnectDelay(200);
+        QVERIFY(rig.connectToLoopback());
+        QVERIFY(receiver.waitForHandshakes(1));
+        QVERIFY(receiver.sendBinary(R"({"subject":"disconnect"})"));
+        QVERIFY(rig.recorder.waitFor(expected.first()));
+        receiver.closeClients();
+        quietFor(1000);
+        QCOMPARE(rig.recorder.names, expected);
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        QCOMPARE(receiver.handshakes, 1);
+        rig.messenger.logout();
+    }
+
+    void logoutStopsEverything_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("link up") << "link up";
+        QTest::newRow("during the retry delay") << "retry delay";
+        QTest::newRow("during an attempt") << "attempt";
+    }
+
+    void logoutStopsEverything()
+    {
+        QFETCH(QString, when);
+
+        WebSocketReceiver receiver;
+        testsupport::SilentListener silent;
+        if (when == QLatin1String("attempt"))
+            QVERIFY(silent.listen(kLoopback, kPort));
+        else
+            QVERIFY(receiver.listen(kLoopback, kPort));
+        Rig rig(true);
+        rig.messenger.setReconnectEnabled(true);
+        rig.messenger.setReconnectDelay(200);
+
+        if (when == QLatin1String("attempt")) {
+            rig.messenger.setChannel(kLoopbackId);
+            rig.messenger.initialize(QJsonObject());
+            QTRY_COMPARE(silent.accepted, 1);
+        } else {
+            QVERIFY(rig.connectToLoopback());
+            QVERIFY(receiver.waitForHandshakes(1));
+            if (when == QLatin1String("retry delay")) {
+                receiver.closeClients();
+                QVERIFY(rig.recorder.waitFor(QStringLiteral("reconnectingFromWebSocket")));
+                rig.recorder.names.clear();
+            }
+        }
+        QVERIFY(rig.messenger.logout());
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
+        // Past the attempt's time limit and the retry delay: no signal, no new attempt.
+        quietFor(LocalClientMessenger::m_timeout + 200 + 700);
+        QCOMPARE(rig.recorder.names, QStringList());
+        QCOMPARE(silent.accepted, when == QLatin1String("attempt") ? 1 : 0);
+        QCOMPARE(receiver.handshakes, when == QLatin1String("attempt") ? 0 : 1);
+    }
+
+    void pinning_data()
+    {
+        // Pinned before: the certificate whose fingerprint is stored for the address
+        // ("" for none), then what the receiver presents.
+        QTest::addColumn<QString>("pinnedAddress");
+        QTest::addColumn<QString>("pinned");
+        QTest::addColumn<QString>("presented");
+        QTest::addColumn<bool>("trustTestCa");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("pinnedAfter");
+
+        const QStringList up{QStringLiteral("connectedToWebSocket")};
+        const QStringList refused{QStringLiteral("receiverCertificateRefused(127.0.0.1)"),
+                                  QStringLiteral("connectToLocalMeetingError")};
+        QTest::newRow("first use pins") << "127.0.0.1" << "" << "receiver" << false << up << "receiver";
+        QTest::newRow("same certificate") << "127.0.0.1" << "receiver" << "receiver" << false << up << "receiver";
+        QTest::newRow("changed certificate") << "127.0.0.1" << "receiver" << "receiver-other" << false << refused
+                                             << "receiver";
+        QTest::newRow("pin of another address") << "127.0.0.2" << "receiver-other" << "receiver" << false << up
+                                                << "receiver";
+        QTest::newRow("vouched for by a trusted authority")
+            << "127.0.0.1" << "receiver" << "server" << true << up << "receiver";
+        QTest::newRow("signed by an authority not trusted")
+            << "127.0.0.1" << "receiver" << "server" << false << refused << "receiver";
+    }
+
+    // Whatever a caller sends at any moment, nothing goes over a link whose certificate
+    // was refused.
+    void pinning()
+    {
+        QFETCH(QString, pinnedAddress);
+        QFETCH(QString, pinned);
+        QFETCH(QString, presented);
+        QFETCH(bool, trustTestCa);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, pinnedAfter);
+
+        if (!pinned.isEmpty())
+            fixture::pin(pinnedAddress, testsupport::certificateFingerprint(pinned));
+        TrustedTestCa authority(trustTestCa);
+        WebSocketReceiver receiver(presented);
+        QVERIFY(receiver.listen(kLoopback, kPort));
+        LogCapture log;
+        Rig rig(false);
+        rig.recorder.hook = [&rig](const QString &) { rig.messenger.send(kConnect); };
+        rig.messenger.setChannel(kLoopbackId);
+        rig.messenger.initialize(QJsonObject());
+        QVERIFY(!rig.messenger.send(kConnect));
+        QVERIFY(rig.recorder.waitFor(expected.last()));
+        quietFor(500);
+        QCOMPARE(rig.recorder.names, expected);
+        QCOMPARE(fixture::pinnedAt(QStringLiteral("127.0.0.1")), testsupport::certificateFingerprint(pinnedAfter));
+
+        if (expected == QStringList{QStringLiteral("connectedToWebSocket")}) {
+            // The one "connect" sent once the link was up.
+            QVERIFY(receiver.waitForFrames(1));
+            QCOMPARE(receiver.frames.size(), 1);
+        } else {
+            QCOMPARE(receiver.frames, QList<QByteArray>());
+            QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+            QVERIFY(LogCapture::contains(
+                QStringLiteral("warning"),
+                QStringLiteral("The receiver at \"127.0.0.1\" presented a changed certificate: link refused. Pinned "
+                               "SHA-256 \"%1\" presented SHA-256 \"%2\"")
+                    .arg(testsupport::certificateFingerprint(pinned), testsupport::certificateFingerprint(presented))));
+        }
+        rig.messenger.logout();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return fixture::runTests<TestDirectLink>(argc, argv, "Direct link");
+}
+
+#include "tst_direct.moc"

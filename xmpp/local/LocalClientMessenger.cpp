@@ -1,0 +1,666 @@
+#include "xmpp/local/LocalClientMessenger.h"
+
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/FeatureFlagsManager.h"
+#include "client/config/JsonFileFeatureFlagsReader.h"
+#include "client/config/SettingsManager.h"
+#include "client/network/MeetingIDFactory.h"
+#include "xmpp/client/XMPPClient.h"
+#include "xmpp/signaling/SignalingDefs.h"
+
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QMetaEnum>
+#include <QNetworkProxy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QUrl>
+#include <QWebSocket>
+
+namespace corvane {
+
+const QString LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP = QStringLiteral("receiver-certificates");
+
+ClientMessenger *ClientMessenger::instance()
+{
+    return LocalClientMessenger::instance();
+}
+
+LocalClientMessenger *LocalClientMessenger::instance()
+{
+    static LocalClientMessenger messenger;
+    return &messenger;
+}
+
+LocalClientMessenger::LocalClientMessenger(QObject *parent)
+    : ClientMessenger(parent)
+{
+    ServiceDefinition::registerMetaTypes();
+
+    m_socketTimer.setInterval(m_timeout);
+    m_socketTimer.setSingleShot(true);
+    connect(&m_socketTimer, &QTimer::timeout, this, &LocalClientMessenger::onSocketTimeout);
+
+    m_reconnectTimer.setSingleShot(true);
+    m_reconnectTimer.setInterval(m_reconnectTimeout);
+    connect(&m_reconnectTimer, &QTimer::timeout, this, &LocalClientMessenger::onReconnectTimerTimeout);
+
+    m_stableTimer.setSingleShot(true);
+    m_stableTimer.setInterval(m_stableTimeout);
+    connect(&m_stableTimer, &QTimer::timeout, this, &LocalClientMessenger::onStableTimeout);
+
+    m_featureFlags = new FeatureFlagsManager(
+        std::make_unique<JsonFileFeatureFlagsReader>(AppConfigurationManager::instance()->featureFlagFile()), this);
+}
+
+LocalClientMessenger::~LocalClientMessenger()
+{
+    m_connectionStep = Idle;
+    m_reconnectTimer.stop();
+    m_socketTimer.stop();
+    m_stableTimer.stop();
+    if (m_xmppMessenger) {
+        m_xmppMessenger->disconnect();
+        m_xmppMessenger->deleteLater();
+        m_xmppMessenger = nullptr;
+    }
+    if (m_webSocket) {
+        m_webSocket->disconnect();
+        m_webSocket->deleteLater();
+        m_webSocket = nullptr;
+    }
+}
+
+XmppLinkMessenger *LocalClientMessenger::createXmppMessenger()
+{
+    return nullptr;
+}
+
+bool LocalClientMessenger::initialize(const QJsonObject &params)
+{
+    m_xmppParams = params;
+    m_connectionStep = Idle;
+    m_linkType = None;
+    // A retry still pending from an earlier link must not reopen it for this meeting.
+    m_reconnectTimer.stop();
+    nextConnectionStep();
+    return true;
+}
+
+bool LocalClientMessenger::logout()
+{
+    logoutXMPP();
+    logoutWebSocket();
+    // Nothing may reconnect or report an attempt after the user left.
+    m_socketTimer.stop();
+    m_reconnectTimer.stop();
+    m_stableTimer.stop();
+    m_connectionStep = Idle;
+    m_linkType = None;
+    return true;
+}
+
+bool LocalClientMessenger::send(const QJsonValue &message)
+{
+    const QByteArray bytes = _convertToString(message);
+    bool sent = false;
+    if ((m_linkType == None || m_linkType == Xmpp) && m_xmppMessenger)
+        sent = m_xmppMessenger->send(message);
+    // Only over a link whose receiver has been verified: "connect" may carry the user's
+    // token.
+    if ((m_linkType == None || m_linkType == WebSocket) && m_webSocket && m_socketVerified) {
+        if (m_webSocket->sendBinaryMessage(bytes) != 0)
+            sent = true;
+    }
+    return sent;
+}
+
+bool LocalClientMessenger::requestReceiverJid(const QString &meetingId)
+{
+    return m_xmppMessenger ? m_xmppMessenger->requestReceiverJid(meetingId) : false;
+}
+
+bool LocalClientMessenger::joinLobby(const QString &meetingId, const QString &branding, const QString &name)
+{
+    return m_xmppMessenger ? m_xmppMessenger->joinLobby(meetingId, branding, name) : false;
+}
+
+bool LocalClientMessenger::exitLobby(const QString &meetingId)
+{
+    return m_xmppMessenger ? m_xmppMessenger->exitLobby(meetingId) : false;
+}
+
+void LocalClientMessenger::setChannel(const QString &channel)
+{
+    m_channel = channel;
+}
+
+QString LocalClientMessenger::socketPeerAddress()
+{
+    return m_webSocket ? m_webSocket->peerAddress().toString() : QString();
+}
+
+void LocalClientMessenger::setReconnectEnabled(bool enabled)
+{
+    m_reconnectEnabled = enabled;
+}
+
+bool LocalClientMessenger::isLobby() const
+{
+    return m_lobbySize > 0;
+}
+
+QString LocalClientMessenger::receiverJid() const
+{
+    return m_receiverJid;
+}
+
+bool LocalClientMessenger::reconnectionFlag() const
+{
+    return m_featureFlags->isEnabled(m_featureFlags->SIGNALING_RECONNECTION);
+}
+
+QString LocalClientMessenger::ownJid() const
+{
+    xmpp::XMPPClient *client = m_xmppMessenger ? m_xmppMessenger->xmppClient() : nullptr;
+    return client ? client->jid() : QString();
+}
+
+void LocalClientMessenger::nextConnectionStep()
+{
+    for (;;) {
+        m_stableTimer.stop();
+        switch (m_connectionStep) {
+        case Idle: {
+            m_connectionStep = LocalMeeting;
+            if (m_channel.size() != 10)
+                continue;
+            m_reconnectionTries = 0;
+            const QString host = MeetingIDFactory::resolve(m_channel);
+            const QHostAddress address(host);
+            if (isReservedAddress(address)) {
+                // 0.0.0.0 and the like: no receiver can be there, so nothing is dialled.
+                qWarning() << Q_FUNC_INFO << "The meeting id" << m_channel << "resolves to no receiver address:" << host;
+                m_connectionStep = Idle;
+                Q_EMIT connectToLocalMeetingError();
+                return;
+            }
+            // The target of a retry of this link.
+            m_currentService = ServiceDefinition(QString(), address, quint16(m_socketPort));
+            initWebSocket(host, m_socketPort);
+            return;
+        }
+        case LocalMeeting:
+            m_connectionStep = XmppLogin;
+            continue;
+        case XmppLogin:
+            m_connectionStep = ReceiverServices;
+            initXmpp(m_xmppParams);
+            return;
+        case ReceiverServices:
+            if (!m_services.isEmpty()) {
+                m_reconnectionTries = 0;
+                m_currentService = m_services.takeFirst();
+                initWebSocket(m_currentService.ip().toString(), m_currentService.port());
+                return;
+            }
+            m_connectionStep = Connected;
+            m_linkType = Xmpp;
+            qDebug() << Q_FUNC_INFO << "Connecting using XMPP";
+            m_stableTimer.start();
+            Q_EMIT receiverJidReceived(m_meetingId, m_meetingUuid, m_branding, m_receiverJid, 0, m_lobbySize, ownJid());
+            return;
+        default:
+            qDebug() << Q_FUNC_INFO << "There is No connection step for" << int(m_connectionStep);
+            return;
+        }
+    }
+}
+
+void LocalClientMessenger::initWebSocket(const QString &host, const int &port)
+{
+    qInfo() << Q_FUNC_INFO << "Init local connection";
+    if (m_webSocket) {
+        // Later, not at once: this may run inside one of the old socket's own signals.
+        m_webSocket->disconnect(this);
+        m_webSocket->abort();
+        m_webSocket->deleteLater();
+        m_webSocket = nullptr;
+    }
+
+    m_webSocket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, nullptr);
+    m_socketHost = host;
+    m_socketVerified = false;
+    // TLS errors do not end the attempt: receivers present self-signed certificates,
+    // which onConnected() checks against the pinned ones before the link is used.
+    m_webSocket->ignoreSslErrors();
+    m_webSocket->setProxy(QNetworkProxy(QNetworkProxy::NoProxy));
+
+    // Set piece by piece, so that an IPv6 host gets its brackets.
+    QUrl url;
+    url.setScheme(QStringLiteral("wss"));
+    url.setHost(host);
+    url.setPort(port);
+
+    connect(m_webSocket, &QWebSocket::connected, this, &LocalClientMessenger::onConnected);
+    connect(m_webSocket, &QWebSocket::disconnected, this, &LocalClientMessenger::onDisconnected);
+    connect(m_webSocket, &QWebSocket::binaryMessageReceived, this, &LocalClientMessenger::onBinaryMessageReceived);
+    connect(m_webSocket, &QWebSocket::stateChanged, this, [](QAbstractSocket::SocketState state) {
+        qDebug() << Q_FUNC_INFO << "WebSocket state changed" << state;
+    });
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    connect(m_webSocket, &QWebSocket::errorOccurred, this, &LocalClientMessenger::socketError);
+#else
+    connect(m_webSocket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
+            &LocalClientMessenger::socketError);
+#endif
+    connect(m_webSocket, &QWebSocket::sslErrors, this, &LocalClientMessenger::onSslErrors, Qt::DirectConnection);
+
+    QSslConfiguration tls;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    tls.setHandshakeMustInterruptOnError(false);
+#endif
+    tls.setPeerVerifyMode(QSslSocket::VerifyNone);
+    tls.setProtocol(QSsl::TlsV1_2OrLater);
+    m_webSocket->setSslConfiguration(tls);
+
+    qDebug() << Q_FUNC_INFO << "trying to connect to... " << url.toString();
+    m_socketTimer.start();
+    m_webSocket->open(url);
+}
+
+bool LocalClientMessenger::verifyReceiverCertificate()
+{
+    const QSslConfiguration tls = m_webSocket->sslConfiguration();
+    const QSslCertificate certificate = tls.peerCertificate();
+    if (certificate.isNull()) {
+        qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost << "presented no certificate: link refused";
+        return false;
+    }
+    if (QSslCertificate::verify(tls.peerCertificateChain(), m_socketHost).isEmpty())
+        return true;
+
+    const QString presented = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
+    const QString key = RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + m_socketHost;
+    SettingsManager *preferences = SettingsManager::instance();
+    const QString pinned = preferences->value(key, QString()).toString();
+    if (pinned.isEmpty()) {
+        qInfo() << Q_FUNC_INFO << "First link to the receiver at" << m_socketHost
+                << "- its certificate is pinned, SHA-256" << presented;
+        preferences->setValue(key, presented);
+        return true;
+    }
+    if (pinned.compare(presented, Qt::CaseInsensitive) == 0)
+        return true;
+    qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost
+               << "presented a changed certificate: link refused. Pinned SHA-256" << pinned << "presented SHA-256"
+               << presented;
+    Q_EMIT receiverCertificateRefused(m_socketHost);
+    return false;
+}
+
+void LocalClientMessenger::refuseLink()
+{
+    // Dropped without a closing handshake; then the attempt ends as if the link had
+    // dropped by itself.
+    QWebSocket *socket = m_webSocket;
+    m_webSocket = nullptr;
+    m_socketVerified = false;
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    m_reconnectTimer.stop();
+    if (reconnectionFlag())
+        processWebSocketDisconnection();
+    else
+        processDisconnected();
+}
+
+void LocalClientMessenger::onConnected()
+{
+    m_socketTimer.stop();
+    if (!verifyReceiverCertificate()) {
+        refuseLink();
+        return;
+    }
+    m_socketVerified = true;
+
+    m_lobbySize = 0;
+    logoutXMPP();
+
+    m_connectionStep = Connected;
+    m_linkType = WebSocket;
+    m_reconnectionTries = 0;
+    m_stableTimer.start();
+    Q_EMIT connectedToWebSocket();
+}
+
+void LocalClientMessenger::onSocketTimeout()
+{
+    qDebug() << Q_FUNC_INFO << "WebSocket timeout reached, aborting connection:" << m_reconnectEnabled
+             << int(m_connectionStep);
+    const bool mayReconnect = reconnectionFlag() && m_reconnectEnabled;
+    logoutWebSocket();
+    switch (m_connectionStep) {
+    case Idle:
+        if (mayReconnect)
+            checkForReconnection();
+        break;
+    case LocalMeeting:
+        m_connectionStep = Idle;
+        Q_EMIT connectToLocalMeetingError();
+        break;
+    case XmppLogin:
+    case ReceiverServices:
+        nextConnectionStep();
+        break;
+    case Connected:
+        break;
+    case Reconnecting:
+        // With reconnection withdrawn meanwhile the retry ends the link all the same,
+        // rather than leaving it stuck in Reconnecting.
+        if (mayReconnect)
+            checkForReconnection();
+        else
+            processDisconnected();
+        break;
+    }
+}
+
+void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
+{
+    qDebug() << "void corvane::LocalClientMessenger::socketError(QAbstractSocket::SocketError)" << error;
+    m_reconnectTimer.stop();
+    if (reconnectionFlag())
+        processWebSocketDisconnection();
+}
+
+void LocalClientMessenger::onSslErrors(const QList<QSslError> &errors)
+{
+    qDebug() << "void corvane::LocalClientMessenger::onSslErrors(const QList<QSslError> &)" << errors;
+}
+
+void LocalClientMessenger::onDisconnected()
+{
+    qDebug() << "void corvane::LocalClientMessenger::onDisconnected()" << "Local Socket disconnected";
+    m_reconnectTimer.stop();
+    if (reconnectionFlag())
+        processWebSocketDisconnection();
+    else
+        processDisconnected();
+}
+
+void LocalClientMessenger::processWebSocketDisconnection()
+{
+    qDebug() << Q_FUNC_INFO << "processWebSocketDisconnection" << m_reconnectEnabled << int(m_connectionStep);
+    logoutWebSocket();
+    if (m_reconnectEnabled && (m_connectionStep == Connected || m_connectionStep == Reconnecting)) {
+        m_connectionStep = Reconnecting;
+        checkForReconnection();
+    } else {
+        processDisconnected();
+    }
+}
+
+void LocalClientMessenger::checkForReconnection()
+{
+    if (m_reconnectionTries >= unsigned(m_maxReconnectionTries)) {
+        qInfo() << Q_FUNC_INFO << "Local reconnection retry limit reached. Notifying to the application.";
+        processDisconnected();
+        return;
+    }
+    ++m_reconnectionTries;
+    qInfo() << Q_FUNC_INFO << "Local Reconnection try:" << m_reconnectionTries;
+    m_reconnectTimer.start();
+    Q_EMIT reconnectingFromWebSocket();
+}
+
+void LocalClientMessenger::onReconnectTimerTimeout()
+{
+    initWebSocket(m_currentService.ip().toString(), m_currentService.port());
+}
+
+void LocalClientMessenger::processDisconnected()
+{
+    qDebug() << Q_FUNC_INFO << "Process WebSocket disconnected";
+    m_reconnectTimer.stop();
+    m_socketTimer.stop();
+    logoutWebSocket();
+    switch (m_connectionStep) {
+    case LocalMeeting:
+        m_connectionStep = Idle;
+        Q_EMIT connectToLocalMeetingError();
+        break;
+    case XmppLogin:
+    case ReceiverServices:
+        nextConnectionStep();
+        break;
+    case Connected:
+        m_connectionStep = Idle;
+        if (m_linkType == WebSocket) {
+            // Told to the callers as if the receiver had said it.
+            _processMessage(QJsonDocument::fromJson(R"({"subject": "receiver-disconnect"})").object());
+            Q_EMIT disconnectedFromWebSocket();
+        }
+        break;
+    case Reconnecting:
+        m_connectionStep = Idle;
+        Q_EMIT disconnectedFromWebSocket();
+        break;
+    case Idle:
+        break;
+    }
+}
+
+void LocalClientMessenger::onBinaryMessageReceived(const QByteArray &message)
+{
+    if (!m_socketVerified)
+        return;
+    _processMessage(QJsonDocument::fromJson(message).object());
+}
+
+void LocalClientMessenger::_processMessage(const QJsonValue &message)
+{
+    const QString subject = message.toObject().value(SignalingDefs::kSubjectKey).toString();
+    // The receiver ends the meeting: the closing of the link that follows ends quietly.
+    if (reconnectionFlag() && subject == SignalingDefs::kDisconnect)
+        m_connectionStep = Idle;
+    Q_EMIT received(message);
+}
+
+QByteArray LocalClientMessenger::_convertToString(QJsonValue value)
+{
+    if (value.isObject())
+        return QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    if (value.isArray())
+        return QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    if (value.isString())
+        return value.toString().toUtf8();
+    return QByteArray();
+}
+
+bool LocalClientMessenger::initXmpp(const QJsonObject &params)
+{
+    qInfo() << Q_FUNC_INFO << "Init XMPP connection";
+    if (!m_xmppMessenger) {
+        m_xmppMessenger = createXmppMessenger();
+        if (!m_xmppMessenger) {
+            qWarning() << Q_FUNC_INFO << "No XMPP messenger";
+            m_connectionStep = Idle;
+            Q_EMIT loginFail();
+            return false;
+        }
+        m_xmppMessenger->setParent(this);
+    }
+    m_xmppMessenger->setReconnectEnabled(false);
+
+    if (!m_xmppMessenger->isInitialized()) {
+        XmppLinkMessenger *xmppMessenger = m_xmppMessenger;
+        // The four lifecycle handlers live in the XMPP messenger's context, so that they
+        // go when logoutXMPP() removes its connections.
+        connect(
+            xmppMessenger, &MessengerInterface::connected, xmppMessenger,
+            [this] {
+                qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::connected";
+                Q_EMIT connectedToXMPP();
+            },
+            Qt::DirectConnection);
+        connect(
+            xmppMessenger, &XmppLinkMessenger::disconnected, xmppMessenger,
+            [this] {
+                qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::disconnected";
+                m_connectionStep = Idle;
+                m_xmppMessenger->setReconnectEnabled(false);
+                Q_EMIT disconnectedFromXMPP();
+            },
+            Qt::DirectConnection);
+        connect(
+            xmppMessenger, &XmppLinkMessenger::reconnecting, xmppMessenger,
+            [this] {
+                qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::reconnecting";
+                Q_EMIT reconnectingFromXMPP();
+            },
+            Qt::DirectConnection);
+        connect(
+            xmppMessenger, &XmppLinkMessenger::loginFail, xmppMessenger,
+            [this] {
+                qWarning() << Q_FUNC_INFO << "XMPPClientMessenger::loginFail";
+                m_connectionStep = Idle;
+                m_xmppMessenger->setReconnectEnabled(false);
+                Q_EMIT loginFail();
+            },
+            Qt::DirectConnection);
+        connect(xmppMessenger, &XmppLinkMessenger::receiverJidReceived, this, &LocalClientMessenger::onJidReceived);
+        connect(xmppMessenger, &XmppLinkMessenger::lobbyJoinedReceived, this,
+                &LocalClientMessenger::onLobbyJoinedReceived);
+        connect(xmppMessenger, &XmppLinkMessenger::lobbyExitedReceived, this,
+                &LocalClientMessenger::onLobbyExitedReceived);
+        connect(xmppMessenger, &XmppLinkMessenger::droppedFromLobbyReceived, this,
+                &LocalClientMessenger::onDroppedFromLobbyReceived);
+        connect(xmppMessenger, &XmppLinkMessenger::meetingErrorReceived, this,
+                &LocalClientMessenger::onMeetingErrorReceived);
+        connect(xmppMessenger, &XmppLinkMessenger::xmppError, this, &LocalClientMessenger::onXMPPErrorReceived);
+        connect(xmppMessenger, &MessengerInterface::received, this, &LocalClientMessenger::_processMessage);
+        connect(xmppMessenger, &MessengerInterface::negotiate, this, &LocalClientMessenger::_processMessage);
+    }
+
+    const bool ok = m_xmppMessenger->initialize(params, false);
+    if (!ok) {
+        m_connectionStep = Idle;
+        Q_EMIT loginFail();
+    }
+    return ok;
+}
+
+void LocalClientMessenger::onJidReceived(QString meetingId, QString meetingUuid, QString branding, QString receiverJid,
+                                         int status, QList<ServiceDefinition> services, int lobbySize)
+{
+    qDebug() << Q_FUNC_INFO << "Meeting JID received:" << status << services.size();
+    if (status != 0) {
+        m_connectionStep = Idle;
+        Q_EMIT receiverJidReceived(meetingId, meetingUuid, branding, receiverJid, status, lobbySize, ownJid());
+        return;
+    }
+    m_services = services;
+    m_lobbySize = lobbySize;
+    m_meetingId = meetingId;
+    m_meetingUuid = meetingUuid;
+    m_branding = branding;
+    m_receiverJid = receiverJid;
+    nextConnectionStep();
+}
+
+void LocalClientMessenger::onXMPPErrorReceived(XmppLinkMessenger::XMPPErrorCode error)
+{
+    m_connectionStep = Idle;
+    qWarning() << Q_FUNC_INFO << "XMPPClientMessenger::xmppError"
+               << QMetaEnum::fromType<XmppLinkMessenger::XMPPErrorCode>().valueToKey(error);
+    switch (error) {
+    case XmppLinkMessenger::ExitLobbyError:
+        Q_EMIT exitLobbyError();
+        break;
+    case XmppLinkMessenger::JoinLobbyError:
+        Q_EMIT joinLobbyError();
+        break;
+    case XmppLinkMessenger::ReceiverJidError:
+        Q_EMIT requestReceiverJIDError();
+        break;
+    default:
+        Q_EMIT disconnectedFromXMPP();
+        break;
+    }
+}
+
+void LocalClientMessenger::onLobbyJoinedReceived(const QString &meetingId)
+{
+    Q_EMIT lobbyJoinedReceived(meetingId);
+}
+
+void LocalClientMessenger::onLobbyExitedReceived(const QString &meetingId)
+{
+    Q_EMIT lobbyExitedReceived(meetingId);
+}
+
+void LocalClientMessenger::onDroppedFromLobbyReceived(const QString &meetingId, const QString &method)
+{
+    Q_EMIT droppedFromLobbyReceived(meetingId, method);
+}
+
+void LocalClientMessenger::onMeetingErrorReceived(int errorCode, const QString &errorType, const QString &errorMessage)
+{
+    Q_EMIT meetingErrorReceived(errorCode, errorType, errorMessage);
+}
+
+void LocalClientMessenger::onStableTimeout()
+{
+    if (!m_xmppMessenger)
+        return;
+    qDebug() << Q_FUNC_INFO << "LocalClientMessenger: XMPP connection stable. Set ReconnectionEnaled:"
+             << m_reconnectEnabled;
+    m_xmppMessenger->setReconnectEnabled(m_reconnectEnabled);
+}
+
+void LocalClientMessenger::onErrorResolvingService(const QString &service)
+{
+    qDebug() << "void corvane::LocalClientMessenger::onErrorResolvingService(const QString &)"
+             << "Service" << service;
+    nextConnectionStep();
+}
+
+void LocalClientMessenger::onResolvedService(const QString &service, const QString &hostName, int port)
+{
+    qDebug() << "void corvane::LocalClientMessenger::onResolvedService(const QString &, const QString &, int)"
+             << "Service" << service;
+    initWebSocket(hostName, port);
+}
+
+void LocalClientMessenger::logoutXMPP()
+{
+    m_stableTimer.stop();
+    if (!m_xmppMessenger)
+        return;
+    m_xmppMessenger->disconnect();
+    m_xmppMessenger->setReconnectEnabled(false);
+    if (m_xmppMessenger->logout())
+        qDebug() << "void corvane::LocalClientMessenger::logoutXMPP()" << "Logout from XMPP server successfully";
+    else
+        qWarning() << "void corvane::LocalClientMessenger::logoutXMPP()"
+                   << "Error: an error ocurr when try to logout from XMPP server";
+}
+
+void LocalClientMessenger::logoutWebSocket()
+{
+    m_reconnectTimer.stop();
+    if (!m_webSocket)
+        return;
+    m_webSocket->disconnect(this);
+    m_webSocket->close(QWebSocketProtocol::CloseCodeNormal, QString());
+    m_webSocket->deleteLater();
+    m_webSocket = nullptr;
+    m_socketVerified = false;
+}
+
+} // namespace corvane
