@@ -18,6 +18,8 @@
 namespace fixture {
 
 using corvane::LocalClientMessenger;
+using XmppMessenger = FakeXmppMessenger;
+using XmppErrorCode = corvane::XmppLinkMessenger::XMPPErrorCode;
 
 // The local messenger with the XMPP messenger of the tests (trusting the test CA) and
 // shorter waits where a test asks for them.
@@ -28,14 +30,14 @@ public:
     using LocalClientMessenger::setStableDelay;
 
     // Every XMPP messenger made, in order (one per messenger at most).
-    QList<FakeXmppMessenger *> made;
+    QList<XmppMessenger *> made;
 
-    FakeXmppMessenger *xmpp() const { return made.isEmpty() ? nullptr : made.first(); }
+    XmppMessenger *xmpp() const { return made.isEmpty() ? nullptr : made.first(); }
 
 protected:
     corvane::XmppLinkMessenger *createXmppMessenger() override
     {
-        auto *messenger = new FakeXmppMessenger;
+        auto *messenger = new XmppMessenger;
         messenger->xmppClient()->setCaCertificates(testsupport::ProsodyServer::caCertificates());
         made.append(messenger);
         return messenger;

@@ -1,0 +1,516 @@
+// Meetings reached over XMPP: the login, the receiver's JID from the meetings service
+// (played by a server component), the LAN services the receiver announces, and the
+// meeting staying on XMPP when none of them answers.
+
+#include "tests/support/xmpp/XmppComponent.h"
+#include "tests/xmpp/local/LocalFixture.h"
+#include "xmpp/iq/meetings/LobbyJoinedIq.h"
+#include "xmpp/iq/meetings/ReceiverJidIq.h"
+#include "xmpp/signaling/SignalingDefs.h"
+
+#include <QDomElement>
+
+using corvane::LocalClientMessenger;
+using corvane::ServiceDefinition;
+using fixture::LogCapture;
+using testsupport::WebSocketReceiver;
+
+namespace {
+
+const QString kMeetingId = QStringLiteral("123456789");
+const QString kOwnJid = QStringLiteral("alice@velmora.example/velmora");
+const QString kReceiverJid = QStringLiteral("room@velmora.example/rx");
+
+struct Rig
+{
+    explicit Rig(bool reconnectionFlag = false)
+        : flags(reconnectionFlag)
+    {
+    }
+
+    fixture::FlagFolder flags;
+    fixture::TestMessenger messenger;
+    fixture::Recorder recorder{&messenger};
+
+    fixture::XmppMessenger *xmpp() const { return messenger.xmpp(); }
+    bool xmppConnected() const { return xmpp() && xmpp()->xmppClient()->isConnected(); }
+};
+
+// The services of one answer and what stands behind each: a receiver, a listener that
+// never answers, a closed port, a receiver whose certificate changed.
+class Services
+{
+public:
+    explicit Services(const QStringList &kinds)
+    {
+        for (const QString &kind : kinds) {
+            if (kind == QLatin1String("silent")) {
+                auto *listener = new testsupport::SilentListener(&m_owner);
+                QVERIFY(listener->listen(QHostAddress::LocalHost));
+                silent.append(listener);
+                add(kind, QStringLiteral("127.0.0.1"), listener->port());
+            } else if (kind == QLatin1String("refused")) {
+                // A port that was free a moment ago.
+                QTcpServer probe;
+                QVERIFY(probe.listen(QHostAddress::LocalHost));
+                const quint16 port = probe.serverPort();
+                probe.close();
+                add(kind, QStringLiteral("127.0.0.1"), port);
+            } else {
+                const bool v6 = kind == QLatin1String("live-v6");
+                const QString certificate = kind == QLatin1String("changed") ? QStringLiteral("receiver-other")
+                                                                             : QStringLiteral("receiver");
+                auto *receiver = new WebSocketReceiver(certificate, &m_owner);
+                QVERIFY(receiver->listen(v6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost));
+                receivers.append(receiver);
+                add(kind, v6 ? QStringLiteral("::1") : QStringLiteral("127.0.0.1"), receiver->port());
+            }
+        }
+    }
+
+    QList<ServiceDefinition> definitions;
+    QList<WebSocketReceiver *> receivers;
+    QList<testsupport::SilentListener *> silent;
+
+    int handshakes() const
+    {
+        int count = 0;
+        for (const WebSocketReceiver *receiver : receivers)
+            count += receiver->handshakes;
+        return count;
+    }
+
+private:
+    void add(const QString &name, const QString &address, quint16 port)
+    {
+        definitions.append(ServiceDefinition(name, address, QString::number(port)));
+    }
+
+    QObject m_owner;
+};
+
+} // namespace
+
+class TestServices : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::ProsodyServer m_server{[] {
+        testsupport::ProsodyServer::Options options;
+        options.components = QStringList{fixture::kMeetingsService};
+        return options;
+    }()};
+    testsupport::XmppComponent m_service;
+
+    QJsonObject params(const QString &password = QStringLiteral("alice-secret")) const
+    {
+        using namespace corvane::SignalingDefs;
+        return QJsonObject{{kXmppServerKey, QStringLiteral("127.0.0.1")},
+                           {kXmppPortKey, int(m_server.clientPort())},
+                           {kXmppNodeKey, QStringLiteral("alice")},
+                           {kXmppDomainKey, m_server.domain()},
+                           {kXmppResourceKey, QStringLiteral("velmora")},
+                           {kXmppPasswordKey, password}};
+    }
+
+    // The next request that reaches the meetings service.
+    QDomElement nextRequest()
+    {
+        const int seen = m_service.received.size();
+        QElapsedTimer timer;
+        timer.start();
+        while (m_service.received.size() == seen && timer.elapsed() < 10000)
+            QTest::qWait(5);
+        return m_service.received.size() == seen ? QDomElement() : m_service.received.last();
+    }
+
+    template<typename Iq>
+    bool answer(Iq iq, const QDomElement &request)
+    {
+        iq.setId(request.attribute(QStringLiteral("id")));
+        iq.setTo(request.attribute(QStringLiteral("from")));
+        iq.setType(QXmppIq::Result);
+        return m_service.send(iq);
+    }
+
+    // Logs in for channel and asks for the receiver's JID, as the meeting connection does.
+    bool join(Rig &rig, const QString &channel = kMeetingId)
+    {
+        rig.messenger.setChannel(channel);
+        rig.messenger.initialize(params());
+        if (!rig.recorder.waitFor(QStringLiteral("connectedToXMPP")))
+            return false;
+        return rig.messenger.requestReceiverJid(channel);
+    }
+
+    // Answers the pending receiver-JID request.
+    bool answerReceiverJid(const QList<ServiceDefinition> &services, const QString &status = QStringLiteral("ongoing"),
+                           int lobbySize = 3, const QString &meetingId = kMeetingId)
+    {
+        const QDomElement request = nextRequest();
+        if (request.isNull())
+            return false;
+        xmpp::iq::ReceiverJidIq reply(meetingId, QStringLiteral("uuid-1"), kReceiverJid, status,
+                                      QStringLiteral("vanilla"), lobbySize);
+        reply.setServices(services);
+        return answer(reply, request);
+    }
+
+    static QString xmppChosen(int lobbySize = 3)
+    {
+        return QStringLiteral("receiverJidReceived(%1,uuid-1,vanilla,%2,0,%3,%4)")
+            .arg(kMeetingId, kReceiverJid)
+            .arg(lobbySize)
+            .arg(kOwnJid);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
+                                          m_server.componentSecret()));
+    }
+
+    void init() { fixture::clearPins(); }
+
+    // The server back for the next test, when one stopped it.
+    void cleanup()
+    {
+        if (m_server.isRunning())
+            return;
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        m_service.disconnectFromServer();
+        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
+                                          m_server.componentSecret()));
+    }
+
+    void otherIdsLogIn_data()
+    {
+        QTest::addColumn<QString>("channel");
+        QTest::newRow("9 characters") << "123456789";
+        QTest::newRow("11 characters") << "12345678901";
+        QTest::newRow("11 characters, an address after a blank") << " 2130706433";
+        QTest::newRow("empty") << "";
+    }
+
+    void otherIdsLogIn()
+    {
+        QFETCH(QString, channel);
+
+        Rig rig;
+        rig.messenger.setChannel(channel);
+        QVERIFY(rig.messenger.initialize(params()));
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::ReceiverServices);
+        QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToXMPP")));
+        QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("connectedToXMPP")});
+        QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
+        QCOMPARE(rig.messenger.socketPeerAddress(), QString());
+
+        // The messenger never asks by itself; the caller does, once logged in.
+        QVERIFY(rig.messenger.requestReceiverJid(channel));
+        const QDomElement request = nextRequest();
+        QCOMPARE(request.firstChildElement(QStringLiteral("meetings"))
+                     .firstChildElement(QStringLiteral("request-receiver-jid"))
+                     .attribute(QStringLiteral("meeting-id")),
+                 channel);
+        rig.messenger.logout();
+    }
+
+    void announcedServices_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        // The service that connects ("" when the meeting stays on XMPP), and the least
+        // time it takes from the answer.
+        QTest::addColumn<int>("connects");
+        QTest::addColumn<int>("minMs");
+        QTest::addColumn<QStringList>("expected");
+
+        const QStringList up{QStringLiteral("connectedToWebSocket")};
+        const QStringList xmpp{xmppChosen()};
+        QTest::newRow("silent, then live") << QStringList{"silent", "live"} << 1 << 480 << up;
+        QTest::newRow("live first") << QStringList{"live", "silent"} << 0 << 0 << up;
+        QTest::newRow("refused, then live") << QStringList{"refused", "live"} << 1 << 0 << up;
+        QTest::newRow("announced over IPv6") << QStringList{"live-v6"} << 0 << 0 << up;
+        QTest::newRow("no live service") << QStringList{"silent", "refused", "silent"} << -1 << 960 << xmpp;
+        QTest::newRow("none announced") << QStringList{} << -1 << 0 << xmpp;
+        QTest::newRow("changed certificate, then silent")
+            << QStringList{"changed", "silent"} << -1 << 480
+            << QStringList{QStringLiteral("receiverCertificateRefused(127.0.0.1)"), xmppChosen()};
+    }
+
+    void announcedServices()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(int, connects);
+        QFETCH(int, minMs);
+        QFETCH(QStringList, expected);
+
+        if (kinds.contains(QLatin1String("changed")))
+            fixture::pin(QStringLiteral("127.0.0.1"), testsupport::certificateFingerprint(QStringLiteral("receiver")));
+        Services services(kinds);
+        LogCapture log;
+        Rig rig;
+        QVERIFY(join(rig));
+        rig.recorder.names.clear();
+        QElapsedTimer sinceAnswer;
+        sinceAnswer.start();
+        QVERIFY(answerReceiverJid(services.definitions));
+        QVERIFY(rig.recorder.waitFor(expected.last()));
+        QVERIFY2(sinceAnswer.elapsed() >= minMs, qPrintable(QString::number(sinceAnswer.elapsed())));
+        QTest::qWait(700);
+        QCOMPARE(rig.recorder.names, expected);
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
+
+        if (connects >= 0) {
+            QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::WebSocket);
+            QCOMPARE(services.handshakes(), 1);
+            QCOMPARE(services.receivers.first()->handshakes, 1);
+            // The link replaces XMPP, and a lobby no longer applies.
+            QVERIFY(!rig.xmppConnected());
+            QVERIFY(!rig.messenger.isLobby());
+            QCOMPARE(rig.messenger.receiverJid(), kReceiverJid);
+            // Services after the one that connected are not tried.
+            for (int i = connects + 1; i < kinds.size(); ++i) {
+                if (kinds.at(i) == QLatin1String("silent"))
+                    QCOMPARE(services.silent.last()->accepted, 0);
+            }
+        } else {
+            QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::Xmpp);
+            QVERIFY(rig.xmppConnected());
+            QVERIFY(rig.messenger.isLobby());
+            QVERIFY(LogCapture::contains(QStringLiteral("debug"), QStringLiteral("Connecting using XMPP")));
+            for (const testsupport::SilentListener *listener : services.silent)
+                QCOMPARE(listener->accepted, 1);
+            for (const WebSocketReceiver *receiver : services.receivers)
+                QCOMPARE(receiver->frames, QList<QByteArray>());
+        }
+        rig.messenger.logout();
+    }
+
+    // A later answer while the link is up replaces the meeting's data and nothing else.
+    void secondAnswerWhileConnected()
+    {
+        Rig rig;
+        QVERIFY(join(rig));
+        QVERIFY(answerReceiverJid({}));
+        QVERIFY(rig.recorder.waitFor(xmppChosen()));
+        rig.recorder.names.clear();
+
+        Services services({QStringLiteral("live")});
+        LogCapture log;
+        QVERIFY(rig.messenger.requestReceiverJid(kMeetingId));
+        QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
+        QTRY_VERIFY(LogCapture::contains(QStringLiteral("debug"), QStringLiteral("There is No connection step for 4")));
+        QTest::qWait(300);
+        QCOMPARE(rig.recorder.names, QStringList());
+        QCOMPARE(services.handshakes(), 0);
+        QVERIFY(!rig.messenger.isLobby());
+        QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::Xmpp);
+        rig.messenger.logout();
+    }
+
+    void meetingNotOngoing_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("terminated") << "terminated" << 1;
+        QTest::newRow("expired") << "expired" << 2;
+        QTest::newRow("offline") << "offline" << 3;
+        QTest::newRow("unknown word") << "paused" << 4;
+    }
+
+    void meetingNotOngoing()
+    {
+        QFETCH(QString, status);
+        QFETCH(int, expected);
+
+        Services services({QStringLiteral("live")});
+        Rig rig;
+        QVERIFY(join(rig));
+        rig.recorder.names.clear();
+        QVERIFY(answerReceiverJid(services.definitions, status, 2));
+        QVERIFY(rig.recorder.waitFor(QStringLiteral("receiverJidReceived*")));
+        QTest::qWait(300);
+        QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("receiverJidReceived(%1,uuid-1,vanilla,%2,%3,2,%4)")
+                                                     .arg(kMeetingId, kReceiverJid)
+                                                     .arg(expected)
+                                                     .arg(kOwnJid)});
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        // Nothing of the answer is kept and no service is tried.
+        QCOMPARE(services.handshakes(), 0);
+        QCOMPARE(rig.messenger.receiverJid(), QString());
+        QVERIFY(!rig.messenger.isLobby());
+        rig.messenger.logout();
+    }
+
+    void xmppErrors_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unknown") << 0 << "disconnectedFromXMPP";
+        QTest::newRow("TLS") << 1 << "disconnectedFromXMPP";
+        QTest::newRow("create meeting") << 2 << "disconnectedFromXMPP";
+        QTest::newRow("terminate meeting") << 3 << "disconnectedFromXMPP";
+        QTest::newRow("receiver JID") << 4 << "requestReceiverJIDError";
+        QTest::newRow("join lobby") << 5 << "joinLobbyError";
+        QTest::newRow("exit lobby") << 6 << "exitLobbyError";
+    }
+
+    // While the services are being tried, each error code of the XMPP messenger ends
+    // the choice with its own signal.
+    void xmppErrors()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, expected);
+
+        Services services({QStringLiteral("silent")});
+        LogCapture log;
+        Rig rig;
+        QVERIFY(join(rig));
+        QVERIFY(answerReceiverJid(services.definitions));
+        QTRY_COMPARE(services.silent.first()->accepted, 1);
+        rig.recorder.names.clear();
+        Q_EMIT rig.xmpp()->xmppError(fixture::XmppErrorCode(code));
+        QCOMPARE(rig.recorder.names, QStringList{expected});
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        QVERIFY(LogCapture::contains(
+            QStringLiteral("warning"),
+            QStringLiteral("XMPPClientMessenger::xmppError ")
+                + QLatin1String(QMetaEnum::fromType<fixture::XmppErrorCode>().valueToKey(code))));
+        rig.messenger.logout();
+    }
+
+    // The meetings service refuses the request: an error answer of its own.
+    void receiverJidRefused()
+    {
+        Rig rig;
+        QVERIFY(join(rig));
+        rig.recorder.names.clear();
+        const QDomElement request = nextRequest();
+        QVERIFY(m_service.sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'>"
+                                                 "<error type='cancel'><item-not-found "
+                                                 "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")
+                                      .arg(request.attribute(QStringLiteral("id")),
+                                           request.attribute(QStringLiteral("from")), fixture::kMeetingsService)));
+        QVERIFY(rig.recorder.waitFor(QStringLiteral("requestReceiverJIDError")));
+        QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("requestReceiverJIDError")});
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        rig.messenger.logout();
+    }
+
+    void lobbyRequests()
+    {
+        Rig rig;
+        // No XMPP messenger yet: nothing to ask.
+        QVERIFY(!rig.messenger.requestReceiverJid(kMeetingId));
+        QVERIFY(!rig.messenger.joinLobby(kMeetingId, QStringLiteral("vanilla"), QStringLiteral("Alice")));
+        QVERIFY(!rig.messenger.exitLobby(kMeetingId));
+
+        QVERIFY(join(rig));
+        QVERIFY(answerReceiverJid({}));
+        QVERIFY(rig.recorder.waitFor(xmppChosen()));
+        rig.recorder.names.clear();
+        QVERIFY(rig.messenger.joinLobby(kMeetingId, QStringLiteral("vanilla"), QStringLiteral("Alice")));
+        const QDomElement request = nextRequest();
+        QVERIFY(answer(xmpp::iq::LobbyJoinedIq(kMeetingId, QStringLiteral("1700000000000")), request));
+        QVERIFY(rig.recorder.waitFor(QStringLiteral("lobbyJoinedReceived(%1)").arg(kMeetingId)));
+        QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("lobbyJoinedReceived(%1)").arg(kMeetingId)});
+        rig.messenger.logout();
+    }
+
+    void loginFailures_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("server");
+        QTest::addColumn<QString>("expected");
+        // The server's refusal comes as a stream error first.
+        QTest::newRow("refused by the server") << "wrong" << true << "disconnectedFromXMPP loginFail";
+        QTest::newRow("refused at once") << "alice-secret" << false << "loginFail";
+    }
+
+    void loginFailures()
+    {
+        QFETCH(QString, password);
+        QFETCH(bool, server);
+        QFETCH(QString, expected);
+
+        Rig rig;
+        QJsonObject values = params(password);
+        if (!server)
+            values.remove(corvane::SignalingDefs::kXmppServerKey);
+        rig.messenger.setChannel(kMeetingId);
+        QVERIFY(rig.messenger.initialize(values));
+        if (!server)
+            QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("loginFail")});
+        QVERIFY(rig.recorder.waitFor(QStringLiteral("loginFail")));
+        QTest::qWait(300);
+        QCOMPARE(rig.recorder.names.join(QLatin1Char(' ')), expected);
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        rig.messenger.logout();
+    }
+
+    // logout() then initialize(): the same XMPP messenger, wired again exactly once.
+    void repeatedMeetings()
+    {
+        Rig rig;
+        for (int meeting = 0; meeting < 3; ++meeting) {
+            rig.recorder.names.clear();
+            QVERIFY(join(rig));
+            QVERIFY(answerReceiverJid({}));
+            QVERIFY(rig.recorder.waitFor(xmppChosen()));
+            QTest::qWait(200);
+            QCOMPARE(rig.recorder.names, QStringList({QStringLiteral("connectedToXMPP"), xmppChosen()}));
+            QVERIFY(rig.messenger.logout());
+            QTRY_VERIFY(!rig.xmppConnected());
+        }
+        QCOMPARE(rig.messenger.made.size(), 1);
+        QVERIFY(rig.messenger.made.first()->parent() == &rig.messenger);
+    }
+
+    void xmppLost_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("permitted");
+        QTest::addColumn<bool>("stable");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("not permitted") << true << false << true << "disconnectedFromXMPP";
+        QTest::newRow("permitted, link not yet stable") << true << true << false << "disconnectedFromXMPP";
+        QTest::newRow("permitted, link stable") << true << true << true << "reconnectingFromXMPP";
+    }
+
+    // The XMPP client re-establishes a lost session only once the chosen link has been
+    // up for a while and with the meeting's permission.
+    void xmppLost()
+    {
+        QFETCH(bool, flag);
+        QFETCH(bool, permitted);
+        QFETCH(bool, stable);
+        QFETCH(QString, expected);
+
+        Rig rig(flag);
+        rig.messenger.setStableDelay(stable ? 300 : 60000);
+        rig.messenger.setReconnectEnabled(permitted);
+        QVERIFY(join(rig));
+        QVERIFY(answerReceiverJid({}));
+        QVERIFY(rig.recorder.waitFor(xmppChosen()));
+        QTest::qWait(600);
+        rig.recorder.names.clear();
+
+        m_server.stop();
+        QVERIFY2(rig.recorder.waitFor(expected, 15000), qPrintable(rig.recorder.names.join(QLatin1Char(' '))));
+        QCOMPARE(rig.recorder.names.first(), expected);
+        if (expected == QLatin1String("disconnectedFromXMPP"))
+            QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+        rig.messenger.logout();
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    return fixture::runTests<TestServices>(argc, argv, "Announced services");
+}
+
+#include "tst_services.moc"
