@@ -421,6 +421,49 @@ private Q_SLOTS:
         rig.messenger.logout();
     }
 
+    void xmppMessagesReachReceived_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<int>("stepAfterDisconnect");
+        QTest::newRow("flag on") << true << int(LocalClientMessenger::Idle);
+        QTest::newRow("flag off") << false << int(LocalClientMessenger::Connected);
+    }
+
+    // Messages that the XMPP messenger hands on, as received or negotiate, reach the
+    // callers through the one signal; a "disconnect" ends the link's step when the flag
+    // is on. After logout nothing of that messenger reaches them.
+    void xmppMessagesReachReceived()
+    {
+        QFETCH(bool, flag);
+        QFETCH(int, stepAfterDisconnect);
+
+        Rig rig(flag);
+        QVERIFY(join(rig));
+        QVERIFY(answerReceiverJid({}));
+        QVERIFY(rig.recorder.waitFor(xmppChosen()));
+        rig.recorder.names.clear();
+
+        const QJsonObject callUp{{QStringLiteral("subject"), QStringLiteral("call-up")}};
+        const QJsonObject negotiating{{QStringLiteral("subject"), QStringLiteral("negotiating")}};
+        const QJsonObject disconnect{{QStringLiteral("subject"), QStringLiteral("disconnect")}};
+        Q_EMIT rig.xmpp()->received(callUp);
+        Q_EMIT rig.xmpp()->negotiate(negotiating);
+        QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
+        Q_EMIT rig.xmpp()->received(disconnect);
+        QCOMPARE(rig.recorder.names,
+                 QStringList({QStringLiteral(R"(received:{"subject":"call-up"})"),
+                              QStringLiteral(R"(received:{"subject":"negotiating"})"),
+                              QStringLiteral(R"(received:{"subject":"disconnect"})")}));
+        QCOMPARE(int(rig.messenger.connectionStep()), stepAfterDisconnect);
+
+        fixture::XmppMessenger *xmpp = rig.xmpp();
+        rig.messenger.logout();
+        rig.recorder.names.clear();
+        Q_EMIT xmpp->received(callUp);
+        Q_EMIT xmpp->xmppError(fixture::XmppErrorCode(0));
+        QCOMPARE(rig.recorder.names, QStringList());
+    }
+
     void loginFailures_data()
     {
         QTest::addColumn<QString>("password");
