@@ -62,14 +62,15 @@ LocalClientMessenger::~LocalClientMessenger()
     m_reconnectTimer.stop();
     m_socketTimer.stop();
     m_stableTimer.stop();
+    // Both at once: at program exit no event loop would run a deferred deletion. The
+    // XMPP messenger goes with this object's children.
     if (m_xmppMessenger) {
         m_xmppMessenger->disconnect();
-        m_xmppMessenger->deleteLater();
         m_xmppMessenger = nullptr;
     }
     if (m_webSocket) {
-        m_webSocket->disconnect();
-        m_webSocket->deleteLater();
+        m_webSocket->disconnect(this);
+        delete m_webSocket;
         m_webSocket = nullptr;
     }
 }
