@@ -156,7 +156,8 @@ public:
 
     QString jid() { return client.configuration().jid(); }
 
-    bool send(xmpp::iq::VelmoraSignalingIq &iq, const QString &to)
+    template<typename Iq>
+    bool send(Iq &&iq, const QString &to)
     {
         iq.setTo(to);
         return client.sendPacket(iq);
