@@ -3,7 +3,7 @@
 // The meeting's active display (the presenter): asking for it, showing it, its camera,
 // and a moderator's preview of a participant's screen.
 
-#include "xmpp/iq/signaling/VelmoraSignalingIq.h"
+#include "xmpp/iq/signaling/BoolValueIq.h"
 
 #include <QMetaType>
 
@@ -26,11 +26,10 @@ public:
     void setName(const QString &name) { m_name = name; }
 
     static bool isBecomeActiveDisplayIq(const QDomElement &iq);
-    bool operator==(const BecomeActiveDisplayIq &other) const;
+    bool operator==(const BecomeActiveDisplayIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_target;
@@ -38,49 +37,27 @@ private:
 };
 
 // Whether the active display is to be viewed.
-class ShowActiveDisplayIq : public VelmoraSignalingIq
+class ShowActiveDisplayIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    ShowActiveDisplayIq();
+    ShowActiveDisplayIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isShowActiveDisplayIq(const QDomElement &iq);
-    bool operator==(const ShowActiveDisplayIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isShowActiveDisplayIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const ShowActiveDisplayIq &other) const { return sameAs(other); }
 };
 
 // Whether the active display's camera is on.
-class ActiveDisplayCameraStatusIq : public VelmoraSignalingIq
+class ActiveDisplayCameraStatusIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    ActiveDisplayCameraStatusIq();
+    ActiveDisplayCameraStatusIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isActiveDisplayCameraStatusIq(const QDomElement &iq);
-    bool operator==(const ActiveDisplayCameraStatusIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isActiveDisplayCameraStatusIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const ActiveDisplayCameraStatusIq &other) const { return sameAs(other); }
 };
 
 // A moderator's preview request about one participant's screen; travels as a request
@@ -104,11 +81,10 @@ public:
     void setClientUid(const QString &clientUid) { m_clientUid = clientUid; }
 
     static bool isModeratorPreviewScreenIq(const QDomElement &iq);
-    bool operator==(const ModeratorPreviewScreenIq &other) const;
+    bool operator==(const ModeratorPreviewScreenIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_action;

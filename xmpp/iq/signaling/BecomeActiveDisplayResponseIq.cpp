@@ -1,8 +1,6 @@
 #include "xmpp/iq/signaling/BecomeActiveDisplayResponseIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -11,7 +9,7 @@ const char *BecomeActiveDisplayResponseIq::TARGET_ATTR_NAME = "target";
 const char *BecomeActiveDisplayResponseIq::VALUE_ATTR_NAME = "value";
 
 BecomeActiveDisplayResponseIq::BecomeActiveDisplayResponseIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -20,36 +18,15 @@ bool BecomeActiveDisplayResponseIq::isBecomeActiveDisplayResponseIq(const QDomEl
     return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
 }
 
-void BecomeActiveDisplayResponseIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields BecomeActiveDisplayResponseIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_target = member.attribute(TARGET_ATTR_NAME);
-    m_value = readBool(member.attribute(VALUE_ATTR_NAME));
-}
-
-void BecomeActiveDisplayResponseIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, TARGET_ATTR_NAME, m_target);
-    writeBoolAttribute(writer, VALUE_ATTR_NAME, m_value);
-    closeMember(writer);
-}
-
-bool BecomeActiveDisplayResponseIq::operator==(const BecomeActiveDisplayResponseIq &other) const
-{
-    return headEquals(other) && m_target == other.m_target && m_value == other.m_value;
+    return {{TARGET_ATTR_NAME, &m_target}, {VALUE_ATTR_NAME, &m_value}};
 }
 
 QDebug operator<<(QDebug debug, const BecomeActiveDisplayResponseIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Become Active Display Response");
-    debug << "target: " << iq.target() << "\n";
-    debug << "success: " << (iq.value() ? "true" : "false") << "\n";
-    return debug;
+    return signaling_detail::printMember(debug, iq, "Become Active Display Response",
+                                         {{"target: ", iq.target()}, {"success: ", iq.value()}});
 }
 
 } // namespace xmpp::iq

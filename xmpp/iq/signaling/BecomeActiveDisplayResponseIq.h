@@ -24,11 +24,10 @@ public:
     void setValue(const bool &value) { m_value = value; }
 
     static bool isBecomeActiveDisplayResponseIq(const QDomElement &iq);
-    bool operator==(const BecomeActiveDisplayResponseIq &other) const;
+    bool operator==(const BecomeActiveDisplayResponseIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_target;

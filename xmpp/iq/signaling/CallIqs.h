@@ -8,86 +8,71 @@
 
 namespace xmpp::iq {
 
-class CallUpIq : public VelmoraSignalingIq
+// Base of the members that name their call: <member call-id="..."/>, and the file
+// transfers and track labels that add to it.
+class CallIdIq : public VelmoraSignalingIq
 {
 public:
-    static const char *ELEMENT_NAME;
     static const char *CALLID_ATTR_NAME;
-
-    CallUpIq();
 
     QString callId() const { return m_callId; }
     void setCallId(const QString &callId) { m_callId = callId; }
 
-    static bool isCallUpIq(const QDomElement &iq);
-    bool operator==(const CallUpIq &other) const;
-
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    explicit CallIdIq(const char *memberName);
+
+    Fields fields() override;
+    // Member test with call-id required.
+    static bool isCallIdIq(const QDomElement &iq, const char *memberName);
 
 private:
     QString m_callId;
 };
 
-class AcceptCallIq : public VelmoraSignalingIq
+class CallUpIq : public CallIdIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
 
-    AcceptCallIq();
+    CallUpIq() : CallIdIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
-
-    static bool isAcceptCallIq(const QDomElement &iq);
-    bool operator==(const AcceptCallIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    QString m_callId;
+    static bool isCallUpIq(const QDomElement &iq) { return isCallIdIq(iq, ELEMENT_NAME); }
+    bool operator==(const CallUpIq &other) const { return sameAs(other); }
 };
 
-class HangUpIq : public VelmoraSignalingIq
+class AcceptCallIq : public CallIdIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
 
-    HangUpIq();
+    AcceptCallIq() : CallIdIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
+    static bool isAcceptCallIq(const QDomElement &iq) { return isCallIdIq(iq, ELEMENT_NAME); }
+    bool operator==(const AcceptCallIq &other) const { return sameAs(other); }
+};
 
-    static bool isHangUpIq(const QDomElement &iq);
-    bool operator==(const HangUpIq &other) const;
+class HangUpIq : public CallIdIq
+{
+public:
+    static const char *ELEMENT_NAME;
 
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    HangUpIq() : CallIdIq(ELEMENT_NAME) {}
 
-private:
-    QString m_callId;
+    static bool isHangUpIq(const QDomElement &iq) { return isCallIdIq(iq, ELEMENT_NAME); }
+    bool operator==(const HangUpIq &other) const { return sameAs(other); }
 };
 
 // Tells the other side which sender track (id, uuid, carrying stream) a received track is.
-class TrackUuidIq : public VelmoraSignalingIq
+class TrackUuidIq : public CallIdIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
     static const char *TRACKID_ATTR_NAME;
     static const char *UUID_ATTR_NAME;
     static const char *MEDIASTREAMID_ATTR_NAME;
 
-    TrackUuidIq();
+    TrackUuidIq() : CallIdIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
     QString trackId() const { return m_trackId; }
     void setTrackId(const QString &trackId) { m_trackId = trackId; }
     QString uuid() const { return m_uuid; }
@@ -96,14 +81,12 @@ public:
     void setMediaStreamId(const QString &mediaStreamId) { m_mediaStreamId = mediaStreamId; }
 
     static bool isTrackUuidIq(const QDomElement &iq);
-    bool operator==(const TrackUuidIq &other) const;
+    bool operator==(const TrackUuidIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
-    QString m_callId;
     QString m_trackId;
     QString m_uuid;
     QString m_mediaStreamId;

@@ -1,8 +1,6 @@
 #include "xmpp/iq/signaling/CapabilitiesIqs.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -15,7 +13,7 @@ const char *GetCapabilitiesIq::DEVICETYPE_ATTR_NAME = "device-type";
 const char *GetCapabilitiesIq::DEVICEOS_ATTR_NAME = "device-os";
 
 GetCapabilitiesIq::GetCapabilitiesIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -26,29 +24,14 @@ bool GetCapabilitiesIq::isGetCapabilitiesIq(const QDomElement &iq)
                        DEVICETYPE_ATTR_NAME, DEVICEOS_ATTR_NAME});
 }
 
-void GetCapabilitiesIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields GetCapabilitiesIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_clientJid = member.attribute(CLIENTJID_ATTR_NAME);
-    m_velmoraVersion = member.attribute(VELMORAVERSION_ATTR_NAME);
-    m_branding = member.attribute(BRANDING_ATTR_NAME);
-    m_name = member.attribute(NAME_ATTR_NAME);
-    m_deviceType = member.attribute(DEVICETYPE_ATTR_NAME);
-    m_deviceOS = member.attribute(DEVICEOS_ATTR_NAME);
-}
-
-void GetCapabilitiesIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, CLIENTJID_ATTR_NAME, m_clientJid);
-    writeTextAttribute(writer, VELMORAVERSION_ATTR_NAME, m_velmoraVersion);
-    writeTextAttribute(writer, BRANDING_ATTR_NAME, m_branding);
-    writeTextAttribute(writer, NAME_ATTR_NAME, m_name);
-    writeTextAttribute(writer, DEVICETYPE_ATTR_NAME, m_deviceType);
-    writeTextAttribute(writer, DEVICEOS_ATTR_NAME, m_deviceOS);
-    closeMember(writer);
+    return {{CLIENTJID_ATTR_NAME, &m_clientJid},
+            {VELMORAVERSION_ATTR_NAME, &m_velmoraVersion},
+            {BRANDING_ATTR_NAME, &m_branding},
+            {NAME_ATTR_NAME, &m_name},
+            {DEVICETYPE_ATTR_NAME, &m_deviceType},
+            {DEVICEOS_ATTR_NAME, &m_deviceOS}};
 }
 
 const char *ResultCapabilitiesIq::ELEMENT_NAME = "result-capabilities";
@@ -75,7 +58,7 @@ const char *ResultCapabilitiesIq::PREVIEWSCREENALLOW_ATTR_NAME = "preview-screen
 
 // The receiver's answer travels as a set by default, like the question.
 ResultCapabilitiesIq::ResultCapabilitiesIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -87,105 +70,70 @@ bool ResultCapabilitiesIq::isResultCapabilitiesIq(const QDomElement &iq)
                        MODERATORMODE_ATTR_NAME});
 }
 
-void ResultCapabilitiesIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields ResultCapabilitiesIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_activeDisplayAllow = readBool(member.attribute(ACTIVEDISPLAYALLOW_ATTR_NAME));
-    m_audioAllow = readBool(member.attribute(AUDIOALLOW_ATTR_NAME));
-    m_cameraAllow = readBool(member.attribute(CAMERAALLOW_ATTR_NAME));
-    m_fileShareAllow = readBool(member.attribute(FILESHAREALLOW_ATTR_NAME));
-    m_realTimeStatsEnabled = readBool(member.attribute(REALTIMESTATS_ATTR_NAME));
-    m_whiteboardAllow = readBool(member.attribute(WHITEBOARDALLOW_ATTR_NAME));
-    m_loginAsTeacherAllow = readBool(member.attribute(LOGINASTEACHERALLOW_ATTR_NAME));
-    m_moderatorMode = readBool(member.attribute(MODERATORMODE_ATTR_NAME));
-    m_lobbyMode = readBool(member.attribute(LOBBYMODE_ATTR_NAME));
-    m_maxUsers = readInt32(member.attribute(MAXUSERS_ATTR_NAME));
-    m_avcoreAllow = readBool(member.attribute(AVCOREALLOW_ATTR_NAME));
-    m_broadCastToDisplaysAllow = readBool(member.attribute(BROADCASTTODISPLAYS_ATTR_NAME));
-    m_remoteControlAllow = readBool(member.attribute(REMOTECONTROL_ATTR_NAME));
-    m_teacherInModeratorAllow = readBool(member.attribute(TEACHERMODERATOR_ATTR_NAME));
-    m_teacherInLobbyAllow = readBool(member.attribute(TEACHERLOBBY_ATTR_NAME));
-    m_gridMaximizeAllow = readBool(member.attribute(GRIDMAXIMIZEALLOW_ATTR_NAME));
-    m_reconnectAllow = readBool(member.attribute(RECONNECTALLOW_ATTR_NAME));
-    m_maxUsersGridView = readUInt32(member.attribute(MAXUSERSGRIDVIEW_ATTR_NAME));
-    m_previewScreenAllow = readBool(member.attribute(PREVIEWSCREENALLOW_ATTR_NAME));
+    return {{ACTIVEDISPLAYALLOW_ATTR_NAME, &m_activeDisplayAllow},
+            {AUDIOALLOW_ATTR_NAME, &m_audioAllow},
+            {CAMERAALLOW_ATTR_NAME, &m_cameraAllow},
+            {FILESHAREALLOW_ATTR_NAME, &m_fileShareAllow},
+            {REALTIMESTATS_ATTR_NAME, &m_realTimeStatsEnabled},
+            {WHITEBOARDALLOW_ATTR_NAME, &m_whiteboardAllow},
+            {LOGINASTEACHERALLOW_ATTR_NAME, &m_loginAsTeacherAllow},
+            {MODERATORMODE_ATTR_NAME, &m_moderatorMode},
+            {LOBBYMODE_ATTR_NAME, &m_lobbyMode},
+            Field::fixed(PINENABLED_ATTR_NAME, false),
+            {MAXUSERS_ATTR_NAME, &m_maxUsers},
+            {AVCOREALLOW_ATTR_NAME, &m_avcoreAllow},
+            {BROADCASTTODISPLAYS_ATTR_NAME, &m_broadCastToDisplaysAllow},
+            {REMOTECONTROL_ATTR_NAME, &m_remoteControlAllow},
+            {TEACHERMODERATOR_ATTR_NAME, &m_teacherInModeratorAllow},
+            {TEACHERLOBBY_ATTR_NAME, &m_teacherInLobbyAllow},
+            {GRIDMAXIMIZEALLOW_ATTR_NAME, &m_gridMaximizeAllow},
+            {RECONNECTALLOW_ATTR_NAME, &m_reconnectAllow},
+            {MAXUSERSGRIDVIEW_ATTR_NAME, &m_maxUsersGridView},
+            {PREVIEWSCREENALLOW_ATTR_NAME, &m_previewScreenAllow}};
 }
 
-void ResultCapabilitiesIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeBoolAttribute(writer, ACTIVEDISPLAYALLOW_ATTR_NAME, m_activeDisplayAllow);
-    writeBoolAttribute(writer, AUDIOALLOW_ATTR_NAME, m_audioAllow);
-    writeBoolAttribute(writer, CAMERAALLOW_ATTR_NAME, m_cameraAllow);
-    writeBoolAttribute(writer, FILESHAREALLOW_ATTR_NAME, m_fileShareAllow);
-    writeBoolAttribute(writer, REALTIMESTATS_ATTR_NAME, m_realTimeStatsEnabled);
-    writeBoolAttribute(writer, WHITEBOARDALLOW_ATTR_NAME, m_whiteboardAllow);
-    writeBoolAttribute(writer, LOGINASTEACHERALLOW_ATTR_NAME, m_loginAsTeacherAllow);
-    writeBoolAttribute(writer, MODERATORMODE_ATTR_NAME, m_moderatorMode);
-    writeBoolAttribute(writer, LOBBYMODE_ATTR_NAME, m_lobbyMode);
-    writeBoolAttribute(writer, PINENABLED_ATTR_NAME, false);
-    writeIntAttribute(writer, MAXUSERS_ATTR_NAME, m_maxUsers);
-    writeBoolAttribute(writer, AVCOREALLOW_ATTR_NAME, m_avcoreAllow);
-    writeBoolAttribute(writer, BROADCASTTODISPLAYS_ATTR_NAME, m_broadCastToDisplaysAllow);
-    writeBoolAttribute(writer, REMOTECONTROL_ATTR_NAME, m_remoteControlAllow);
-    writeBoolAttribute(writer, TEACHERMODERATOR_ATTR_NAME, m_teacherInModeratorAllow);
-    writeBoolAttribute(writer, TEACHERLOBBY_ATTR_NAME, m_teacherInLobbyAllow);
-    writeBoolAttribute(writer, GRIDMAXIMIZEALLOW_ATTR_NAME, m_gridMaximizeAllow);
-    writeBoolAttribute(writer, RECONNECTALLOW_ATTR_NAME, m_reconnectAllow);
-    writeUIntAttribute(writer, MAXUSERSGRIDVIEW_ATTR_NAME, m_maxUsersGridView);
-    writeBoolAttribute(writer, PREVIEWSCREENALLOW_ATTR_NAME, m_previewScreenAllow);
-    closeMember(writer);
-}
-
+// The question's printout has a title of its own.
 QDebug operator<<(QDebug debug, const GetCapabilitiesIq &iq)
 {
     QDebugStateSaver saver(debug);
     debug.nospace();
     debug << "Request of Receiver Capabilities: \n";
-    debug << "type: " << iq.IQTypeString() << "\n";
-    debug << "id: " << iq.id() << "\n";
-    debug << "from: " << iq.from() << "\n";
-    debug << "to: " << iq.to() << "\n";
-    debug << "ts: " << iq.ts() << "\n";
-    debug << "fromUUID: " << iq.fromUUID() << "\n";
-    debug << "toUUID: " << iq.toUUID() << "\n";
-    debug << "sourceUUID: " << iq.sourceUUID() << "\n";
-    debug << "client-jid: " << iq.clientJid() << "\n";
-    debug << "velmora-version: " << iq.velmoraVersion() << "\n";
-    debug << "branding: " << iq.branding() << "\n";
-    debug << "name: " << iq.name() << "\n";
-    debug << "device-type: " << iq.deviceType() << "\n";
-    debug << "device-os: " << iq.deviceOS() << "\n";
+    signaling_detail::debugEnvelope(debug, iq);
+    signaling_detail::debugUids(debug, iq);
+    signaling_detail::debugLines(debug,
+                                 {{"client-jid: ", iq.clientJid()},
+                                  {"velmora-version: ", iq.velmoraVersion()},
+                                  {"branding: ", iq.branding()},
+                                  {"name: ", iq.name()},
+                                  {"device-type: ", iq.deviceType()},
+                                  {"device-os: ", iq.deviceOS()}});
     return debug;
 }
 
 QDebug operator<<(QDebug debug, const ResultCapabilitiesIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Result Capabilities");
-    debug << "active-display-allow: " << iq.isActiveDisplayAllow() << "\n";
-    debug << "audio-allow: " << iq.isAudioAllow() << "\n";
-    debug << "camera-allow: " << iq.isCameraAllow() << "\n";
-    debug << "file-share-allow: " << iq.isFileShareAllow() << "\n";
-    debug << "realtime-stats-enabled " << iq.isRealTimeStatsEnabled() << "\n";
-    debug << "whiteboard-allow: " << iq.isWhiteboardAllow() << "\n";
-    debug << "login-as-teacher-allow: " << iq.isLoginAsTeacherAllow() << "\n";
-    debug << "moderator-mode " << iq.isModeratorMode() << "\n";
-    debug << "lobby-mode " << iq.isLobbyMode() << "\n";
-    debug << "max-users " << iq.maxUsers() << "\n";
-    debug << "avcore-allow " << iq.isAvcoreAllow() << "\n";
-    debug << "broadcast-to-displays-allow " << iq.isBroadCastToDisplaysAllow() << "\n";
-    debug << "remote-control-allow " << iq.isRemoteControlAllow() << "\n";
-    debug << "teacher-in-moderator-allow " << iq.isTeacherInModeratorAllow() << "\n";
-    debug << "teacher-in-lobby-allow " << iq.isTeacherInLobbyAllow() << "\n";
-    debug << "grid-maximize-allow " << iq.isGridMaximizeAllow() << "\n";
-    debug << "reconnect-allow " << iq.isReconnectAllow() << "\n";
-    debug << "max-users-grid-view " << iq.maxUsersGridView() << "\n";
-    debug << "preview-screen-allow " << iq.isPreviewScreenAllow() << "\n";
-    return debug;
+    return signaling_detail::printMember(debug, iq, "Result Capabilities",
+                                         {{"active-display-allow: ", iq.isActiveDisplayAllow()},
+                                          {"audio-allow: ", iq.isAudioAllow()},
+                                          {"camera-allow: ", iq.isCameraAllow()},
+                                          {"file-share-allow: ", iq.isFileShareAllow()},
+                                          {"realtime-stats-enabled ", iq.isRealTimeStatsEnabled()},
+                                          {"whiteboard-allow: ", iq.isWhiteboardAllow()},
+                                          {"login-as-teacher-allow: ", iq.isLoginAsTeacherAllow()},
+                                          {"moderator-mode ", iq.isModeratorMode()},
+                                          {"lobby-mode ", iq.isLobbyMode()},
+                                          {"max-users ", iq.maxUsers()},
+                                          {"avcore-allow ", iq.isAvcoreAllow()},
+                                          {"broadcast-to-displays-allow ", iq.isBroadCastToDisplaysAllow()},
+                                          {"remote-control-allow ", iq.isRemoteControlAllow()},
+                                          {"teacher-in-moderator-allow ", iq.isTeacherInModeratorAllow()},
+                                          {"teacher-in-lobby-allow ", iq.isTeacherInLobbyAllow()},
+                                          {"grid-maximize-allow ", iq.isGridMaximizeAllow()},
+                                          {"reconnect-allow ", iq.isReconnectAllow()},
+                                          {"max-users-grid-view ", iq.maxUsersGridView()},
+                                          {"preview-screen-allow ", iq.isPreviewScreenAllow()}});
 }
 
 } // namespace xmpp::iq

@@ -38,8 +38,7 @@ public:
     static bool isGetCapabilitiesIq(const QDomElement &iq);
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_clientJid;
@@ -120,8 +119,7 @@ public:
     static bool isResultCapabilitiesIq(const QDomElement &iq);
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     bool m_activeDisplayAllow = false;

@@ -1,13 +1,11 @@
 #include "xmpp/iq/signaling/ClientInfoIq.h"
 
-#include <QXmlStreamWriter>
-
 namespace xmpp::iq {
 
 const char *ClientInfoIq::ELEMENT_NAME = "client-info";
 
 ClientInfoIq::ClientInfoIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -19,24 +17,19 @@ bool ClientInfoIq::isClientInfoIq(const QDomElement &iq)
                        VelmoraClientElement::DEVICEOS_ATTR_NAME});
 }
 
+// The record's attributes are those of the member element itself.
 void ClientInfoIq::parseElementFromChild(const QDomElement &element)
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_client.parse(member);
+    const QDomElement member = parseMember(element);
+    if (!member.isNull())
+        m_client.parse(member);
 }
 
 void ClientInfoIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    openMember(writer, ELEMENT_NAME);
+    openMember(writer);
     m_client.toXml(writer, false);
     closeMember(writer);
-}
-
-bool ClientInfoIq::operator==(const ClientInfoIq &other) const
-{
-    return headEquals(other) && m_client == other.m_client;
 }
 
 QDebug operator<<(QDebug debug, const ClientInfoIq &iq)

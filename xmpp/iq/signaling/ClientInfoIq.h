@@ -20,7 +20,7 @@ public:
     void setClient(const VelmoraClientElement &client) { m_client = client; }
 
     static bool isClientInfoIq(const QDomElement &iq);
-    bool operator==(const ClientInfoIq &other) const;
+    bool operator==(const ClientInfoIq &other) const { return sameAs(other) && m_client == other.m_client; }
 
 protected:
     void parseElementFromChild(const QDomElement &element) override;

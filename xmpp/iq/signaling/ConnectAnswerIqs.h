@@ -85,12 +85,13 @@ public:
     void setMeetingUuid(const QString &meetingUuid) { m_meetingUuid = meetingUuid; }
 
     static bool isConnectedToMeetingIq(const QDomElement &iq);
-    bool operator==(const ConnectedToMeetingIq &other) const;
+    bool operator==(const ConnectedToMeetingIq &other) const { return sameAs(other) && m_clients == other.m_clients; }
 
 protected:
     // Participant records read are appended to those already held.
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     bool m_isActiveDisplayAllow = false;
@@ -129,11 +130,10 @@ public:
     void setReason(const int &reason) { m_reason = reason; }
 
     static bool isConnectionRefusedIq(const QDomElement &iq);
-    bool operator==(const ConnectionRefusedIq &other) const;
+    bool operator==(const ConnectionRefusedIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     int m_reason = -1;

@@ -1,8 +1,6 @@
 #include "xmpp/iq/signaling/ConnectToMeetingIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -55,16 +53,17 @@ const char *ConnectToMeetingIq::DEFAULT_AUDIO_LABEL = "audio";
 
 namespace {
 
-QString textOr(const QDomElement &element, const char *name, const char *fallback)
+// A received request never has an empty branding or track label.
+void defaultIfEmpty(QString *text, const char *fallback)
 {
-    const QString text = element.attribute(name);
-    return text.isEmpty() ? QString::fromLatin1(fallback) : text;
+    if (text->isEmpty())
+        *text = QString::fromLatin1(fallback);
 }
 
 } // namespace
 
 ConnectToMeetingIq::ConnectToMeetingIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -77,56 +76,44 @@ bool ConnectToMeetingIq::isConnectToMeetingIq(const QDomElement &iq)
 
 void ConnectToMeetingIq::parseElementFromChild(const QDomElement &element)
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
+    const QDomElement member = parseMember(element);
     if (member.isNull())
         return;
-    m_clientJid = member.attribute(CLIENTJID_ATTR_NAME);
-    m_velmoraVersion = member.attribute(VELMORAVERSION_ATTR_NAME);
-    m_name = member.attribute(NAME_ATTR_NAME);
-    m_deviceType = member.attribute(DEVICETYPE_ATTR_NAME);
-    m_deviceOS = member.attribute(DEVICEOS_ATTR_NAME);
-    m_branding = textOr(member, BRANDING_ATTR_NAME, DEFAULT_BRANDING);
-    // A received request never has an empty track label.
-    m_screenLabel = textOr(member, SCREENLABEL_ATTR_NAME, DEFAULT_SCREEN_LABEL);
-    m_cameraLabel = textOr(member, CAMERALABEL_ATTR_NAME, DEFAULT_CAMERA_LABEL);
-    m_audioLabel = textOr(member, AUDIOLABEL_ATTR_NAME, DEFAULT_AUDIO_LABEL);
-    m_meetingId = member.attribute(MEETINGID_ATTR_NAME);
-    m_rotate = readInt32(member.attribute(ROTATE_ATTR_NAME));
-    m_width = readInt32(member.attribute(WIDTH_ATTR_NAME));
-    m_height = readInt32(member.attribute(HEIGHT_ATTR_NAME));
-    m_mutedScreen = readBool(member.attribute(MUTEDSCREEN_ATTR_NAME));
-    m_mutedMic = readBool(member.attribute(MUTEDMIC_ATTR_NAME));
-    m_touchbackControl = readBool(member.attribute(TOUCHBACKCONTROL_ATTR_NAME));
-    m_teacher = readInt32(member.attribute(TEACHER_ATTR_NAME));
-    m_connectionStatus = readInt32(member.attribute(CONNECTION_STATUS_ATTR_NAME));
-    m_reconnectAllow = readBool(member.attribute(RECONNECTALLOW_ATTR_NAME));
+    defaultIfEmpty(&m_branding, DEFAULT_BRANDING);
+    defaultIfEmpty(&m_screenLabel, DEFAULT_SCREEN_LABEL);
+    defaultIfEmpty(&m_cameraLabel, DEFAULT_CAMERA_LABEL);
+    defaultIfEmpty(&m_audioLabel, DEFAULT_AUDIO_LABEL);
     m_teacherCredentials.parse(firstChildNamed(member, TeacherCredentials::ELEMENT_NAME));
 }
 
 void ConnectToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, CLIENTJID_ATTR_NAME, m_clientJid);
-    writeTextAttribute(writer, VELMORAVERSION_ATTR_NAME, m_velmoraVersion);
-    writeTextAttribute(writer, BRANDING_ATTR_NAME, m_branding);
-    writeTextAttribute(writer, NAME_ATTR_NAME, m_name);
-    writeTextAttribute(writer, DEVICETYPE_ATTR_NAME, m_deviceType);
-    writeTextAttribute(writer, DEVICEOS_ATTR_NAME, m_deviceOS);
-    writeTextAttribute(writer, SCREENLABEL_ATTR_NAME, m_screenLabel);
-    writeTextAttribute(writer, CAMERALABEL_ATTR_NAME, m_cameraLabel);
-    writeTextAttribute(writer, AUDIOLABEL_ATTR_NAME, m_audioLabel);
-    writeTextAttribute(writer, MEETINGID_ATTR_NAME, m_meetingId);
-    writeIntAttribute(writer, ROTATE_ATTR_NAME, m_rotate);
-    writeIntAttribute(writer, WIDTH_ATTR_NAME, m_width);
-    writeIntAttribute(writer, HEIGHT_ATTR_NAME, m_height);
-    writeBoolAttribute(writer, MUTEDSCREEN_ATTR_NAME, m_mutedScreen);
-    writeBoolAttribute(writer, MUTEDMIC_ATTR_NAME, m_mutedMic);
-    writeBoolAttribute(writer, RECONNECTALLOW_ATTR_NAME, m_reconnectAllow);
-    writeBoolAttribute(writer, TOUCHBACKCONTROL_ATTR_NAME, m_touchbackControl);
-    writeIntAttribute(writer, TEACHER_ATTR_NAME, m_teacher);
-    writeIntAttribute(writer, CONNECTION_STATUS_ATTR_NAME, m_connectionStatus);
+    openMember(writer);
     m_teacherCredentials.toXml(writer);
     closeMember(writer);
+}
+
+VelmoraSignalingIq::Fields ConnectToMeetingIq::fields()
+{
+    return {{CLIENTJID_ATTR_NAME, &m_clientJid},
+            {VELMORAVERSION_ATTR_NAME, &m_velmoraVersion},
+            {BRANDING_ATTR_NAME, &m_branding},
+            {NAME_ATTR_NAME, &m_name},
+            {DEVICETYPE_ATTR_NAME, &m_deviceType},
+            {DEVICEOS_ATTR_NAME, &m_deviceOS},
+            {SCREENLABEL_ATTR_NAME, &m_screenLabel},
+            {CAMERALABEL_ATTR_NAME, &m_cameraLabel},
+            {AUDIOLABEL_ATTR_NAME, &m_audioLabel},
+            {MEETINGID_ATTR_NAME, &m_meetingId},
+            {ROTATE_ATTR_NAME, &m_rotate},
+            {WIDTH_ATTR_NAME, &m_width},
+            {HEIGHT_ATTR_NAME, &m_height},
+            {MUTEDSCREEN_ATTR_NAME, &m_mutedScreen},
+            {MUTEDMIC_ATTR_NAME, &m_mutedMic},
+            {RECONNECTALLOW_ATTR_NAME, &m_reconnectAllow},
+            {TOUCHBACKCONTROL_ATTR_NAME, &m_touchbackControl},
+            {TEACHER_ATTR_NAME, &m_teacher},
+            {CONNECTION_STATUS_ATTR_NAME, &m_connectionStatus}};
 }
 
 bool ConnectToMeetingIq::operator==(const ConnectToMeetingIq &other) const
@@ -153,26 +140,25 @@ QDebug operator<<(QDebug debug, const TeacherCredentials &credentials)
 QDebug operator<<(QDebug debug, const ConnectToMeetingIq &iq)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Connect to Meeting");
-    debug << "clientJid: " << iq.clientJid() << "\n";
-    debug << "velmoraVersion: " << iq.velmoraVersion() << "\n";
-    debug << "name: " << iq.name() << "\n";
-    debug << "deviceType: " << iq.deviceType() << "\n";
-    debug << "deviceOS: " << iq.deviceOS() << "\n";
-    debug << "screenLabel: " << iq.screenLabel() << "\n";
-    debug << "cameraLabel: " << iq.cameraLabel() << "\n";
-    debug << "audioLabel: " << iq.audioLabel() << "\n";
-    debug << "meetingId: " << iq.meetingId() << "\n";
-    debug << "rotate: " << iq.rotate() << "\n";
-    debug << "width: " << iq.width() << "\n";
-    debug << "height: " << iq.height() << "\n";
-    debug << "mutedScreen: " << iq.mutedScreen() << "\n";
-    debug << "mutedMic: " << iq.mutedMic() << "\n";
-    debug << "touchbackControl: " << iq.touchbackControl() << "\n";
-    debug << "teacher: " << iq.teacher() << "\n";
-    debug << "connectionStatus: " << iq.connectionStatus() << "\n";
-    debug << "reconnectAllow: " << iq.reconnectAllow() << "\n";
+    signaling_detail::debugMember(debug, iq, "Connect to Meeting",
+                                  {{"clientJid: ", iq.clientJid()},
+                                   {"velmoraVersion: ", iq.velmoraVersion()},
+                                   {"name: ", iq.name()},
+                                   {"deviceType: ", iq.deviceType()},
+                                   {"deviceOS: ", iq.deviceOS()},
+                                   {"screenLabel: ", iq.screenLabel()},
+                                   {"cameraLabel: ", iq.cameraLabel()},
+                                   {"audioLabel: ", iq.audioLabel()},
+                                   {"meetingId: ", iq.meetingId()},
+                                   {"rotate: ", iq.rotate()},
+                                   {"width: ", iq.width()},
+                                   {"height: ", iq.height()},
+                                   {"mutedScreen: ", iq.mutedScreen()},
+                                   {"mutedMic: ", iq.mutedMic()},
+                                   {"touchbackControl: ", iq.touchbackControl()},
+                                   {"teacher: ", iq.teacher()},
+                                   {"connectionStatus: ", iq.connectionStatus()},
+                                   {"reconnectAllow: ", iq.reconnectAllow()}});
     debug << "teacherCredentials: " << iq.teacherCredentials();
     return debug;
 }

@@ -1,8 +1,6 @@
 #include "xmpp/iq/signaling/ConnectionStatusIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -11,7 +9,7 @@ const char *SetConnectionStatusIq::TARGET_ATTR_NAME = "target";
 const char *SetConnectionStatusIq::CONNECTION_STATUS_ATTR_NAME = "connection-status";
 
 SetConnectionStatusIq::SetConnectionStatusIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -20,36 +18,15 @@ bool SetConnectionStatusIq::isSetConnectionStatusIq(const QDomElement &iq)
     return isMemberIq(iq, ELEMENT_NAME, {TARGET_ATTR_NAME, CONNECTION_STATUS_ATTR_NAME});
 }
 
-void SetConnectionStatusIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields SetConnectionStatusIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_target = member.attribute(TARGET_ATTR_NAME);
-    m_connectionStatus = readInt32(member.attribute(CONNECTION_STATUS_ATTR_NAME));
-}
-
-void SetConnectionStatusIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, TARGET_ATTR_NAME, m_target);
-    writeIntAttribute(writer, CONNECTION_STATUS_ATTR_NAME, m_connectionStatus);
-    closeMember(writer);
-}
-
-bool SetConnectionStatusIq::operator==(const SetConnectionStatusIq &other) const
-{
-    return headEquals(other) && m_target == other.m_target && m_connectionStatus == other.m_connectionStatus;
+    return {{TARGET_ATTR_NAME, &m_target}, {CONNECTION_STATUS_ATTR_NAME, &m_connectionStatus}};
 }
 
 QDebug operator<<(QDebug debug, const SetConnectionStatusIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Set Connection Status");
-    debug << "target: " << iq.target() << "\n";
-    debug << "connection-status: " << iq.connectionStatus() << "\n";
-    return debug;
+    return signaling_detail::printMember(debug, iq, "Set Connection Status",
+                                         {{"target: ", iq.target()}, {"connection-status: ", iq.connectionStatus()}});
 }
 
 } // namespace xmpp::iq

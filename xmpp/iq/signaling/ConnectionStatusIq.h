@@ -24,11 +24,10 @@ public:
     void setConnectionStatus(const int &connectionStatus) { m_connectionStatus = connectionStatus; }
 
     static bool isSetConnectionStatusIq(const QDomElement &iq);
-    bool operator==(const SetConnectionStatusIq &other) const;
+    bool operator==(const SetConnectionStatusIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_target;

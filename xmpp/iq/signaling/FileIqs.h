@@ -3,140 +3,85 @@
 // Offer, answer and cancellation of one file transfer; the contents travel over the
 // call's data channel.
 
-#include "xmpp/iq/signaling/VelmoraSignalingIq.h"
+#include "xmpp/iq/signaling/CallIqs.h"
 
 #include <QMetaType>
 
 namespace xmpp::iq {
 
-class SendFileIq : public VelmoraSignalingIq
+// Base of the file transfer members, <member call-id="..." file-id="..."/>.
+class FileTransferIq : public CallIdIq
 {
 public:
-    static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
     static const char *FILEID_ATTR_NAME;
 
-    SendFileIq();
-
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
     QString fileId() const { return m_fileId; }
     void setFileId(const QString &fileId) { m_fileId = fileId; }
 
-    static bool isSendFileIq(const QDomElement &iq);
-    bool operator==(const SendFileIq &other) const;
-
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    explicit FileTransferIq(const char *memberName);
+
+    Fields fields() override;
+    // Member test with both attributes required.
+    static bool isFileTransferIq(const QDomElement &iq, const char *memberName);
 
 private:
-    QString m_callId;
     QString m_fileId;
 };
 
-class AcceptFileIq : public VelmoraSignalingIq
+class SendFileIq : public FileTransferIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
-    static const char *FILEID_ATTR_NAME;
 
-    AcceptFileIq();
+    SendFileIq() : FileTransferIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
-    QString fileId() const { return m_fileId; }
-    void setFileId(const QString &fileId) { m_fileId = fileId; }
-
-    static bool isAcceptFileIq(const QDomElement &iq);
-    bool operator==(const AcceptFileIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    QString m_callId;
-    QString m_fileId;
+    static bool isSendFileIq(const QDomElement &iq) { return isFileTransferIq(iq, ELEMENT_NAME); }
+    bool operator==(const SendFileIq &other) const { return sameAs(other); }
 };
 
-class RejectFileIq : public VelmoraSignalingIq
+class AcceptFileIq : public FileTransferIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
-    static const char *FILEID_ATTR_NAME;
 
-    RejectFileIq();
+    AcceptFileIq() : FileTransferIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
-    QString fileId() const { return m_fileId; }
-    void setFileId(const QString &fileId) { m_fileId = fileId; }
-
-    static bool isRejectFileIq(const QDomElement &iq);
-    bool operator==(const RejectFileIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    QString m_callId;
-    QString m_fileId;
+    static bool isAcceptFileIq(const QDomElement &iq) { return isFileTransferIq(iq, ELEMENT_NAME); }
+    bool operator==(const AcceptFileIq &other) const { return sameAs(other); }
 };
 
-class CancelSendFileIq : public VelmoraSignalingIq
+class RejectFileIq : public FileTransferIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
-    static const char *FILEID_ATTR_NAME;
 
-    CancelSendFileIq();
+    RejectFileIq() : FileTransferIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
-    QString fileId() const { return m_fileId; }
-    void setFileId(const QString &fileId) { m_fileId = fileId; }
-
-    static bool isCancelSendFileIq(const QDomElement &iq);
-    bool operator==(const CancelSendFileIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    QString m_callId;
-    QString m_fileId;
+    static bool isRejectFileIq(const QDomElement &iq) { return isFileTransferIq(iq, ELEMENT_NAME); }
+    bool operator==(const RejectFileIq &other) const { return sameAs(other); }
 };
 
-class CancelReceiveFileIq : public VelmoraSignalingIq
+class CancelSendFileIq : public FileTransferIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *CALLID_ATTR_NAME;
-    static const char *FILEID_ATTR_NAME;
 
-    CancelReceiveFileIq();
+    CancelSendFileIq() : FileTransferIq(ELEMENT_NAME) {}
 
-    QString callId() const { return m_callId; }
-    void setCallId(const QString &callId) { m_callId = callId; }
-    QString fileId() const { return m_fileId; }
-    void setFileId(const QString &fileId) { m_fileId = fileId; }
+    static bool isCancelSendFileIq(const QDomElement &iq) { return isFileTransferIq(iq, ELEMENT_NAME); }
+    bool operator==(const CancelSendFileIq &other) const { return sameAs(other); }
+};
 
-    static bool isCancelReceiveFileIq(const QDomElement &iq);
-    bool operator==(const CancelReceiveFileIq &other) const;
+class CancelReceiveFileIq : public FileTransferIq
+{
+public:
+    static const char *ELEMENT_NAME;
 
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    CancelReceiveFileIq() : FileTransferIq(ELEMENT_NAME) {}
 
-private:
-    QString m_callId;
-    QString m_fileId;
+    static bool isCancelReceiveFileIq(const QDomElement &iq) { return isFileTransferIq(iq, ELEMENT_NAME); }
+    bool operator==(const CancelReceiveFileIq &other) const { return sameAs(other); }
 };
 
 } // namespace xmpp::iq

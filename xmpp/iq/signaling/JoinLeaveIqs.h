@@ -46,12 +46,11 @@ public:
     void setRotate(int rotate) { m_rotate = rotate; }
 
     static bool isConnectToVelmoraNotificationIq(const QDomElement &iq);
-    bool operator==(const ConnectToVelmoraNotificationIq &other) const;
+    bool operator==(const ConnectToVelmoraNotificationIq &other) const { return sameAs(other); }
 
 protected:
     // A label missing on the wire keeps its value.
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_clientJid;
@@ -80,11 +79,10 @@ public:
     void setHeight(int height) { m_height = height; }
 
     static bool isSetScreenSizeIq(const QDomElement &iq);
-    bool operator==(const SetScreenSizeIq &other) const;
+    bool operator==(const SetScreenSizeIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     int m_width = -1;
@@ -97,14 +95,10 @@ class DisconnectFromMeetingIq : public VelmoraSignalingIq
 public:
     static const char *ELEMENT_NAME;
 
-    DisconnectFromMeetingIq();
+    DisconnectFromMeetingIq() : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    static bool isDisconnectFromMeetingIq(const QDomElement &iq);
-    bool operator==(const DisconnectFromMeetingIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    static bool isDisconnectFromMeetingIq(const QDomElement &iq) { return isMemberIq(iq, ELEMENT_NAME); }
+    bool operator==(const DisconnectFromMeetingIq &other) const { return sameAs(other); }
 };
 
 QDebug operator<<(QDebug debug, const ConnectToVelmoraNotificationIq &iq);

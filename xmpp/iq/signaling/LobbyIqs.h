@@ -21,66 +21,59 @@ public:
     void setUid(const QString &uid) { m_uid = uid; }
 
     static bool isDropFromLobbyRequestIq(const QDomElement &iq);
-    bool operator==(const DropFromLobbyRequestIq &other) const;
+    bool operator==(const DropFromLobbyRequestIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_uid;
 };
 
-class LobbyUserAddIq : public VelmoraSignalingIq
+// Base of a participant entering or leaving the lobby, <member uid="..." name="..."/>.
+class LobbyUserIq : public VelmoraSignalingIq
 {
 public:
-    static const char *ELEMENT_NAME;
     static const char *UID_ATTR_NAME;
     static const char *NAME_ATTR_NAME;
-
-    LobbyUserAddIq();
 
     QString uid() const { return m_uid; }
     void setUid(const QString &uid) { m_uid = uid; }
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
-    static bool isLobbyUserAddIq(const QDomElement &iq);
-    bool operator==(const LobbyUserAddIq &other) const;
-
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    explicit LobbyUserIq(const char *memberName);
+
+    Fields fields() override;
+    // Member test with both attributes required.
+    static bool isLobbyUserIq(const QDomElement &iq, const char *memberName);
 
 private:
     QString m_uid;
     QString m_name;
 };
 
-class LobbyUserRemoveIq : public VelmoraSignalingIq
+class LobbyUserAddIq : public LobbyUserIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *UID_ATTR_NAME;
-    static const char *NAME_ATTR_NAME;
 
-    LobbyUserRemoveIq();
+    LobbyUserAddIq() : LobbyUserIq(ELEMENT_NAME) {}
 
-    QString uid() const { return m_uid; }
-    void setUid(const QString &uid) { m_uid = uid; }
-    QString name() const { return m_name; }
-    void setName(const QString &name) { m_name = name; }
+    static bool isLobbyUserAddIq(const QDomElement &iq) { return isLobbyUserIq(iq, ELEMENT_NAME); }
+    bool operator==(const LobbyUserAddIq &other) const { return sameAs(other); }
+};
 
-    static bool isLobbyUserRemoveIq(const QDomElement &iq);
-    bool operator==(const LobbyUserRemoveIq &other) const;
+class LobbyUserRemoveIq : public LobbyUserIq
+{
+public:
+    static const char *ELEMENT_NAME;
 
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    LobbyUserRemoveIq() : LobbyUserIq(ELEMENT_NAME) {}
 
-private:
-    QString m_uid;
-    QString m_name;
+    static bool isLobbyUserRemoveIq(const QDomElement &iq) { return isLobbyUserIq(iq, ELEMENT_NAME); }
+    bool operator==(const LobbyUserRemoveIq &other) const { return sameAs(other); }
 };
 
 QDebug operator<<(QDebug debug, const DropFromLobbyRequestIq &iq);

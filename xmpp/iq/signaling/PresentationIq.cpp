@@ -1,8 +1,6 @@
 #include "xmpp/iq/signaling/PresentationIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -16,7 +14,7 @@ const char *PresentationIq::USER_ATTR_NAME = "user";
 
 PresentationIq::PresentationIq(const QString &message, const QString &presentationId, const QString &quality,
                                const bool &shareAudio)
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
     , m_message(message)
     , m_presentationId(presentationId)
     , m_quality(quality)
@@ -31,52 +29,34 @@ bool PresentationIq::isPresentationIq(const QDomElement &iq)
 
 void PresentationIq::parseElementFromChild(const QDomElement &element)
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_message = member.attribute(MESSAGE_ATTR_NAME);
-    m_presentationId = member.attribute(PRESENTATIONID_ATTR_NAME);
-    m_quality = member.attribute(QUALITY_ATTR_NAME);
-    m_shareAudio = readBool(member.attribute(SHARE_AUDIO_ATTR_NAME));
-    // From the first "user" on, every following sibling is taken as an entry, whatever
-    // its name; peers write nothing else in there.
-    const QDomElement users = firstChildNamed(member, USERS_ATTR_NAME);
-    for (QDomElement user = firstChildNamed(users, USER_ATTR_NAME); !user.isNull(); user = user.nextSiblingElement()) {
-        PresentationUserElement entry;
-        entry.parse(user);
-        m_users.append(entry);
-    }
+    const QDomElement member = parseMember(element);
+    if (!member.isNull())
+        parseRecords(member, USERS_ATTR_NAME, USER_ATTR_NAME, &m_users);
 }
 
 void PresentationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, MESSAGE_ATTR_NAME, m_message);
-    writeTextAttribute(writer, PRESENTATIONID_ATTR_NAME, m_presentationId);
-    writeTextAttribute(writer, QUALITY_ATTR_NAME, m_quality);
-    writeBoolAttribute(writer, SHARE_AUDIO_ATTR_NAME, m_shareAudio);
-    writer->writeStartElement(USERS_ATTR_NAME);
-    for (const PresentationUserElement &user : m_users)
-        user.toXml(writer, true);
-    writer->writeEndElement();
+    openMember(writer);
+    writeRecords(writer, USERS_ATTR_NAME, m_users);
     closeMember(writer);
 }
 
-bool PresentationIq::operator==(const PresentationIq &other) const
+VelmoraSignalingIq::Fields PresentationIq::fields()
 {
-    return headEquals(other) && m_message == other.m_message && m_presentationId == other.m_presentationId
-        && m_quality == other.m_quality && m_shareAudio == other.m_shareAudio && m_users == other.m_users;
+    return {{MESSAGE_ATTR_NAME, &m_message},
+            {PRESENTATIONID_ATTR_NAME, &m_presentationId},
+            {QUALITY_ATTR_NAME, &m_quality},
+            {SHARE_AUDIO_ATTR_NAME, &m_shareAudio}};
 }
 
 QDebug operator<<(QDebug debug, const PresentationIq &iq)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Presentation");
-    debug << "message: " << iq.message() << "\n";
-    debug << "presentationId: " << iq.presentationId() << "\n";
-    debug << "quality: " << iq.quality() << "\n";
-    debug << "share-audio: " << iq.shareAudio() << "\n";
+    signaling_detail::debugMember(debug, iq, "Presentation",
+                                  {{"message: ", iq.message()},
+                                   {"presentationId: ", iq.presentationId()},
+                                   {"quality: ", iq.quality()},
+                                   {"share-audio: ", iq.shareAudio()}});
     debug << "Presentation users:\n";
     for (const PresentationUserElement &user : iq.users())
         debug << user << "\n";

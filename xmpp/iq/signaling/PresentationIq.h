@@ -39,13 +39,14 @@ public:
     void clearUsers() { m_users.clear(); }
 
     static bool isPresentationIq(const QDomElement &iq);
-    bool operator==(const PresentationIq &other) const;
+    bool operator==(const PresentationIq &other) const { return sameAs(other) && m_users == other.m_users; }
 
 protected:
     // Users read are appended to those already held; share-audio reads false unless the
     // stanza says "true".
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_message;

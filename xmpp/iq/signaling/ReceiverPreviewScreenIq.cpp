@@ -1,8 +1,6 @@
 #include "xmpp/iq/signaling/ReceiverPreviewScreenIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -10,7 +8,7 @@ const char *ReceiverPreviewScreenIq::ELEMENT_NAME = "receiver-preview-screen";
 const char *ReceiverPreviewScreenIq::ACTION_ATTR_NAME = "action";
 
 ReceiverPreviewScreenIq::ReceiverPreviewScreenIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -19,33 +17,14 @@ bool ReceiverPreviewScreenIq::isReceiverPreviewScreenIq(const QDomElement &iq)
     return isMemberIq(iq, ELEMENT_NAME, {ACTION_ATTR_NAME});
 }
 
-void ReceiverPreviewScreenIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields ReceiverPreviewScreenIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_action = member.attribute(ACTION_ATTR_NAME);
-}
-
-void ReceiverPreviewScreenIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, ACTION_ATTR_NAME, m_action);
-    closeMember(writer);
-}
-
-bool ReceiverPreviewScreenIq::operator==(const ReceiverPreviewScreenIq &other) const
-{
-    return headEquals(other) && m_action == other.m_action;
+    return {{ACTION_ATTR_NAME, &m_action}};
 }
 
 QDebug operator<<(QDebug debug, const ReceiverPreviewScreenIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Receiver Preview Screen");
-    debug << "action: " << iq.action() << "\n";
-    return debug;
+    return signaling_detail::printMember(debug, iq, "Receiver Preview Screen", {{"action: ", iq.action()}});
 }
 
 } // namespace xmpp::iq

@@ -20,11 +20,10 @@ public:
     void setAction(const QString &action) { m_action = action; }
 
     static bool isReceiverPreviewScreenIq(const QDomElement &iq);
-    bool operator==(const ReceiverPreviewScreenIq &other) const;
+    bool operator==(const ReceiverPreviewScreenIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_action;

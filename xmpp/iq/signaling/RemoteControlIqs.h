@@ -3,25 +3,22 @@
 // Remote control of a shared display: the controller's requests, their answers (which
 // travel as results) and the controlled side's notice that control has ended.
 
-#include "xmpp/iq/signaling/VelmoraSignalingIq.h"
+#include "xmpp/iq/signaling/BoolValueIq.h"
 
 #include <QMetaType>
 
 namespace xmpp::iq {
 
+// The requests carry nothing but the head.
 class BeginRemoteControlIq : public VelmoraSignalingIq
 {
 public:
     static const char *ELEMENT_NAME;
 
-    BeginRemoteControlIq();
+    BeginRemoteControlIq() : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    static bool isBeginRemoteControlIq(const QDomElement &iq);
-    bool operator==(const BeginRemoteControlIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    static bool isBeginRemoteControlIq(const QDomElement &iq) { return isMemberIq(iq, ELEMENT_NAME); }
+    bool operator==(const BeginRemoteControlIq &other) const { return sameAs(other); }
 };
 
 class EndRemoteControlIq : public VelmoraSignalingIq
@@ -29,58 +26,32 @@ class EndRemoteControlIq : public VelmoraSignalingIq
 public:
     static const char *ELEMENT_NAME;
 
-    EndRemoteControlIq();
+    EndRemoteControlIq() : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    static bool isEndRemoteControlIq(const QDomElement &iq);
-    bool operator==(const EndRemoteControlIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    static bool isEndRemoteControlIq(const QDomElement &iq) { return isMemberIq(iq, ELEMENT_NAME); }
+    bool operator==(const EndRemoteControlIq &other) const { return sameAs(other); }
 };
 
-class BeginRemoteControlResponseIq : public VelmoraSignalingIq
+class BeginRemoteControlResponseIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    BeginRemoteControlResponseIq();
+    BeginRemoteControlResponseIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Result) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isBeginRemoteControlResponseIq(const QDomElement &iq);
-    bool operator==(const BeginRemoteControlResponseIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isBeginRemoteControlResponseIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const BeginRemoteControlResponseIq &other) const { return sameAs(other); }
 };
 
-class EndRemoteControlResponseIq : public VelmoraSignalingIq
+class EndRemoteControlResponseIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    EndRemoteControlResponseIq();
+    EndRemoteControlResponseIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Result) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isEndRemoteControlResponseIq(const QDomElement &iq);
-    bool operator==(const EndRemoteControlResponseIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isEndRemoteControlResponseIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const EndRemoteControlResponseIq &other) const { return sameAs(other); }
 };
 
 class RemoteControlFinishedIq : public VelmoraSignalingIq
@@ -95,11 +66,10 @@ public:
     void setReason(const int &reason) { m_reason = reason; }
 
     static bool isRemoteControlFinishedIq(const QDomElement &iq);
-    bool operator==(const RemoteControlFinishedIq &other) const;
+    bool operator==(const RemoteControlFinishedIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     int m_reason = 0;

@@ -9,75 +9,69 @@
 
 namespace xmpp::iq {
 
-class ShareFileIq : public VelmoraSignalingIq
+// Base of the members that name the shared file, <member filename="..."/>, and of the
+// answer that adds whether it was accepted.
+class FileNameIq : public VelmoraSignalingIq
 {
 public:
-    static const char *ELEMENT_NAME;
     static const char *FILENAME_ATTR_NAME;
-
-    ShareFileIq();
 
     QString fileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
 
-    static bool isShareFileIq(const QDomElement &iq);
-    bool operator==(const ShareFileIq &other) const;
-
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    explicit FileNameIq(const char *memberName);
+
+    Fields fields() override;
+    // Member test with filename required.
+    static bool isFileNameIq(const QDomElement &iq, const char *memberName);
 
 private:
     QString m_fileName;
 };
 
-// The named file is requested (accepted) or refused.
-class ShareFileResponseIq : public VelmoraSignalingIq
+class ShareFileIq : public FileNameIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *FILENAME_ATTR_NAME;
+
+    ShareFileIq() : FileNameIq(ELEMENT_NAME) {}
+
+    static bool isShareFileIq(const QDomElement &iq) { return isFileNameIq(iq, ELEMENT_NAME); }
+    bool operator==(const ShareFileIq &other) const { return sameAs(other); }
+};
+
+// The named file is requested (accepted) or refused.
+class ShareFileResponseIq : public FileNameIq
+{
+public:
+    static const char *ELEMENT_NAME;
     static const char *ACCEPTED_ATTR_NAME;
 
-    ShareFileResponseIq();
+    ShareFileResponseIq() : FileNameIq(ELEMENT_NAME) {}
 
-    QString fileName() const { return m_fileName; }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
     bool accepted() const { return m_accepted; }
     void setAccepted(bool accepted) { m_accepted = accepted; }
 
     static bool isShareFileResponseIq(const QDomElement &iq);
-    bool operator==(const ShareFileResponseIq &other) const;
+    bool operator==(const ShareFileResponseIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
-    QString m_fileName;
     bool m_accepted = false;
 };
 
-class ShareFileDownloadedIq : public VelmoraSignalingIq
+class ShareFileDownloadedIq : public FileNameIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *FILENAME_ATTR_NAME;
 
-    ShareFileDownloadedIq();
+    ShareFileDownloadedIq() : FileNameIq(ELEMENT_NAME) {}
 
-    QString fileName() const { return m_fileName; }
-    void setFileName(const QString &fileName) { m_fileName = fileName; }
-
-    static bool isShareFileDownloadedIq(const QDomElement &iq);
-    bool operator==(const ShareFileDownloadedIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    QString m_fileName;
+    static bool isShareFileDownloadedIq(const QDomElement &iq) { return isFileNameIq(iq, ELEMENT_NAME); }
+    bool operator==(const ShareFileDownloadedIq &other) const { return sameAs(other); }
 };
 
 // Carries nothing beyond the head.
@@ -86,14 +80,10 @@ class ShareFileCancelIq : public VelmoraSignalingIq
 public:
     static const char *ELEMENT_NAME;
 
-    ShareFileCancelIq();
+    ShareFileCancelIq() : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    static bool isShareFileCancelIq(const QDomElement &iq);
-    bool operator==(const ShareFileCancelIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    static bool isShareFileCancelIq(const QDomElement &iq) { return isMemberIq(iq, ELEMENT_NAME); }
+    bool operator==(const ShareFileCancelIq &other) const { return sameAs(other); }
 };
 
 QDebug operator<<(QDebug debug, const ShareFileIq &iq);

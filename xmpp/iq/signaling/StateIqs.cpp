@@ -1,226 +1,21 @@
 #include "xmpp/iq/signaling/StateIqs.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
+using signaling_detail::printMember;
+
 const char *MuteScreenIq::ELEMENT_NAME = "mute-screen";
-const char *MuteScreenIq::VALUE_ATTR_NAME = "value";
-
-MuteScreenIq::MuteScreenIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
-{
-}
-
-bool MuteScreenIq::isMuteScreenIq(const QDomElement &iq)
-{
-    return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
-}
-
-void MuteScreenIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_value = readBool(member.attribute(VALUE_ATTR_NAME));
-}
-
-void MuteScreenIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeBoolAttribute(writer, VALUE_ATTR_NAME, m_value);
-    closeMember(writer);
-}
-
-bool MuteScreenIq::operator==(const MuteScreenIq &other) const
-{
-    return headEquals(other) && m_value == other.m_value;
-}
-
-QDebug operator<<(QDebug debug, const MuteScreenIq &iq)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Mute Screen");
-    debug << "value: " << iq.value() << "\n";
-    return debug;
-}
-
 const char *MuteMicIq::ELEMENT_NAME = "mute-mic";
-const char *MuteMicIq::VALUE_ATTR_NAME = "value";
-
-MuteMicIq::MuteMicIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
-{
-}
-
-bool MuteMicIq::isMuteMicIq(const QDomElement &iq)
-{
-    return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
-}
-
-void MuteMicIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_value = readBool(member.attribute(VALUE_ATTR_NAME));
-}
-
-void MuteMicIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeBoolAttribute(writer, VALUE_ATTR_NAME, m_value);
-    closeMember(writer);
-}
-
-bool MuteMicIq::operator==(const MuteMicIq &other) const
-{
-    return headEquals(other) && m_value == other.m_value;
-}
-
-QDebug operator<<(QDebug debug, const MuteMicIq &iq)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Mute Mic");
-    debug << "value: " << iq.value() << "\n";
-    return debug;
-}
-
 const char *CameraActivatedIq::ELEMENT_NAME = "camera-activated";
-const char *CameraActivatedIq::VALUE_ATTR_NAME = "value";
-
-CameraActivatedIq::CameraActivatedIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
-{
-}
-
-bool CameraActivatedIq::isCameraActivatedIq(const QDomElement &iq)
-{
-    return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
-}
-
-void CameraActivatedIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_value = readBool(member.attribute(VALUE_ATTR_NAME));
-}
-
-void CameraActivatedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeBoolAttribute(writer, VALUE_ATTR_NAME, m_value);
-    closeMember(writer);
-}
-
-bool CameraActivatedIq::operator==(const CameraActivatedIq &other) const
-{
-    return headEquals(other) && m_value == other.m_value;
-}
-
-QDebug operator<<(QDebug debug, const CameraActivatedIq &iq)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Camera Activated");
-    debug << "value: " << iq.value() << "\n";
-    return debug;
-}
-
 const char *EnableFileSharingIq::ELEMENT_NAME = "enable-file-sharing";
-const char *EnableFileSharingIq::VALUE_ATTR_NAME = "value";
-
-EnableFileSharingIq::EnableFileSharingIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
-{
-}
-
-bool EnableFileSharingIq::isEnableFileSharingIq(const QDomElement &iq)
-{
-    return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
-}
-
-void EnableFileSharingIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_value = readBool(member.attribute(VALUE_ATTR_NAME));
-}
-
-void EnableFileSharingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeBoolAttribute(writer, VALUE_ATTR_NAME, m_value);
-    closeMember(writer);
-}
-
-bool EnableFileSharingIq::operator==(const EnableFileSharingIq &other) const
-{
-    return headEquals(other) && m_value == other.m_value;
-}
-
-QDebug operator<<(QDebug debug, const EnableFileSharingIq &iq)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Enable File Sharing");
-    debug << "value: " << iq.value() << "\n";
-    return debug;
-}
-
 const char *PresentationModeIq::ELEMENT_NAME = "presentation-mode";
-const char *PresentationModeIq::VALUE_ATTR_NAME = "value";
-
-PresentationModeIq::PresentationModeIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
-{
-}
-
-bool PresentationModeIq::isPresentationModeIq(const QDomElement &iq)
-{
-    return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
-}
-
-void PresentationModeIq::parseElementFromChild(const QDomElement &element)
-{
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_value = readBool(member.attribute(VALUE_ATTR_NAME));
-}
-
-void PresentationModeIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeBoolAttribute(writer, VALUE_ATTR_NAME, m_value);
-    closeMember(writer);
-}
-
-bool PresentationModeIq::operator==(const PresentationModeIq &other) const
-{
-    return headEquals(other) && m_value == other.m_value;
-}
-
-QDebug operator<<(QDebug debug, const PresentationModeIq &iq)
-{
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Presentation Mode");
-    debug << "value: " << iq.value() << "\n";
-    return debug;
-}
-
 const char *AirplayRotateIq::ELEMENT_NAME = "airplay-rotate";
 const char *AirplayRotateIq::ANGLE_ATTR_NAME = "angle";
 
 AirplayRotateIq::AirplayRotateIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -229,33 +24,39 @@ bool AirplayRotateIq::isAirplayRotateIq(const QDomElement &iq)
     return isMemberIq(iq, ELEMENT_NAME, {ANGLE_ATTR_NAME});
 }
 
-void AirplayRotateIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields AirplayRotateIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_angle = readInt32(member.attribute(ANGLE_ATTR_NAME));
+    return {{ANGLE_ATTR_NAME, &m_angle}};
 }
 
-void AirplayRotateIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
+QDebug operator<<(QDebug debug, const MuteScreenIq &iq)
 {
-    openMember(writer, ELEMENT_NAME);
-    writeIntAttribute(writer, ANGLE_ATTR_NAME, m_angle);
-    closeMember(writer);
+    return printMember(debug, iq, "Mute Screen", {{"value: ", iq.value()}});
 }
 
-bool AirplayRotateIq::operator==(const AirplayRotateIq &other) const
+QDebug operator<<(QDebug debug, const MuteMicIq &iq)
 {
-    return headEquals(other) && m_angle == other.m_angle;
+    return printMember(debug, iq, "Mute Mic", {{"value: ", iq.value()}});
+}
+
+QDebug operator<<(QDebug debug, const CameraActivatedIq &iq)
+{
+    return printMember(debug, iq, "Camera Activated", {{"value: ", iq.value()}});
+}
+
+QDebug operator<<(QDebug debug, const EnableFileSharingIq &iq)
+{
+    return printMember(debug, iq, "Enable File Sharing", {{"value: ", iq.value()}});
+}
+
+QDebug operator<<(QDebug debug, const PresentationModeIq &iq)
+{
+    return printMember(debug, iq, "Presentation Mode", {{"value: ", iq.value()}});
 }
 
 QDebug operator<<(QDebug debug, const AirplayRotateIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Airplay Rotate");
-    debug << "angle: " << iq.angle() << "\n";
-    return debug;
+    return printMember(debug, iq, "Airplay Rotate", {{"angle: ", iq.angle()}});
 }
 
 } // namespace xmpp::iq

@@ -3,125 +3,70 @@
 // Single pieces of meeting state between participants and the receiver: five flags and
 // the rotation of an AirPlay picture.
 
-#include "xmpp/iq/signaling/VelmoraSignalingIq.h"
+#include "xmpp/iq/signaling/BoolValueIq.h"
 
 #include <QMetaType>
 
 namespace xmpp::iq {
 
 // True: the screen share is muted.
-class MuteScreenIq : public VelmoraSignalingIq
+class MuteScreenIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    MuteScreenIq();
+    MuteScreenIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isMuteScreenIq(const QDomElement &iq);
-    bool operator==(const MuteScreenIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isMuteScreenIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const MuteScreenIq &other) const { return sameAs(other); }
 };
 
 // True: the microphone is muted.
-class MuteMicIq : public VelmoraSignalingIq
+class MuteMicIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    MuteMicIq();
+    MuteMicIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isMuteMicIq(const QDomElement &iq);
-    bool operator==(const MuteMicIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isMuteMicIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const MuteMicIq &other) const { return sameAs(other); }
 };
 
 // True: the camera is on.
-class CameraActivatedIq : public VelmoraSignalingIq
+class CameraActivatedIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    CameraActivatedIq();
+    CameraActivatedIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isCameraActivatedIq(const QDomElement &iq);
-    bool operator==(const CameraActivatedIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isCameraActivatedIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const CameraActivatedIq &other) const { return sameAs(other); }
 };
 
 // True: file sharing is enabled; false: disabled.
-class EnableFileSharingIq : public VelmoraSignalingIq
+class EnableFileSharingIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    EnableFileSharingIq();
+    EnableFileSharingIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isEnableFileSharingIq(const QDomElement &iq);
-    bool operator==(const EnableFileSharingIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isEnableFileSharingIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const EnableFileSharingIq &other) const { return sameAs(other); }
 };
 
 // True: presentation mode is on.
-class PresentationModeIq : public VelmoraSignalingIq
+class PresentationModeIq : public BoolValueIq
 {
 public:
     static const char *ELEMENT_NAME;
-    static const char *VALUE_ATTR_NAME;
 
-    PresentationModeIq();
+    PresentationModeIq() : BoolValueIq(ELEMENT_NAME, QXmppIq::Set) {}
 
-    bool value() const { return m_value; }
-    void setValue(const bool &value) { m_value = value; }
-
-    static bool isPresentationModeIq(const QDomElement &iq);
-    bool operator==(const PresentationModeIq &other) const;
-
-protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-
-private:
-    bool m_value = false;
+    static bool isPresentationModeIq(const QDomElement &iq) { return isBoolValueIq(iq, ELEMENT_NAME); }
+    bool operator==(const PresentationModeIq &other) const { return sameAs(other); }
 };
 
 // The rotation angle of an AirPlay picture, carried unchanged (no unit or range here).
@@ -137,11 +82,10 @@ public:
     void setAngle(int angle) { m_angle = angle; }
 
     static bool isAirplayRotateIq(const QDomElement &iq);
-    bool operator==(const AirplayRotateIq &other) const;
+    bool operator==(const AirplayRotateIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     int m_angle = 0;

@@ -23,11 +23,10 @@ public:
     void setLabel(const QString &label) { m_label = label; }
 
     static bool isMediaStreamLabelIq(const QDomElement &iq);
-    bool operator==(const MediaStreamLabelIq &other) const;
+    bool operator==(const MediaStreamLabelIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_stream;
@@ -46,11 +45,10 @@ public:
     void setTarget(const QString &target) { m_target = target; }
 
     static bool isClearDrawingsIq(const QDomElement &iq);
-    bool operator==(const ClearDrawingsIq &other) const;
+    bool operator==(const ClearDrawingsIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_target;

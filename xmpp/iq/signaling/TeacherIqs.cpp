@@ -1,18 +1,20 @@
 #include "xmpp/iq/signaling/TeacherIqs.h"
 
-#include "xmpp/iq/common/IqXml.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
+
+using signaling_detail::debugMember;
 
 const char *SetTeacherIq::ELEMENT_NAME = "set-teacher";
 const char *SetTeacherIq::TARGET_ATTR_NAME = "target";
 const char *SetTeacherIq::TEACHER_ATTR_NAME = "teacher";
 const char *SetTeacherIq::USERS_ATTR_NAME = "users";
+const char *TeacherInfoIq::ELEMENT_NAME = "teacher-info";
+const char *TeacherInfoIq::TOKEN_ATTR_NAME = "token";
 
 SetTeacherIq::SetTeacherIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -23,45 +25,25 @@ bool SetTeacherIq::isSetTeacherIq(const QDomElement &iq)
 
 void SetTeacherIq::parseElementFromChild(const QDomElement &element)
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_target = member.attribute(TARGET_ATTR_NAME);
-    m_teacher = readInt32(member.attribute(TEACHER_ATTR_NAME));
-    // From the first "user" on, every following sibling is taken as an entry, whatever
-    // its name; peers write nothing else in there.
-    const QDomElement users = firstChildNamed(member, USERS_ATTR_NAME);
-    for (QDomElement user = firstChildNamed(users, UserElement::ELEMENT_NAME); !user.isNull();
-         user = user.nextSiblingElement()) {
-        LobbyUserElement entry;
-        entry.parse(user);
-        m_users.append(entry);
-    }
+    const QDomElement member = parseMember(element);
+    if (!member.isNull())
+        parseRecords(member, USERS_ATTR_NAME, UserElement::ELEMENT_NAME, &m_users);
 }
 
 void SetTeacherIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, TARGET_ATTR_NAME, m_target);
-    writeIntAttribute(writer, TEACHER_ATTR_NAME, m_teacher);
-    writer->writeStartElement(USERS_ATTR_NAME);
-    for (const LobbyUserElement &user : m_users)
-        user.toXml(writer, true);
-    writer->writeEndElement();
+    openMember(writer);
+    writeRecords(writer, USERS_ATTR_NAME, m_users);
     closeMember(writer);
 }
 
-bool SetTeacherIq::operator==(const SetTeacherIq &other) const
+VelmoraSignalingIq::Fields SetTeacherIq::fields()
 {
-    return headEquals(other) && m_target == other.m_target && m_teacher == other.m_teacher
-        && m_users == other.m_users;
+    return {{TARGET_ATTR_NAME, &m_target}, {TEACHER_ATTR_NAME, &m_teacher}};
 }
 
-const char *TeacherInfoIq::ELEMENT_NAME = "teacher-info";
-const char *TeacherInfoIq::TOKEN_ATTR_NAME = "token";
-
 TeacherInfoIq::TeacherInfoIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -70,33 +52,15 @@ bool TeacherInfoIq::isTeacherInfoIq(const QDomElement &iq)
     return isMemberIq(iq, ELEMENT_NAME, {TOKEN_ATTR_NAME});
 }
 
-void TeacherInfoIq::parseElementFromChild(const QDomElement &element)
+VelmoraSignalingIq::Fields TeacherInfoIq::fields()
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_token = member.attribute(TOKEN_ATTR_NAME);
-}
-
-void TeacherInfoIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
-{
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, TOKEN_ATTR_NAME, m_token);
-    closeMember(writer);
-}
-
-bool TeacherInfoIq::operator==(const TeacherInfoIq &other) const
-{
-    return headEquals(other) && m_token == other.m_token;
+    return {{TOKEN_ATTR_NAME, &m_token}};
 }
 
 QDebug operator<<(QDebug debug, const SetTeacherIq &iq)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Set Teacher");
-    debug << "target: " << iq.target() << "\n";
-    debug << "teacher: " << iq.teacher() << "\n";
+    debugMember(debug, iq, "Set Teacher", {{"target: ", iq.target()}, {"teacher: ", iq.teacher()}});
     debug << "Lobby users:\n";
     for (const LobbyUserElement &user : iq.users())
         debug << user;
@@ -106,8 +70,7 @@ QDebug operator<<(QDebug debug, const SetTeacherIq &iq)
 QDebug operator<<(QDebug debug, const TeacherInfoIq &iq)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Teacher Info");
+    debugMember(debug, iq, "Teacher Info", {});
     debug << "token: " << (iq.token().isEmpty() ? "(none)" : "(hidden)");
     return debug;
 }

@@ -31,12 +31,13 @@ public:
     void clearUsers() { m_users.clear(); }
 
     static bool isSetTeacherIq(const QDomElement &iq);
-    bool operator==(const SetTeacherIq &other) const;
+    bool operator==(const SetTeacherIq &other) const { return sameAs(other) && m_users == other.m_users; }
 
 protected:
     // Users read are appended to those already held.
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_target;
@@ -56,11 +57,10 @@ public:
     void setToken(const QString &token) { m_token = token; }
 
     static bool isTeacherInfoIq(const QDomElement &iq);
-    bool operator==(const TeacherInfoIq &other) const;
+    bool operator==(const TeacherInfoIq &other) const { return sameAs(other); }
 
 protected:
-    void parseElementFromChild(const QDomElement &element) override;
-    void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_token;

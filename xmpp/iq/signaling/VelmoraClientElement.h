@@ -3,12 +3,12 @@
 // One participant of a meeting as the session-signalling IQs carry it: written as the
 // attributes of an element of its own ("velmora-client") or of the caller's element.
 
+#include "xmpp/iq/signaling/VelmoraSignalingIq.h"
+
 #include <QDebug>
 #include <QDomElement>
 #include <QMetaType>
 #include <QString>
-
-class QXmlStreamWriter;
 
 namespace xmpp::iq {
 
@@ -84,9 +84,17 @@ public:
     // onto the element the caller has just opened.
     void toXml(QXmlStreamWriter *writer, bool ownElement) const;
 
-    bool operator==(const VelmoraClientElement &other) const;
+    bool operator==(const VelmoraClientElement &other) const
+    {
+        return VelmoraSignalingIq::sameFields(fields(), other.fields());
+    }
 
 private:
+    // The attributes bound to this record's fields, in wire order.
+    VelmoraSignalingIq::Fields fields();
+    // For writing and comparing, which only read through the table.
+    VelmoraSignalingIq::Fields fields() const { return const_cast<VelmoraClientElement *>(this)->fields(); }
+
     QString m_clientJid;
     QString m_uuid;
     QString m_name;

@@ -1,9 +1,7 @@
 #include "xmpp/iq/signaling/VelmoraSignalingIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/common/Namespaces.h"
-
-#include <QXmlStreamWriter>
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 namespace xmpp::iq {
 
@@ -28,11 +26,139 @@ QString headName()
     return QString::fromLatin1(VelmoraSignalingIq::ELEMENT_NAME);
 }
 
+template<typename Value>
+const Value &valueOf(void *field)
+{
+    return *static_cast<const Value *>(field);
+}
+
 } // namespace
 
-VelmoraSignalingIq::VelmoraSignalingIq(QXmppIq::Type type, const QDateTime &ts)
+VelmoraSignalingIq::Field::Field(const char *name, Kind kind, void *field, Read read)
+    : m_name(name)
+    , m_kind(kind)
+    , m_field(field)
+    , m_read(read)
+{
+}
+
+VelmoraSignalingIq::Field::Field(const char *name, QString *text, Read read)
+    : Field(name, Text, text, read)
+{
+}
+
+VelmoraSignalingIq::Field::Field(const char *name, bool *flag)
+    : Field(name, Flag, flag, Always)
+{
+}
+
+VelmoraSignalingIq::Field::Field(const char *name, int *number, Read read)
+    : Field(name, Int, number, read)
+{
+}
+
+VelmoraSignalingIq::Field::Field(const char *name, unsigned int *number)
+    : Field(name, UInt, number, Always)
+{
+}
+
+VelmoraSignalingIq::Field VelmoraSignalingIq::Field::fixed(const char *name, bool value)
+{
+    Field field(name, FixedFlag, nullptr, Always);
+    field.m_fixedValue = value;
+    return field;
+}
+
+void VelmoraSignalingIq::Field::read(const QDomElement &element) const
+{
+    const QString name = QString::fromLatin1(m_name);
+    if (m_read == IfPresent && !element.hasAttribute(name))
+        return;
+    const QString text = element.attribute(name);
+    switch (m_kind) {
+    case Text:
+        *static_cast<QString *>(m_field) = text;
+        break;
+    case Flag:
+        *static_cast<bool *>(m_field) = readBool(text);
+        break;
+    case Int:
+        *static_cast<int *>(m_field) = readInt32(text);
+        break;
+    case UInt:
+        *static_cast<unsigned int *>(m_field) = readUInt32(text);
+        break;
+    case FixedFlag:
+        break;
+    }
+}
+
+void VelmoraSignalingIq::Field::write(QXmlStreamWriter *writer) const
+{
+    const QString name = QString::fromLatin1(m_name);
+    switch (m_kind) {
+    case Text:
+        writeTextAttribute(writer, name, valueOf<QString>(m_field));
+        break;
+    case Flag:
+        writeBoolAttribute(writer, name, valueOf<bool>(m_field));
+        break;
+    case Int:
+        writeIntAttribute(writer, name, valueOf<int>(m_field));
+        break;
+    case UInt:
+        writeUIntAttribute(writer, name, valueOf<unsigned int>(m_field));
+        break;
+    case FixedFlag:
+        writeBoolAttribute(writer, name, m_fixedValue);
+        break;
+    }
+}
+
+bool VelmoraSignalingIq::Field::sameValue(const Field &other) const
+{
+    switch (m_kind) {
+    case Text:
+        return valueOf<QString>(m_field) == valueOf<QString>(other.m_field);
+    case Flag:
+        return valueOf<bool>(m_field) == valueOf<bool>(other.m_field);
+    case Int:
+        return valueOf<int>(m_field) == valueOf<int>(other.m_field);
+    case UInt:
+        return valueOf<unsigned int>(m_field) == valueOf<unsigned int>(other.m_field);
+    case FixedFlag:
+        return true;
+    }
+    return false;
+}
+
+void VelmoraSignalingIq::readFields(const QDomElement &element, const Fields &fields)
+{
+    for (const Field &field : fields)
+        field.read(element);
+}
+
+void VelmoraSignalingIq::writeFields(QXmlStreamWriter *writer, const Fields &fields)
+{
+    for (const Field &field : fields)
+        field.write(writer);
+}
+
+bool VelmoraSignalingIq::sameFields(const Fields &fields, const Fields &others)
+{
+    if (fields.size() != others.size())
+        return false;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (!fields.at(i).sameValue(others.at(i)))
+            return false;
+    }
+    return true;
+}
+
+VelmoraSignalingIq::VelmoraSignalingIq(const char *memberName, QXmppIq::Type type)
     : QXmppIq(type)
-    , m_ts(ts)
+    , m_memberName(memberName)
+    , m_ts(QDateTime::currentDateTime())
 {
 }
 
@@ -67,19 +193,15 @@ QString VelmoraSignalingIq::IQTypeString() const
     return iqTypeString(type());
 }
 
-// Only members are ever written or parsed; the base alone is a bare head.
 void VelmoraSignalingIq::parseElementFromChild(const QDomElement &element)
 {
-    m_ts = tsFromText(element.attribute(QString::fromLatin1(TS_ATTR_NAME)));
-    m_fromUUID = element.attribute(QString::fromLatin1(FROM_ATTR_NAME));
-    m_toUUID = element.attribute(QString::fromLatin1(TO_ATTR_NAME));
-    m_sourceUUID = element.attribute(QString::fromLatin1(SOURCE_ATTR_NAME));
+    parseMember(element);
 }
 
 void VelmoraSignalingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    writeXMLHead(writer);
-    writeXMLTail(writer);
+    openMember(writer);
+    closeMember(writer);
 }
 
 bool VelmoraSignalingIq::isMemberIq(const QDomElement &iq, const char *element, const QStringList &required)
@@ -88,17 +210,21 @@ bool VelmoraSignalingIq::isMemberIq(const QDomElement &iq, const char *element, 
                                 required);
 }
 
-QDomElement VelmoraSignalingIq::parseMemberElement(const QDomElement &iq, const char *element)
+QDomElement VelmoraSignalingIq::parseMember(const QDomElement &iq)
 {
     if (!parseHeadElement(iq))
         return QDomElement();
-    return memberElement(iq, headName(), QString::fromLatin1(element));
+    const QDomElement member = memberElement(iq, headName(), QString::fromLatin1(m_memberName));
+    if (!member.isNull())
+        readFields(member, fields());
+    return member;
 }
 
-void VelmoraSignalingIq::openMember(QXmlStreamWriter *writer, const char *element) const
+void VelmoraSignalingIq::openMember(QXmlStreamWriter *writer) const
 {
     writeXMLHead(writer);
-    writer->writeStartElement(QString::fromLatin1(element));
+    writer->writeStartElement(QString::fromLatin1(m_memberName));
+    writeFields(writer, boundFields());
 }
 
 void VelmoraSignalingIq::closeMember(QXmlStreamWriter *writer) const
@@ -114,18 +240,17 @@ bool VelmoraSignalingIq::headEquals(const VelmoraSignalingIq &other) const
         && m_sourceUUID == other.m_sourceUUID;
 }
 
+bool VelmoraSignalingIq::sameAs(const VelmoraSignalingIq &other) const
+{
+    return headEquals(other) && sameFields(boundFields(), other.boundFields());
+}
+
 void VelmoraSignalingIq::debugHead(QDebug &debug, const char *title) const
 {
     debug.nospace();
     debug << title << " IQ: \n";
-    debug << "type: " << IQTypeString() << "\n";
-    debug << "id: " << id() << "\n";
-    debug << "from: " << from() << "\n";
-    debug << "to: " << to() << "\n";
-    debug << "ts: " << m_ts << "\n";
-    debug << "fromUUID: " << m_fromUUID << "\n";
-    debug << "toUUID: " << m_toUUID << "\n";
-    debug << "sourceUUID: " << m_sourceUUID << "\n";
+    signaling_detail::debugEnvelope(debug, *this);
+    signaling_detail::debugUids(debug, *this);
 }
 
 } // namespace xmpp::iq

@@ -4,14 +4,17 @@
 // "velmora-signaling" head (timestamp and the session uids of sender, addressee and
 // originator) holding one member element.
 
+#include "xmpp/iq/common/IqXml.h"
+
 #include <QDateTime>
 #include <QDebug>
 #include <QDomElement>
+#include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVector>
+#include <QXmlStreamWriter>
 #include <QXmppIq.h>
-
-class QXmlStreamWriter;
 
 namespace xmpp::iq {
 
@@ -24,6 +27,44 @@ public:
     static const char *FROM_ATTR_NAME;
     static const char *TO_ATTR_NAME;
     static const char *SOURCE_ATTR_NAME;
+
+    // One attribute of a member element bound to the field it is read into, written
+    // from and compared by. A missing attribute reads as empty text, false or 0 (with
+    // IfPresent the field keeps its value instead); text is written only when not empty,
+    // flags and numbers always.
+    class Field
+    {
+    public:
+        enum Read { Always, IfPresent };
+
+        Field(const char *name, QString *text, Read read = Always);
+        Field(const char *name, bool *flag);
+        Field(const char *name, int *number, Read read = Always);
+        Field(const char *name, unsigned int *number);
+        // An attribute always written with this value and never read.
+        static Field fixed(const char *name, bool value);
+
+        void read(const QDomElement &element) const;
+        void write(QXmlStreamWriter *writer) const;
+        // Other is the same attribute bound to another object's field.
+        bool sameValue(const Field &other) const;
+
+    private:
+        enum Kind { Text, Flag, Int, UInt, FixedFlag };
+        Field(const char *name, Kind kind, void *field, Read read);
+
+        const char *m_name;
+        Kind m_kind;
+        void *m_field;
+        Read m_read;
+        bool m_fixedValue = false;
+    };
+    using Fields = QVector<Field>;
+
+    // Tables of fields, for members and the records they carry.
+    static void readFields(const QDomElement &element, const Fields &fields);
+    static void writeFields(QXmlStreamWriter *writer, const Fields &fields);
+    static bool sameFields(const Fields &fields, const Fields &others);
 
     ~VelmoraSignalingIq() override = default;
 
@@ -53,26 +94,64 @@ public:
     void debugHead(QDebug &debug, const char *title) const;
 
 protected:
-    VelmoraSignalingIq(QXmppIq::Type type, const QDateTime &ts);
+    // memberName is the member's static ELEMENT_NAME; a new member bears the current time.
+    VelmoraSignalingIq(const char *memberName, QXmppIq::Type type);
 
+    // Reads the head and the member element's fields. Members with more to read
+    // override it and begin with parseMember.
     void parseElementFromChild(const QDomElement &element) override;
+    // Writes the head and the member element with its fields. Members with more to
+    // write override it and put the rest between openMember and closeMember.
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
 
-    // Shared steps of the members.
+    // The member element's attributes bound to this object's fields, in wire order.
+    virtual Fields fields() { return {}; }
 
     // Member test: the family test holds and the head's first `element` child carries
     // every attribute of `required`.
     static bool isMemberIq(const QDomElement &iq, const char *element, const QStringList &required = {});
-    // Reads the head, then returns the head's first `element` child; a null element when
-    // the head or the child is missing (the member's fields then stay as they are).
-    QDomElement parseMemberElement(const QDomElement &iq, const char *element);
-    // Writes the head and opens the member element; closeMember closes both.
-    void openMember(QXmlStreamWriter *writer, const char *element) const;
+    // Reads the head, then the fields from the head's first member element, which it
+    // returns for the caller to read the rest; a null element when the head or the
+    // member is missing (the fields then stay as they are).
+    QDomElement parseMember(const QDomElement &iq);
+    // Writes the head and opens the member element with its fields; closeMember closes
+    // both.
+    void openMember(QXmlStreamWriter *writer) const;
     void closeMember(QXmlStreamWriter *writer) const;
     // Stanza id, type, stanza to and from, ts (same instant) and the three uids.
     bool headEquals(const VelmoraSignalingIq &other) const;
+    // The head and every field; other is of the same member class.
+    bool sameAs(const VelmoraSignalingIq &other) const;
+
+    // A list element of records, <list><entry .../>...</list>. From the first `entry`
+    // child on, every following sibling is read as a record, whatever its name; peers
+    // write nothing else in there. Records read are appended.
+    template<typename Record>
+    static void parseRecords(const QDomElement &member, const char *list, const char *entry, QList<Record> *records)
+    {
+        const QDomElement parent = firstChildNamed(member, QString::fromLatin1(list));
+        for (QDomElement element = firstChildNamed(parent, QString::fromLatin1(entry)); !element.isNull();
+             element = element.nextSiblingElement()) {
+            Record record;
+            record.parse(element);
+            records->append(record);
+        }
+    }
+    template<typename Record>
+    static void writeRecords(QXmlStreamWriter *writer, const char *list, const QList<Record> &records)
+    {
+        writer->writeStartElement(QString::fromLatin1(list));
+        for (const Record &record : records)
+            record.toXml(writer, true);
+        writer->writeEndElement();
+    }
 
 private:
+    // fields() binds the table for reading into the fields; writing and comparing only
+    // read through it.
+    Fields boundFields() const { return const_cast<VelmoraSignalingIq *>(this)->fields(); }
+
+    const char *m_memberName;
     QDateTime m_ts;
     QString m_fromUUID;
     QString m_toUUID;

@@ -1,9 +1,8 @@
 #include "xmpp/iq/signaling/WebrtcNegotiationIq.h"
 
-#include "xmpp/iq/common/IqXml.h"
+#include "xmpp/iq/signaling/SignalingDebug.h"
 
 #include <QVector>
-#include <QXmlStreamWriter>
 
 namespace xmpp::iq {
 
@@ -95,7 +94,7 @@ void writeBody(QXmlStreamWriter *writer, const QString &body)
 } // namespace
 
 WebrtcNegotiationIq::WebrtcNegotiationIq()
-    : VelmoraSignalingIq(QXmppIq::Set, QDateTime::currentDateTime())
+    : VelmoraSignalingIq(ELEMENT_NAME, QXmppIq::Set)
 {
 }
 
@@ -106,46 +105,34 @@ bool WebrtcNegotiationIq::isWebrtcNegotiationIq(const QDomElement &iq)
 
 void WebrtcNegotiationIq::parseElementFromChild(const QDomElement &element)
 {
-    const QDomElement member = parseMemberElement(element, ELEMENT_NAME);
-    if (member.isNull())
-        return;
-    m_signalingType = member.attribute(TYPE_ATTR_NAME);
-    m_callId = member.attribute(CALLID_ATTR_NAME);
-    if (member.hasAttribute(SDPMID_ATTR_NAME))
-        m_sdpMid = member.attribute(SDPMID_ATTR_NAME);
-    if (member.hasAttribute(SDPMLINEINDEX_ATTR_NAME))
-        m_sdpMLineIndex = readInt32(member.attribute(SDPMLINEINDEX_ATTR_NAME));
-    m_body = member.text();
+    const QDomElement member = parseMember(element);
+    if (!member.isNull())
+        m_body = member.text();
 }
 
 void WebrtcNegotiationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
-    openMember(writer, ELEMENT_NAME);
-    writeTextAttribute(writer, TYPE_ATTR_NAME, m_signalingType);
-    writeTextAttribute(writer, CALLID_ATTR_NAME, m_callId);
-    writeTextAttribute(writer, SDPMID_ATTR_NAME, m_sdpMid);
-    writeIntAttribute(writer, SDPMLINEINDEX_ATTR_NAME, m_sdpMLineIndex);
+    openMember(writer);
     writeBody(writer, xmlSafe(m_body));
     closeMember(writer);
 }
 
-bool WebrtcNegotiationIq::operator==(const WebrtcNegotiationIq &other) const
+VelmoraSignalingIq::Fields WebrtcNegotiationIq::fields()
 {
-    return headEquals(other) && m_signalingType == other.m_signalingType && m_callId == other.m_callId
-        && m_sdpMid == other.m_sdpMid && m_sdpMLineIndex == other.m_sdpMLineIndex && m_body == other.m_body;
+    return {{TYPE_ATTR_NAME, &m_signalingType},
+            {CALLID_ATTR_NAME, &m_callId},
+            {SDPMID_ATTR_NAME, &m_sdpMid, Field::IfPresent},
+            {SDPMLINEINDEX_ATTR_NAME, &m_sdpMLineIndex, Field::IfPresent}};
 }
 
 QDebug operator<<(QDebug debug, const WebrtcNegotiationIq &iq)
 {
-    QDebugStateSaver saver(debug);
-    debug.nospace();
-    iq.debugHead(debug, "Webrtc Negotiation");
-    debug << "signalingType: " << iq.signalingType() << "\n";
-    debug << "callId: " << iq.callId() << "\n";
-    debug << "sdpMid: " << iq.sdpMid() << "\n";
-    debug << "sdpMLineIndex: " << iq.sdpMLineIndex() << "\n";
-    debug << "body: " << iq.body() << "\n";
-    return debug;
+    return signaling_detail::printMember(debug, iq, "Webrtc Negotiation",
+                                         {{"signalingType: ", iq.signalingType()},
+                                          {"callId: ", iq.callId()},
+                                          {"sdpMid: ", iq.sdpMid()},
+                                          {"sdpMLineIndex: ", iq.sdpMLineIndex()},
+                                          {"body: ", iq.body()}});
 }
 
 } // namespace xmpp::iq

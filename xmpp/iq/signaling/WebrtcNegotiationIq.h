@@ -33,13 +33,14 @@ public:
     void setBody(const QString &body) { m_body = body; }
 
     static bool isWebrtcNegotiationIq(const QDomElement &iq);
-    bool operator==(const WebrtcNegotiationIq &other) const;
+    bool operator==(const WebrtcNegotiationIq &other) const { return sameAs(other) && m_body == other.m_body; }
 
 protected:
     // The media id and the m-line index are read only when present; otherwise they keep
     // their values. The body is the member's whole text, CDATA and plain text alike.
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
+    Fields fields() override;
 
 private:
     QString m_signalingType;

@@ -1,0 +1,535 @@
+// The participant's messenger (client mode) against plain library clients playing the
+// room's receiver, another participant and a stranger: routing, acknowledgements, which
+// senders are heard and who may change routes, and the variant's life cycle.
+
+#include "MessengerFixture.h"
+
+#include "xmpp/messenger/XMPPClientMessenger.h"
+
+#include <memory>
+
+Q_DECLARE_METATYPE(std::shared_ptr<xmpp::iq::VelmoraSignalingIq>)
+
+using namespace mfixture;
+using namespace xmpp::iq;
+
+namespace {
+
+const QString kAliceUuid = QStringLiteral("uuid-alice");
+const QString kBobUuid = QStringLiteral("uuid-bob");
+
+template<typename Iq>
+std::shared_ptr<VelmoraSignalingIq> headed(std::function<void(Iq &)> fill = {})
+{
+    auto iq = std::make_shared<Iq>();
+    iq->setFromUUID(kReceiverUID);
+    iq->setToUUID(kAliceUuid);
+    iq->setSourceUUID(kReceiverUID);
+    if (fill)
+        fill(*iq);
+    return iq;
+}
+
+ConnectToMeetingIq connectIq(const QString &source, const QString &clientJid)
+{
+    ConnectToMeetingIq iq;
+    iq.setFromUUID(source);
+    iq.setToUUID(kAliceUuid);
+    iq.setSourceUUID(source);
+    iq.setClientJid(clientJid);
+    iq.setName(QStringLiteral("Someone"));
+    iq.setDeviceType(QStringLiteral("desktop"));
+    iq.setDeviceOS(QStringLiteral("linux"));
+    iq.setMeetingId(QStringLiteral("4711000042"));
+    iq.setWidth(1280);
+    iq.setHeight(720);
+    return iq;
+}
+
+VelmoraClientElement participant(const QString &uuid, const QString &clientJid)
+{
+    VelmoraClientElement client;
+    client.setUuid(uuid);
+    client.setClientJid(clientJid);
+    client.setName(uuid);
+    return client;
+}
+
+ConnectedToMeetingIq participantList(const QList<VelmoraClientElement> &clients)
+{
+    ConnectedToMeetingIq iq;
+    iq.setFromUUID(kReceiverUID);
+    iq.setToUUID(kAliceUuid);
+    iq.setSourceUUID(kReceiverUID);
+    for (const VelmoraClientElement &client : clients)
+        iq.addClient(client);
+    return iq;
+}
+
+QJsonObject callUp(const QString &to, const QString &callId = QStringLiteral("c1"))
+{
+    return QJsonObject{{kSubjectKey, kCallUp}, {kFromKey, kAliceUuid}, {kToKey, to}, {kSourceKey, kAliceUuid},
+                       {kCallIdKey, callId}};
+}
+
+} // namespace
+
+class TestClientMode : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::ProsodyServer m_server{[] {
+        testsupport::ProsodyServer::Options options;
+        options.components = QStringList{fixture::kMeetingsService};
+        return options;
+    }()};
+    fixture::FlagFolder m_flags{false};
+    testsupport::XmppComponent m_service;
+    Peer m_room;
+    Peer m_bob;
+    Peer m_mallory;
+    std::unique_ptr<XMPPClientMessenger> m_alice;
+    std::unique_ptr<Inbox> m_inbox;
+
+    QString aliceJid() const { return m_alice->xmppClient()->jid(); }
+
+    // Alice logged in; with a lobby size of 0 or more, the meetings service named the room.
+    void startAlice(int lobbySize = 0)
+    {
+        m_alice = std::make_unique<XMPPClientMessenger>();
+        m_inbox = std::make_unique<Inbox>(m_alice.get());
+        QVERIFY(login(*m_alice, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
+                      QStringLiteral("desk")));
+        if (lobbySize < 0)
+            return;
+        QSignalSpy answered(m_alice.get(), &XMPPClientMessenger::receiverJidReceived);
+        const int seen = m_service.received.size();
+        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
+        QVERIFY(answerReceiverJid(m_service, seen, m_room.jid(), lobbySize));
+        QVERIFY(waitUntil([&] { return !answered.isEmpty(); }));
+    }
+
+    // The room tells alice the participants: herself, bob, and one without a JID.
+    void introduceParticipants()
+    {
+        ConnectedToMeetingIq list = participantList({participant(kReceiverUID, m_room.jid()),
+                                                     participant(kAliceUuid, aliceJid()),
+                                                     participant(kBobUuid, m_bob.jid()),
+                                                     participant(QStringLiteral("uuid-ghost"), QString())});
+        QVERIFY(m_room.send(list, aliceJid()));
+        QVERIFY(m_inbox->waitFor(1));
+        m_inbox->skip();
+    }
+
+    // Once peer has the answer to a probe it sent alice, it has everything alice sent it
+    // before: alice's stanzas to one peer arrive in order.
+    bool probe(Peer &peer)
+    {
+        const QString id = QStringLiteral("probe-%1").arg(++m_probes);
+        if (!peer.client.sendPacket(fixture::RawStanza(
+                QStringLiteral("<iq type='get' id='%1' to='%2'><query xmlns='urn:test:probe'/></iq>").arg(id, aliceJid()))))
+            return false;
+        return waitUntil([&] {
+            for (const QDomElement &iq : peer.tap->iqs) {
+                if (iq.attribute(QStringLiteral("id")) == id)
+                    return true;
+            }
+            return false;
+        });
+    }
+    int m_probes = 0;
+
+    // The session-signalling requests among what peer received from index first on
+    // (acknowledgements left out).
+    static QList<QDomElement> signaling(const Peer &peer, int first)
+    {
+        QList<QDomElement> found;
+        for (const QDomElement &iq : peer.iqsFrom(first)) {
+            if (!Peer::memberOf(iq).isNull() && iq.attribute(QStringLiteral("type")) == QLatin1String("set"))
+                found.append(iq);
+        }
+        return found;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *user : {"alice", "room", "bob", "mallory"})
+            QVERIFY(m_server.registerUser(QString::fromLatin1(user), QString::fromLatin1(user) + "-secret"));
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
+                                          m_server.componentSecret()));
+        QVERIFY(m_room.login(m_server, QStringLiteral("room"), QStringLiteral("room-secret"), QStringLiteral("rx")));
+        QVERIFY(m_bob.login(m_server, QStringLiteral("bob"), QStringLiteral("bob-secret"), QStringLiteral("desk")));
+        QVERIFY(m_mallory.login(m_server, QStringLiteral("mallory"), QStringLiteral("mallory-secret"),
+                                QStringLiteral("desk")));
+    }
+
+    void cleanup()
+    {
+        if (m_alice)
+            m_alice->logout();
+        m_inbox.reset();
+        m_alice.reset();
+    }
+
+    void sendRefusedWithoutConnection()
+    {
+        XMPPClientMessenger messenger;
+        QVERIFY(!messenger.isInitialized());
+        QVERIFY(!messenger.send(callUp(QStringLiteral("all"))));
+    }
+
+    void sendRefusedWithoutKnownSubject_data()
+    {
+        QTest::addColumn<QJsonValue>("message");
+        QTest::newRow("unknown subject") << QJsonValue(QJsonObject{{kSubjectKey, "no-such-subject"}, {kToKey, "all"}});
+        QTest::newRow("no subject") << QJsonValue(QJsonObject{{kToKey, "all"}});
+        QTest::newRow("subject not a string") << QJsonValue(QJsonObject{{kSubjectKey, 7}, {kToKey, "all"}});
+        QTest::newRow("not an object") << QJsonValue(QStringLiteral("call-up"));
+    }
+
+    void sendRefusedWithoutKnownSubject()
+    {
+        QFETCH(QJsonValue, message);
+        startAlice();
+        const int first = m_room.tap->iqs.size();
+        QVERIFY(!m_alice->send(message));
+        QVERIFY(probe(m_room));
+        QVERIFY(signaling(m_room, first).isEmpty());
+    }
+
+    // Where a message goes, by its "to".
+    void routing_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("all: the receiver") << "all" << true << "room" << QString();
+        QTest::newRow("the receiver's uuid") << kReceiverUID << true << "room" << QString();
+        QTest::newRow("a routed participant") << kBobUuid << true << "bob" << QString();
+        QTest::newRow("own uuid: nothing to send") << kAliceUuid << true << QString() << QString();
+        QTest::newRow("routed without a JID") << "uuid-ghost" << false << QString() << "No JID routed for \"uuid-ghost\"";
+        QTest::newRow("unrouted uuid") << "uuid-nobody" << false << QString() << "XMPP client not known: \"uuid-nobody\"";
+        QTest::newRow("ALL is not all") << "ALL" << false << QString() << "XMPP client not known: \"ALL\"";
+    }
+
+    void routing()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, result);
+        QFETCH(QString, destination);
+        QFETCH(QString, warning);
+
+        startAlice();
+        introduceParticipants();
+        const int firstRoom = m_room.tap->iqs.size();
+        const int firstBob = m_bob.tap->iqs.size();
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        QCOMPARE(m_alice->send(callUp(to)), result);
+        QVERIFY(probe(m_room));
+        QVERIFY(probe(m_bob));
+
+        const QList<QDomElement> atRoom = signaling(m_room, firstRoom);
+        const QList<QDomElement> atBob = signaling(m_bob, firstBob);
+        QCOMPARE(atRoom.size(), destination == QLatin1String("room") ? 1 : 0);
+        QCOMPARE(atBob.size(), destination == QLatin1String("bob") ? 1 : 0);
+        if (!destination.isEmpty()) {
+            const QDomElement iq = destination == QLatin1String("room") ? atRoom.first() : atBob.first();
+            QCOMPARE(iq.attribute(QStringLiteral("type")), QStringLiteral("set"));
+            QCOMPARE(iq.attribute(QStringLiteral("from")), aliceJid());
+            QCOMPARE(Peer::memberOf(iq).attribute(QStringLiteral("to")), to);
+            QCOMPARE(Peer::memberOf(iq).firstChildElement(QStringLiteral("call-up")).attribute(QStringLiteral("call-id")),
+                     QStringLiteral("c1"));
+        }
+    }
+
+    // Before the meetings service named the receiver, "all" and the teacher's token have
+    // nowhere to go.
+    void nothingSentBeforeTheReceiverIsKnown()
+    {
+        startAlice(-1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
+        QVERIFY(!m_alice->send(callUp(QStringLiteral("all"))));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
+        QVERIFY(!m_alice->send(QJsonObject{{kSubjectKey, kTeacherInfo}, {kToKey, kReceiverUID},
+                                           {kBodyKey, QJsonObject{{kTokenKey, "t"}}}}));
+    }
+
+    // With a lobby, the receiver's uuid is routed only once the participant list names it.
+    void lobbyAnswerRoutesTheReceiverLater()
+    {
+        startAlice(2);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"admin-receiver\""));
+        QVERIFY(!m_alice->send(callUp(kReceiverUID)));
+
+        const int first = m_room.tap->iqs.size();
+        QVERIFY(m_alice->send(callUp(QStringLiteral("all"))));
+        QVERIFY(m_room.send(*headed<ConnectedToMeetingIq>([&](ConnectedToMeetingIq &iq) {
+            iq.addClient(participant(kReceiverUID, m_room.jid()));
+        }), aliceJid()));
+        QVERIFY(m_inbox->waitFor(1));
+        QVERIFY(m_alice->send(callUp(kReceiverUID)));
+        QVERIFY(m_room.waitForIqs(first, 2, QStringLiteral("call-up")));
+    }
+
+    // Each acknowledged IQ gets exactly one result, same id, to and from swapped, sent
+    // before the message is emitted: alice sends a marker from her received() handler,
+    // and the result reaches the room before it.
+    void acknowledgement_data()
+    {
+        QTest::addColumn<std::shared_ptr<VelmoraSignalingIq>>("iq");
+        QTest::addColumn<QString>("subject");
+
+        auto row = [](const char *name, std::shared_ptr<VelmoraSignalingIq> iq, const QString &subject) {
+            QTest::newRow(name) << iq << subject;
+        };
+        row("connect-to-meeting", std::make_shared<ConnectToMeetingIq>(connectIq(kBobUuid, QStringLiteral("x@y/z"))),
+            kConnect);
+        row("connection-refused", headed<ConnectionRefusedIq>(), kConnectionRefused);
+        row("connected-to-meeting", std::make_shared<ConnectedToMeetingIq>(participantList({})), kConnectedToVelmora);
+        row("set-screen-size", headed<SetScreenSizeIq>(), kScreenSize);
+        row("disconnect-from-meeting", headed<DisconnectFromMeetingIq>(), kDisconnect);
+        row("set-teacher", headed<SetTeacherIq>([](SetTeacherIq &iq) { iq.setTarget(kAliceUuid); }), kSetTeacher);
+        row("set-connection-status",
+            headed<SetConnectionStatusIq>([](SetConnectionStatusIq &iq) { iq.setTarget(kAliceUuid); }),
+            kSetConnectionStatus);
+        row("mute-screen", headed<MuteScreenIq>(), kMuteScreen);
+        row("mute-mic", headed<MuteMicIq>(), kMuteMic);
+        row("camera-activated", headed<CameraActivatedIq>(), kActiveCamera);
+        row("airplay-rotate", headed<AirplayRotateIq>(), kAirplayRotate);
+        row("clear-drawings", headed<ClearDrawingsIq>([](ClearDrawingsIq &iq) { iq.setTarget(QStringLiteral("t")); }),
+            kWhiteboardCleared);
+        row("webrtc-negotiation", headed<WebrtcNegotiationIq>([](WebrtcNegotiationIq &iq) {
+                iq.setSignalingType(kOffer);
+                iq.setCallId(QStringLiteral("c1"));
+                iq.setBody(QStringLiteral("v=0\r\n"));
+            }), kNegotiating);
+        row("call-up", headed<CallUpIq>([](CallUpIq &iq) { iq.setCallId(QStringLiteral("c1")); }), kCallUp);
+        row("hang-up", headed<HangUpIq>([](HangUpIq &iq) { iq.setCallId(QStringLiteral("c1")); }), kHangUp);
+        row("accept-call", headed<AcceptCallIq>([](AcceptCallIq &iq) { iq.setCallId(QStringLiteral("c1")); }),
+            kAcceptCall);
+        row("track-uuid", headed<TrackUuidIq>([](TrackUuidIq &iq) {
+                iq.setCallId(QStringLiteral("c1"));
+                iq.setTrackId(QStringLiteral("t1"));
+                iq.setUuid(QStringLiteral("u1"));
+                iq.setMediaStreamId(QStringLiteral("m1"));
+            }), kTrackUuid);
+        row("mediastream-label", headed<MediaStreamLabelIq>([](MediaStreamLabelIq &iq) {
+                iq.setStream(QStringLiteral("s1"));
+                iq.setLabel(QStringLiteral("screen"));
+            }), kMediaStreamLabel);
+    }
+
+    void acknowledgement()
+    {
+        QFETCH(std::shared_ptr<VelmoraSignalingIq>, iq);
+        QFETCH(QString, subject);
+
+        startAlice();
+        connect(m_alice.get(), &MessengerInterface::received, m_inbox.get(), [this] {
+            m_alice->send(callUp(kReceiverUID, QStringLiteral("marker")));
+        });
+        const int first = m_room.tap->iqs.size();
+        const QString id = QStringLiteral("ack-%1").arg(QString::fromLatin1(QTest::currentDataTag()));
+        iq->setId(id);
+        iq->setType(QXmppIq::Set);
+        QVERIFY(m_room.send(*iq, aliceJid()));
+        QVERIFY(m_room.waitForIqs(first, 1, QStringLiteral("call-up")));
+        QVERIFY(probe(m_room));
+
+        QCOMPARE(m_inbox->messages.size(), 1);
+        QCOMPARE(m_inbox->messages.first().value(kSubjectKey).toString(), subject);
+        const QList<QDomElement> arrived = m_room.iqsFrom(first);
+        QCOMPARE(arrived.size(), 3); // the result, the marker, the probe's answer
+        const QDomElement result = arrived.at(0);
+        QCOMPARE(result.attribute(QStringLiteral("type")), QStringLiteral("result"));
+        QCOMPARE(result.attribute(QStringLiteral("id")), id);
+        QCOMPARE(result.attribute(QStringLiteral("from")), aliceJid());
+        QCOMPARE(result.attribute(QStringLiteral("to")), m_room.jid());
+        QCOMPARE(Peer::memberOf(arrived.at(1)).firstChildElement(QStringLiteral("call-up")).attribute("call-id"),
+                 QStringLiteral("marker"));
+    }
+
+    // The notification of a participant's arrival is neither answered nor emitted.
+    void notificationIgnored()
+    {
+        startAlice();
+        const int first = m_room.tap->iqs.size();
+        auto iq = headed<ConnectToVelmoraNotificationIq>([](ConnectToVelmoraNotificationIq &iq) {
+            iq.setClientJid(QStringLiteral("bob@velmora.example/desk"));
+            iq.setUuid(kBobUuid);
+            iq.setName(QStringLiteral("Bob"));
+            iq.setDeviceType(QStringLiteral("desktop"));
+            iq.setDeviceOS(QStringLiteral("linux"));
+        });
+        QVERIFY(m_room.send(*iq, aliceJid()));
+        QVERIFY(probe(m_room));
+        QCOMPARE(m_room.iqsFrom(first).size(), 1); // the probe's answer alone
+        QVERIFY(m_inbox->messages.isEmpty());
+    }
+
+    // A stranger's IQs are dropped: no result, no message, no route.
+    void strangerIsNotHeard()
+    {
+        startAlice();
+        const int first = m_mallory.tap->iqs.size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: the sender is neither the receiver nor a routed "
+                                                              "participant: \"mallory@velmora.example/desk\""));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
+        QVERIFY(m_mallory.send(*std::make_shared<ConnectToMeetingIq>(connectIq(kReceiverUID, m_mallory.jid())),
+                               aliceJid()));
+        QVERIFY(m_mallory.send(*std::make_shared<ConnectToMeetingIq>(connectIq(QStringLiteral("uuid-m"), m_mallory.jid())),
+                               aliceJid()));
+        QVERIFY(m_mallory.send(*headed<CallUpIq>([](CallUpIq &iq) { iq.setCallId(QStringLiteral("c1")); }), aliceJid()));
+        QVERIFY(probe(m_mallory));
+        QCOMPARE(m_mallory.iqsFrom(first).size(), 1); // the probe's answer alone
+        QVERIFY(m_inbox->messages.isEmpty());
+
+        // The receiver's route is the receiver's, and the stranger's uuid stays unknown.
+        const int firstRoom = m_room.tap->iqs.size();
+        QVERIFY(m_alice->send(callUp(kReceiverUID)));
+        QVERIFY(m_room.waitForIqs(firstRoom, 1, QStringLiteral("call-up")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-m\""));
+        QVERIFY(!m_alice->send(callUp(QStringLiteral("uuid-m"))));
+        QVERIFY(probe(m_mallory));
+        QCOMPARE(m_mallory.iqsFrom(first).size(), 2);
+    }
+
+    // Only the receiver changes routes, and never the receiver's own; a routed participant
+    // is heard but routes nothing.
+    void routeChanges()
+    {
+        startAlice();
+        introduceParticipants();
+
+        // The receiver may not point its own uuid elsewhere, nor may a participant list.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Route refused: .*admin-receiver"));
+        QVERIFY(m_room.send(connectIq(kReceiverUID, m_mallory.jid()), aliceJid()));
+        QCOMPARE(m_inbox->next().value(kSubjectKey).toString(), kConnect);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Route refused: .*admin-receiver"));
+        QVERIFY(m_room.send(participantList({participant(kReceiverUID, m_mallory.jid())}), aliceJid()));
+        QCOMPARE(m_inbox->next().value(kSubjectKey).toString(), kConnectedToVelmora);
+
+        // Bob is heard, but his "connect" routes no one.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Route refused: .*uuid-carol"));
+        QVERIFY(m_bob.send(connectIq(QStringLiteral("uuid-carol"), m_bob.jid()), aliceJid()));
+        QCOMPARE(m_inbox->next().value(kSourceKey).toString(), QStringLiteral("uuid-carol"));
+
+        // The receiver routes a newcomer.
+        QVERIFY(m_room.send(connectIq(QStringLiteral("uuid-dave"), m_bob.jid()), aliceJid()));
+        QCOMPARE(m_inbox->next().value(kSourceKey).toString(), QStringLiteral("uuid-dave"));
+
+        const int firstRoom = m_room.tap->iqs.size();
+        const int firstBob = m_bob.tap->iqs.size();
+        QVERIFY(m_alice->send(callUp(kReceiverUID)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-carol\""));
+        QVERIFY(!m_alice->send(callUp(QStringLiteral("uuid-carol"))));
+        QVERIFY(m_alice->send(callUp(QStringLiteral("uuid-dave"))));
+        QVERIFY(probe(m_room));
+        QVERIFY(probe(m_bob));
+        QCOMPARE(signaling(m_room, firstRoom).size(), 1);
+        QCOMPARE(signaling(m_bob, firstBob).size(), 1);
+    }
+
+    // What goes on the wire for messages with keys missing, and the routes the participant
+    // does not make from its own messages.
+    void wire()
+    {
+        startAlice();
+        const int first = m_room.tap->iqs.size();
+
+        // "connect" without "body": conversion defaults, and the credentials child anyway.
+        QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, kConnect}, {kFromKey, kAliceUuid}, {kToKey, kReceiverUID},
+                                          {kSourceKey, kAliceUuid}}));
+        // "teacher-info" to an unrouted uuid still goes to the receiver, from alice's JID.
+        QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, kTeacherInfo}, {kFromKey, kAliceUuid},
+                                          {kToKey, "uuid-nobody"}, {kSourceKey, kAliceUuid},
+                                          {kBodyKey, QJsonObject{{kTokenKey, "secret-token"}}}}));
+        // "connected_to_velmora" naming an unrouted participant: no JID, and no route made.
+        QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, kConnectedToVelmora}, {kFromKey, kAliceUuid},
+                                          {kToKey, kReceiverUID},
+                                          {kBodyKey, QJsonObject{{kNodesKey, QJsonArray{QJsonObject{{kUIDKey, "uuid-x"}}}}}}}));
+        QVERIFY(m_room.waitForIqs(first, 3));
+        const QList<QDomElement> sent = signaling(m_room, first);
+        QCOMPARE(sent.size(), 3);
+
+        const QDomElement connect = Peer::memberOf(sent.at(0)).firstChildElement(QStringLiteral("connect-to-meeting"));
+        QCOMPARE(connect.attribute(QStringLiteral("client-jid")), aliceJid());
+        QCOMPARE(connect.attribute(QStringLiteral("width")), QStringLiteral("0"));
+        QCOMPARE(connect.attribute(QStringLiteral("height")), QStringLiteral("0"));
+        QCOMPARE(connect.attribute(QStringLiteral("muted-mic")), QStringLiteral("false"));
+        QVERIFY(!connect.hasAttribute(QStringLiteral("name")));
+        QVERIFY(!connect.firstChildElement(QStringLiteral("teacher-credentials")).isNull());
+
+        const QDomElement teacher = Peer::memberOf(sent.at(1));
+        QCOMPARE(sent.at(1).attribute(QStringLiteral("to")), m_room.jid());
+        QCOMPARE(teacher.attribute(QStringLiteral("from")), aliceJid());
+        QCOMPARE(teacher.attribute(QStringLiteral("to")), QStringLiteral("uuid-nobody"));
+        QCOMPARE(teacher.firstChildElement(QStringLiteral("teacher-info")).attribute(QStringLiteral("token")),
+                 QStringLiteral("secret-token"));
+
+        const QDomElement connected = Peer::memberOf(sent.at(2)).firstChildElement(QStringLiteral("connected-to-meeting"));
+        const QDomElement record = connected.firstChildElement().firstChildElement(QStringLiteral("velmora-client"));
+        QCOMPARE(record.attribute(QStringLiteral("uid")), QStringLiteral("uuid-x"));
+        QVERIFY(!record.hasAttribute(QStringLiteral("client-jid")));
+        QCOMPARE(connected.attribute(QStringLiteral("max-users")), QStringLiteral("0"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-x\""));
+        QVERIFY(!m_alice->send(callUp(QStringLiteral("uuid-x"))));
+
+        // "client-disconnect" sends nothing and succeeds.
+        QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, kClientDisconnected}, {kSourceKey, kBobUuid}}));
+    }
+
+    // Logged out, nothing is heard; logged in again, each IQ is handled once and the old
+    // routes still serve.
+    void logoutAndLoginAgain()
+    {
+        startAlice();
+        QSignalSpy connected(m_alice.get(), &MessengerInterface::connected);
+        QVERIFY(m_alice->logout());
+        QVERIFY(!m_alice->isInitialized());
+        QVERIFY(waitUntil([&] { return !m_alice->isConnected(); }));
+
+        QVERIFY(m_alice->initialize(loginParams(m_server, "alice", "alice-secret", "desk")));
+        QVERIFY(m_alice->isInitialized());
+        QVERIFY(waitUntil([&] { return connected.size() == 1; }, 15000));
+
+        // Already connected: connected() at once, no second login.
+        QVERIFY(m_alice->initialize(loginParams(m_server, "alice", "alice-secret", "desk")));
+        QCOMPARE(connected.size(), 2);
+
+        const int first = m_room.tap->iqs.size();
+        QVERIFY(m_room.send(*headed<MuteMicIq>(), aliceJid()));
+        QVERIFY(m_inbox->waitFor(1));
+        QVERIFY(m_alice->send(callUp(kReceiverUID)));
+        QVERIFY(m_room.waitForIqs(first, 1, QStringLiteral("call-up")));
+        QVERIFY(probe(m_room));
+        QCOMPARE(m_inbox->messages.size(), 1);
+        QCOMPARE(m_room.iqsFrom(first).size(), 3); // one result, the call-up, the probe's answer
+    }
+
+    void receiverJidError()
+    {
+        startAlice(-1);
+        QSignalSpy errors(m_alice.get(), &XMPPMessenger::xmppError);
+        const int seen = m_service.received.size();
+        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
+        QVERIFY(waitUntil([&] { return m_service.received.size() > seen; }));
+        const QDomElement request = m_service.received.at(seen);
+        QVERIFY(m_service.sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'><error type='cancel'>"
+                                                 "<item-not-found xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")
+                                      .arg(request.attribute(QStringLiteral("id")), request.attribute(QStringLiteral("from")),
+                                           fixture::kMeetingsService)));
+        QVERIFY(waitUntil([&] { return !errors.isEmpty(); }));
+        QCOMPARE(errors.first().first().value<XMPPMessenger::XMPPErrorCode>(), XMPPMessenger::ReceiverJidError);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestClientMode)
+#include "tst_clientmode.moc"

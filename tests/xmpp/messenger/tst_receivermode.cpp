@@ -1,0 +1,266 @@
+// The receiver's messenger (receiver mode) against plain library clients playing the
+// participants and a stranger: "all" fanned out to every routed participant, relays of
+// what a participant sends to everybody, and who may enrol or remove a route.
+
+#include "MessengerFixture.h"
+
+#include "xmpp/messenger/XMPPReceiverMessenger.h"
+
+#include <QSet>
+
+#include <memory>
+
+using namespace mfixture;
+using namespace xmpp::iq;
+
+namespace {
+
+const QString kBobUuid = QStringLiteral("uuid-bob");
+const QString kCarolUuid = QStringLiteral("uuid-carol");
+
+ConnectToMeetingIq connectIq(const QString &source, const QString &clientJid)
+{
+    ConnectToMeetingIq iq;
+    iq.setFromUUID(source);
+    iq.setToUUID(kReceiverUID);
+    iq.setSourceUUID(source);
+    iq.setClientJid(clientJid);
+    iq.setName(QStringLiteral("Someone"));
+    iq.setDeviceType(QStringLiteral("desktop"));
+    iq.setDeviceOS(QStringLiteral("linux"));
+    iq.setMeetingId(QStringLiteral("4711000042"));
+    iq.setWidth(1280);
+    iq.setHeight(720);
+    return iq;
+}
+
+template<typename Iq>
+Iq fromParticipant(const QString &uuid, const QString &to)
+{
+    Iq iq;
+    iq.setFromUUID(uuid);
+    iq.setToUUID(to);
+    iq.setSourceUUID(uuid);
+    return iq;
+}
+
+QJsonObject callUp(const QString &to)
+{
+    return QJsonObject{{kSubjectKey, kCallUp}, {kFromKey, kReceiverUID}, {kToKey, to}, {kSourceKey, kReceiverUID},
+                       {kCallIdKey, "c1"}};
+}
+
+} // namespace
+
+class TestReceiverMode : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::ProsodyServer m_server;
+    fixture::FlagFolder m_flags{false};
+    Peer m_bob;
+    Peer m_carol;
+    Peer m_mallory;
+    std::unique_ptr<XMPPReceiverMessenger> m_room;
+    std::unique_ptr<Inbox> m_inbox;
+    int m_probes = 0;
+
+    QString roomJid() const { return m_room->xmppClient()->jid(); }
+
+    // Once peer has the answer to a probe it sent the room, it has everything the room
+    // sent it before.
+    bool probe(Peer &peer)
+    {
+        const QString id = QStringLiteral("probe-%1").arg(++m_probes);
+        if (!peer.client.sendPacket(fixture::RawStanza(
+                QStringLiteral("<iq type='get' id='%1' to='%2'><query xmlns='urn:test:probe'/></iq>").arg(id, roomJid()))))
+            return false;
+        return waitUntil([&] {
+            for (const QDomElement &iq : peer.tap->iqs) {
+                if (iq.attribute(QStringLiteral("id")) == id)
+                    return true;
+            }
+            return false;
+        });
+    }
+
+    static QList<QDomElement> requests(const Peer &peer, int first, const QString &element)
+    {
+        QList<QDomElement> found;
+        for (const QDomElement &iq : peer.iqsFrom(first, element)) {
+            if (iq.attribute(QStringLiteral("type")) == QLatin1String("set"))
+                found.append(iq);
+        }
+        return found;
+    }
+
+    // peer joins as uuid; the room routes it from then on.
+    void join(Peer &peer, const QString &uuid)
+    {
+        const int seen = m_inbox->messages.size();
+        QVERIFY(peer.send(connectIq(uuid, peer.jid()), roomJid()));
+        QVERIFY(m_inbox->waitFor(seen + 1));
+        m_inbox->skip();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        for (const char *user : {"room", "bob", "carol", "mallory"})
+            QVERIFY(m_server.registerUser(QString::fromLatin1(user), QString::fromLatin1(user) + "-secret"));
+        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        QVERIFY(m_bob.login(m_server, QStringLiteral("bob"), QStringLiteral("bob-secret"), QStringLiteral("desk")));
+        QVERIFY(m_carol.login(m_server, QStringLiteral("carol"), QStringLiteral("carol-secret"), QStringLiteral("desk")));
+        QVERIFY(m_mallory.login(m_server, QStringLiteral("mallory"), QStringLiteral("mallory-secret"),
+                                QStringLiteral("desk")));
+    }
+
+    void init()
+    {
+        m_room = std::make_unique<XMPPReceiverMessenger>();
+        m_inbox = std::make_unique<Inbox>(m_room.get());
+        QVERIFY(login(*m_room, m_server, QStringLiteral("room"), QStringLiteral("room-secret"), QStringLiteral("rx")));
+    }
+
+    void cleanup()
+    {
+        m_room->logout();
+        m_inbox.reset();
+        m_room.reset();
+    }
+
+    void allWithNobodyRouted()
+    {
+        const int first = m_bob.tap->iqs.size();
+        QVERIFY(m_room->send(callUp(QStringLiteral("all"))));
+        QVERIFY(probe(m_bob));
+        QCOMPARE(m_bob.iqsFrom(first).size(), 1); // the probe's answer alone
+    }
+
+    // One copy per routed participant, each with its own id and addressed to its uuid;
+    // none for a uuid routed to the room itself.
+    void allFansOut()
+    {
+        join(m_bob, kBobUuid);
+        join(m_carol, kCarolUuid);
+        // A participant the room does not know yet is routed to the room itself.
+        QJsonObject list{{kSubjectKey, kConnectedToVelmora}, {kFromKey, kReceiverUID}, {kToKey, kBobUuid},
+                         {kBodyKey, QJsonObject{{kNodesKey, QJsonArray{QJsonObject{{kUIDKey, "uuid-later"}}}}}}};
+        QVERIFY(m_room->send(list));
+
+        const int firstBob = m_bob.tap->iqs.size();
+        const int firstCarol = m_carol.tap->iqs.size();
+        QVERIFY(m_room->send(callUp(QStringLiteral("all"))));
+        QVERIFY(probe(m_bob));
+        QVERIFY(probe(m_carol));
+        const QList<QDomElement> atBob = requests(m_bob, firstBob, QStringLiteral("call-up"));
+        const QList<QDomElement> atCarol = requests(m_carol, firstCarol, QStringLiteral("call-up"));
+        QCOMPARE(atBob.size(), 1);
+        QCOMPARE(atCarol.size(), 1);
+        QCOMPARE(Peer::memberOf(atBob.first()).attribute(QStringLiteral("to")), kBobUuid);
+        QCOMPARE(Peer::memberOf(atCarol.first()).attribute(QStringLiteral("to")), kCarolUuid);
+        QVERIFY(atBob.first().attribute(QStringLiteral("id")) != atCarol.first().attribute(QStringLiteral("id")));
+
+        // The unknown participant is addressed to the room: nothing goes out for it.
+        QVERIFY(m_room->send(callUp(QStringLiteral("uuid-later"))));
+    }
+
+    // A media state for everybody is emitted and relayed to every other participant; a
+    // call message for everybody is not relayed.
+    void relay()
+    {
+        join(m_bob, kBobUuid);
+        join(m_carol, kCarolUuid);
+        const int firstBob = m_bob.tap->iqs.size();
+        const int firstCarol = m_carol.tap->iqs.size();
+        const int seen = m_inbox->messages.size();
+
+        auto mute = fromParticipant<MuteScreenIq>(kBobUuid, kAll);
+        mute.setValue(true);
+        QVERIFY(m_bob.send(mute, roomJid()));
+        auto call = fromParticipant<CallUpIq>(kBobUuid, kAll);
+        call.setCallId(QStringLiteral("c9"));
+        QVERIFY(m_bob.send(call, roomJid()));
+        QVERIFY(m_inbox->waitFor(seen + 2));
+        QVERIFY(probe(m_bob));
+        QVERIFY(probe(m_carol));
+
+        QCOMPARE(m_inbox->messages.size(), seen + 2);
+        QCOMPARE(m_inbox->messages.at(seen).value(kSubjectKey).toString(), kMuteScreen);
+        QCOMPARE(m_inbox->messages.at(seen + 1).value(kSubjectKey).toString(), kCallUp);
+        QCOMPARE(requests(m_bob, firstBob, QString()).size(), 0);
+        const QList<QDomElement> atCarol = requests(m_carol, firstCarol, QString());
+        QCOMPARE(atCarol.size(), 1);
+        const QDomElement relayed = Peer::memberOf(atCarol.first());
+        QCOMPARE(relayed.attribute(QStringLiteral("to")), kCarolUuid);
+        QCOMPARE(relayed.attribute(QStringLiteral("from")), kBobUuid);
+        QCOMPARE(relayed.firstChildElement(QStringLiteral("mute-screen")).attribute(QStringLiteral("value")),
+                 QStringLiteral("true"));
+    }
+
+    // A join is taken only from the account it names, and a uuid routed to another
+    // account stays with it.
+    void joinsNameTheirSender()
+    {
+        join(m_bob, kBobUuid);
+        const int firstMallory = m_mallory.tap->iqs.size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
+        QVERIFY(m_mallory.send(connectIq(QStringLiteral("uuid-m"), m_bob.jid()), roomJid()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
+        QVERIFY(m_mallory.send(connectIq(kBobUuid, m_mallory.jid()), roomJid()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
+        QVERIFY(m_mallory.send(connectIq(kReceiverUID, m_mallory.jid()), roomJid()));
+        QVERIFY(probe(m_mallory));
+        QCOMPARE(m_mallory.iqsFrom(firstMallory).size(), 1); // the probe's answer alone
+        QCOMPARE(m_inbox->messages.size(), 1); // bob's join alone
+
+        const int firstBob = m_bob.tap->iqs.size();
+        QVERIFY(m_room->send(callUp(kBobUuid)));
+        QVERIFY(m_bob.waitForIqs(firstBob, 1, QStringLiteral("call-up")));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-m\""));
+        QVERIFY(!m_room->send(callUp(QStringLiteral("uuid-m"))));
+    }
+
+    // A participant leaving removes its own route; it cannot remove another's.
+    void disconnectRemovesOnlyOwnRoute()
+    {
+        join(m_bob, kBobUuid);
+        join(m_carol, kCarolUuid);
+
+        const int firstCarol = m_carol.tap->iqs.size();
+        const int seen = m_inbox->messages.size();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Route kept: .*uuid-carol"));
+        QVERIFY(m_bob.send(fromParticipant<DisconnectFromMeetingIq>(kCarolUuid, kAll), roomJid()));
+        QVERIFY(m_inbox->waitFor(seen + 1));
+        QVERIFY(m_bob.send(fromParticipant<DisconnectFromMeetingIq>(kBobUuid, kAll), roomJid()));
+        QVERIFY(m_inbox->waitFor(seen + 2));
+        QVERIFY(probe(m_carol));
+        // Both were relayed to carol, whose route stayed.
+        QCOMPARE(requests(m_carol, firstCarol, QStringLiteral("disconnect-from-meeting")).size(), 2);
+        QVERIFY(m_room->send(callUp(kCarolUuid)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-bob\""));
+        QVERIFY(!m_room->send(callUp(kBobUuid)));
+    }
+
+    // The receiver's own "client-disconnect" and "connection-refused" end a route.
+    void receiverEndsRoutes()
+    {
+        join(m_bob, kBobUuid);
+        join(m_carol, kCarolUuid);
+        QVERIFY(m_room->send(QJsonObject{{kSubjectKey, kClientDisconnected}, {kSourceKey, kBobUuid}}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-bob\""));
+        QVERIFY(!m_room->send(callUp(kBobUuid)));
+
+        QVERIFY(m_room->send(QJsonObject{{kSubjectKey, kConnectionRefused}, {kFromKey, kReceiverUID},
+                                         {kToKey, kCarolUuid}, {kBodyKey, QJsonObject{{kReasonKey, 2}}}}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-carol\""));
+        QVERIFY(!m_room->send(callUp(kCarolUuid)));
+
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"\""));
+        QVERIFY(!m_room->send(QJsonObject{{kSubjectKey, kClientDisconnected}}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestReceiverMode)
+#include "tst_receivermode.moc"
