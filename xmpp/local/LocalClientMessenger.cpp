@@ -75,9 +75,9 @@ LocalClientMessenger::~LocalClientMessenger()
     }
 }
 
-XmppLinkMessenger *LocalClientMessenger::createXmppMessenger()
+XMPPClientMessenger *LocalClientMessenger::createXmppMessenger()
 {
-    return nullptr;
+    return new XMPPClientMessenger;
 }
 
 bool LocalClientMessenger::initialize(const QJsonObject &params)
@@ -488,18 +488,12 @@ bool LocalClientMessenger::initXmpp(const QJsonObject &params)
     qInfo() << Q_FUNC_INFO << "Init XMPP connection";
     if (!m_xmppMessenger) {
         m_xmppMessenger = createXmppMessenger();
-        if (!m_xmppMessenger) {
-            qWarning() << Q_FUNC_INFO << "No XMPP messenger";
-            m_connectionStep = Idle;
-            Q_EMIT loginFail();
-            return false;
-        }
         m_xmppMessenger->setParent(this);
     }
     m_xmppMessenger->setReconnectEnabled(false);
 
     if (!m_xmppMessenger->isInitialized()) {
-        XmppLinkMessenger *xmppMessenger = m_xmppMessenger;
+        XMPPClientMessenger *xmppMessenger = m_xmppMessenger;
         // The four lifecycle handlers live in the XMPP messenger's context, so that they
         // go when logoutXMPP() removes its connections.
         connect(
@@ -510,7 +504,7 @@ bool LocalClientMessenger::initXmpp(const QJsonObject &params)
             },
             Qt::DirectConnection);
         connect(
-            xmppMessenger, &XmppLinkMessenger::disconnected, xmppMessenger,
+            xmppMessenger, &XMPPMessenger::disconnected, xmppMessenger,
             [this] {
                 qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::disconnected";
                 m_connectionStep = Idle;
@@ -519,14 +513,14 @@ bool LocalClientMessenger::initXmpp(const QJsonObject &params)
             },
             Qt::DirectConnection);
         connect(
-            xmppMessenger, &XmppLinkMessenger::reconnecting, xmppMessenger,
+            xmppMessenger, &XMPPMessenger::reconnecting, xmppMessenger,
             [this] {
                 qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::reconnecting";
                 Q_EMIT reconnectingFromXMPP();
             },
             Qt::DirectConnection);
         connect(
-            xmppMessenger, &XmppLinkMessenger::loginFail, xmppMessenger,
+            xmppMessenger, &XMPPMessenger::loginFail, xmppMessenger,
             [this] {
                 qWarning() << Q_FUNC_INFO << "XMPPClientMessenger::loginFail";
                 m_connectionStep = Idle;
@@ -534,16 +528,16 @@ bool LocalClientMessenger::initXmpp(const QJsonObject &params)
                 Q_EMIT loginFail();
             },
             Qt::DirectConnection);
-        connect(xmppMessenger, &XmppLinkMessenger::receiverJidReceived, this, &LocalClientMessenger::onJidReceived);
-        connect(xmppMessenger, &XmppLinkMessenger::lobbyJoinedReceived, this,
+        connect(xmppMessenger, &XMPPClientMessenger::receiverJidReceived, this, &LocalClientMessenger::onJidReceived);
+        connect(xmppMessenger, &XMPPClientMessenger::lobbyJoinedReceived, this,
                 &LocalClientMessenger::onLobbyJoinedReceived);
-        connect(xmppMessenger, &XmppLinkMessenger::lobbyExitedReceived, this,
+        connect(xmppMessenger, &XMPPClientMessenger::lobbyExitedReceived, this,
                 &LocalClientMessenger::onLobbyExitedReceived);
-        connect(xmppMessenger, &XmppLinkMessenger::droppedFromLobbyReceived, this,
+        connect(xmppMessenger, &XMPPClientMessenger::droppedFromLobbyReceived, this,
                 &LocalClientMessenger::onDroppedFromLobbyReceived);
-        connect(xmppMessenger, &XmppLinkMessenger::meetingErrorReceived, this,
+        connect(xmppMessenger, &XMPPClientMessenger::meetingErrorReceived, this,
                 &LocalClientMessenger::onMeetingErrorReceived);
-        connect(xmppMessenger, &XmppLinkMessenger::xmppError, this, &LocalClientMessenger::onXMPPErrorReceived);
+        connect(xmppMessenger, &XMPPMessenger::xmppError, this, &LocalClientMessenger::onXMPPErrorReceived);
         connect(xmppMessenger, &MessengerInterface::received, this, &LocalClientMessenger::_processMessage);
         connect(xmppMessenger, &MessengerInterface::negotiate, this, &LocalClientMessenger::_processMessage);
     }
@@ -574,19 +568,19 @@ void LocalClientMessenger::onJidReceived(QString meetingId, QString meetingUuid,
     nextConnectionStep();
 }
 
-void LocalClientMessenger::onXMPPErrorReceived(XmppLinkMessenger::XMPPErrorCode error)
+void LocalClientMessenger::onXMPPErrorReceived(XMPPMessenger::XMPPErrorCode error)
 {
     m_connectionStep = Idle;
     qWarning() << Q_FUNC_INFO << "XMPPClientMessenger::xmppError"
-               << QMetaEnum::fromType<XmppLinkMessenger::XMPPErrorCode>().valueToKey(error);
+               << QMetaEnum::fromType<XMPPMessenger::XMPPErrorCode>().valueToKey(error);
     switch (error) {
-    case XmppLinkMessenger::ExitLobbyError:
+    case XMPPMessenger::ExitLobbyError:
         Q_EMIT exitLobbyError();
         break;
-    case XmppLinkMessenger::JoinLobbyError:
+    case XMPPMessenger::JoinLobbyError:
         Q_EMIT joinLobbyError();
         break;
-    case XmppLinkMessenger::ReceiverJidError:
+    case XMPPMessenger::ReceiverJidError:
         Q_EMIT requestReceiverJIDError();
         break;
     default:

@@ -2,7 +2,7 @@
 
 #include "xmpp/common/ClientMessenger.h"
 #include "xmpp/common/ServiceDefinition.h"
-#include "xmpp/local/XmppLinkMessenger.h"
+#include "xmpp/messenger/XMPPClientMessenger.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
@@ -102,8 +102,8 @@ public:
     LinkType linkType() const { return m_linkType; }
 
 protected:
-    // The XMPP messenger, made at the first XMPP login with this messenger as parent.
-    virtual XmppLinkMessenger *createXmppMessenger();
+    // The XMPP messenger, made at the first XMPP login; it becomes this messenger's child.
+    virtual XMPPClientMessenger *createXmppMessenger();
     // Shorter waits for tests.
     void setReconnectDelay(int msec) { m_reconnectTimer.setInterval(msec); }
     void setStableDelay(int msec) { m_stableTimer.setInterval(msec); }
@@ -117,7 +117,7 @@ private Q_SLOTS:
     void onErrorResolvingService(const QString &service);
     void onResolvedService(const QString &service, const QString &hostName, int port);
     void onSocketTimeout();
-    void onXMPPErrorReceived(corvane::XmppLinkMessenger::XMPPErrorCode error);
+    void onXMPPErrorReceived(XMPPMessenger::XMPPErrorCode error);
     void onJidReceived(QString meetingId, QString meetingUuid, QString branding, QString receiverJid, int status,
                        QList<corvane::ServiceDefinition> services, int lobbySize);
     void onLobbyJoinedReceived(const QString &meetingId);
@@ -154,7 +154,7 @@ private:
     QString m_socketHost;
     bool m_socketVerified = false;
     QJsonObject m_xmppParams;
-    XmppLinkMessenger *m_xmppMessenger = nullptr;
+    XMPPClientMessenger *m_xmppMessenger = nullptr;
     ConnectionStep m_connectionStep = Idle;
     LinkType m_linkType = None;
     QList<ServiceDefinition> m_services;

@@ -3,7 +3,6 @@
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "tests/support/xmpp/ProsodyServer.h"
 #include "tests/xmpp/client/ClientFixture.h"
-#include "tests/xmpp/local/FakeXmppMessenger.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
 #include <QElapsedTimer>
@@ -18,8 +17,8 @@
 namespace fixture {
 
 using corvane::LocalClientMessenger;
-using XmppMessenger = FakeXmppMessenger;
-using XmppErrorCode = corvane::XmppLinkMessenger::XMPPErrorCode;
+using XmppMessenger = XMPPClientMessenger;
+using XmppErrorCode = XMPPMessenger::XMPPErrorCode;
 
 // The local messenger with the XMPP messenger of the tests (trusting the test CA) and
 // shorter waits where a test asks for them.
@@ -35,7 +34,7 @@ public:
     XmppMessenger *xmpp() const { return made.isEmpty() ? nullptr : made.first(); }
 
 protected:
-    corvane::XmppLinkMessenger *createXmppMessenger() override
+    XMPPClientMessenger *createXmppMessenger() override
     {
         auto *messenger = new XmppMessenger;
         messenger->xmppClient()->setCaCertificates(testsupport::ProsodyServer::caCertificates());

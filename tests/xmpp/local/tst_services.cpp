@@ -6,6 +6,7 @@
 #include "tests/xmpp/local/LocalFixture.h"
 #include "xmpp/iq/meetings/LobbyJoinedIq.h"
 #include "xmpp/iq/meetings/ReceiverJidIq.h"
+#include "xmpp/messenger/XMPPReceiverMessenger.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
 #include <QDomElement>
@@ -169,6 +170,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
+        QVERIFY(m_server.registerUser(QStringLiteral("room"), QStringLiteral("room-secret")));
         QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
         QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
                                           m_server.componentSecret()));
@@ -288,6 +290,85 @@ private Q_SLOTS:
                 QCOMPARE(receiver->frames, QList<QByteArray>());
         }
         rig.messenger.logout();
+    }
+
+    void signalling_data()
+    {
+        QTest::addColumn<QStringList>("kinds");
+        // Where "connect" goes: to the room's XMPP messenger, or over the WebSocket.
+        QTest::addColumn<bool>("overXmpp");
+        QTest::newRow("no live service: XMPP") << QStringList{"silent"} << true;
+        QTest::newRow("live service: WebSocket") << QStringList{"live"} << false;
+    }
+
+    // Messages between this client and the room's receiver over the link chosen: the
+    // receiver's own XMPP messenger at the JID the meetings service names, or the
+    // receiver's WebSocket service. The other link never carries them.
+    void signalling()
+    {
+        QFETCH(QStringList, kinds);
+        QFETCH(bool, overXmpp);
+
+        XMPPReceiverMessenger room;
+        QList<QJsonObject> roomInbox;
+        connect(&room, &MessengerInterface::received, this,
+                [&roomInbox](const QJsonValue &message) { roomInbox.append(message.toObject()); });
+        room.xmppClient()->setCaCertificates(testsupport::ProsodyServer::caCertificates());
+        QSignalSpy roomUp(room.xmppClient(), &xmpp::XMPPClient::connected);
+        QJsonObject roomParams = params(QStringLiteral("room-secret"));
+        roomParams.insert(corvane::SignalingDefs::kXmppNodeKey, QStringLiteral("room"));
+        roomParams.insert(corvane::SignalingDefs::kXmppResourceKey, QStringLiteral("rx"));
+        QVERIFY(room.initialize(roomParams));
+        QVERIFY(roomUp.wait(10000));
+        QCOMPARE(room.xmppClient()->jid(), kReceiverJid);
+
+        Services services(kinds);
+        Rig rig;
+        QVERIFY(join(rig));
+        rig.recorder.names.clear();
+        QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
+        if (overXmpp) {
+            // No link chosen yet while the service is tried: XMPP takes the message.
+            QTRY_COMPARE(services.silent.first()->accepted, 1);
+            QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
+        } else {
+            QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
+        }
+
+        const QJsonObject connectMessage = QJsonDocument::fromJson(R"({"subject": "connect", "from": "uuid-alice",
+            "to": "admin-receiver", "source": "uuid-alice", "meetingId": "123456789", "branding": "vanilla",
+            "body": {"node": {"velmoraVersion": "1.2.3", "name": "Alice", "deviceType": "desktop", "deviceOS": "linux",
+                "screenLabel": "screen-1", "cameraLabel": "camera-1", "audioLabel": "audio-1", "width": 1280,
+                "height": 720, "teacher-credentials": {"token": "user-token"}}}})")
+                                               .object();
+        QVERIFY(rig.messenger.send(connectMessage));
+        if (overXmpp) {
+            QTRY_COMPARE(roomInbox.size(), 1);
+            QCOMPARE(roomInbox.first().value(QStringLiteral("subject")).toString(), QStringLiteral("connect"));
+            QCOMPARE(roomInbox.first().value(QStringLiteral("from")).toString(), QStringLiteral("uuid-alice"));
+            QVERIFY(rig.recorder.waitFor(xmppChosen(0)));
+
+            // The receiver answers over XMPP; the callers hear it through received().
+            rig.recorder.names.clear();
+            QVERIFY(room.send(QJsonObject{{QStringLiteral("subject"), QStringLiteral("call-up")},
+                                          {QStringLiteral("from"), QStringLiteral("admin-receiver")},
+                                          {QStringLiteral("to"), QStringLiteral("uuid-alice")},
+                                          {QStringLiteral("source"), QStringLiteral("admin-receiver")},
+                                          {QStringLiteral("callId"), QStringLiteral("call-1")}}));
+            QVERIFY(rig.recorder.waitFor(QStringLiteral("received:*")));
+            QCOMPARE(QJsonDocument::fromJson(rig.recorder.names.first().mid(9).toUtf8())
+                         .object()
+                         .value(QStringLiteral("subject"))
+                         .toString(),
+                     QStringLiteral("call-up"));
+        } else {
+            QVERIFY(services.receivers.first()->waitForFrames(1));
+            QCOMPARE(QJsonDocument::fromJson(services.receivers.first()->frames.first()).object(), connectMessage);
+            QTest::qWait(300);
+            QCOMPARE(roomInbox, QList<QJsonObject>());
+        }
+        rig.messenger.logout();
+        room.logout();
     }
 
     // A later answer while the link is up replaces the meeting's data and nothing else.
