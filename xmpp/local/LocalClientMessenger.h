@@ -9,7 +9,6 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
-#include <QPointer>
 #include <QSslError>
 #include <QString>
 #include <QTimer>
