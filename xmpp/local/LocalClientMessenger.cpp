@@ -62,8 +62,8 @@ LocalClientMessenger::~LocalClientMessenger()
     m_reconnectTimer.stop();
     m_socketTimer.stop();
     m_stableTimer.stop();
-    // Both at once: at program exit no event loop would run a deferred deletion. The
-    // XMPP messenger goes with this object's children.
+    // The socket at once: at program exit no event loop would run a deferred deletion.
+    // The XMPP messenger goes with this object's children.
     if (m_xmppMessenger) {
         m_xmppMessenger->disconnect();
         m_xmppMessenger = nullptr;
