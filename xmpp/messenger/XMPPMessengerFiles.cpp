@@ -6,7 +6,6 @@
 #include "xmpp/messenger/XMPPMessenger_p.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
-#include <QDebug>
 
 using namespace corvane::SignalingDefs;
 using xmpp::XMPPClient;

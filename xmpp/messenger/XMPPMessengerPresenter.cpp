@@ -5,7 +5,6 @@
 #include "xmpp/messenger/XMPPMessenger_p.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
-#include <QDebug>
 #include <QJsonArray>
 
 using namespace corvane::SignalingDefs;
