@@ -6,7 +6,6 @@
 #include "xmpp/messenger/XMPPMessenger_p.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
-
 using namespace corvane::SignalingDefs;
 using xmpp::XMPPClient;
 namespace field = xmpp::jsonfield;
