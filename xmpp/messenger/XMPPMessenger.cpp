@@ -9,6 +9,7 @@
 
 using corvane::SignalingDefs::kAll;
 using corvane::SignalingDefs::kFromKey;
+using corvane::SignalingDefs::kIdKey;
 using corvane::SignalingDefs::kReceiverUID;
 using corvane::SignalingDefs::kSourceKey;
 using corvane::SignalingDefs::kSubjectKey;
@@ -33,6 +34,11 @@ XMPPMessenger::XMPPMessenger(bool receiverMode, QObject *parent)
     qRegisterMetaType<XMPPMessenger::XMPPErrorCode>();
     _addMembershipSubjects();
     _addCallSubjects();
+    _addPresenterSubjects();
+    _addLobbySubjects();
+    _addFileSubjects();
+    _addMediaSubjects();
+    _addDeviceSubjects();
 }
 
 XMPPMessenger::~XMPPMessenger()
@@ -102,7 +108,12 @@ void XMPPMessenger::makeVelmoraSignalingConnections()
 {
     qDebug() << Q_FUNC_INFO;
     _connectMembershipSlots();
+    _connectPresenterSlots();
     _connectCallSlots();
+    _connectFileSlots();
+    _connectLobbySlots();
+    _connectMediaSlots();
+    _connectDeviceSlots();
 }
 
 bool XMPPMessenger::sendVelmoraSignaling(const QString &to, VelmoraSignalingIq *iq, const SendFunction &send)
@@ -152,6 +163,46 @@ bool XMPPMessenger::sendVelmoraSignaling(const QString &to, VelmoraSignalingIq *
     return send(*iq);
 }
 
+bool XMPPMessenger::sendMediaSignaling(const QString &to, xmpp::iq::MediaIq *iq, const MediaSendFunction &send)
+{
+    const QString ownJid = m_xmppClient->jid();
+
+    if (to == kAll) {
+        // One copy per routed participant in both modes: the receiver does not relay
+        // media messages.
+        bool ok = true;
+        const QHash<QString, QString> routes = m_jidByUuid;
+        for (auto route = routes.cbegin(); route != routes.cend(); ++route) {
+            if (route.value() == ownJid)
+                continue;
+            if (route.value().isEmpty()) {
+                qWarning() << Q_FUNC_INFO << "No JID routed for" << route.key() << "- its copy is not sent";
+                ok = false;
+                continue;
+            }
+            iq->setId(nextStanzaId());
+            iq->setToUUID(route.key());
+            iq->setTo(route.value());
+            ok = send(*iq) && ok;
+        }
+        return ok;
+    }
+
+    const auto route = m_jidByUuid.constFind(to);
+    if (route == m_jidByUuid.constEnd()) {
+        qWarning() << Q_FUNC_INFO << "No JID routed for" << to << "- the message is not sent";
+        return false;
+    }
+    // A session without a JID of its own (or our own) is reached through the receiver.
+    if (!route.value().isEmpty() && route.value() != ownJid)
+        iq->setTo(route.value());
+    if (iq->to().isEmpty()) {
+        qWarning() << Q_FUNC_INFO << "The receiver's JID is not known yet; the message for" << to << "is not sent";
+        return false;
+    }
+    return send(*iq);
+}
+
 bool XMPPMessenger::_isKnownDestination(const QString &to, const char *signature) const
 {
     if (to == kAll || m_jidByUuid.contains(to))
@@ -181,12 +232,44 @@ bool XMPPMessenger::_isKnownSender(const QString &sender) const
     return false;
 }
 
-bool XMPPMessenger::_acceptSender(const VelmoraSignalingIq &iq, const char *signature) const
+bool XMPPMessenger::_acceptSender(const QXmppStanza &stanza, const char *signature) const
 {
-    if (_isKnownSender(iq.from()))
+    if (_isKnownSender(stanza.from()))
         return true;
-    qWarning() << signature << "Dropped: the sender is neither the receiver nor a routed participant:" << iq.from();
+    qWarning() << signature << "Dropped: the sender is neither the receiver nor a routed participant:" << stanza.from();
     return false;
+}
+
+bool XMPPMessenger::_isCommandParty(const QString &jid) const
+{
+    if (jid.isEmpty())
+        return false;
+    if (jid == m_receiverJid)
+        return true;
+    const QString service = m_xmppClient->meetingsServiceJid();
+    return !service.isEmpty() && QXmppUtils::jidToBareJid(jid).compare(service, Qt::CaseInsensitive) == 0;
+}
+
+bool XMPPMessenger::_acceptCommand(const QXmppIq &command, const char *signature) const
+{
+    if (_isCommandParty(command.from()))
+        return true;
+    qWarning() << signature << "Dropped: device commands are taken only from the receiver or the management service:"
+               << command.from();
+    return false;
+}
+
+bool XMPPMessenger::_sendCommandReply(QXmppIq &reply, const QJsonObject &message, const char *signature)
+{
+    reply.setId(xmpp::jsonfield::text(message, kIdKey));
+    reply.setTo(xmpp::jsonfield::text(message, kToKey));
+    reply.setFrom(xmpp::jsonfield::text(message, kFromKey));
+    if (!_isCommandParty(reply.to())) {
+        qWarning() << signature << "Not sent: device replies go only to the receiver or the management service:"
+                   << reply.to();
+        return false;
+    }
+    return m_xmppClient->sendPacket(reply);
 }
 
 bool XMPPMessenger::_mayLearnRoute(const QString &uuid, const QString &jid, const QString &sender)

@@ -1,12 +1,26 @@
 #pragma once
 
 #include "xmpp/common/MessengerInterface.h"
+#include "xmpp/iq/commands/DeviceInfoIqs.h"
+#include "xmpp/iq/commands/PairingIqs.h"
+#include "xmpp/iq/commands/RebootUpdateIqs.h"
+#include "xmpp/iq/media/MediaCommandIqs.h"
+#include "xmpp/iq/media/MediaItemIqs.h"
+#include "xmpp/iq/signaling/ActiveDisplayIqs.h"
+#include "xmpp/iq/signaling/BecomeActiveDisplayResponseIq.h"
 #include "xmpp/iq/signaling/CallIqs.h"
+#include "xmpp/iq/signaling/CapabilitiesIqs.h"
 #include "xmpp/iq/signaling/ClientInfoIq.h"
 #include "xmpp/iq/signaling/ConnectAnswerIqs.h"
 #include "xmpp/iq/signaling/ConnectToMeetingIq.h"
 #include "xmpp/iq/signaling/ConnectionStatusIq.h"
+#include "xmpp/iq/signaling/FileIqs.h"
 #include "xmpp/iq/signaling/JoinLeaveIqs.h"
+#include "xmpp/iq/signaling/LobbyIqs.h"
+#include "xmpp/iq/signaling/PresentationIq.h"
+#include "xmpp/iq/signaling/ReceiverPreviewScreenIq.h"
+#include "xmpp/iq/signaling/RemoteControlIqs.h"
+#include "xmpp/iq/signaling/ShareFileIqs.h"
 #include "xmpp/iq/signaling/StateIqs.h"
 #include "xmpp/iq/signaling/StreamLabelDrawingIqs.h"
 #include "xmpp/iq/signaling/TeacherIqs.h"
@@ -30,13 +44,22 @@ class XMPPClient;
 // typed IQ signals reach one slot per IQ class, which acknowledges the IQ, turns it into
 // a JSON message and emits received().
 //
-// Senders are not taken on trust: a session-signalling IQ is handled only when its
-// server-stamped sender is the receiver or a routed participant, and routes are learned
-// only from senders entitled to them (see _mayLearnRoute).
+// Shared-media messages travel as media IQs, routed the same way (sendMediaSignaling).
+// Receiver-device commands carry JIDs instead of session uuids: a received command
+// becomes a message of type "lumisk", and the reply message becomes the result or error
+// IQ, written straight to the JID the reply names.
+//
+// Senders are not taken on trust: a session-signalling or media IQ is handled only when
+// its server-stamped sender is the receiver or a routed participant, routes are learned
+// only from senders entitled to them (see _mayLearnRoute), and device commands are heard
+// from, and answered to, only the receiver and the management service
+// (see _isCommandParty).
 //
 // The subjects come in groups, one source file each (XMPPMessengerMembership.cpp,
-// XMPPMessengerCalls.cpp): a group adds its entries to the subject table and its slot
-// connections through its own _add...Subjects and _connect...Slots.
+// XMPPMessengerCalls.cpp, XMPPMessengerPresenter.cpp, XMPPMessengerLobby.cpp,
+// XMPPMessengerFiles.cpp, XMPPMessengerMedia.cpp, XMPPMessengerDevice.cpp): a group
+// adds its entries to the subject table and its slot connections through its own
+// _add...Subjects and _connect...Slots.
 //
 // Two variants fix the mode: XMPPClientMessenger (a participant) and
 // XMPPReceiverMessenger (the room's receiver, which fans messages for "all" out to every
@@ -86,6 +109,7 @@ protected:
     using Handler = bool (XMPPMessenger::*)(const QJsonValue &);
     // Hands one finished IQ to the XMPP client; returns the client's result.
     using SendFunction = std::function<bool(const xmpp::iq::VelmoraSignalingIq &)>;
+    using MediaSendFunction = std::function<bool(const xmpp::iq::MediaIq &)>;
 
     XMPPMessenger(bool receiverMode, QObject *parent = nullptr);
 
@@ -93,6 +117,11 @@ protected:
     // destination. False when a destination has no JID (the message would be lost) or a
     // send failed; true when there was nothing to send (addressed to this messenger).
     bool sendVelmoraSignaling(const QString &to, xmpp::iq::VelmoraSignalingIq *iq, const SendFunction &send);
+    // Routes a media IQ (its stanza to preset to the receiver) by its head to-uuid:
+    // "all" gives one copy per routed participant in both modes; a routed uuid whose JID
+    // is empty or our own goes to the receiver. False, with a warning, when a copy has no
+    // destination (an unrouted uuid, an empty JID) or a send failed.
+    bool sendMediaSignaling(const QString &to, xmpp::iq::MediaIq *iq, const MediaSendFunction &send);
     // Connects the XMPP client's received-IQ signals to the slots below.
     void makeVelmoraSignalingConnections();
 
@@ -121,6 +150,59 @@ protected:
     bool airplayRotate(const QJsonValue &message);
     bool clearDrawings(const QJsonValue &message);
 
+    // Presenter, remote control, presentations and preview screens
+    // (XMPPMessengerPresenter.cpp).
+    bool becomeActiveDisplay(const QJsonValue &message);
+    bool showActiveDisplay(const QJsonValue &message);
+    bool beginRemoteControl(const QJsonValue &message);
+    bool endRemoteControl(const QJsonValue &message);
+    bool activeDisplayCameraStatus(const QJsonValue &message);
+    bool presentation(const QJsonValue &message);
+    bool presentationMode(const QJsonValue &message);
+    bool moderatorPreviewScreen(const QJsonValue &message);
+
+    // Lobby and capabilities (XMPPMessengerLobby.cpp).
+    bool joinLobby(const QJsonValue &message);
+    bool dropFromLobbyRequest(const QJsonValue &message);
+    bool getCapabilities(const QJsonValue &message);
+
+    // File sharing and file transfer (XMPPMessengerFiles.cpp).
+    bool enableFileSharing(const QJsonValue &message);
+    bool shareFile(const QJsonValue &message);
+    bool shareFileResponse(const QJsonValue &message);
+    bool shareFileDownloaded(const QJsonValue &message);
+    bool shareFileCancel(const QJsonValue &message);
+    bool sendFile(const QJsonValue &message);
+    bool acceptFile(const QJsonValue &message);
+    bool rejectFile(const QJsonValue &message);
+    bool cancelSendFile(const QJsonValue &message);
+    bool cancelReceiveFile(const QJsonValue &message);
+
+    // Shared media (XMPPMessengerMedia.cpp).
+    bool mediaList(const QJsonValue &message);
+    bool addMedia(const QJsonValue &message);
+    bool mediaAdded(const QJsonValue &message);
+    bool mediaError(const QJsonValue &message);
+    bool muteMedia(const QJsonValue &message);
+    bool playMedia(const QJsonValue &message);
+    bool pauseMedia(const QJsonValue &message);
+    bool stopMedia(const QJsonValue &message);
+    bool forwardMedia(const QJsonValue &message);
+    bool backMedia(const QJsonValue &message);
+    bool removeMedia(const QJsonValue &message);
+    bool downloadMedia(const QJsonValue &message);
+    bool cancelMedia(const QJsonValue &message);
+    bool cancelDownload(const QJsonValue &message);
+
+    // Replies to receiver-device commands (XMPPMessengerDevice.cpp).
+    bool lumiskAddDeviceRequestResult(const QJsonValue &message);
+    bool lumiskAddDeviceConfirmationResult(const QJsonValue &message);
+    bool lumiskGetDeviceInfoResult(const QJsonValue &message);
+    bool lumiskSetDeviceInfoResult(const QJsonValue &message);
+    bool lumiskSetDeviceInfoError(const QJsonValue &message);
+    bool lumiskForceUpdateResult(const QJsonValue &message);
+    bool lumiskForceUpdateError(const QJsonValue &message);
+
 protected Q_SLOTS:
     // Meeting membership.
     void onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetingIq &iq);
@@ -145,6 +227,60 @@ protected Q_SLOTS:
     void onClearDrawingsIqReceived(const xmpp::iq::ClearDrawingsIq &iq);
     void onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabelIq &iq);
 
+    // Presenter, remote control, presentations and preview screens.
+    void onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &iq);
+    void onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &iq);
+    void onBeginRemoteControlResponseIqReceived(const xmpp::iq::BeginRemoteControlResponseIq &iq);
+    void onEndRemoteControlResponseIqReceived(const xmpp::iq::EndRemoteControlResponseIq &iq);
+    void onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &iq);
+    void onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &iq);
+    void onActiveDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &iq);
+    void onPresentationIqReceived(const xmpp::iq::PresentationIq &iq);
+    void onPresentationModeIqReceived(const xmpp::iq::PresentationModeIq &iq);
+    void onReceiverPreviewScreenIqReceived(const xmpp::iq::ReceiverPreviewScreenIq &iq);
+    void onModeratorPreviewScreenIqReceived(const xmpp::iq::ModeratorPreviewScreenIq &iq);
+
+    // Lobby and capabilities.
+    void onResultCapabilitiesIqReceived(const xmpp::iq::ResultCapabilitiesIq &iq);
+    void onLobbyUserAddIqReceived(const xmpp::iq::LobbyUserAddIq &iq);
+    void onLobbyUserRemoveIqReceived(const xmpp::iq::LobbyUserRemoveIq &iq);
+
+    // File sharing and file transfer.
+    void onEnableFileSharingIqReceived(const xmpp::iq::EnableFileSharingIq &iq);
+    void onShareFileIqReceived(const xmpp::iq::ShareFileIq &iq);
+    void onShareFileResponseIqReceived(const xmpp::iq::ShareFileResponseIq &iq);
+    void onShareFileDownloadedIqReceived(const xmpp::iq::ShareFileDownloadedIq &iq);
+    void onShareFileCancelIqReceived(const xmpp::iq::ShareFileCancelIq &iq);
+    void onSendFileIqReceived(const xmpp::iq::SendFileIq &iq);
+    void onAcceptFileIqReceived(const xmpp::iq::AcceptFileIq &iq);
+    void onRejectFileIqReceived(const xmpp::iq::RejectFileIq &iq);
+    void onCancelSendFileIqReceived(const xmpp::iq::CancelSendFileIq &iq);
+    void onCancelReceiveFileIqReceived(const xmpp::iq::CancelReceiveFileIq &iq);
+
+    // Shared media.
+    void onMediaListIqReceived(const xmpp::iq::MediaListIq &iq);
+    void onAddMediaIqReceived(const xmpp::iq::AddMediaIq &iq);
+    void onMediaAddedIqReceived(const xmpp::iq::MediaAddedIq &iq);
+    void onMediaErrorIqReceived(const xmpp::iq::MediaErrorIq &iq);
+    void onMuteMediaIqReceived(const xmpp::iq::MuteMediaIq &iq);
+    void onPlayMediaIqReceived(const xmpp::iq::PlayMediaIq &iq);
+    void onPauseMediaIqReceived(const xmpp::iq::PauseMediaIq &iq);
+    void onStopMediaIqReceived(const xmpp::iq::StopMediaIq &iq);
+    void onForwardMediaIqReceived(const xmpp::iq::ForwardMediaIq &iq);
+    void onBackMediaIqReceived(const xmpp::iq::BackMediaIq &iq);
+    void onRemoveMediaIqReceived(const xmpp::iq::RemoveMediaIq &iq);
+    void onDownloadMediaIqReceived(const xmpp::iq::DownloadMediaIq &iq);
+    void onCancelMediaIqReceived(const xmpp::iq::CancelMediaIq &iq);
+    void onCancelDownloadIqReceived(const xmpp::iq::CancelDownloadIq &iq);
+
+    // Receiver-device commands.
+    void onAddDeviceRequestIqReceived(const xmpp::iq::AddDeviceRequestIq &iq);
+    void onAddDeviceConfirmationIqReceived(const xmpp::iq::AddDeviceConfirmationIq &iq);
+    void onRebootIqReceived(const xmpp::iq::RebootIq &iq);
+    void onUpdateIqReceived(const xmpp::iq::UpdateIq &iq);
+    void onGetDeviceInfoRequestIqReceived(const xmpp::iq::GetDeviceInfoRequestIq &iq);
+    void onSetDeviceInfoRequestIqReceived(const xmpp::iq::SetDeviceInfoRequestIq &iq);
+
 protected:
     // Fixed by the variant: false for a participant, true for the room's receiver.
     const bool m_receiverMode;
@@ -164,6 +300,16 @@ private:
     void _connectMembershipSlots();
     void _addCallSubjects();
     void _connectCallSlots();
+    void _addPresenterSubjects();
+    void _connectPresenterSlots();
+    void _addLobbySubjects();
+    void _connectLobbySlots();
+    void _addFileSubjects();
+    void _connectFileSlots();
+    void _addMediaSubjects();
+    void _connectMediaSlots();
+    void _addDeviceSubjects();
+    void _connectDeviceSlots();
 
     // The destination test of the routed handlers: "to" is "all" or a routed uuid.
     // Otherwise logs "XMPP client not known:" under signature and returns false.
@@ -175,11 +321,25 @@ private:
     // (XMPPMessenger_p.h).
     template<typename Iq>
     bool _routeSignaling(const QString &to, Iq &iq, bool (xmpp::XMPPClient::*method)(const Iq &));
+    // Stanza from := own JID, stanza to := the receiver; then routes the media IQ by its
+    // head to-uuid and sends each copy with the client's method for its class.
+    template<typename Iq>
+    bool _routeMedia(Iq &iq, bool (xmpp::XMPPClient::*method)(const Iq &));
 
-    // Whether a received session-signalling IQ may be handled: its sender is the
+    // Whether a received session-signalling or media IQ may be handled: its sender is the
     // receiver or a routed participant. Otherwise logs that it is dropped.
     bool _isKnownSender(const QString &sender) const;
-    bool _acceptSender(const xmpp::iq::VelmoraSignalingIq &iq, const char *signature) const;
+    bool _acceptSender(const QXmppStanza &stanza, const char *signature) const;
+    // Whether jid may command this device, or be answered about it: the receiver, or the
+    // management service (any JID of the meetings service's domain, which only that
+    // server component can send from).
+    bool _isCommandParty(const QString &jid) const;
+    // A received command is handled only from such a party; otherwise logs that it is
+    // dropped.
+    bool _acceptCommand(const QXmppIq &command, const char *signature) const;
+    // Stanza id, to and from from the reply message, then sends it unless "to" is not a
+    // command party (logged, false).
+    bool _sendCommandReply(QXmppIq &reply, const QJsonObject &message, const char *signature);
     // Whether sender may set the route of uuid to jid: in client mode only the receiver
     // may; in receiver mode a participant may route only itself, and not take a uuid
     // routed to another account. "admin-receiver" only ever routes to the receiver.

@@ -14,6 +14,16 @@ bool XMPPMessenger::_routeSignaling(const QString &to, Iq &iq, bool (xmpp::XMPPC
 }
 
 template<typename Iq>
+bool XMPPMessenger::_routeMedia(Iq &iq, bool (xmpp::XMPPClient::*method)(const Iq &))
+{
+    iq.setFrom(m_xmppClient->jid());
+    iq.setTo(m_receiverJid);
+    return sendMediaSignaling(iq.toUUID(), &iq, [this, method](const xmpp::iq::MediaIq &out) {
+        return (m_xmppClient->*method)(static_cast<const Iq &>(out));
+    });
+}
+
+template<typename Iq>
 void XMPPMessenger::_acknowledge(const Iq &received, bool (xmpp::XMPPClient::*method)(const Iq &))
 {
     Iq ack;

@@ -8,6 +8,7 @@
 #include "xmpp/messenger/XMPPMessenger.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
+#include <QDomDocument>
 #include <QDomElement>
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -16,6 +17,7 @@
 #include <QSignalSpy>
 #include <QXmppClient.h>
 #include <QXmppClientExtension.h>
+#include <QXmppLogger.h>
 #include <QtTest>
 
 #include <functional>
@@ -121,8 +123,8 @@ private:
     int m_taken = 0;
 };
 
-// Keeps every IQ that reaches a library client and claims the session-signalling ones,
-// so that the library answers none of them itself.
+// Keeps every IQ that reaches a library client and claims the session-signalling,
+// media and device-command ones, so that the library answers none of them itself.
 class IqTap : public QXmppClientExtension
 {
 public:
@@ -133,7 +135,69 @@ public:
         if (stanza.tagName() != QLatin1String("iq"))
             return false;
         iqs.append(stanza.cloneNode(true).toElement());
-        return !stanza.firstChildElement(QStringLiteral("velmora-signaling")).isNull();
+        for (const char *head : {"velmora-signaling", "media", "commands"}) {
+            if (!stanza.firstChildElement(QString::fromLatin1(head)).isNull())
+                return true;
+        }
+        return false;
+    }
+};
+
+// The IQs as they came off the wire to every XMPP client of this process (the messengers'
+// own included), read from the library's process-wide log while an object lives.
+class WireLog : public QObject
+{
+public:
+    QList<QDomElement> iqs;
+
+    WireLog()
+    {
+        QXmppLogger *logger = QXmppLogger::getLogger();
+        logger->setLoggingType(QXmppLogger::SignalLogging);
+        logger->setMessageTypes(QXmppLogger::ReceivedMessage);
+        connect(logger, &QXmppLogger::message, this, [this](QXmppLogger::MessageType type, const QString &text) {
+            if (type == QXmppLogger::ReceivedMessage)
+                take(text);
+        });
+    }
+    ~WireLog() override { QXmppLogger::getLogger()->setLoggingType(QXmppLogger::NoLogging); }
+
+    // The IQs addressed to jid, from the n-th logged on, whose head (any child of the
+    // iq) holds a member element named member.
+    QList<QDomElement> to(const QString &jid, int first, const QString &member) const
+    {
+        QList<QDomElement> found;
+        for (int i = first; i < iqs.size(); ++i) {
+            const QDomElement iq = iqs.at(i);
+            if (iq.attribute(QStringLiteral("to")) == jid && !memberOf(iq, member).isNull())
+                found.append(iq);
+        }
+        return found;
+    }
+
+    static QDomElement memberOf(const QDomElement &iq, const QString &member)
+    {
+        for (QDomElement head = iq.firstChildElement(); !head.isNull(); head = head.nextSiblingElement()) {
+            const QDomElement element = head.firstChildElement(member);
+            if (!element.isNull())
+                return element;
+        }
+        return QDomElement();
+    }
+
+private:
+    // One read may carry several stanzas; the stream's opening tag is not among them.
+    void take(const QString &text)
+    {
+        QDomDocument document;
+        if (!document.setContent(QStringLiteral("<wire xmlns='jabber:client'>") + text + QStringLiteral("</wire>"),
+                                 true))
+            return;
+        for (QDomElement stanza = document.documentElement().firstChildElement(); !stanza.isNull();
+             stanza = stanza.nextSiblingElement()) {
+            if (stanza.tagName() == QLatin1String("iq"))
+                iqs.append(stanza);
+        }
     }
 };
 

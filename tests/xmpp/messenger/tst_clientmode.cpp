@@ -4,9 +4,14 @@
 
 #include "MessengerFixture.h"
 
+#include "client/media/Media.h"
+#include "xmpp/iq/common/Namespaces.h"
 #include "xmpp/messenger/XMPPClientMessenger.h"
 
+#include <QSet>
+
 #include <memory>
+#include <tuple>
 
 Q_DECLARE_METATYPE(std::shared_ptr<xmpp::iq::VelmoraSignalingIq>)
 
@@ -70,6 +75,30 @@ QJsonObject callUp(const QString &to, const QString &callId = QStringLiteral("c1
 {
     return QJsonObject{{kSubjectKey, kCallUp}, {kFromKey, kAliceUuid}, {kToKey, to}, {kSourceKey, kAliceUuid},
                        {kCallIdKey, callId}};
+}
+
+QJsonObject playMedia(const QString &to)
+{
+    return QJsonObject{{kSubjectKey, "playMedia"}, {kFromKey, kAliceUuid}, {kToKey, to}, {"mediaId", "m1"}};
+}
+
+PresentationUserElement presentationUser(const QString &uid, int position, bool maximized)
+{
+    PresentationUserElement user;
+    user.setClientUID(uid);
+    user.setPosition(position);
+    user.setMaximized(maximized);
+    return user;
+}
+
+template<typename Iq>
+std::shared_ptr<Iq> mediaIq(const QString &mediaId)
+{
+    auto iq = std::make_shared<Iq>();
+    iq->setFromUUID(kReceiverUID);
+    iq->setToUUID(kAliceUuid);
+    iq->setMediaId(mediaId);
+    return iq;
 }
 
 } // namespace
@@ -258,6 +287,12 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
         QVERIFY(!m_alice->send(QJsonObject{{kSubjectKey, kTeacherInfo}, {kToKey, kReceiverUID},
                                            {kBodyKey, QJsonObject{{kTokenKey, "t"}}}}));
+        // The two requests that go straight to the receiver have nowhere to go either.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
+        QVERIFY(!m_alice->send(QJsonObject{{kSubjectKey, kGetCapabilities}, {kToKey, kReceiverUID}}));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
+        QVERIFY(!m_alice->send(QJsonObject{{kSubjectKey, kDropFromLobbyRequest}, {kToKey, kReceiverUID},
+                                           {kBodyKey, QJsonObject{{kUIDKey, "uuid-waiting"}}}}));
     }
 
     // With a lobby, the receiver's uuid is routed only once the participant list names it.
@@ -323,6 +358,41 @@ private Q_SLOTS:
                 iq.setStream(QStringLiteral("s1"));
                 iq.setLabel(QStringLiteral("screen"));
             }), kMediaStreamLabel);
+        row("become-active-display", headed<BecomeActiveDisplayIq>(), kActiveDisplay);
+        row("become-active-display-response", headed<BecomeActiveDisplayResponseIq>(), kActiveDisplayResponse);
+        row("remote-control-finished", headed<RemoteControlFinishedIq>(), kRemoteControlFinished);
+        row("show-active-display", headed<ShowActiveDisplayIq>(), kViewActiveDisplay);
+        row("active-display-camera-status", headed<ActiveDisplayCameraStatusIq>(), kPresenterCameraStatus);
+        row("presentation", headed<PresentationIq>([](PresentationIq &iq) {
+                iq.setMessage(QStringLiteral("m"));
+                iq.setPresentationId(QStringLiteral("p1"));
+            }), kPresentationKey);
+        row("presentation-mode", headed<PresentationModeIq>(), kPresentationMode);
+        row("enable-file-sharing", headed<EnableFileSharingIq>(), kDisableFileSharing);
+        row("share-file", headed<ShareFileIq>([](ShareFileIq &iq) { iq.setFileName(QStringLiteral("a.txt")); }),
+            kShareFile);
+        row("share-file-response",
+            headed<ShareFileResponseIq>([](ShareFileResponseIq &iq) { iq.setFileName(QStringLiteral("a.txt")); }),
+            kFileRefused);
+        row("file-downloaded",
+            headed<ShareFileDownloadedIq>([](ShareFileDownloadedIq &iq) { iq.setFileName(QStringLiteral("a.txt")); }),
+            kFileDownloaded);
+        row("share-file-cancel", headed<ShareFileCancelIq>(), kShareFileCancel);
+        auto transfer = [](auto &iq) {
+            iq.setCallId(QStringLiteral("c1"));
+            iq.setFileId(QStringLiteral("f1"));
+        };
+        row("send-file", headed<SendFileIq>(transfer), kSendFile);
+        row("accept-file", headed<AcceptFileIq>(transfer), kAcceptFile);
+        row("reject-file", headed<RejectFileIq>(transfer), kRejectFile);
+        row("cancel-send-file", headed<CancelSendFileIq>(transfer), kCancelSendFile);
+        row("cancel-receive-file", headed<CancelReceiveFileIq>(transfer), kCancelReceiveFile);
+        auto lobbyUser = [](auto &iq) {
+            iq.setUid(QStringLiteral("uuid-waiting"));
+            iq.setName(QStringLiteral("Wanda"));
+        };
+        row("lobby-user-add", headed<LobbyUserAddIq>(lobbyUser), kLobbyUserAdd);
+        row("lobby-user-remove", headed<LobbyUserRemoveIq>(lobbyUser), kLobbyUserRemove);
     }
 
     void acknowledgement()
@@ -353,6 +423,298 @@ private Q_SLOTS:
         QCOMPARE(result.attribute(QStringLiteral("to")), m_room.jid());
         QCOMPARE(Peer::memberOf(arrived.at(1)).firstChildElement(QStringLiteral("call-up")).attribute("call-id"),
                  QStringLiteral("marker"));
+    }
+
+    // What the participant only receives: the message made of each IQ, and whether it is
+    // answered (answers and preview screens are not; "id" in a message is the stanza id).
+    void receivedOnly_data()
+    {
+        QTest::addColumn<std::shared_ptr<VelmoraSignalingIq>>("iq");
+        QTest::addColumn<bool>("asResult");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QJsonObject>("expected");
+
+        auto row = [](const char *name, std::shared_ptr<VelmoraSignalingIq> iq, bool asResult, bool answered,
+                      const char *expected) {
+            QTest::newRow(name) << iq << asResult << answered << parseObject(expected);
+        };
+        row("become-active-display without target", headed<BecomeActiveDisplayIq>(), false, true,
+            R"({"subject": "active-display", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "target": ""})");
+        row("become-active-display-response", headed<BecomeActiveDisplayResponseIq>([](BecomeActiveDisplayResponseIq &iq) {
+                iq.setTarget(kAliceUuid);
+                iq.setValue(true);
+            }), false, true,
+            R"({"subject": "active-display-response", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "target": "uuid-alice", "body": {"success": true}})");
+        row("begin-remote-control-response",
+            headed<BeginRemoteControlResponseIq>([](BeginRemoteControlResponseIq &iq) { iq.setValue(true); }), true,
+            false,
+            R"({"id": "*", "subject": "begin-remote-control-response", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"success": true}})");
+        row("end-remote-control-response", headed<EndRemoteControlResponseIq>(), true, false,
+            R"({"id": "*", "subject": "end-remote-control-response", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"success": false}})");
+        row("remote-control-finished",
+            headed<RemoteControlFinishedIq>([](RemoteControlFinishedIq &iq) { iq.setReason(3); }), false, true,
+            R"({"id": "*", "subject": "remote-control-finished", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"reason": 3}})");
+        row("receiver-preview-screen",
+            headed<ReceiverPreviewScreenIq>([](ReceiverPreviewScreenIq &iq) { iq.setAction(QStringLiteral("approve")); }),
+            false, false,
+            R"({"id": "*", "subject": "receiver-preview-screen", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"action": "approve"}})");
+        row("moderator-preview-screen request",
+            headed<ModeratorPreviewScreenIq>([](ModeratorPreviewScreenIq &iq) {
+                iq.setAction(QStringLiteral("add-track"));
+                iq.setClientUid(kBobUuid);
+            }), false, false,
+            R"({"id": "*", "subject": "moderator-preview-screen", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"action": "add-track", "track-uuid": "", "client-uid": "uuid-bob"}})");
+        row("presentation with users in order", headed<PresentationIq>([](PresentationIq &iq) {
+                iq.setMessage(QStringLiteral("Look"));
+                iq.setPresentationId(QStringLiteral("p1"));
+                iq.setQuality(QStringLiteral("medium"));
+                iq.setShareAudio(false);
+                iq.addUser(presentationUser(kBobUuid, 2, true));
+                iq.addUser(presentationUser(kAliceUuid, 1, false));
+            }), false, true,
+            R"({"subject": "presentation", "from": "admin-receiver", "to": "uuid-alice", "source": "admin-receiver",
+                "body": {"message": "Look", "presentationId": "p1", "quality": "medium", "share-audio": false,
+                         "users": [{"client-uid": "uuid-bob", "position": 2, "maximized": true},
+                                   {"client-uid": "uuid-alice", "position": 1, "maximized": false}]}})");
+        row("presentation answer", headed<PresentationIq>([](PresentationIq &iq) {
+                iq.setMessage(QStringLiteral("Look"));
+                iq.setPresentationId(QStringLiteral("p1"));
+            }), true, false,
+            R"({"subject": "result-presentation", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"message": "Look", "presentationId": "p1", "quality": "",
+                "share-audio": true, "users": []}})");
+        row("result-capabilities", headed<ResultCapabilitiesIq>([](ResultCapabilitiesIq &iq) {
+                iq.setActiveDisplayAllow(true);
+                iq.setFileShareAllow(true);
+                iq.setModeratorMode(true);
+                iq.setMaxUsers(25);
+                iq.setMaxUsersGridView(9);
+                iq.setReconnectAllow(true);
+                iq.setGridMaximizeAllow(true);
+                iq.setBroadCastToDisplaysAllow(true);
+                iq.setPreviewScreenAllow(true);
+            }), false, false,
+            R"({"id": "*", "subject": "result-capabilities", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "activeDisplayAllow": true, "audioAllow": false, "cameraAllow": false,
+                "fileShareAllow": true, "realTimeStatsEnabled": false, "whiteBoardAllow": false,
+                "loginAsTeacherAllow": false, "moderatorMode": true, "maxUsers": 25, "avcoreAllow": false,
+                "remoteControlAllow": false, "reconnect-allow": true, "lobbyMode": false,
+                "teacherInModeratorAllow": false, "teacherInLobbyAllow": false, "grid-maximize-allow": true,
+                "maxUsersGridView": 9, "preview-screen-allow": true})");
+        row("result-capabilities as an answer",
+            headed<ResultCapabilitiesIq>([](ResultCapabilitiesIq &iq) { iq.setMaxUsers(7); }), true, false,
+            R"({"id": "*", "subject": "result-capabilities", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "activeDisplayAllow": false, "audioAllow": false, "cameraAllow": false,
+                "fileShareAllow": false, "realTimeStatsEnabled": false, "whiteBoardAllow": false,
+                "loginAsTeacherAllow": false, "moderatorMode": false, "maxUsers": 7, "avcoreAllow": false,
+                "remoteControlAllow": false, "reconnect-allow": false, "lobbyMode": false,
+                "teacherInModeratorAllow": false, "teacherInLobbyAllow": false, "grid-maximize-allow": false,
+                "maxUsersGridView": 0, "preview-screen-allow": false})");
+        row("lobby-user-add", headed<LobbyUserAddIq>([](LobbyUserAddIq &iq) {
+                iq.setUid(QStringLiteral("uuid-waiting"));
+                iq.setName(QStringLiteral("Wanda"));
+            }), false, true,
+            R"({"subject": "lobby-user-add", "from": "admin-receiver", "to": "uuid-alice", "source": "admin-receiver",
+                "body": {"uid": "uuid-waiting", "name": "Wanda"}})");
+        row("lobby-user-remove", headed<LobbyUserRemoveIq>([](LobbyUserRemoveIq &iq) {
+                iq.setUid(QStringLiteral("uuid-waiting"));
+                iq.setName(QStringLiteral("Wanda"));
+            }), false, true,
+            R"({"subject": "lobby-user-remove", "from": "admin-receiver", "to": "uuid-alice",
+                "source": "admin-receiver", "body": {"uid": "uuid-waiting", "name": "Wanda"}})");
+    }
+
+    void receivedOnly()
+    {
+        QFETCH(std::shared_ptr<VelmoraSignalingIq>, iq);
+        QFETCH(bool, asResult);
+        QFETCH(bool, answered);
+        QFETCH(QJsonObject, expected);
+
+        startAlice();
+        const int first = m_room.tap->iqs.size();
+        iq->setId(QStringLiteral("only-%1").arg(QString::fromLatin1(QTest::currentDataTag()).size()));
+        iq->setType(asResult ? QXmppIq::Result : QXmppIq::Set);
+        QVERIFY(m_room.send(*iq, aliceJid()));
+        if (expected.contains(kIdKey))
+            expected.insert(kIdKey, iq->id());
+        QCOMPARE(compact(m_inbox->next()), compact(expected));
+        QVERIFY(probe(m_room));
+        const QList<QDomElement> arrived = m_room.iqsFrom(first);
+        QCOMPARE(arrived.size(), answered ? 2 : 1); // the answer, the probe's answer
+        if (answered) {
+            QCOMPARE(arrived.first().attribute(QStringLiteral("type")), QStringLiteral("result"));
+            QCOMPARE(arrived.first().attribute(QStringLiteral("id")), iq->id());
+        }
+    }
+
+    // Capability counts that are missing or not numbers read as 0.
+    void capabilityCounts()
+    {
+        startAlice();
+        QVERIFY(m_room.client.sendPacket(fixture::RawStanza(
+            QStringLiteral("<iq type='set' id='caps-raw' to='%1'><velmora-signaling xmlns='%2' ts='1' from='%3' "
+                           "to='%4' source='%3'><result-capabilities active-display-allow='TRUE' audio-allow='true' "
+                           "camera-allow='1' file-share-allow='true' realtime-stats-enabled='true' "
+                           "whiteboard-allow='true' login-as-teacher-allow='true' moderator-mode='true' "
+                           "lobby-mode='true' max-users-grid-view='many'/></velmora-signaling></iq>")
+                .arg(aliceJid(), xmpp::iq::Namespaces::SIGNALING, kReceiverUID, kAliceUuid))));
+        const QJsonObject caps = m_inbox->next();
+        QCOMPARE(caps.value(kSubjectKey).toString(), kResultCapabilities);
+        QCOMPARE(caps.value(kMaxUsers), QJsonValue(0));
+        QCOMPARE(caps.value(kMaxUsersGridView), QJsonValue(0));
+        QCOMPARE(caps.value(kActiveDisplayAllow), QJsonValue(false));
+        QCOMPARE(caps.value(kCameraAllow), QJsonValue(false));
+        QCOMPARE(caps.value(kAudioAllow), QJsonValue(true));
+        QVERIFY(!caps.contains(kBroadCastToDisplaysAllow));
+    }
+
+    // A presentation is answered with the layout it brought; a presentation mode with its
+    // value.
+    void answersEcho()
+    {
+        startAlice();
+        const int first = m_room.tap->iqs.size();
+        auto presentation = headed<PresentationIq>([](PresentationIq &iq) {
+            iq.setMessage(QStringLiteral("Look"));
+            iq.setPresentationId(QStringLiteral("p1"));
+            iq.setQuality(QStringLiteral("low"));
+            iq.setShareAudio(false);
+            iq.addUser(presentationUser(kBobUuid, 2, true));
+            iq.addUser(presentationUser(kAliceUuid, 1, false));
+        });
+        presentation->setId(QStringLiteral("pres-1"));
+        QVERIFY(m_room.send(*presentation, aliceJid()));
+        auto mode = headed<PresentationModeIq>([](PresentationModeIq &iq) { iq.setValue(true); });
+        mode->setId(QStringLiteral("mode-1"));
+        QVERIFY(m_room.send(*mode, aliceJid()));
+        QVERIFY(m_room.waitForIqs(first, 2));
+
+        const QDomElement echo = m_room.iqsFrom(first).at(0);
+        QCOMPARE(echo.attribute(QStringLiteral("type")), QStringLiteral("result"));
+        QCOMPARE(echo.attribute(QStringLiteral("id")), QStringLiteral("pres-1"));
+        const QDomElement layout = Peer::memberOf(echo).firstChildElement(QStringLiteral("presentation"));
+        QCOMPARE(layout.attribute(QStringLiteral("message")), QStringLiteral("Look"));
+        QCOMPARE(layout.attribute(QStringLiteral("presentationId")), QStringLiteral("p1"));
+        QCOMPARE(layout.attribute(QStringLiteral("quality")), QStringLiteral("low"));
+        QCOMPARE(layout.attribute(QStringLiteral("share-audio")), QStringLiteral("false"));
+        PresentationIq parsed;
+        parsed.parse(echo);
+        QCOMPARE(parsed.users().size(), 2);
+        QCOMPARE(parsed.users().at(0).clientUID(), kBobUuid);
+        QCOMPARE(parsed.users().at(0).position(), 2);
+        QCOMPARE(parsed.users().at(0).maximized(), true);
+        QCOMPARE(parsed.users().at(1).clientUID(), kAliceUuid);
+
+        const QDomElement modeEcho = m_room.iqsFrom(first).at(1);
+        QCOMPARE(modeEcho.attribute(QStringLiteral("type")), QStringLiteral("result"));
+        QCOMPARE(modeEcho.attribute(QStringLiteral("id")), QStringLiteral("mode-1"));
+        QCOMPARE(Peer::memberOf(modeEcho).firstChildElement(QStringLiteral("presentation-mode")).attribute("value"),
+                 QStringLiteral("true"));
+    }
+
+    // Where a shared-media message goes, by its "to": "all" fans out to every routed
+    // participant, a session without a JID (or alice herself) is reached through the
+    // receiver, an unknown one not at all.
+    void mediaRouting_data()
+    {
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<QString>("toRoom");
+        QTest::addColumn<QString>("toBob");
+        QTest::addColumn<QString>("warning");
+
+        QTest::newRow("all") << "all" << false << kReceiverUID << kBobUuid << "No JID routed for \"uuid-ghost\"";
+        QTest::newRow("the receiver's uuid") << kReceiverUID << true << kReceiverUID << QString() << QString();
+        QTest::newRow("a routed participant") << kBobUuid << true << QString() << kBobUuid << QString();
+        QTest::newRow("routed without a JID: through the receiver") << "uuid-ghost" << true << "uuid-ghost"
+                                                                     << QString() << QString();
+        QTest::newRow("own uuid: through the receiver") << kAliceUuid << true << kAliceUuid << QString() << QString();
+        QTest::newRow("unrouted uuid") << "uuid-nobody" << false << QString() << QString()
+                                       << "No JID routed for \"uuid-nobody\"";
+    }
+
+    void mediaRouting()
+    {
+        QFETCH(QString, to);
+        QFETCH(bool, result);
+        QFETCH(QString, toRoom);
+        QFETCH(QString, toBob);
+        QFETCH(QString, warning);
+
+        startAlice();
+        introduceParticipants();
+        const int firstRoom = m_room.tap->iqs.size();
+        const int firstBob = m_bob.tap->iqs.size();
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        QCOMPARE(m_alice->send(playMedia(to)), result);
+        QVERIFY(probe(m_room));
+        QVERIFY(probe(m_bob));
+
+        QStringList ids;
+        for (auto [peer, first, uuid] : {std::make_tuple(&m_room, firstRoom, toRoom), std::make_tuple(&m_bob, firstBob, toBob)}) {
+            QList<QDomElement> sent;
+            for (const QDomElement &iq : peer->iqsFrom(first)) {
+                if (!iq.firstChildElement(QStringLiteral("media")).firstChildElement(QStringLiteral("playMedia")).isNull())
+                    sent.append(iq);
+            }
+            QCOMPARE(sent.size(), uuid.isEmpty() ? 0 : 1);
+            if (uuid.isEmpty())
+                continue;
+            const QDomElement head = sent.first().firstChildElement(QStringLiteral("media"));
+            QCOMPARE(sent.first().attribute(QStringLiteral("type")), QStringLiteral("set"));
+            QCOMPARE(sent.first().attribute(QStringLiteral("from")), aliceJid());
+            QCOMPARE(head.attribute(QStringLiteral("to")), uuid);
+            QCOMPARE(head.attribute(QStringLiteral("from")), kAliceUuid);
+            ids << sent.first().attribute(QStringLiteral("id"));
+        }
+        // Each copy has an id of its own.
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+    }
+
+    // Shared media are heard only from the receiver and routed participants, and an
+    // "addMedia" without its item is dropped.
+    void mediaDropped()
+    {
+        startAlice();
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: the sender is neither the receiver nor a routed "
+                                                              "participant: \"mallory@velmora.example/desk\""));
+        QVERIFY(m_mallory.send(*mediaIq<PlayMediaIq>(QStringLiteral("m1")), aliceJid()));
+        QVERIFY(probe(m_mallory));
+
+        auto empty = std::make_shared<AddMediaIq>();
+        empty->setFromUUID(kReceiverUID);
+        empty->setToUUID(kAliceUuid);
+        empty->setId(QStringLiteral("add-empty"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: the request carries no media item; id "
+                                                              "\"add-empty\""));
+        QVERIFY(m_room.send(*empty, aliceJid()));
+        QVERIFY(m_room.send(*mediaIq<StopMediaIq>(QStringLiteral("m2")), aliceJid()));
+        QCOMPARE(m_inbox->next().value(kSubjectKey).toString(), QStringLiteral("stopMedia"));
+        QCOMPARE(m_inbox->messages.size(), 1);
+
+        // The items a received list brings are freed with it, unless adopted.
+        corvane::media::MediaPtr kept;
+        const QMetaObject::Connection keep = connect(m_alice->xmppClient(), &xmpp::XMPPClient::mediaListIqReceived,
+                                                     this, [&kept](const MediaListIq &iq) { kept = iq.mediaList().value(0); });
+        MediaListIq list;
+        list.setFromUUID(kReceiverUID);
+        list.setToUUID(kAliceUuid);
+        corvane::media::Media item(QStringLiteral("clip.mp4"), corvane::media::Media::TypeVideo,
+                                   corvane::media::Media::StatusReady, QStringLiteral("Room"), kReceiverUID);
+        list.appendMedia(&item);
+        QVERIFY(m_room.send(list, aliceJid()));
+        QCOMPARE(m_inbox->next().value(kSubjectKey).toString(), QStringLiteral("mediaList"));
+        disconnect(keep);
+        QVERIFY(kept.isNull());
     }
 
     // The notification of a participant's arrival is neither answered nor emitted.

@@ -8,6 +8,9 @@
 
 #include <QSet>
 
+#include <tuple>
+
+#include <functional>
 #include <memory>
 
 using namespace mfixture;
@@ -44,6 +47,19 @@ Iq fromParticipant(const QString &uuid, const QString &to)
     return iq;
 }
 
+// An IQ sent by a participant: its type-erased form, for tables.
+using Sent = std::function<bool(Peer &, const QString &)>;
+
+template<typename Iq>
+Sent sent(std::function<void(Iq &)> fill)
+{
+    return [fill](Peer &peer, const QString &to) {
+        Iq iq = fromParticipant<Iq>(kBobUuid, kAll);
+        fill(iq);
+        return peer.send(iq, to);
+    };
+}
+
 QJsonObject callUp(const QString &to)
 {
     return QJsonObject{{kSubjectKey, kCallUp}, {kFromKey, kReceiverUID}, {kToKey, to}, {kSourceKey, kReceiverUID},
@@ -51,6 +67,8 @@ QJsonObject callUp(const QString &to)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Sent)
 
 class TestReceiverMode : public QObject
 {
@@ -197,6 +215,130 @@ private Q_SLOTS:
         QCOMPARE(relayed.attribute(QStringLiteral("from")), kBobUuid);
         QCOMPARE(relayed.firstChildElement(QStringLiteral("mute-screen")).attribute(QStringLiteral("value")),
                  QStringLiteral("true"));
+    }
+
+    // What a participant sends to everybody: emitted, then relayed to every other routed
+    // participant (with the sender's uuid as source) or, for one pair of sessions, not.
+    void relayedOrNot_data()
+    {
+        QTest::addColumn<Sent>("send");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QStringList>("attributes");
+
+        QTest::newRow("become-active-display")
+            << sent<BecomeActiveDisplayIq>([](BecomeActiveDisplayIq &iq) { iq.setTarget(kBobUuid); })
+            << kActiveDisplay << "become-active-display" << QStringList{"target=uuid-bob"};
+        QTest::newRow("show-active-display")
+            << sent<ShowActiveDisplayIq>([](ShowActiveDisplayIq &iq) { iq.setValue(true); }) << kViewActiveDisplay
+            << "show-active-display" << QStringList{"value=true"};
+        QTest::newRow("active-display-camera-status")
+            << sent<ActiveDisplayCameraStatusIq>([](ActiveDisplayCameraStatusIq &iq) { iq.setValue(true); })
+            << kPresenterCameraStatus << "active-display-camera-status" << QStringList{"value=true"};
+        QTest::newRow("enable-file-sharing off")
+            << sent<EnableFileSharingIq>([](EnableFileSharingIq &iq) { iq.setValue(false); }) << kDisableFileSharing
+            << "enable-file-sharing" << QStringList{"value=false"};
+        QTest::newRow("share-file")
+            << sent<ShareFileIq>([](ShareFileIq &iq) { iq.setFileName(QStringLiteral("a.txt")); }) << kShareFile
+            << "share-file" << QStringList{"filename=a.txt"};
+        QTest::newRow("share-file-response accepted")
+            << sent<ShareFileResponseIq>([](ShareFileResponseIq &iq) {
+                   iq.setFileName(QStringLiteral("a.txt"));
+                   iq.setAccepted(true);
+               })
+            << kRequestFile << "share-file-response" << QStringList{"filename=a.txt", "accepted=true"};
+        QTest::newRow("file-downloaded")
+            << sent<ShareFileDownloadedIq>([](ShareFileDownloadedIq &iq) { iq.setFileName(QStringLiteral("a.txt")); })
+            << kFileDownloaded << "file-downloaded" << QStringList{"filename=a.txt"};
+        // Not relayed.
+        QTest::newRow("share-file-cancel") << sent<ShareFileCancelIq>([](ShareFileCancelIq &) {}) << kShareFileCancel
+                                           << QString() << QStringList();
+        QTest::newRow("send-file") << sent<SendFileIq>([](SendFileIq &iq) {
+            iq.setCallId(QStringLiteral("c1"));
+            iq.setFileId(QStringLiteral("f1"));
+        }) << kSendFile << QString() << QStringList();
+        QTest::newRow("presentation") << sent<PresentationIq>([](PresentationIq &iq) {
+            iq.setMessage(QStringLiteral("m"));
+            iq.setPresentationId(QStringLiteral("p1"));
+        }) << kPresentationKey << QString() << QStringList();
+        QTest::newRow("presentation-mode") << sent<PresentationModeIq>([](PresentationModeIq &) {})
+                                           << kPresentationMode << QString() << QStringList();
+    }
+
+    void relayedOrNot()
+    {
+        QFETCH(Sent, send);
+        QFETCH(QString, subject);
+        QFETCH(QString, element);
+        QFETCH(QStringList, attributes);
+
+        join(m_bob, kBobUuid);
+        join(m_carol, kCarolUuid);
+        const int firstBob = m_bob.tap->iqs.size();
+        const int firstCarol = m_carol.tap->iqs.size();
+        const int seen = m_inbox->messages.size();
+        QVERIFY(send(m_bob, roomJid()));
+        QVERIFY(m_inbox->waitFor(seen + 1));
+        QCOMPARE(m_inbox->messages.at(seen).value(kSubjectKey).toString(), subject);
+        QVERIFY(probe(m_bob));
+        QVERIFY(probe(m_carol));
+
+        QCOMPARE(requests(m_bob, firstBob, QString()).size(), 0);
+        const QList<QDomElement> atCarol = requests(m_carol, firstCarol, QString());
+        QCOMPARE(atCarol.size(), element.isEmpty() ? 0 : 1);
+        if (element.isEmpty())
+            return;
+        const QDomElement head = Peer::memberOf(atCarol.first());
+        QCOMPARE(head.attribute(QStringLiteral("to")), kCarolUuid);
+        QCOMPARE(head.attribute(QStringLiteral("from")), kBobUuid);
+        QCOMPARE(head.attribute(QStringLiteral("source")), kBobUuid);
+        const QDomElement relayed = head.firstChildElement(element);
+        QVERIFY(!relayed.isNull());
+        for (const QString &attribute : qAsConst(attributes))
+            QCOMPARE(relayed.attribute(attribute.section('=', 0, 0)), attribute.section('=', 1));
+    }
+
+    // Shared media for everybody go out once per routed participant, each copy with its
+    // own id and addressed to the participant's uuid; the receiver does not relay them.
+    void mediaForAll()
+    {
+        join(m_bob, kBobUuid);
+        join(m_carol, kCarolUuid);
+        const int firstBob = m_bob.tap->iqs.size();
+        const int firstCarol = m_carol.tap->iqs.size();
+        QVERIFY(m_room->send(QJsonObject{{kSubjectKey, "mediaList"}, {kFromKey, kReceiverUID}, {kToKey, kAll},
+                                         {"mediaList", QJsonArray{QJsonObject{{"id", "m1"}, {"type", 3}}}}}));
+        QVERIFY(probe(m_bob));
+        QVERIFY(probe(m_carol));
+        QStringList ids;
+        for (auto [peer, first, uuid] :
+             {std::make_tuple(&m_bob, firstBob, kBobUuid), std::make_tuple(&m_carol, firstCarol, kCarolUuid)}) {
+            QList<QDomElement> lists;
+            for (const QDomElement &iq : peer->iqsFrom(first)) {
+                if (!iq.firstChildElement(QStringLiteral("media")).firstChildElement(QStringLiteral("mediaList")).isNull())
+                    lists.append(iq);
+            }
+            QCOMPARE(lists.size(), 1);
+            const QDomElement head = lists.first().firstChildElement(QStringLiteral("media"));
+            QCOMPARE(head.attribute(QStringLiteral("to")), uuid);
+            QCOMPARE(head.firstChildElement(QStringLiteral("mediaList")).firstChildElement().attribute("id"),
+                     QStringLiteral("m1"));
+            ids << lists.first().attribute(QStringLiteral("id"));
+        }
+        QVERIFY(ids.at(0) != ids.at(1));
+
+        // A participant's media command for everybody is emitted and goes no further.
+        const int seen = m_inbox->messages.size();
+        const int firstAgain = m_carol.tap->iqs.size();
+        PlayMediaIq play;
+        play.setFromUUID(kBobUuid);
+        play.setToUUID(kAll);
+        play.setMediaId(QStringLiteral("m1"));
+        QVERIFY(m_bob.send(play, roomJid()));
+        QVERIFY(m_inbox->waitFor(seen + 1));
+        QCOMPARE(m_inbox->messages.at(seen).value(kSubjectKey).toString(), QStringLiteral("playMedia"));
+        QVERIFY(probe(m_carol));
+        QCOMPARE(m_carol.iqsFrom(firstAgain).size(), 1); // the probe's answer alone
     }
 
     // A join is taken only from the account it names, and a uuid routed to another
