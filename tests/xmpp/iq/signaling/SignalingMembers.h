@@ -3,9 +3,11 @@
 // Table-driven checks shared by the tests of the session-signalling members: every
 // member class is described once (its test, required attributes, hand-written golden
 // texts, a filled object and one change per field) and run through the same writing,
-// reading, recognition and equality checks.
+// reading, recognition and equality checks. A test class derives from MemberChecks and
+// defines members(), its table.
 
 #include "tests/support/xmpp/IqText.h"
+#include "xmpp/iq/signaling/SignalingMetaTypes.h"
 #include "xmpp/iq/signaling/VelmoraSignalingIq.h"
 
 #include <QDebug>
@@ -46,9 +48,19 @@ inline QString defaultEnvelope(const QString &type, const QString &member)
         .arg(type, kNs, member);
 }
 
+using Attrs = QList<QPair<QString, QString>>;
+
+// Every name given the same value.
+inline Attrs allAttributes(const QStringList &names, const QString &value)
+{
+    Attrs list;
+    for (const QString &name : names)
+        list << qMakePair(name, value);
+    return list;
+}
+
 // A received stanza in the family with one member element carrying attrs (in order).
-inline QString receivedIq(const QString &element, const QList<QPair<QString, QString>> &attrs,
-                          const QString &content = QString())
+inline QString receivedIq(const QString &element, const Attrs &attrs, const QString &content = QString())
 {
     QString attributes;
     for (const auto &attr : attrs)
@@ -91,12 +103,36 @@ Iq fixedDefault()
 template<typename Iq>
 Iq filled();
 
+// The filled head alone: the filled object of a member without fields of its own.
+template<typename Iq>
+Iq headed()
+{
+    Iq iq;
+    fillHead(iq);
+    return iq;
+}
+
+// The filled object of a member whose one field is the flag "value".
+template<typename Iq>
+Iq filledFlag()
+{
+    Iq iq = headed<Iq>();
+    iq.setValue(true);
+    return iq;
+}
+
 // One change per member field, each making the object differ from filled<Iq>().
 template<typename Iq>
 using Changes = QList<std::function<void(Iq &)>>;
 
 template<typename Iq>
 Changes<Iq> fieldChanges();
+
+template<typename Iq>
+Changes<Iq> valueChange()
+{
+    return {[](Iq &iq) { iq.setValue(false); }};
+}
 
 // Changes of the stanza and head data, shared by every member.
 inline const QList<std::function<void(VelmoraSignalingIq &)>> &headChanges()
@@ -162,6 +198,14 @@ struct Member
     QString goldenFilled() const { return filledEnvelope(filledXml); }
 };
 
+// m with the start of its debug printer's text.
+inline Member titled(Member m, const char *title, bool defaultReadsBack = true)
+{
+    m.title = QString::fromLatin1(title);
+    m.defaultReadsBack = defaultReadsBack;
+    return m;
+}
+
 template<typename Iq>
 bool same(const Iq &a, const Iq &b)
 {
@@ -222,6 +266,40 @@ Member member(const char *name, bool (*test)(const QDomElement &), const QString
     return m;
 }
 
+// Texts as the integer, unsigned and flag attributes of the family read them, for the
+// conversions test of each member file.
+inline void addConversionRows()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("asInt");
+    QTest::addColumn<uint>("asUInt");
+    QTest::addColumn<bool>("asBool");
+    QTest::newRow("zero") << QStringLiteral("0") << 0 << 0u << false;
+    QTest::newRow("-5") << QStringLiteral("-5") << -5 << 0u << false;
+    QTest::newRow("-90") << QStringLiteral("-90") << -90 << 0u << false;
+    QTest::newRow("-1") << QStringLiteral("-1") << -1 << 0u << false;
+    QTest::newRow("12") << QStringLiteral("12") << 12 << 12u << false;
+    QTest::newRow("42") << QStringLiteral("42") << 42 << 42u << false;
+    QTest::newRow("90") << QStringLiteral("90") << 90 << 90u << false;
+    QTest::newRow("90.0") << QStringLiteral("90.0") << 0 << 0u << false;
+    QTest::newRow("int max") << QStringLiteral("2147483647") << 2147483647 << 2147483647u << false;
+    QTest::newRow("int min") << QStringLiteral("-2147483648") << int(-2147483647 - 1) << 0u << false;
+    QTest::newRow("int max + 1") << QStringLiteral("2147483648") << 0 << 2147483648u << false;
+    QTest::newRow("uint max") << QStringLiteral("4294967295") << 0 << 4294967295u << false;
+    QTest::newRow("uint max + 1") << QStringLiteral("4294967296") << 0 << 0u << false;
+    QTest::newRow("12px") << QStringLiteral("12px") << 0 << 0u << false;
+    QTest::newRow("4x") << QStringLiteral("4x") << 0 << 0u << false;
+    QTest::newRow("abc") << QStringLiteral("abc") << 0 << 0u << false;
+    QTest::newRow("hex") << QStringLiteral("0x10") << 0 << 0u << false;
+    QTest::newRow("empty") << QString() << 0 << 0u << false;
+    QTest::newRow("true") << QStringLiteral("true") << 0 << 0u << true;
+    QTest::newRow("True") << QStringLiteral("True") << 0 << 0u << false;
+    QTest::newRow("TRUE") << QStringLiteral("TRUE") << 0 << 0u << false;
+    QTest::newRow("1") << QStringLiteral("1") << 1 << 1u << false;
+    QTest::newRow("yes") << QStringLiteral("yes") << 0 << 0u << false;
+    QTest::newRow("blank before true") << QStringLiteral(" true") << 0 << 0u << false;
+}
+
 inline QDomElement headOf(const QDomElement &iq)
 {
     return iq.firstChildElement(QStringLiteral("velmora-signaling"));
@@ -235,166 +313,210 @@ inline QString serialized(const QDomElement &element)
     return text;
 }
 
-// The shared checks. Each test class calls them from its own slots with its own table.
+// The table of the test class deriving from MemberChecks; each test file defines it.
+const QVector<Member> &members();
 
-inline void addMemberRows(const QVector<Member> &members)
+// The shared checks of every member, run by each test class that derives from this one
+// over its own table. Rows name the member by its element.
+class MemberChecks : public QObject
 {
-    QTest::addColumn<int>("index");
-    for (int i = 0; i < members.size(); ++i)
-        QTest::newRow(qPrintable(members.at(i).name)) << i;
-}
+    Q_OBJECT
 
-inline void addGoldenRows(const QVector<Member> &members)
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("isFilled");
-    for (int i = 0; i < members.size(); ++i) {
-        QTest::newRow(qPrintable(members.at(i).name + QStringLiteral(" default"))) << i << false;
-        QTest::newRow(qPrintable(members.at(i).name + QStringLiteral(" filled"))) << i << true;
+private:
+    static void addMemberRows()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < members().size(); ++i)
+            QTest::newRow(qPrintable(members().at(i).name)) << i;
     }
-}
 
-// Writing: default and filled objects against hand-written texts, and reading those
-// texts back.
-inline void checkGolden(const Member &m, bool isFilled)
-{
-    const QString expected = isFilled ? m.goldenFilled() : m.goldenDefault();
-    QCOMPARE(m.write(isFilled), expected);
-    QCOMPARE(m.parsesTo(expected, isFilled), isFilled || m.defaultReadsBack);
-}
-
-inline void checkRoundTrip(const Member &m, bool isFilled)
-{
-    const RoundTrip result = m.roundTrip(isFilled);
-    const bool readsBack = isFilled || m.defaultReadsBack;
-    QVERIFY2(result.equal == readsBack, qPrintable(result.written));
-    // Catches a field that equality overlooks.
-    if (readsBack)
-        QCOMPARE(result.rewritten, result.written);
-}
-
-// Each required attribute (head and member) removed in turn; everything present but
-// empty.
-inline void addRecognitionRows(const QVector<Member> &members)
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("headRemoved");
-    QTest::addColumn<QString>("memberRemoved");
-    QTest::addColumn<bool>("emptyValues");
-    QTest::addColumn<bool>("recognised");
-    const QStringList head{QStringLiteral("ts"), QStringLiteral("from"), QStringLiteral("to"),
-                           QStringLiteral("source")};
-    for (int i = 0; i < members.size(); ++i) {
-        const Member &m = members.at(i);
-        QTest::addRow("%s complete", qPrintable(m.name)) << i << QString() << QString() << false << true;
-        QTest::addRow("%s empty values", qPrintable(m.name)) << i << QString() << QString() << true << true;
-        for (const QString &attribute : head)
-            QTest::addRow("%s without head %s", qPrintable(m.name), qPrintable(attribute))
-                << i << attribute << QString() << false << false;
-        for (const QString &attribute : m.required)
-            QTest::addRow("%s without %s", qPrintable(m.name), qPrintable(attribute))
-                << i << QString() << attribute << false << false;
-    }
-}
-
-inline void checkRecognition(const Member &m, const QString &headRemoved, const QString &memberRemoved,
-                             bool emptyValues, bool recognised)
-{
-    QDomElement iq = parseXml(m.goldenFilled());
-    QDomElement head = headOf(iq);
-    QDomElement element = head.firstChildElement();
-    if (!headRemoved.isEmpty())
-        head.removeAttribute(headRemoved);
-    if (!memberRemoved.isEmpty()) {
-        QVERIFY(element.hasAttribute(memberRemoved));
-        element.removeAttribute(memberRemoved);
-    }
-    if (emptyValues) {
-        for (QDomElement e : {head, element}) {
-            const QDomNamedNodeMap attributes = e.attributes();
-            for (int i = 0; i < attributes.count(); ++i)
-                attributes.item(i).setNodeValue(QString());
+    static void addGoldenRows()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("isFilled");
+        for (int i = 0; i < members().size(); ++i) {
+            QTest::newRow(qPrintable(members().at(i).name + QStringLiteral(" default"))) << i << false;
+            QTest::newRow(qPrintable(members().at(i).name + QStringLiteral(" filled"))) << i << true;
         }
     }
-    QCOMPARE(m.test(iq), recognised);
-    QCOMPARE(VelmoraSignalingIq::isVelmoraSignalingIq(iq), headRemoved.isEmpty());
 
-    if (emptyValues) {
-        // Empty values replace the filled ones: texts are dropped, flags and numbers are
-        // false and 0, ts is the epoch.
-        const QDomElement rewritten = parseXml(m.parseIntoFilled(serialized(iq)));
-        const QDomElement rewrittenHead = headOf(rewritten);
-        QCOMPARE(rewrittenHead.attribute(QStringLiteral("ts")), QStringLiteral("0"));
-        QVERIFY(!rewrittenHead.hasAttribute(QStringLiteral("from")));
-        const QDomElement rewrittenMember = rewrittenHead.firstChildElement();
-        for (const QString &attribute : m.required) {
-            const QString value = rewrittenMember.attribute(attribute, QStringLiteral("(absent)"));
-            QVERIFY2(QStringList({QStringLiteral("(absent)"), QStringLiteral("0"), QStringLiteral("false")})
-                         .contains(value),
-                     qPrintable(attribute + QLatin1Char('=') + value));
+private Q_SLOTS:
+    void initTestCase() { registerVelmoraSignalingMetaTypes(); }
+
+    // Writing: default and filled objects against hand-written texts, and reading those
+    // texts back.
+    void golden_data() { addGoldenRows(); }
+    void golden()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, isFilled);
+        const Member &m = members().at(index);
+        const QString expected = isFilled ? m.goldenFilled() : m.goldenDefault();
+        QCOMPARE(m.write(isFilled), expected);
+        QCOMPARE(m.parsesTo(expected, isFilled), isFilled || m.defaultReadsBack);
+    }
+
+    void roundTrip_data() { addGoldenRows(); }
+    void roundTrip()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, isFilled);
+        const Member &m = members().at(index);
+        const RoundTrip result = m.roundTrip(isFilled);
+        const bool readsBack = isFilled || m.defaultReadsBack;
+        QVERIFY2(result.equal == readsBack, qPrintable(result.written));
+        // Catches a field that equality overlooks.
+        if (readsBack)
+            QCOMPARE(result.rewritten, result.written);
+    }
+
+    // Each required attribute (head and member) removed in turn; everything present but
+    // empty.
+    void recognition_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("headRemoved");
+        QTest::addColumn<QString>("memberRemoved");
+        QTest::addColumn<bool>("emptyValues");
+        QTest::addColumn<bool>("recognised");
+        const QStringList head{QStringLiteral("ts"), QStringLiteral("from"), QStringLiteral("to"),
+                               QStringLiteral("source")};
+        for (int i = 0; i < members().size(); ++i) {
+            const Member &m = members().at(i);
+            QTest::addRow("%s complete", qPrintable(m.name)) << i << QString() << QString() << false << true;
+            QTest::addRow("%s empty values", qPrintable(m.name)) << i << QString() << QString() << true << true;
+            for (const QString &attribute : head)
+                QTest::addRow("%s without head %s", qPrintable(m.name), qPrintable(attribute))
+                    << i << attribute << QString() << false << false;
+            for (const QString &attribute : m.required)
+                QTest::addRow("%s without %s", qPrintable(m.name), qPrintable(attribute))
+                    << i << QString() << attribute << false << false;
         }
     }
-}
 
-// A member element is claimed by its own class only.
-inline void checkOwnClassOnly(const QVector<Member> &members, int index)
-{
-    const QDomElement iq = parseXml(members.at(index).goldenFilled());
-    for (int other = 0; other < members.size(); ++other)
-        QVERIFY2(members.at(other).test(iq) == (other == index), qPrintable(members.at(other).name));
-}
+    void recognition()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, headRemoved);
+        QFETCH(QString, memberRemoved);
+        QFETCH(bool, emptyValues);
+        QFETCH(bool, recognised);
+        const Member &m = members().at(index);
+        QDomElement iq = parseXml(m.goldenFilled());
+        QDomElement head = headOf(iq);
+        QDomElement element = head.firstChildElement();
+        if (!headRemoved.isEmpty())
+            head.removeAttribute(headRemoved);
+        if (!memberRemoved.isEmpty()) {
+            QVERIFY(element.hasAttribute(memberRemoved));
+            element.removeAttribute(memberRemoved);
+        }
+        if (emptyValues) {
+            for (QDomElement e : {head, element}) {
+                const QDomNamedNodeMap attributes = e.attributes();
+                for (int i = 0; i < attributes.count(); ++i)
+                    attributes.item(i).setNodeValue(QString());
+            }
+        }
+        QCOMPARE(m.test(iq), recognised);
+        QCOMPARE(VelmoraSignalingIq::isVelmoraSignalingIq(iq), headRemoved.isEmpty());
 
-// What an acknowledgement looks like: no uids in the head, so no peer claims it.
-inline void checkDefaultNotRecognised(const Member &m)
-{
-    const QDomElement iq = parseXml(m.write(false));
-    QVERIFY(!VelmoraSignalingIq::isVelmoraSignalingIq(iq));
-    QVERIFY(!m.test(iq));
-}
-
-inline void checkParseLeavesUnreachedFields(const Member &m)
-{
-    const QString envelope = QStringLiteral("<iq id=\"sig-1\" to=\"receiver@velmora.example/room\" "
-                                            "from=\"ann@velmora.example/desk\" type=\"get\">%1</iq>");
-    const QString filledText = m.goldenFilled();
-    // No head: nothing changes.
-    QCOMPARE(m.parseIntoFilled(envelope.arg(QString())), filledText);
-    // A head without the member element: the head is read, the member's fields stay.
-    const QString otherHead = QStringLiteral("<velmora-signaling xmlns=\"%1\" ts=\"5\" from=\"x\" to=\"y\" "
-                                             "source=\"z\"><other call-id=\"c\" value=\"true\"/>"
-                                             "</velmora-signaling>")
-                                  .arg(kNs);
-    const QString expected =
-        QString(filledText)
-            .replace(QStringLiteral("ts=\"1700000000123\" from=\"uid-ann\" to=\"uid-room\" source=\"uid-origin\""),
-                     QStringLiteral("ts=\"5\" from=\"x\" to=\"y\" source=\"z\""));
-    QCOMPARE(m.parseIntoFilled(envelope.arg(otherHead)), expected);
-}
-
-inline void checkMetaType(const Member &m)
-{
-    QVERIFY(m.equalAsVariants());
-    if (m.title.isEmpty())
-        return;
-    // The printer is registered: a QVariant prints through it.
-    const QString printed = m.printed();
-    QVERIFY2(printed.contains(m.title), qPrintable(printed));
-}
-
-// Objects that differ in one field, of the member or of the head, compare unequal.
-inline void addEqualityRows(const QVector<Member> &members)
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<int>("change");
-    for (int i = 0; i < members.size(); ++i) {
-        const Member &m = members.at(i);
-        if (!m.comparable)
-            continue;
-        for (int field = 0; field < m.fieldCount; ++field)
-            QTest::addRow("%s field %d", qPrintable(m.name), field) << i << field;
-        for (int h = 0; h < headChangeNames().size(); ++h)
-            QTest::addRow("%s %s", qPrintable(m.name), qPrintable(headChangeNames().at(h))) << i << m.fieldCount + h;
+        if (emptyValues) {
+            // Empty values replace the filled ones: texts are dropped, flags and numbers are
+            // false and 0, ts is the epoch.
+            const QDomElement rewritten = parseXml(m.parseIntoFilled(serialized(iq)));
+            const QDomElement rewrittenHead = headOf(rewritten);
+            QCOMPARE(rewrittenHead.attribute(QStringLiteral("ts")), QStringLiteral("0"));
+            QVERIFY(!rewrittenHead.hasAttribute(QStringLiteral("from")));
+            const QDomElement rewrittenMember = rewrittenHead.firstChildElement();
+            for (const QString &attribute : m.required) {
+                const QString value = rewrittenMember.attribute(attribute, QStringLiteral("(absent)"));
+                QVERIFY2(QStringList({QStringLiteral("(absent)"), QStringLiteral("0"), QStringLiteral("false")})
+                             .contains(value),
+                         qPrintable(attribute + QLatin1Char('=') + value));
+            }
+        }
     }
-}
+
+    // A member element is claimed by its own class only.
+    void recognisedByOwnClassOnly_data() { addMemberRows(); }
+    void recognisedByOwnClassOnly()
+    {
+        QFETCH(int, index);
+        const QDomElement iq = parseXml(members().at(index).goldenFilled());
+        for (int other = 0; other < members().size(); ++other)
+            QVERIFY2(members().at(other).test(iq) == (other == index), qPrintable(members().at(other).name));
+    }
+
+    // What an acknowledgement looks like: no uids in the head, so no peer claims it.
+    void defaultObjectIsNotRecognised_data() { addMemberRows(); }
+    void defaultObjectIsNotRecognised()
+    {
+        QFETCH(int, index);
+        const Member &m = members().at(index);
+        const QDomElement iq = parseXml(m.write(false));
+        QVERIFY(!VelmoraSignalingIq::isVelmoraSignalingIq(iq));
+        QVERIFY(!m.test(iq));
+    }
+
+    void parseLeavesUnreachedFields_data() { addMemberRows(); }
+    void parseLeavesUnreachedFields()
+    {
+        QFETCH(int, index);
+        const Member &m = members().at(index);
+        const QString envelope = QStringLiteral("<iq id=\"sig-1\" to=\"receiver@velmora.example/room\" "
+                                                "from=\"ann@velmora.example/desk\" type=\"get\">%1</iq>");
+        const QString filledText = m.goldenFilled();
+        // No head: nothing changes.
+        QCOMPARE(m.parseIntoFilled(envelope.arg(QString())), filledText);
+        // A head without the member element: the head is read, the member's fields stay.
+        const QString otherHead = QStringLiteral("<velmora-signaling xmlns=\"%1\" ts=\"5\" from=\"x\" to=\"y\" "
+                                                 "source=\"z\"><other call-id=\"c\" value=\"true\"/>"
+                                                 "</velmora-signaling>")
+                                      .arg(kNs);
+        const QString expected =
+            QString(filledText)
+                .replace(QStringLiteral("ts=\"1700000000123\" from=\"uid-ann\" to=\"uid-room\" source=\"uid-origin\""),
+                         QStringLiteral("ts=\"5\" from=\"x\" to=\"y\" source=\"z\""));
+        QCOMPARE(m.parseIntoFilled(envelope.arg(otherHead)), expected);
+    }
+
+    void metaTypes_data() { addMemberRows(); }
+    void metaTypes()
+    {
+        QFETCH(int, index);
+        const Member &m = members().at(index);
+        QVERIFY(m.equalAsVariants());
+        if (m.title.isEmpty())
+            return;
+        // The printer is registered: a QVariant prints through it.
+        const QString printed = m.printed();
+        QVERIFY2(printed.contains(m.title), qPrintable(printed));
+    }
+
+    // Objects that differ in one field, of the member or of the head, compare unequal.
+    void equality_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("change");
+        for (int i = 0; i < members().size(); ++i) {
+            const Member &m = members().at(i);
+            if (!m.comparable)
+                continue;
+            for (int field = 0; field < m.fieldCount; ++field)
+                QTest::addRow("%s field %d", qPrintable(m.name), field) << i << field;
+            for (int h = 0; h < headChangeNames().size(); ++h)
+                QTest::addRow("%s %s", qPrintable(m.name), qPrintable(headChangeNames().at(h)))
+                    << i << m.fieldCount + h;
+        }
+    }
+
+    void equality()
+    {
+        QFETCH(int, index);
+        QFETCH(int, change);
+        QVERIFY(!members().at(index).equalAfterChange(change));
+    }
+};
 
 } // namespace sigtest

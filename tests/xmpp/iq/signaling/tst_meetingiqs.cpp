@@ -3,7 +3,6 @@
 #include "xmpp/iq/signaling/ConnectAnswerIqs.h"
 #include "xmpp/iq/signaling/ConnectToMeetingIq.h"
 #include "xmpp/iq/signaling/JoinLeaveIqs.h"
-#include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
 #include <QtTest>
 
@@ -149,12 +148,7 @@ template<> SetScreenSizeIq filled()
     return iq;
 }
 
-template<> DisconnectFromMeetingIq filled()
-{
-    DisconnectFromMeetingIq iq;
-    fillHead(iq);
-    return iq;
-}
+template<> DisconnectFromMeetingIq filled() { return headed<DisconnectFromMeetingIq>(); }
 
 template<> BecomeActiveDisplayIq filled()
 {
@@ -165,14 +159,6 @@ template<> BecomeActiveDisplayIq filled()
     return iq;
 }
 
-template<typename Iq>
-Iq filledFlag()
-{
-    Iq iq;
-    fillHead(iq);
-    iq.setValue(true);
-    return iq;
-}
 template<> ShowActiveDisplayIq filled() { return filledFlag<ShowActiveDisplayIq>(); }
 template<> ActiveDisplayCameraStatusIq filled() { return filledFlag<ActiveDisplayCameraStatusIq>(); }
 
@@ -274,28 +260,14 @@ template<> Changes<BecomeActiveDisplayIq> fieldChanges()
             [](BecomeActiveDisplayIq &iq) { iq.setName(QStringLiteral("other")); }};
 }
 
-template<> Changes<ShowActiveDisplayIq> fieldChanges()
-{
-    return {[](ShowActiveDisplayIq &iq) { iq.setValue(false); }};
-}
-
-template<> Changes<ActiveDisplayCameraStatusIq> fieldChanges()
-{
-    return {[](ActiveDisplayCameraStatusIq &iq) { iq.setValue(false); }};
-}
+template<> Changes<ShowActiveDisplayIq> fieldChanges() { return valueChange<ShowActiveDisplayIq>(); }
+template<> Changes<ActiveDisplayCameraStatusIq> fieldChanges() { return valueChange<ActiveDisplayCameraStatusIq>(); }
 
 template<> Changes<ModeratorPreviewScreenIq> fieldChanges()
 {
     return {[](ModeratorPreviewScreenIq &iq) { iq.setAction(QStringLiteral("other")); },
             [](ModeratorPreviewScreenIq &iq) { iq.setTrackUuid(QStringLiteral("other")); },
             [](ModeratorPreviewScreenIq &iq) { iq.setClientUid(QStringLiteral("other")); }};
-}
-
-Member titled(Member m, const char *title, bool defaultReadsBack = true)
-{
-    m.title = QString::fromLatin1(title);
-    m.defaultReadsBack = defaultReadsBack;
-    return m;
 }
 
 const QVector<Member> &members()
@@ -396,8 +368,6 @@ const QVector<Member> &members()
     return list;
 }
 
-using Attrs = QList<QPair<QString, QString>>;
-
 const Attrs kJoinRequired{{QStringLiteral("name"), QStringLiteral("Ann")},
                           {QStringLiteral("device-type"), QStringLiteral("desktop")},
                           {QStringLiteral("device-os"), QStringLiteral("linux")},
@@ -417,80 +387,11 @@ QString connectedWithClients(const QString &clients)
 
 } // namespace sigtest
 
-class TestMeetingIqs : public QObject
+class TestMeetingIqs : public MemberChecks
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerVelmoraSignalingMetaTypes();
-    }
-
-    // The shared checks of every member (SignalingMembers.h).
-    void golden_data() { addGoldenRows(members()); }
-    void golden()
-    {
-        QFETCH(int, index);
-        QFETCH(bool, isFilled);
-        checkGolden(members().at(index), isFilled);
-    }
-
-    void roundTrip_data() { addGoldenRows(members()); }
-    void roundTrip()
-    {
-        QFETCH(int, index);
-        QFETCH(bool, isFilled);
-        checkRoundTrip(members().at(index), isFilled);
-    }
-
-    void recognition_data() { addRecognitionRows(members()); }
-    void recognition()
-    {
-        QFETCH(int, index);
-        QFETCH(QString, headRemoved);
-        QFETCH(QString, memberRemoved);
-        QFETCH(bool, emptyValues);
-        QFETCH(bool, recognised);
-        checkRecognition(members().at(index), headRemoved, memberRemoved, emptyValues, recognised);
-    }
-
-    void recognisedByOwnClassOnly_data() { addMemberRows(members()); }
-    void recognisedByOwnClassOnly()
-    {
-        QFETCH(int, index);
-        checkOwnClassOnly(members(), index);
-    }
-
-    void defaultObjectIsNotRecognised_data() { addMemberRows(members()); }
-    void defaultObjectIsNotRecognised()
-    {
-        QFETCH(int, index);
-        checkDefaultNotRecognised(members().at(index));
-    }
-
-    void parseLeavesUnreachedFields_data() { addMemberRows(members()); }
-    void parseLeavesUnreachedFields()
-    {
-        QFETCH(int, index);
-        checkParseLeavesUnreachedFields(members().at(index));
-    }
-
-    void metaTypes_data() { addMemberRows(members()); }
-    void metaTypes()
-    {
-        QFETCH(int, index);
-        checkMetaType(members().at(index));
-    }
-
-    void equality_data() { addEqualityRows(members()); }
-    void equality()
-    {
-        QFETCH(int, index);
-        QFETCH(int, change);
-        QVERIFY(!members().at(index).equalAfterChange(change));
-    }
-
     // A received join request never has an empty track label; branding has an empty
     // default.
     void joinRequestDefaults_data()
@@ -594,43 +495,14 @@ private Q_SLOTS:
     }
 
     // Texts read by the integer, unsigned and flag attributes of these members.
-    void conversions_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("asInt");
-        QTest::addColumn<uint>("asUInt");
-        QTest::addColumn<bool>("asBool");
-        QTest::newRow("zero") << QStringLiteral("0") << 0 << 0u << false;
-        QTest::newRow("-5") << QStringLiteral("-5") << -5 << 0u << false;
-        QTest::newRow("-1") << QStringLiteral("-1") << -1 << 0u << false;
-        QTest::newRow("12") << QStringLiteral("12") << 12 << 12u << false;
-        QTest::newRow("90") << QStringLiteral("90") << 90 << 90u << false;
-        QTest::newRow("int max") << QStringLiteral("2147483647") << 2147483647 << 2147483647u << false;
-        QTest::newRow("int max + 1") << QStringLiteral("2147483648") << 0 << 2147483648u << false;
-        QTest::newRow("uint max") << QStringLiteral("4294967295") << 0 << 4294967295u << false;
-        QTest::newRow("uint max + 1") << QStringLiteral("4294967296") << 0 << 0u << false;
-        QTest::newRow("12px") << QStringLiteral("12px") << 0 << 0u << false;
-        QTest::newRow("abc") << QStringLiteral("abc") << 0 << 0u << false;
-        QTest::newRow("empty") << QString() << 0 << 0u << false;
-        QTest::newRow("true") << QStringLiteral("true") << 0 << 0u << true;
-        QTest::newRow("True") << QStringLiteral("True") << 0 << 0u << false;
-        QTest::newRow("TRUE") << QStringLiteral("TRUE") << 0 << 0u << false;
-        QTest::newRow("1") << QStringLiteral("1") << 1 << 1u << false;
-        QTest::newRow("yes") << QStringLiteral("yes") << 0 << 0u << false;
-    }
-
+    void conversions_data() { addConversionRows(); }
     void conversions()
     {
         QFETCH(QString, text);
         QFETCH(int, asInt);
         QFETCH(uint, asUInt);
         QFETCH(bool, asBool);
-        auto attrs = [&](std::initializer_list<const char *> names) {
-            Attrs list;
-            for (const char *name : names)
-                list << qMakePair(QString::fromLatin1(name), text);
-            return list;
-        };
+        auto attrs = [&](const QStringList &names) { return allAttributes(names, text); };
 
         const ConnectToMeetingIq join = parsed<ConnectToMeetingIq>(receivedIq(
             QStringLiteral("connect-to-meeting"),

@@ -4,7 +4,6 @@
 #include "xmpp/iq/signaling/PresentationIq.h"
 #include "xmpp/iq/signaling/ReceiverPreviewScreenIq.h"
 #include "xmpp/iq/signaling/ShareFileIqs.h"
-#include "xmpp/iq/signaling/SignalingMetaTypes.h"
 #include "xmpp/iq/signaling/StateIqs.h"
 #include "xmpp/iq/signaling/StreamLabelDrawingIqs.h"
 #include "xmpp/iq/signaling/WebrtcNegotiationIq.h"
@@ -50,14 +49,6 @@ template<> ClearDrawingsIq filled()
     return iq;
 }
 
-template<typename Iq>
-Iq filledFlag()
-{
-    Iq iq;
-    fillHead(iq);
-    iq.setValue(true);
-    return iq;
-}
 template<> MuteScreenIq filled() { return filledFlag<MuteScreenIq>(); }
 template<> MuteMicIq filled() { return filledFlag<MuteMicIq>(); }
 template<> CameraActivatedIq filled() { return filledFlag<CameraActivatedIq>(); }
@@ -92,12 +83,7 @@ template<> ShareFileResponseIq filled()
     return iq;
 }
 
-template<> ShareFileCancelIq filled()
-{
-    ShareFileCancelIq iq;
-    fillHead(iq);
-    return iq;
-}
+template<> ShareFileCancelIq filled() { return headed<ShareFileCancelIq>(); }
 
 template<> ReceiverPreviewScreenIq filled()
 {
@@ -234,11 +220,6 @@ template<> Changes<ClearDrawingsIq> fieldChanges()
     return {[](ClearDrawingsIq &iq) { iq.setTarget(QStringLiteral("other")); }};
 }
 
-template<typename Iq>
-Changes<Iq> valueChange()
-{
-    return {[](Iq &iq) { iq.setValue(false); }};
-}
 template<> Changes<MuteScreenIq> fieldChanges() { return valueChange<MuteScreenIq>(); }
 template<> Changes<MuteMicIq> fieldChanges() { return valueChange<MuteMicIq>(); }
 template<> Changes<CameraActivatedIq> fieldChanges() { return valueChange<CameraActivatedIq>(); }
@@ -288,12 +269,6 @@ template<> Changes<PresentationIq> fieldChanges()
             },
             [](I &iq) { iq.addUser(PresentationUserElement()); },
             [](I &iq) { iq.clearUsers(); }};
-}
-
-Member titled(Member m, const char *title)
-{
-    m.title = QString::fromLatin1(title);
-    return m;
 }
 
 const QStringList kValue{QStringLiteral("value")};
@@ -455,8 +430,6 @@ const QVector<Member> &members()
     return list;
 }
 
-using Attrs = QList<QPair<QString, QString>>;
-
 const Attrs kNegotiationRequired{{QStringLiteral("type"), QStringLiteral("answer")},
                                  {QStringLiteral("call-id"), QStringLiteral("c1")}};
 
@@ -501,90 +474,13 @@ const QStringList kSevenRequired{QStringLiteral("active-display-allow"), QString
                                  QStringLiteral("realtime-stats-enabled"), QStringLiteral("whiteboard-allow"),
                                  QStringLiteral("moderator-mode")};
 
-Attrs allAttributes(const QStringList &names, const QString &value)
-{
-    Attrs list;
-    for (const QString &name : names)
-        list << qMakePair(name, value);
-    return list;
-}
-
 } // namespace sigtest
 
-class TestSessionIqs : public QObject
+class TestSessionIqs : public MemberChecks
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerVelmoraSignalingMetaTypes();
-    }
-
-    // The shared checks of every member (SignalingMembers.h).
-    void golden_data() { addGoldenRows(members()); }
-    void golden()
-    {
-        QFETCH(int, index);
-        QFETCH(bool, isFilled);
-        checkGolden(members().at(index), isFilled);
-    }
-
-    void roundTrip_data() { addGoldenRows(members()); }
-    void roundTrip()
-    {
-        QFETCH(int, index);
-        QFETCH(bool, isFilled);
-        checkRoundTrip(members().at(index), isFilled);
-    }
-
-    void recognition_data() { addRecognitionRows(members()); }
-    void recognition()
-    {
-        QFETCH(int, index);
-        QFETCH(QString, headRemoved);
-        QFETCH(QString, memberRemoved);
-        QFETCH(bool, emptyValues);
-        QFETCH(bool, recognised);
-        checkRecognition(members().at(index), headRemoved, memberRemoved, emptyValues, recognised);
-    }
-
-    void recognisedByOwnClassOnly_data() { addMemberRows(members()); }
-    void recognisedByOwnClassOnly()
-    {
-        QFETCH(int, index);
-        checkOwnClassOnly(members(), index);
-    }
-
-    void defaultObjectIsNotRecognised_data() { addMemberRows(members()); }
-    void defaultObjectIsNotRecognised()
-    {
-        QFETCH(int, index);
-        checkDefaultNotRecognised(members().at(index));
-    }
-
-    void parseLeavesUnreachedFields_data() { addMemberRows(members()); }
-    void parseLeavesUnreachedFields()
-    {
-        QFETCH(int, index);
-        checkParseLeavesUnreachedFields(members().at(index));
-    }
-
-    void metaTypes_data() { addMemberRows(members()); }
-    void metaTypes()
-    {
-        QFETCH(int, index);
-        checkMetaType(members().at(index));
-    }
-
-    void equality_data() { addEqualityRows(members()); }
-    void equality()
-    {
-        QFETCH(int, index);
-        QFETCH(int, change);
-        QVERIFY(!members().at(index).equalAfterChange(change));
-    }
-
     // The media id and the m-line index are read only when present.
     void negotiationIndexAndMid_data()
     {
@@ -740,30 +636,7 @@ private Q_SLOTS:
     }
 
     // Texts read by the flag and number attributes of these members.
-    void conversions_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("asInt");
-        QTest::addColumn<uint>("asUInt");
-        QTest::addColumn<bool>("asBool");
-        QTest::newRow("zero") << QStringLiteral("0") << 0 << 0u << false;
-        QTest::newRow("-90") << QStringLiteral("-90") << -90 << 0u << false;
-        QTest::newRow("-1") << QStringLiteral("-1") << -1 << 0u << false;
-        QTest::newRow("42") << QStringLiteral("42") << 42 << 42u << false;
-        QTest::newRow("90.0") << QStringLiteral("90.0") << 0 << 0u << false;
-        QTest::newRow("int max + 1") << QStringLiteral("2147483648") << 0 << 2147483648u << false;
-        QTest::newRow("uint max") << QStringLiteral("4294967295") << 0 << 4294967295u << false;
-        QTest::newRow("uint max + 1") << QStringLiteral("4294967296") << 0 << 0u << false;
-        QTest::newRow("4x") << QStringLiteral("4x") << 0 << 0u << false;
-        QTest::newRow("empty") << QString() << 0 << 0u << false;
-        QTest::newRow("true") << QStringLiteral("true") << 0 << 0u << true;
-        QTest::newRow("True") << QStringLiteral("True") << 0 << 0u << false;
-        QTest::newRow("TRUE") << QStringLiteral("TRUE") << 0 << 0u << false;
-        QTest::newRow("1") << QStringLiteral("1") << 1 << 1u << false;
-        QTest::newRow("yes") << QStringLiteral("yes") << 0 << 0u << false;
-        QTest::newRow("blank before true") << QStringLiteral(" true") << 0 << 0u << false;
-    }
-
+    void conversions_data() { addConversionRows(); }
     void conversions()
     {
         QFETCH(QString, text);

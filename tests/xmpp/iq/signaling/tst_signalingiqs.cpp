@@ -7,7 +7,6 @@
 #include "xmpp/iq/signaling/FileIqs.h"
 #include "xmpp/iq/signaling/LobbyIqs.h"
 #include "xmpp/iq/signaling/RemoteControlIqs.h"
-#include "xmpp/iq/signaling/SignalingMetaTypes.h"
 #include "xmpp/iq/signaling/TeacherIqs.h"
 
 #include <QtTest>
@@ -141,26 +140,10 @@ Iq filledLobbyUserIq()
 template<> LobbyUserAddIq filled() { return filledLobbyUserIq<LobbyUserAddIq>(); }
 template<> LobbyUserRemoveIq filled() { return filledLobbyUserIq<LobbyUserRemoveIq>(); }
 
-template<typename Iq>
-Iq filledHeadOnly()
-{
-    Iq iq;
-    fillHead(iq);
-    return iq;
-}
-template<> BeginRemoteControlIq filled() { return filledHeadOnly<BeginRemoteControlIq>(); }
-template<> EndRemoteControlIq filled() { return filledHeadOnly<EndRemoteControlIq>(); }
-
-template<typename Iq>
-Iq filledResponse()
-{
-    Iq iq;
-    fillHead(iq);
-    iq.setValue(true);
-    return iq;
-}
-template<> BeginRemoteControlResponseIq filled() { return filledResponse<BeginRemoteControlResponseIq>(); }
-template<> EndRemoteControlResponseIq filled() { return filledResponse<EndRemoteControlResponseIq>(); }
+template<> BeginRemoteControlIq filled() { return headed<BeginRemoteControlIq>(); }
+template<> EndRemoteControlIq filled() { return headed<EndRemoteControlIq>(); }
+template<> BeginRemoteControlResponseIq filled() { return filledFlag<BeginRemoteControlResponseIq>(); }
+template<> EndRemoteControlResponseIq filled() { return filledFlag<EndRemoteControlResponseIq>(); }
 
 template<> RemoteControlFinishedIq filled()
 {
@@ -172,7 +155,7 @@ template<> RemoteControlFinishedIq filled()
 
 template<> BecomeActiveDisplayResponseIq filled()
 {
-    BecomeActiveDisplayResponseIq iq = filledResponse<BecomeActiveDisplayResponseIq>();
+    BecomeActiveDisplayResponseIq iq = filledFlag<BecomeActiveDisplayResponseIq>();
     iq.setTarget(QStringLiteral("uid-bob"));
     return iq;
 }
@@ -259,11 +242,6 @@ template<> Changes<LobbyUserRemoveIq> fieldChanges() { return lobbyUserChanges<L
 template<> Changes<BeginRemoteControlIq> fieldChanges() { return {}; }
 template<> Changes<EndRemoteControlIq> fieldChanges() { return {}; }
 
-template<typename Iq>
-Changes<Iq> valueChange()
-{
-    return {[](Iq &iq) { iq.setValue(false); }};
-}
 template<> Changes<BeginRemoteControlResponseIq> fieldChanges() { return valueChange<BeginRemoteControlResponseIq>(); }
 template<> Changes<EndRemoteControlResponseIq> fieldChanges() { return valueChange<EndRemoteControlResponseIq>(); }
 
@@ -377,80 +355,11 @@ const QVector<Member> &members()
 
 } // namespace sigtest
 
-class TestSignalingIqs : public QObject
+class TestSignalingIqs : public MemberChecks
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        registerVelmoraSignalingMetaTypes();
-    }
-
-    // The shared checks of every member (SignalingMembers.h).
-    void golden_data() { addGoldenRows(members()); }
-    void golden()
-    {
-        QFETCH(int, index);
-        QFETCH(bool, isFilled);
-        checkGolden(members().at(index), isFilled);
-    }
-
-    void roundTrip_data() { addGoldenRows(members()); }
-    void roundTrip()
-    {
-        QFETCH(int, index);
-        QFETCH(bool, isFilled);
-        checkRoundTrip(members().at(index), isFilled);
-    }
-
-    void recognition_data() { addRecognitionRows(members()); }
-    void recognition()
-    {
-        QFETCH(int, index);
-        QFETCH(QString, headRemoved);
-        QFETCH(QString, memberRemoved);
-        QFETCH(bool, emptyValues);
-        QFETCH(bool, recognised);
-        checkRecognition(members().at(index), headRemoved, memberRemoved, emptyValues, recognised);
-    }
-
-    void recognisedByOwnClassOnly_data() { addMemberRows(members()); }
-    void recognisedByOwnClassOnly()
-    {
-        QFETCH(int, index);
-        checkOwnClassOnly(members(), index);
-    }
-
-    void defaultObjectIsNotRecognised_data() { addMemberRows(members()); }
-    void defaultObjectIsNotRecognised()
-    {
-        QFETCH(int, index);
-        checkDefaultNotRecognised(members().at(index));
-    }
-
-    void parseLeavesUnreachedFields_data() { addMemberRows(members()); }
-    void parseLeavesUnreachedFields()
-    {
-        QFETCH(int, index);
-        checkParseLeavesUnreachedFields(members().at(index));
-    }
-
-    void metaTypes_data() { addMemberRows(members()); }
-    void metaTypes()
-    {
-        QFETCH(int, index);
-        checkMetaType(members().at(index));
-    }
-
-    void equality_data() { addEqualityRows(members()); }
-    void equality()
-    {
-        QFETCH(int, index);
-        QFETCH(int, change);
-        QVERIFY(!members().at(index).equalAfterChange(change));
-    }
-
     // The family's head rules, shown on one member.
     void head_data()
     {
@@ -554,46 +463,21 @@ private Q_SLOTS:
     }
 
     // Texts read by the integer, unsigned and flag attributes of every class.
-    void conversions_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("asInt");
-        QTest::addColumn<int>("asPosition");
-        QTest::addColumn<bool>("asBool");
-        QTest::newRow("zero") << QStringLiteral("0") << 0 << 0 << false;
-        QTest::newRow("-5") << QStringLiteral("-5") << -5 << 0 << false;
-        QTest::newRow("42") << QStringLiteral("42") << 42 << 42 << false;
-        QTest::newRow("int max") << QStringLiteral("2147483647") << 2147483647 << 2147483647 << false;
-        QTest::newRow("int min") << QStringLiteral("-2147483648") << int(-2147483647 - 1) << 0 << false;
-        QTest::newRow("int max + 1") << QStringLiteral("2147483648") << 0 << int(-2147483647 - 1) << false;
-        QTest::newRow("uint max") << QStringLiteral("4294967295") << 0 << -1 << false;
-        QTest::newRow("uint max + 1") << QStringLiteral("4294967296") << 0 << 0 << false;
-        QTest::newRow("12px") << QStringLiteral("12px") << 0 << 0 << false;
-        QTest::newRow("hex") << QStringLiteral("0x10") << 0 << 0 << false;
-        QTest::newRow("empty") << QString() << 0 << 0 << false;
-        QTest::newRow("true") << QStringLiteral("true") << 0 << 0 << true;
-        QTest::newRow("True") << QStringLiteral("True") << 0 << 0 << false;
-        QTest::newRow("TRUE") << QStringLiteral("TRUE") << 0 << 0 << false;
-        QTest::newRow("1") << QStringLiteral("1") << 1 << 1 << false;
-        QTest::newRow("yes") << QStringLiteral("yes") << 0 << 0 << false;
-        QTest::newRow("blank before true") << QStringLiteral(" true") << 0 << 0 << false;
-    }
-
+    void conversions_data() { addConversionRows(); }
     void conversions()
     {
         QFETCH(QString, text);
         QFETCH(int, asInt);
-        QFETCH(int, asPosition);
+        QFETCH(uint, asUInt);
         QFETCH(bool, asBool);
-        using Attrs = QList<QPair<QString, QString>>;
-        auto attr = [&](const char *name) { return qMakePair(QString::fromLatin1(name), text); };
+        auto received = [&](const char *element, const QStringList &names) {
+            return parseXml(receivedIq(QString::fromLatin1(element), allAttributes(names, text)));
+        };
 
         ClientInfoIq info;
-        info.parse(parseXml(receivedIq(
-            QStringLiteral("client-info"),
-            Attrs{attr("width"), attr("height"), attr("rotate"), attr("teacher"), attr("connection-status"),
-                  attr("receiver"), attr("active-display"), attr("muted-screen"), attr("muted-mic"),
-                  attr("touchback-control"), attr("reconnect-allow")})));
+        info.parse(received("client-info", {"width", "height", "rotate", "teacher", "connection-status", "receiver",
+                                            "active-display", "muted-screen", "muted-mic", "touchback-control",
+                                            "reconnect-allow"}));
         const VelmoraClientElement &client = info.client();
         QCOMPARE(client.width(), asInt);
         QCOMPARE(client.height(), asInt);
@@ -608,30 +492,31 @@ private Q_SLOTS:
         QCOMPARE(client.reconnectAllow(), asBool);
 
         SetTeacherIq teacher;
-        teacher.parse(parseXml(receivedIq(QStringLiteral("set-teacher"), Attrs{attr("teacher")})));
+        teacher.parse(received("set-teacher", {"teacher"}));
         QCOMPARE(teacher.teacher(), asInt);
 
         SetConnectionStatusIq status;
-        status.parse(parseXml(receivedIq(QStringLiteral("set-connection-status"), Attrs{attr("connection-status")})));
+        status.parse(received("set-connection-status", {"connection-status"}));
         QCOMPARE(status.connectionStatus(), asInt);
 
         RemoteControlFinishedIq finished;
-        finished.parse(parseXml(receivedIq(QStringLiteral("remote-control-finished"), Attrs{attr("reason")})));
+        finished.parse(received("remote-control-finished", {"reason"}));
         QCOMPARE(finished.reason(), asInt);
 
         BeginRemoteControlResponseIq begin;
-        begin.parse(parseXml(receivedIq(QStringLiteral("begin-remote-control-response"), Attrs{attr("value")})));
+        begin.parse(received("begin-remote-control-response", {"value"}));
         QCOMPARE(begin.value(), asBool);
         EndRemoteControlResponseIq end;
-        end.parse(parseXml(receivedIq(QStringLiteral("end-remote-control-response"), Attrs{attr("value")})));
+        end.parse(received("end-remote-control-response", {"value"}));
         QCOMPARE(end.value(), asBool);
         BecomeActiveDisplayResponseIq display;
-        display.parse(parseXml(receivedIq(QStringLiteral("become-active-display-response"), Attrs{attr("value")})));
+        display.parse(received("become-active-display-response", {"value"}));
         QCOMPARE(display.value(), asBool);
 
         PresentationUserElement user;
         user.parse(parseXml(QStringLiteral("<user position=\"%1\" maximized=\"%1\"/>").arg(text.toHtmlEscaped())));
-        QCOMPARE(user.position(), asPosition);
+        // The position is read as unsigned and held as int.
+        QCOMPARE(user.position(), int(asUInt));
         QCOMPARE(user.maximized(), asBool);
     }
 
