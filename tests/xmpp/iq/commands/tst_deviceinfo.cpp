@@ -3,11 +3,10 @@
 
 #include "tests/support/xmpp/IqText.h"
 #include "tests/xmpp/iq/commands/CommandsTestText.h"
+#include "tests/xmpp/iq/common/IqTestHelpers.h"
 #include "xmpp/iq/commands/DeviceInfoErrors.h"
 #include "xmpp/iq/commands/DeviceInfoIqs.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <functional>
@@ -23,20 +22,10 @@ namespace {
 
 const QDateTime kTs = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
 
-QString writtenBy(const std::function<void(QXmlStreamWriter *)> &write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    write(&writer);
-    return QString::fromUtf8(bytes);
-}
-
 template<typename T>
 QString written(const T &item)
 {
-    return writtenBy([&](QXmlStreamWriter *w) { item.toXmlElementFromChild(w); });
+    return iqtest::writtenXml([&](QXmlStreamWriter *w) { item.toXmlElementFromChild(w); });
 }
 
 // The member element of a set request holding xml (its "device-info" child and more).

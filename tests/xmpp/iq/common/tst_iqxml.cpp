@@ -1,8 +1,7 @@
 #include "xmpp/iq/common/IqXml.h"
 #include "tests/support/xmpp/IqText.h"
+#include "tests/xmpp/iq/common/IqTestHelpers.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
 #include <QtTest>
 
 using namespace xmpp::iq;
@@ -13,13 +12,10 @@ const QStringList kHeadAttributes{QStringLiteral("ts"), QStringLiteral("from")};
 
 QString written(const std::function<void(QXmlStreamWriter *)> &write)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    write(&writer);
-    writer.writeEndDocument();
-    return QString::fromUtf8(bytes);
+    return iqtest::writtenXml([&](QXmlStreamWriter *w) {
+        write(w);
+        w->writeEndDocument();
+    });
 }
 } // namespace
 

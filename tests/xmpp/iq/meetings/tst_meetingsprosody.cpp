@@ -1,11 +1,8 @@
 #include "MeetingsRecorder.h"
 #include "MeetingsSamples.h"
-#include "tests/support/xmpp/ProsodyServer.h"
+#include "tests/xmpp/iq/common/IqTestHelpers.h"
 #include "xmpp/iq/common/Namespaces.h"
 
-#include <QXmppClient.h>
-#include <QXmppDiscoveryIq.h>
-#include <QXmppDiscoveryManager.h>
 #include <QtTest>
 
 using namespace xmpp::iq;
@@ -17,47 +14,24 @@ class TestMeetingsProsody : public QObject
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server;
-    QXmppClient m_alice;
-    QXmppClient m_bob;
+    iqtest::TwoClients m_clients;
     XMPPMeetingsManager *m_manager = nullptr;
-    QString m_aliceJid;
-    QString m_bobJid;
 
-    // The sample as alice sends it (the server stamps her address), and the fields
-    // bob's manager must hand on.
+    // Sends the sample from alice; returns the fields bob's manager must hand on.
     template<typename Iq>
-    QStringList send(Iq iq)
+    QStringList send(const Iq &iq)
     {
-        iq.setFrom(QString());
-        iq.setTo(m_bobJid);
-        if (!m_alice.sendPacket(iq))
-            QTest::qFail("alice could not send", __FILE__, __LINE__);
-        iq.setFrom(m_aliceJid);
-        return fields(iq);
+        return fields(m_clients.send(iq));
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("bob"), QStringLiteral("bob-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
         m_manager = new XMPPMeetingsManager;
-        m_bob.addExtension(m_manager);
-        QVERIFY(testsupport::ProsodyServer::connectClient(
-            m_alice, m_server.clientConfiguration(QStringLiteral("alice"), QStringLiteral("alice-secret"))));
-        QVERIFY(testsupport::ProsodyServer::connectClient(
-            m_bob, m_server.clientConfiguration(QStringLiteral("bob"), QStringLiteral("bob-secret"))));
-        m_aliceJid = m_alice.configuration().jid();
-        m_bobJid = m_bob.configuration().jid();
+        m_clients.start(m_manager);
     }
 
-    void cleanupTestCase()
-    {
-        m_alice.disconnectFromServer();
-        m_bob.disconnectFromServer();
-    }
+    void cleanupTestCase() { m_clients.stop(); }
 
     void fieldsArriveIntact()
     {
@@ -81,15 +55,14 @@ private Q_SLOTS:
             QCOMPARE(recorder.emitted.at(i).first, expected.at(i).first);
             QCOMPARE(recorder.emitted.at(i).second, expected.at(i).second);
         }
-        QVERIFY(m_alice.isConnected());
+        QVERIFY(m_clients.alice.isConnected());
     }
 
     // QXmpp answers a get or set IQ that no extension takes with feature-not-implemented;
     // one that the manager takes gets no automatic answer.
     void unrecognisedIqIsRefused()
     {
-        QList<QXmppIq> replies;
-        connect(&m_alice, &QXmppClient::iqReceived, this, [&replies](const QXmppIq &iq) { replies.append(iq); });
+        const iqtest::ReceivedIqs replies(m_clients.alice);
         Recorder recorder(m_manager);
 
         RequestLobbyMetaIq claimed = requestLobbyMeta();
@@ -100,29 +73,20 @@ private Q_SLOTS:
         unrecognised.setId(QStringLiteral("unclaimed-1"));
         send(unrecognised);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!replies.isEmpty(), 10000);
-        QCOMPARE(replies.size(), 1);
-        const QXmppIq reply = replies.first();
+        QTRY_VERIFY_WITH_TIMEOUT(!replies.list.isEmpty(), 10000);
+        QCOMPARE(replies.list.size(), 1);
+        const QXmppIq reply = replies.list.first();
         QCOMPARE(reply.id(), QStringLiteral("unclaimed-1"));
         QCOMPARE(reply.type(), QXmppIq::Error);
         QCOMPARE(reply.error().condition(), QXmppStanza::Error::FeatureNotImplemented);
         QCOMPARE(recorder.emitted.size(), 1);
         QCOMPARE(recorder.emitted.first().first, QStringLiteral("requestLobbyMetaIqReceived"));
-        disconnect(&m_alice, &QXmppClient::iqReceived, this, nullptr);
     }
 
     void discoveryNamesTheNamespace()
     {
-        auto *discovery = m_alice.findExtension<QXmppDiscoveryManager>();
-        QVERIFY(discovery);
-        QList<QXmppDiscoveryIq> answers;
-        connect(discovery, &QXmppDiscoveryManager::infoReceived, this,
-                [&answers](const QXmppDiscoveryIq &iq) { answers.append(iq); });
-        QVERIFY(!discovery->requestInfo(m_bobJid).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
-        disconnect(discovery, &QXmppDiscoveryManager::infoReceived, this, nullptr);
-        const QXmppDiscoveryIq answer = answers.first();
-        QVERIFY2(answer.features().contains(Namespaces::MEETINGS), qPrintable(answer.features().join(QLatin1Char(' '))));
+        const QStringList features = m_clients.bobsFeatures();
+        QVERIFY2(features.contains(Namespaces::MEETINGS), qPrintable(features.join(QLatin1Char(' '))));
     }
 };
 

@@ -1,11 +1,8 @@
 #include "DispatcherRecorder.h"
 #include "tests/support/xmpp/IqText.h"
-#include "tests/support/xmpp/ProsodyServer.h"
+#include "tests/xmpp/iq/common/IqTestHelpers.h"
 #include "xmpp/iq/common/Namespaces.h"
 
-#include <QXmppClient.h>
-#include <QXmppDiscoveryIq.h>
-#include <QXmppDiscoveryManager.h>
 #include <QXmppElement.h>
 #include <QtTest>
 
@@ -19,32 +16,18 @@ class TestDispatcherProsody : public QObject
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server;
-    QXmppClient m_alice;
-    QXmppClient m_bob;
+    iqtest::TwoClients m_clients;
     XMPPVelmoraSignalingManager *m_manager = nullptr;
-    QString m_aliceJid;
-    QString m_bobJid;
 
+    // Sends iq from alice with the uids of both in its head; returns it as bob must
+    // receive it.
     template<typename Iq>
-    void addressed(Iq &iq)
+    Iq send(Iq iq)
     {
         iq.setFromUUID(QStringLiteral("uid-alice"));
         iq.setToUUID(QStringLiteral("uid-bob"));
         iq.setSourceUUID(QStringLiteral("uid-alice"));
-        iq.setTo(m_bobJid);
-    }
-
-    // Sends iq from alice; returns it as bob must receive it (the server stamps her
-    // address).
-    template<typename Iq>
-    Iq send(Iq iq)
-    {
-        addressed(iq);
-        if (!m_alice.sendPacket(iq))
-            QTest::qFail("alice could not send", __FILE__, __LINE__);
-        iq.setFrom(m_aliceJid);
-        return iq;
+        return m_clients.send(iq);
     }
 
     // A set IQ whose head holds the given member element, written by hand.
@@ -56,34 +39,18 @@ private:
                                 .arg(Namespaces::SIGNALING, member),
                             true);
         QXmppIq iq(QXmppIq::Set);
-        iq.setTo(m_bobJid);
         iq.setExtensions({QXmppElement(document.documentElement())});
-        if (!m_alice.sendPacket(iq))
-            QTest::qFail("alice could not send", __FILE__, __LINE__);
-        return iq.id();
+        return m_clients.send(iq).id();
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("bob"), QStringLiteral("bob-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
         m_manager = new XMPPVelmoraSignalingManager;
-        m_bob.addExtension(m_manager);
-        QVERIFY(testsupport::ProsodyServer::connectClient(
-            m_alice, m_server.clientConfiguration(QStringLiteral("alice"), QStringLiteral("alice-secret"))));
-        QVERIFY(testsupport::ProsodyServer::connectClient(
-            m_bob, m_server.clientConfiguration(QStringLiteral("bob"), QStringLiteral("bob-secret"))));
-        m_aliceJid = m_alice.configuration().jid();
-        m_bobJid = m_bob.configuration().jid();
+        m_clients.start(m_manager);
     }
 
-    void cleanupTestCase()
-    {
-        m_alice.disconnectFromServer();
-        m_bob.disconnectFromServer();
-    }
+    void cleanupTestCase() { m_clients.stop(); }
 
     void membersArriveIntact()
     {
@@ -97,7 +64,7 @@ private Q_SLOTS:
         const WebrtcNegotiationIq sentOffer = send(offer);
 
         ConnectToMeetingIq join;
-        join.setClientJid(m_aliceJid);
+        join.setClientJid(m_clients.aliceJid);
         join.setName(QStringLiteral("Alice & Co"));
         join.setDeviceType(QStringLiteral("desktop"));
         join.setDeviceOS(QStringLiteral("linux"));
@@ -163,8 +130,7 @@ private Q_SLOTS:
     // one that the dispatcher takes gets no automatic answer.
     void unclaimedIqsAreRefused()
     {
-        QList<QXmppIq> replies;
-        connect(&m_alice, &QXmppClient::iqReceived, this, [&replies](const QXmppIq &iq) { replies.append(iq); });
+        const iqtest::ReceivedIqs replies(m_clients.alice);
         Recorder recorder(m_manager);
 
         CallUpIq claimed;
@@ -174,9 +140,9 @@ private Q_SLOTS:
         // Written without name, device or meeting id, a join request is not recognised.
         const QString incompleteId = send(ConnectToMeetingIq()).id();
 
-        QTRY_COMPARE_WITH_TIMEOUT(replies.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.list.size(), 2, 10000);
         QStringList repliedIds;
-        for (const QXmppIq &reply : qAsConst(replies)) {
+        for (const QXmppIq &reply : replies.list) {
             QCOMPARE(reply.type(), QXmppIq::Error);
             QCOMPARE(reply.error().condition(), QXmppStanza::Error::FeatureNotImplemented);
             repliedIds << reply.id();
@@ -184,20 +150,11 @@ private Q_SLOTS:
         QCOMPARE(repliedIds, QStringList({unknownId, incompleteId}));
         QCOMPARE(recorder.signalNames(), QStringList{QStringLiteral("callUpIqReceived")});
         QCOMPARE(recorder.emitted.first().head.first(), QStringLiteral("id=") + claimedId);
-        disconnect(&m_alice, &QXmppClient::iqReceived, this, nullptr);
     }
 
     void discoveryNamesTheNamespace()
     {
-        auto *discovery = m_alice.findExtension<QXmppDiscoveryManager>();
-        QVERIFY(discovery);
-        QList<QXmppDiscoveryIq> answers;
-        connect(discovery, &QXmppDiscoveryManager::infoReceived, this,
-                [&answers](const QXmppDiscoveryIq &iq) { answers.append(iq); });
-        QVERIFY(!discovery->requestInfo(m_bobJid).isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT(!answers.isEmpty(), 10000);
-        disconnect(discovery, &QXmppDiscoveryManager::infoReceived, this, nullptr);
-        const QStringList features = answers.first().features();
+        const QStringList features = m_clients.bobsFeatures();
         QVERIFY2(features.contains(Namespaces::SIGNALING), qPrintable(features.join(QLatin1Char(' '))));
     }
 };

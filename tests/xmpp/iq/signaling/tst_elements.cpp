@@ -1,34 +1,24 @@
 #include "xmpp/iq/signaling/UserElement.h"
 #include "xmpp/iq/signaling/VelmoraClientElement.h"
 #include "tests/support/xmpp/IqText.h"
+#include "tests/xmpp/iq/common/IqTestHelpers.h"
 
-#include <QBuffer>
-#include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <functional>
 
 using namespace xmpp::iq;
+using iqtest::writtenXml;
 using testsupport::parseXml;
 
 namespace {
-
-QString written(const std::function<void(QXmlStreamWriter *)> &write)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QXmlStreamWriter writer(&buffer);
-    write(&writer);
-    return QString::fromUtf8(bytes);
-}
 
 // As an IQ writes an entry inline: its attributes on the element the caller opened,
 // followed by the caller's own content.
 template<typename Element>
 QString writtenInline(const Element &element)
 {
-    return written([&](QXmlStreamWriter *w) {
+    return writtenXml([&](QXmlStreamWriter *w) {
         w->writeStartElement(QStringLiteral("host"));
         element.toXml(w, false);
         w->writeEmptyElement(QStringLiteral("content"));
@@ -39,7 +29,7 @@ QString writtenInline(const Element &element)
 template<typename Element>
 QString writtenOwn(const Element &element)
 {
-    return written([&](QXmlStreamWriter *w) { element.toXml(w, true); });
+    return writtenXml([&](QXmlStreamWriter *w) { element.toXml(w, true); });
 }
 
 VelmoraClientElement filledRecord()

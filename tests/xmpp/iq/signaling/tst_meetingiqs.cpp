@@ -22,8 +22,7 @@ TeacherCredentials credentials(const QString &token)
 
 template<> ConnectToMeetingIq filled()
 {
-    ConnectToMeetingIq iq;
-    fillHead(iq);
+    ConnectToMeetingIq iq = headed<ConnectToMeetingIq>();
     iq.setClientJid(QStringLiteral("ann@velmora.example/desk"));
     iq.setVelmoraVersion(QStringLiteral("4.2.1"));
     iq.setBranding(QStringLiteral("edu"));
@@ -88,8 +87,7 @@ const QString kBobRecordXml = QStringLiteral(
 // Flags alternate so that a flag read into its neighbour's field shows.
 template<> ConnectedToMeetingIq filled()
 {
-    ConnectedToMeetingIq iq;
-    fillHead(iq);
+    ConnectedToMeetingIq iq = headed<ConnectedToMeetingIq>();
     iq.setIsActiveDisplayAllow(true);
     iq.setIsAudioAllow(false);
     iq.setIsCameraAllow(true);
@@ -117,16 +115,14 @@ template<> ConnectedToMeetingIq filled()
 
 template<> ConnectionRefusedIq filled()
 {
-    ConnectionRefusedIq iq;
-    fillHead(iq);
+    ConnectionRefusedIq iq = headed<ConnectionRefusedIq>();
     iq.setReason(3);
     return iq;
 }
 
 template<> ConnectToVelmoraNotificationIq filled()
 {
-    ConnectToVelmoraNotificationIq iq;
-    fillHead(iq);
+    ConnectToVelmoraNotificationIq iq = headed<ConnectToVelmoraNotificationIq>();
     iq.setClientJid(QStringLiteral("bob@velmora.example/laptop"));
     iq.setUuid(QStringLiteral("uid-bob"));
     iq.setName(QStringLiteral("Bob <guest>"));
@@ -141,8 +137,7 @@ template<> ConnectToVelmoraNotificationIq filled()
 
 template<> SetScreenSizeIq filled()
 {
-    SetScreenSizeIq iq;
-    fillHead(iq);
+    SetScreenSizeIq iq = headed<SetScreenSizeIq>();
     iq.setWidth(1920);
     iq.setHeight(1080);
     return iq;
@@ -152,8 +147,7 @@ template<> DisconnectFromMeetingIq filled() { return headed<DisconnectFromMeetin
 
 template<> BecomeActiveDisplayIq filled()
 {
-    BecomeActiveDisplayIq iq;
-    fillHead(iq);
+    BecomeActiveDisplayIq iq = headed<BecomeActiveDisplayIq>();
     iq.setTarget(QStringLiteral("uid-bob"));
     iq.setName(QStringLiteral("Bob"));
     return iq;

@@ -22,8 +22,7 @@ const QString kCandidate = QStringLiteral("candidate:1 1 udp 2122260223 192.0.2.
 
 template<> WebrtcNegotiationIq filled()
 {
-    WebrtcNegotiationIq iq;
-    fillHead(iq);
+    WebrtcNegotiationIq iq = headed<WebrtcNegotiationIq>();
     iq.setSignalingType(QStringLiteral("candidate"));
     iq.setCallId(QStringLiteral("call-7f3a"));
     iq.setSdpMid(QStringLiteral("0"));
@@ -34,8 +33,7 @@ template<> WebrtcNegotiationIq filled()
 
 template<> MediaStreamLabelIq filled()
 {
-    MediaStreamLabelIq iq;
-    fillHead(iq);
+    MediaStreamLabelIq iq = headed<MediaStreamLabelIq>();
     iq.setStream(QStringLiteral("stream-2"));
     iq.setLabel(QStringLiteral("screen"));
     return iq;
@@ -43,8 +41,7 @@ template<> MediaStreamLabelIq filled()
 
 template<> ClearDrawingsIq filled()
 {
-    ClearDrawingsIq iq;
-    fillHead(iq);
+    ClearDrawingsIq iq = headed<ClearDrawingsIq>();
     iq.setTarget(QStringLiteral("uid-bob"));
     return iq;
 }
@@ -57,8 +54,7 @@ template<> PresentationModeIq filled() { return filledFlag<PresentationModeIq>()
 
 template<> AirplayRotateIq filled()
 {
-    AirplayRotateIq iq;
-    fillHead(iq);
+    AirplayRotateIq iq = headed<AirplayRotateIq>();
     iq.setAngle(-90);
     return iq;
 }
@@ -68,8 +64,7 @@ const QString kFileName = QStringLiteral("Report Q3 & notes.pdf");
 template<typename Iq>
 Iq filledFile()
 {
-    Iq iq;
-    fillHead(iq);
+    Iq iq = headed<Iq>();
     iq.setFileName(kFileName);
     return iq;
 }
@@ -87,8 +82,7 @@ template<> ShareFileCancelIq filled() { return headed<ShareFileCancelIq>(); }
 
 template<> ReceiverPreviewScreenIq filled()
 {
-    ReceiverPreviewScreenIq iq;
-    fillHead(iq);
+    ReceiverPreviewScreenIq iq = headed<ReceiverPreviewScreenIq>();
     iq.setAction(QStringLiteral("approve"));
     return iq;
 }
@@ -113,8 +107,7 @@ template<> PresentationIq filled()
 
 template<> GetCapabilitiesIq filled()
 {
-    GetCapabilitiesIq iq;
-    fillHead(iq);
+    GetCapabilitiesIq iq = headed<GetCapabilitiesIq>();
     iq.setClientJid(QStringLiteral("ann@velmora.example/desk"));
     iq.setVelmoraVersion(QStringLiteral("4.2.1"));
     iq.setBranding(QStringLiteral("edu"));
@@ -127,8 +120,7 @@ template<> GetCapabilitiesIq filled()
 // Flags alternate so that a flag read into its neighbour's field shows.
 template<> ResultCapabilitiesIq filled()
 {
-    ResultCapabilitiesIq iq;
-    fillHead(iq);
+    ResultCapabilitiesIq iq = headed<ResultCapabilitiesIq>();
     iq.setActiveDisplayAllow(true);
     iq.setAudioAllow(false);
     iq.setCameraAllow(true);
@@ -153,8 +145,7 @@ template<> ResultCapabilitiesIq filled()
 
 template<> ConnectBcastToDisplayIq filled()
 {
-    ConnectBcastToDisplayIq iq;
-    fillHead(iq);
+    ConnectBcastToDisplayIq iq = headed<ConnectBcastToDisplayIq>();
     iq.setDisplayRoot(QStringLiteral("root-1"));
     iq.setDisplaySrc(QStringLiteral("src-2"));
     iq.setDisplayNode(QStringLiteral("node-3"));
@@ -166,8 +157,7 @@ template<> ConnectBcastToDisplayIq filled()
 template<typename Iq>
 Iq filledResponse()
 {
-    Iq iq;
-    fillHead(iq);
+    Iq iq = headed<Iq>();
     iq.setDisplayNode(QStringLiteral("node-3"));
     iq.setAck(true);
     iq.setErrorCode(-5);
@@ -182,8 +172,7 @@ template<> DisconnectedBcastToDisplayResponseIq filled()
 
 template<> DisconnectBcastToDisplayIq filled()
 {
-    DisconnectBcastToDisplayIq iq;
-    fillHead(iq);
+    DisconnectBcastToDisplayIq iq = headed<DisconnectBcastToDisplayIq>();
     iq.setDisplayRoot(QStringLiteral("root-1"));
     iq.setDisplaySrc(QStringLiteral("src-2"));
     iq.setDisplayNode(QStringLiteral("node-3"));
@@ -192,8 +181,7 @@ template<> DisconnectBcastToDisplayIq filled()
 
 template<> DisconnectedBcastToDisplayIq filled()
 {
-    DisconnectedBcastToDisplayIq iq;
-    fillHead(iq);
+    DisconnectedBcastToDisplayIq iq = headed<DisconnectedBcastToDisplayIq>();
     iq.setDisplayNode(QStringLiteral("node-3"));
     iq.setReason(QStringLiteral("display off"));
     return iq;

@@ -20,8 +20,7 @@ namespace sigtest {
 template<typename Iq>
 Iq filledCallIq()
 {
-    Iq iq;
-    fillHead(iq);
+    Iq iq = headed<Iq>();
     iq.setCallId(QStringLiteral("call-7f3a"));
     return iq;
 }
@@ -78,8 +77,7 @@ VelmoraClientElement filledClient()
 
 template<> ClientInfoIq filled()
 {
-    ClientInfoIq iq;
-    fillHead(iq);
+    ClientInfoIq iq = headed<ClientInfoIq>();
     iq.setClient(filledClient());
     return iq;
 }
@@ -94,8 +92,7 @@ LobbyUserElement lobbyUser(const QString &uid, const QString &name)
 
 template<> SetTeacherIq filled()
 {
-    SetTeacherIq iq;
-    fillHead(iq);
+    SetTeacherIq iq = headed<SetTeacherIq>();
     iq.setTarget(QStringLiteral("uid-bob"));
     iq.setTeacher(2);
     iq.addUser(lobbyUser(QStringLiteral("uid-cy"), QStringLiteral("Cy")));
@@ -105,8 +102,7 @@ template<> SetTeacherIq filled()
 
 template<> SetConnectionStatusIq filled()
 {
-    SetConnectionStatusIq iq;
-    fillHead(iq);
+    SetConnectionStatusIq iq = headed<SetConnectionStatusIq>();
     iq.setTarget(QStringLiteral("uid-bob"));
     iq.setConnectionStatus(-1);
     return iq;
@@ -114,16 +110,14 @@ template<> SetConnectionStatusIq filled()
 
 template<> TeacherInfoIq filled()
 {
-    TeacherInfoIq iq;
-    fillHead(iq);
+    TeacherInfoIq iq = headed<TeacherInfoIq>();
     iq.setToken(QStringLiteral("tok-8c1d"));
     return iq;
 }
 
 template<> DropFromLobbyRequestIq filled()
 {
-    DropFromLobbyRequestIq iq;
-    fillHead(iq);
+    DropFromLobbyRequestIq iq = headed<DropFromLobbyRequestIq>();
     iq.setUid(QStringLiteral("uid-cy"));
     return iq;
 }
@@ -131,8 +125,7 @@ template<> DropFromLobbyRequestIq filled()
 template<typename Iq>
 Iq filledLobbyUserIq()
 {
-    Iq iq;
-    fillHead(iq);
+    Iq iq = headed<Iq>();
     iq.setUid(QStringLiteral("uid-cy"));
     iq.setName(QStringLiteral("Cy <guest>"));
     return iq;
@@ -147,8 +140,7 @@ template<> EndRemoteControlResponseIq filled() { return filledFlag<EndRemoteCont
 
 template<> RemoteControlFinishedIq filled()
 {
-    RemoteControlFinishedIq iq;
-    fillHead(iq);
+    RemoteControlFinishedIq iq = headed<RemoteControlFinishedIq>();
     iq.setReason(4);
     return iq;
 }
