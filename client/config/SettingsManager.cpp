@@ -147,6 +147,26 @@ void SettingsManager::setValue(const QString &key, const QVariant &value)
     m_settings->sync();
 }
 
+template<typename T>
+void SettingsManager::store(T &field, const T &value, const QString &key, void (SettingsManager::*changed)())
+{
+    if (value == field)
+        return;
+    field = value;
+    setValue(key, value);
+    Q_EMIT(this->*changed)();
+}
+
+void SettingsManager::storeCiphered(QString &field, const QString &value, const QString &key, bool useStdString,
+                                    void (SettingsManager::*changed)())
+{
+    if (value == field)
+        return;
+    field = value;
+    setCipheredValue(key, value, useStdString);
+    Q_EMIT(this->*changed)();
+}
+
 QString SettingsManager::name()
 {
     return m_name;
@@ -154,11 +174,7 @@ QString SettingsManager::name()
 
 void SettingsManager::setName(const QString &name)
 {
-    if (name == m_name)
-        return;
-    m_name = name;
-    setCipheredValue(HOSTNAME_SETTING_KEY, name, true);
-    Q_EMIT nameChanged();
+    storeCiphered(m_name, name, HOSTNAME_SETTING_KEY, true, &SettingsManager::nameChanged);
 }
 
 bool SettingsManager::fileSharing() const
@@ -168,11 +184,7 @@ bool SettingsManager::fileSharing() const
 
 void SettingsManager::setFileSharing(bool fileSharing)
 {
-    if (fileSharing == m_fileSharing)
-        return;
-    m_fileSharing = fileSharing;
-    setValue(FILE_SHARING_SETTING_KEY, fileSharing);
-    Q_EMIT fileSharingChanged();
+    store(m_fileSharing, fileSharing, FILE_SHARING_SETTING_KEY, &SettingsManager::fileSharingChanged);
 }
 
 bool SettingsManager::cloudConnection() const
@@ -182,11 +194,7 @@ bool SettingsManager::cloudConnection() const
 
 void SettingsManager::setCloudConnection(bool cloudConnection)
 {
-    if (cloudConnection == m_cloudConnection)
-        return;
-    m_cloudConnection = cloudConnection;
-    setValue(CLOUD_CONNECTIONS_SETTING_KEY, cloudConnection);
-    Q_EMIT cloudConnectionChanged();
+    store(m_cloudConnection, cloudConnection, CLOUD_CONNECTIONS_SETTING_KEY, &SettingsManager::cloudConnectionChanged);
 }
 
 bool SettingsManager::localmeeting() const
@@ -196,11 +204,7 @@ bool SettingsManager::localmeeting() const
 
 void SettingsManager::setLocalmeeting(bool localmeeting)
 {
-    if (localmeeting == m_localmeeting)
-        return;
-    m_localmeeting = localmeeting;
-    setValue(LOCAL_CONNECTION_KEY, localmeeting);
-    Q_EMIT localmeetingChanged();
+    store(m_localmeeting, localmeeting, LOCAL_CONNECTION_KEY, &SettingsManager::localmeetingChanged);
 }
 
 bool SettingsManager::airplay() const
@@ -210,11 +214,7 @@ bool SettingsManager::airplay() const
 
 void SettingsManager::setAirplay(bool airplay)
 {
-    if (airplay == m_airplay)
-        return;
-    m_airplay = airplay;
-    setValue(MIRRORING_SETTING_KEY, airplay);
-    Q_EMIT airplayChanged();
+    store(m_airplay, airplay, MIRRORING_SETTING_KEY, &SettingsManager::airplayChanged);
 }
 
 bool SettingsManager::pin() const
@@ -224,11 +224,7 @@ bool SettingsManager::pin() const
 
 void SettingsManager::setPin(bool pin)
 {
-    if (pin == m_pin)
-        return;
-    m_pin = pin;
-    setValue(ENABLE_PIN_SETTING_KEY, pin);
-    Q_EMIT pinChanged();
+    store(m_pin, pin, ENABLE_PIN_SETTING_KEY, &SettingsManager::pinChanged);
 }
 
 QString SettingsManager::background() const
@@ -238,11 +234,7 @@ QString SettingsManager::background() const
 
 void SettingsManager::setBackground(const QString &background)
 {
-    if (background == m_background)
-        return;
-    m_background = background;
-    setValue(CURRENT_BACKGROUND_KEY, background);
-    Q_EMIT backgroundChanged();
+    store(m_background, background, CURRENT_BACKGROUND_KEY, &SettingsManager::backgroundChanged);
 }
 
 QString SettingsManager::playoutDevice() const
@@ -252,11 +244,7 @@ QString SettingsManager::playoutDevice() const
 
 void SettingsManager::setPlayoutDevice(const QString &playoutDevice)
 {
-    if (playoutDevice == m_playoutDevice)
-        return;
-    m_playoutDevice = playoutDevice;
-    setValue(PLAYOUT_DEVICE_KEY, playoutDevice);
-    Q_EMIT playoutDeviceChanged();
+    store(m_playoutDevice, playoutDevice, PLAYOUT_DEVICE_KEY, &SettingsManager::playoutDeviceChanged);
 }
 
 QString SettingsManager::recordingDevice() const
@@ -266,11 +254,7 @@ QString SettingsManager::recordingDevice() const
 
 void SettingsManager::setRecordingDevice(const QString &recordingDevice)
 {
-    if (recordingDevice == m_recordingDevice)
-        return;
-    m_recordingDevice = recordingDevice;
-    setValue(RECORDING_DEVICE_KEY, recordingDevice);
-    Q_EMIT recordingDeviceChanged();
+    store(m_recordingDevice, recordingDevice, RECORDING_DEVICE_KEY, &SettingsManager::recordingDeviceChanged);
 }
 
 QString SettingsManager::cameraDevice() const
@@ -280,11 +264,7 @@ QString SettingsManager::cameraDevice() const
 
 void SettingsManager::setCameraDevice(const QString &cameraDevice)
 {
-    if (cameraDevice == m_cameraDevice)
-        return;
-    m_cameraDevice = cameraDevice;
-    setValue(CAMERA_DEVICE_KEY, cameraDevice);
-    Q_EMIT cameraDeviceChanged();
+    store(m_cameraDevice, cameraDevice, CAMERA_DEVICE_KEY, &SettingsManager::cameraDeviceChanged);
 }
 
 bool SettingsManager::muteLocalAudio() const
@@ -294,11 +274,7 @@ bool SettingsManager::muteLocalAudio() const
 
 void SettingsManager::setMuteLocalAudio(bool muteLocalAudio)
 {
-    if (muteLocalAudio == m_muteLocalAudio)
-        return;
-    m_muteLocalAudio = muteLocalAudio;
-    setValue(MUTE_LOCAL_AUDIO_KEY, muteLocalAudio);
-    Q_EMIT muteLocalAudioChanged();
+    store(m_muteLocalAudio, muteLocalAudio, MUTE_LOCAL_AUDIO_KEY, &SettingsManager::muteLocalAudioChanged);
 }
 
 bool SettingsManager::highFrameRate() const
@@ -308,11 +284,7 @@ bool SettingsManager::highFrameRate() const
 
 void SettingsManager::setHighFrameRate(bool highFrameRate)
 {
-    if (highFrameRate == m_highFrameRate)
-        return;
-    m_highFrameRate = highFrameRate;
-    setValue(HIGHT_FRAME_RATE_KEY, highFrameRate);
-    Q_EMIT highFrameRateChanged();
+    store(m_highFrameRate, highFrameRate, HIGHT_FRAME_RATE_KEY, &SettingsManager::highFrameRateChanged);
 }
 
 bool SettingsManager::enableTouchback() const
@@ -322,11 +294,7 @@ bool SettingsManager::enableTouchback() const
 
 void SettingsManager::setEnableTouchback(bool enableTouchback)
 {
-    if (enableTouchback == m_enableTouchback)
-        return;
-    m_enableTouchback = enableTouchback;
-    setValue(ENABLE_TOUCHBACK_KEY, enableTouchback);
-    Q_EMIT enableTouchbackChanged();
+    store(m_enableTouchback, enableTouchback, ENABLE_TOUCHBACK_KEY, &SettingsManager::enableTouchbackChanged);
 }
 
 int SettingsManager::proxyType() const
@@ -336,11 +304,7 @@ int SettingsManager::proxyType() const
 
 void SettingsManager::setProxyType(int proxyType)
 {
-    if (proxyType == m_proxyType)
-        return;
-    m_proxyType = proxyType;
-    setValue(PROXY_TYPE_KEY, proxyType);
-    Q_EMIT proxyTypeChanged();
+    store(m_proxyType, proxyType, PROXY_TYPE_KEY, &SettingsManager::proxyTypeChanged);
 }
 
 QString SettingsManager::proxyIp() const
@@ -350,11 +314,7 @@ QString SettingsManager::proxyIp() const
 
 void SettingsManager::setProxyIp(const QString &proxyIp)
 {
-    if (proxyIp == m_proxyIp)
-        return;
-    m_proxyIp = proxyIp;
-    setValue(PROXY_IP_KEY, proxyIp);
-    Q_EMIT proxyIpChanged();
+    store(m_proxyIp, proxyIp, PROXY_IP_KEY, &SettingsManager::proxyIpChanged);
 }
 
 QString SettingsManager::proxyPort() const
@@ -364,11 +324,7 @@ QString SettingsManager::proxyPort() const
 
 void SettingsManager::setProxyPort(const QString &proxyPort)
 {
-    if (proxyPort == m_proxyPort)
-        return;
-    m_proxyPort = proxyPort;
-    setValue(PROXY_PORT_KEY, proxyPort);
-    Q_EMIT proxyPortChanged();
+    store(m_proxyPort, proxyPort, PROXY_PORT_KEY, &SettingsManager::proxyPortChanged);
 }
 
 QString SettingsManager::proxyUser() const
@@ -378,11 +334,7 @@ QString SettingsManager::proxyUser() const
 
 void SettingsManager::setProxyUser(const QString &proxyUser)
 {
-    if (proxyUser == m_proxyUser)
-        return;
-    m_proxyUser = proxyUser;
-    setValue(PROXY_USER_KEY, proxyUser);
-    Q_EMIT proxyUserChanged();
+    store(m_proxyUser, proxyUser, PROXY_USER_KEY, &SettingsManager::proxyUserChanged);
 }
 
 QString SettingsManager::proxyPassword() const
@@ -392,11 +344,7 @@ QString SettingsManager::proxyPassword() const
 
 void SettingsManager::setProxyPassword(const QString &proxyPassword)
 {
-    if (proxyPassword == m_proxyPassword)
-        return;
-    m_proxyPassword = proxyPassword;
-    setCipheredValue(PROXY_PASSWORD_KEY, proxyPassword, false);
-    Q_EMIT proxyPasswordChanged();
+    storeCiphered(m_proxyPassword, proxyPassword, PROXY_PASSWORD_KEY, false, &SettingsManager::proxyPasswordChanged);
 }
 
 QString SettingsManager::proxyPAC() const
@@ -406,11 +354,7 @@ QString SettingsManager::proxyPAC() const
 
 void SettingsManager::setProxyPAC(const QString &proxyPAC)
 {
-    if (proxyPAC == m_proxyPAC)
-        return;
-    m_proxyPAC = proxyPAC;
-    setValue(PROXY_PAC_KEY, proxyPAC);
-    Q_EMIT proxyPACChanged();
+    store(m_proxyPAC, proxyPAC, PROXY_PAC_KEY, &SettingsManager::proxyPACChanged);
 }
 
 SettingsManager::ScreenMaxSize SettingsManager::screenMaxSize() const
@@ -420,11 +364,7 @@ SettingsManager::ScreenMaxSize SettingsManager::screenMaxSize() const
 
 void SettingsManager::setScreenMaxSize(const ScreenMaxSize &screenMaxSize)
 {
-    if (int(screenMaxSize) == m_screenMaxSize)
-        return;
-    m_screenMaxSize = screenMaxSize;
-    setValue(SCREEN_MAX_SIZE_KEY, int(screenMaxSize));
-    Q_EMIT screenMaxSizeChanged();
+    store(m_screenMaxSize, qint32(screenMaxSize), SCREEN_MAX_SIZE_KEY, &SettingsManager::screenMaxSizeChanged);
 }
 
 bool SettingsManager::askResolution() const
@@ -434,11 +374,7 @@ bool SettingsManager::askResolution() const
 
 void SettingsManager::setAskResolution(bool askResolution)
 {
-    if (askResolution == m_askResolution)
-        return;
-    m_askResolution = askResolution;
-    setValue(ASK_RESOLUTION_KEY, askResolution);
-    Q_EMIT askResolutionChanged();
+    store(m_askResolution, askResolution, ASK_RESOLUTION_KEY, &SettingsManager::askResolutionChanged);
 }
 
 bool SettingsManager::fullScreen() const
@@ -448,11 +384,7 @@ bool SettingsManager::fullScreen() const
 
 void SettingsManager::setFullScreen(bool fullScreen)
 {
-    if (fullScreen == m_fullScreen)
-        return;
-    m_fullScreen = fullScreen;
-    setValue(FULLSCREEN_SETTING_KEY, fullScreen);
-    Q_EMIT fullScreenChanged();
+    store(m_fullScreen, fullScreen, FULLSCREEN_SETTING_KEY, &SettingsManager::fullScreenChanged);
 }
 
 QString SettingsManager::userToken() const
@@ -462,11 +394,7 @@ QString SettingsManager::userToken() const
 
 void SettingsManager::setUserToken(const QString &userToken)
 {
-    if (userToken == m_userToken)
-        return;
-    m_userToken = userToken;
-    setCipheredValue(USER_TOKEN_KEY, userToken, false);
-    Q_EMIT userTokenChanged();
+    storeCiphered(m_userToken, userToken, USER_TOKEN_KEY, false, &SettingsManager::userTokenChanged);
 }
 
 QString SettingsManager::applicationLanguage() const
@@ -476,11 +404,7 @@ QString SettingsManager::applicationLanguage() const
 
 void SettingsManager::setApplicationLanguage(QString applicationLanguage)
 {
-    if (applicationLanguage == m_applicationLanguage)
-        return;
-    m_applicationLanguage = applicationLanguage;
-    setValue(APPLICATION_LANGUAGE_SETTING_KEY, applicationLanguage);
-    Q_EMIT applicationLanguageChanged();
+    store(m_applicationLanguage, applicationLanguage, APPLICATION_LANGUAGE_SETTING_KEY, &SettingsManager::applicationLanguageChanged);
 }
 
 QString SettingsManager::discoveryServiceId()

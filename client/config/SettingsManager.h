@@ -167,6 +167,12 @@ Q_SIGNALS:
 
 private:
     QString readProxyPassword();
+    // The setters' step: when value differs from the cached field, the field takes it,
+    // the store gets it under key (enciphered, for storeCiphered) and changed is emitted.
+    template<typename T>
+    void store(T &field, const T &value, const QString &key, void (SettingsManager::*changed)());
+    void storeCiphered(QString &field, const QString &value, const QString &key, bool useStdString,
+                       void (SettingsManager::*changed)());
 
     QSettings *m_settings = nullptr;
 

@@ -43,11 +43,7 @@ void WorkerExecutor::add_work(Task task)
 
 void WorkerExecutor::flush()
 {
-    std::deque<Task> dropped;
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        dropped.swap(m_queue);
-    }
+    dropQueued();
     m_condition.notify_one();
 }
 

@@ -23,26 +23,17 @@ FileMedia::FileMedia(const QString &name, quint32 filesize, const QString &owner
 
 void FileMedia::setFilesize(quint32 filesize)
 {
-    if (m_filesize == filesize)
-        return;
-    m_filesize = filesize;
-    Q_EMIT filesizeChanged();
+    setAndNotify(this, m_filesize, filesize, &FileMedia::filesizeChanged);
 }
 
 void FileMedia::setUploadingSize(quint32 uploadingSize)
 {
-    if (m_uploadingSize == uploadingSize)
-        return;
-    m_uploadingSize = uploadingSize;
-    Q_EMIT uploadingSizeChanged();
+    setAndNotify(this, m_uploadingSize, uploadingSize, &FileMedia::uploadingSizeChanged);
 }
 
 void FileMedia::setLocalUrl(const QString &localUrl)
 {
-    if (m_localUrl == localUrl)
-        return;
-    m_localUrl = localUrl;
-    Q_EMIT localUrlChanged();
+    setAndNotify(this, m_localUrl, localUrl, &FileMedia::localUrlChanged);
 }
 
 void FileMedia::parseElementFromChild(const QDomElement &element)

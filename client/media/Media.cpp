@@ -78,82 +78,52 @@ QUrl Media::url() const
 
 void Media::setId(const QString &id)
 {
-    if (m_id == id)
-        return;
-    m_id = id;
-    Q_EMIT idChanged();
+    setAndNotify(this, m_id, id, &Media::idChanged);
 }
 
 void Media::setType(MediaType type)
 {
-    if (m_type == type)
-        return;
-    m_type = type;
-    Q_EMIT typeChanged();
+    setAndNotify(this, m_type, type, &Media::typeChanged);
 }
 
 void Media::setStatus(MediaStatus status)
 {
-    if (m_status == status)
-        return;
-    m_status = status;
-    Q_EMIT statusChanged();
+    setAndNotify(this, m_status, status, &Media::statusChanged);
 }
 
 void Media::setError(MediaError error)
 {
-    if (m_error == error)
-        return;
-    m_error = error;
-    Q_EMIT errorChanged();
+    setAndNotify(this, m_error, error, &Media::errorChanged);
 }
 
 void Media::setName(const QString &name)
 {
-    if (m_name == name)
-        return;
-    m_name = name;
-    Q_EMIT nameChanged();
+    setAndNotify(this, m_name, name, &Media::nameChanged);
 }
 
 void Media::setOwner(const QString &owner)
 {
-    if (m_owner == owner)
-        return;
-    m_owner = owner;
-    Q_EMIT ownerChanged();
+    setAndNotify(this, m_owner, owner, &Media::ownerChanged);
 }
 
 void Media::setOwnerId(const QString &ownerId)
 {
-    if (m_ownerId == ownerId)
-        return;
-    m_ownerId = ownerId;
-    Q_EMIT ownerIdChanged();
+    setAndNotify(this, m_ownerId, ownerId, &Media::ownerIdChanged);
 }
 
 void Media::setSequence(const QString &sequence)
 {
-    if (m_sequence == sequence)
-        return;
-    m_sequence = sequence;
-    Q_EMIT sequenceChanged();
+    setAndNotify(this, m_sequence, sequence, &Media::sequenceChanged);
 }
 
 void Media::setDownloading(bool downloading)
 {
-    if (m_downloading == downloading)
-        return;
-    m_downloading = downloading;
-    Q_EMIT downloadingChanged();
+    setAndNotify(this, m_downloading, downloading, &Media::downloadingChanged);
 }
 
 void Media::setCanceling(bool canceling)
 {
-    if (m_canceling == canceling)
-        return;
-    m_canceling = canceling;
-    Q_EMIT cancelingChanged();
+    setAndNotify(this, m_canceling, canceling, &Media::cancelingChanged);
 }
 
 void Media::update(MediaPtr other)

@@ -158,6 +158,16 @@ protected:
     // Type as it leaves this program: web videos go out as plain web links.
     int wireType() const;
 
+    // The setters' step: field takes value, and item emits changed, only when they differ.
+    template<typename Item, typename T>
+    static void setAndNotify(Item *item, T &field, const T &value, void (Item::*changed)())
+    {
+        if (field == value)
+            return;
+        field = value;
+        Q_EMIT(item->*changed)();
+    }
+
 private:
     QString m_id;
     MediaType m_type = TypeUnkown;

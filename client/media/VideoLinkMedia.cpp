@@ -29,26 +29,17 @@ VideoLinkMedia::VideoLinkMedia(const QString &name, const QString &url, const QS
 
 void VideoLinkMedia::setDescription(const QString &description)
 {
-    if (m_description == description)
-        return;
-    m_description = description;
-    Q_EMIT descriptionChanged();
+    setAndNotify(this, m_description, description, &VideoLinkMedia::descriptionChanged);
 }
 
 void VideoLinkMedia::setDuration(int duration)
 {
-    if (m_duration == duration)
-        return;
-    m_duration = duration;
-    Q_EMIT durationChanged();
+    setAndNotify(this, m_duration, duration, &VideoLinkMedia::durationChanged);
 }
 
 void VideoLinkMedia::setThumbnailPath(const QString &thumbnailPath)
 {
-    if (m_thumbnailPath == thumbnailPath)
-        return;
-    m_thumbnailPath = thumbnailPath;
-    Q_EMIT thumbnailPathChanged();
+    setAndNotify(this, m_thumbnailPath, thumbnailPath, &VideoLinkMedia::thumbnailPathChanged);
 }
 
 void VideoLinkMedia::parseElementFromChild(const QDomElement &element)

@@ -22,10 +22,7 @@ WebMedia::WebMedia(const QString &name, const QString &url, const QString &owner
 
 void WebMedia::setUrl(const QString &url)
 {
-    if (m_url == url)
-        return;
-    m_url = url;
-    Q_EMIT urlChanged();
+    setAndNotify(this, m_url, url, &WebMedia::urlChanged);
 }
 
 void WebMedia::parseElementFromChild(const QDomElement &element)

@@ -23,6 +23,15 @@ int defaultPort(const QString &scheme)
     return -1;
 }
 
+// A reply's time-out that has not fired goes; one that fired has deleted itself.
+void discardTimer(QTimer *timer)
+{
+    if (timer->isActive()) {
+        timer->stop();
+        timer->deleteLater();
+    }
+}
+
 } // namespace
 
 NetworkAccessManager::NetworkAccessManager(QObject *owner)
@@ -43,12 +52,8 @@ NetworkAccessManager::~NetworkAccessManager()
         QMutexLocker locker(&m_callbacksMutex);
         m_callbacks.clear();
     }
-    for (QTimer *timer : qAsConst(m_replyTimers)) {
-        if (timer->isActive()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    }
+    for (QTimer *timer : qAsConst(m_replyTimers))
+        discardTimer(timer);
     m_replyTimers.clear();
     delete m_qNetworkAccessManager;
     m_qNetworkAccessManager = nullptr;
@@ -75,61 +80,53 @@ QNetworkRequest NetworkAccessManager::prepared(const QNetworkRequest &request)
     return copy;
 }
 
-QNetworkReply *NetworkAccessManager::get(const QNetworkRequest &request, const qint32 &timeout)
+template<typename Start>
+QNetworkReply *NetworkAccessManager::_start(const char *signature, const qint32 &timeout, Start start)
 {
     if (!m_qNetworkAccessManager) {
-        qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
+        qWarning() << signature << "m_qNetworkAccessManager is NULL";
         return nullptr;
     }
-    QNetworkReply *reply = m_qNetworkAccessManager->get(prepared(request));
+    QNetworkReply *reply = start(*m_qNetworkAccessManager);
     _setTimeout(reply, timeout);
     return reply;
+}
+
+QNetworkReply *NetworkAccessManager::get(const QNetworkRequest &request, const qint32 &timeout)
+{
+    return _start(Q_FUNC_INFO, timeout, [&](QNetworkAccessManager &manager) {
+        return manager.get(prepared(request));
+    });
 }
 
 QNetworkReply *NetworkAccessManager::head(const QNetworkRequest &request, const qint32 &timeout)
 {
-    if (!m_qNetworkAccessManager) {
-        qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
-        return nullptr;
-    }
-    QNetworkReply *reply = m_qNetworkAccessManager->head(prepared(request));
-    _setTimeout(reply, timeout);
-    return reply;
+    return _start(Q_FUNC_INFO, timeout, [&](QNetworkAccessManager &manager) {
+        return manager.head(prepared(request));
+    });
 }
 
 QNetworkReply *NetworkAccessManager::deleteResource(const QNetworkRequest &request, const qint32 &timeout)
 {
-    if (!m_qNetworkAccessManager) {
-        qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
-        return nullptr;
-    }
-    QNetworkReply *reply = m_qNetworkAccessManager->deleteResource(prepared(request));
-    _setTimeout(reply, timeout);
-    return reply;
+    return _start(Q_FUNC_INFO, timeout, [&](QNetworkAccessManager &manager) {
+        return manager.deleteResource(prepared(request));
+    });
 }
 
 QNetworkReply *NetworkAccessManager::put(const QNetworkRequest &request, const QByteArray &body,
                                          const qint32 &timeout)
 {
-    if (!m_qNetworkAccessManager) {
-        qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
-        return nullptr;
-    }
-    QNetworkReply *reply = m_qNetworkAccessManager->put(prepared(request), body);
-    _setTimeout(reply, timeout);
-    return reply;
+    return _start(Q_FUNC_INFO, timeout, [&](QNetworkAccessManager &manager) {
+        return manager.put(prepared(request), body);
+    });
 }
 
 QNetworkReply *NetworkAccessManager::post(const QNetworkRequest &request, const QByteArray &body,
                                           const qint32 &timeout)
 {
-    if (!m_qNetworkAccessManager) {
-        qWarning() << Q_FUNC_INFO << "m_qNetworkAccessManager is NULL";
-        return nullptr;
-    }
-    QNetworkReply *reply = m_qNetworkAccessManager->post(prepared(request), body);
-    _setTimeout(reply, timeout);
-    return reply;
+    return _start(Q_FUNC_INFO, timeout, [&](QNetworkAccessManager &manager) {
+        return manager.post(prepared(request), body);
+    });
 }
 
 void NetworkAccessManager::addCallback(const QString &url, Callback callback)
@@ -216,12 +213,8 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
         m_pendingReplies.removeAll(reply);
         key = m_replyKeys.take(reply);
     }
-    if (QTimer *timer = m_replyTimers.take(reply)) {
-        if (timer->isActive()) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    }
+    if (QTimer *timer = m_replyTimers.take(reply))
+        discardTimer(timer);
     if (reply->error() != QNetworkReply::NoError) {
         qWarning() << Q_FUNC_INFO << "Network Reply error"
                    << QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(reply->error());

@@ -70,6 +70,10 @@ private:
     void _makeConnections();
     void _unmakeConnections();
     void _setTimeout(QNetworkReply *reply, const qint32 &milliseconds);
+    // The requests' steps: nothing without the Qt manager (logged under signature); else
+    // start(manager)'s reply, with its time-out armed.
+    template<typename Start>
+    QNetworkReply *_start(const char *signature, const qint32 &timeout, Start start);
     QNetworkRequest prepared(const QNetworkRequest &request);
 
     QNetworkAccessManager *m_qNetworkAccessManager = nullptr;

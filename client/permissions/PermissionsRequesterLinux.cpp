@@ -11,6 +11,18 @@ namespace {
 // The answers a desktop can give for a device, in the words of the log.
 enum class Access { Granted, Denied, Unavailable };
 
+// A platform probe's answer in those words: anything but available or denied (no device,
+// no server) is unavailable.
+template<typename Probe>
+Access accessOf(Probe probe, Probe available, Probe denied)
+{
+    if (probe == available)
+        return Access::Granted;
+    if (probe == denied)
+        return Access::Denied;
+    return Access::Unavailable;
+}
+
 // Logs the answer under the asking function's signature and says whether it grants.
 bool report(const char *function, Access access)
 {
@@ -41,33 +53,16 @@ bool PermissionsRequesterLinux::requestScreenRecordingPermission()
 
 void PermissionsRequesterLinux::requestCameraPermission()
 {
-    Access access = Access::Unavailable;
-    switch (platform::v4l2::probeCaptureDevices()) {
-    case platform::v4l2::CaptureAccess::Available:
-        access = Access::Granted;
-        break;
-    case platform::v4l2::CaptureAccess::Denied:
-        access = Access::Denied;
-        break;
-    case platform::v4l2::CaptureAccess::NoDevice:
-        break;
-    }
+    using platform::v4l2::CaptureAccess;
+    const Access access =
+        accessOf(platform::v4l2::probeCaptureDevices(), CaptureAccess::Available, CaptureAccess::Denied);
     Q_EMIT cameraPermissionRequested(report(Q_FUNC_INFO, access));
 }
 
 void PermissionsRequesterLinux::requestMicPermission()
 {
-    Access access = Access::Unavailable;
-    switch (platform::pulseaudio::probeServer()) {
-    case platform::pulseaudio::ServerAccess::Available:
-        access = Access::Granted;
-        break;
-    case platform::pulseaudio::ServerAccess::Denied:
-        access = Access::Denied;
-        break;
-    case platform::pulseaudio::ServerAccess::Unreachable:
-        break;
-    }
+    using platform::pulseaudio::ServerAccess;
+    const Access access = accessOf(platform::pulseaudio::probeServer(), ServerAccess::Available, ServerAccess::Denied);
     Q_EMIT micPermissionRequested(report(Q_FUNC_INFO, access));
 }
 

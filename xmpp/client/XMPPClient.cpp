@@ -4,6 +4,7 @@
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/JsonFileFeatureFlagsReader.h"
 #include "xmpp/iq/commands/ReceiverStatusPresence.h"
+#include "xmpp/iq/media/XMPPMediaManager.h"
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
 #include <QDebug>
@@ -70,23 +71,9 @@ void XMPPClient::registerMetaTypes()
     corvane::ServiceDefinition::registerMetaTypes();
     xmpp::iq::XMPPMeetingsManager::registerMetaTypes();
     xmpp::iq::registerVelmoraSignalingMetaTypes();
+    xmpp::iq::XMPPMediaManager::registerMetaTypes();
 
     using namespace xmpp::iq;
-    qRegisterMetaType<AddMediaIq>("xmpp::iq::AddMediaIq");
-    qRegisterMetaType<BackMediaIq>("xmpp::iq::BackMediaIq");
-    qRegisterMetaType<CancelDownloadIq>("xmpp::iq::CancelDownloadIq");
-    qRegisterMetaType<CancelMediaIq>("xmpp::iq::CancelMediaIq");
-    qRegisterMetaType<DownloadMediaIq>("xmpp::iq::DownloadMediaIq");
-    qRegisterMetaType<ForwardMediaIq>("xmpp::iq::ForwardMediaIq");
-    qRegisterMetaType<MediaAddedIq>("xmpp::iq::MediaAddedIq");
-    qRegisterMetaType<MediaErrorIq>("xmpp::iq::MediaErrorIq");
-    qRegisterMetaType<MediaListIq>("xmpp::iq::MediaListIq");
-    qRegisterMetaType<MuteMediaIq>("xmpp::iq::MuteMediaIq");
-    qRegisterMetaType<PauseMediaIq>("xmpp::iq::PauseMediaIq");
-    qRegisterMetaType<PlayMediaIq>("xmpp::iq::PlayMediaIq");
-    qRegisterMetaType<RemoveMediaIq>("xmpp::iq::RemoveMediaIq");
-    qRegisterMetaType<StopMediaIq>("xmpp::iq::StopMediaIq");
-
     qRegisterMetaType<AddDeviceRequestIq>("xmpp::iq::AddDeviceRequestIq");
     qRegisterMetaType<AddDeviceConfirmationIq>("xmpp::iq::AddDeviceConfirmationIq");
     qRegisterMetaType<RebootIq>("xmpp::iq::RebootIq");
@@ -169,33 +156,30 @@ bool XMPPClient::logout()
     return true;
 }
 
-QString XMPPClient::jid()
+bool XMPPClient::isSessionUp(const char *signature, const char *refusal)
 {
     ConnectionState state;
     {
         QMutexLocker locker(&m_stateMutex);
         state = m_state;
     }
-    if (state != Connected || !m_client) {
-        qWarning() << Q_FUNC_INFO << "Impossible to get jid when user is not connected."
-                   << "Current state: " << int(state);
+    if (state == Connected && m_client)
+        return true;
+    qWarning() << signature << refusal << "Current state: " << int(state);
+    return false;
+}
+
+QString XMPPClient::jid()
+{
+    if (!isSessionUp(Q_FUNC_INFO, "Impossible to get jid when user is not connected."))
         return QString();
-    }
     return m_client->configuration().jid();
 }
 
 QString XMPPClient::bareJid()
 {
-    ConnectionState state;
-    {
-        QMutexLocker locker(&m_stateMutex);
-        state = m_state;
-    }
-    if (state != Connected || !m_client) {
-        qWarning() << Q_FUNC_INFO << "Impossible to get bare jid when user is not connected."
-                   << "Current state: " << int(state);
+    if (!isSessionUp(Q_FUNC_INFO, "Impossible to get bare jid when user is not connected."))
         return QString();
-    }
     return m_client->configuration().jidBare();
 }
 
@@ -259,47 +243,23 @@ void XMPPClient::setReconnectionDelay(int msec)
 
 bool XMPPClient::sendPacket(const QXmppStanza &stanza)
 {
-    ConnectionState state;
-    {
-        QMutexLocker locker(&m_stateMutex);
-        state = m_state;
-    }
-    if (state != Connected || !m_client) {
-        qWarning() << Q_FUNC_INFO << "Impossible to send a packet when user is not connected."
-                   << "Current state: " << int(state);
+    if (!isSessionUp(Q_FUNC_INFO, "Impossible to send a packet when user is not connected."))
         return false;
-    }
     return m_client->sendPacket(stanza);
 }
 
 bool XMPPClient::sendMessage(const QString &to, const QString &body)
 {
-    ConnectionState state;
-    {
-        QMutexLocker locker(&m_stateMutex);
-        state = m_state;
-    }
-    if (state != Connected || !m_client) {
-        qWarning() << Q_FUNC_INFO << "Impossible to send a message when user is not connected."
-                   << "Current state: " << int(state);
+    if (!isSessionUp(Q_FUNC_INFO, "Impossible to send a message when user is not connected."))
         return false;
-    }
     return m_client->sendPacket(QXmppMessage(QString(), to, body));
 }
 
 void XMPPClient::updatePresence(const QString &versionTag, const QString &status, const QString &receiverPlatform,
                                 const int attendantsConnected)
 {
-    ConnectionState state;
-    {
-        QMutexLocker locker(&m_stateMutex);
-        state = m_state;
-    }
-    if (state != Connected || !m_client) {
-        qWarning() << Q_FUNC_INFO << "Impossible to update presence."
-                   << "Current state: " << int(state);
+    if (!isSessionUp(Q_FUNC_INFO, "Impossible to update presence."))
         return;
-    }
     xmpp::presence::ReceiverStatusPresence receiverStatus;
     receiverStatus.setVersionTag(versionTag);
     receiverStatus.setStatus(status);

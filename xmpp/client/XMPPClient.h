@@ -469,14 +469,17 @@ private:
     void deleteManagers();
     void updateReconnectionRetries();
     bool isReconnectionAllowed() const;
+    // Whether the library client is there and the session connected; otherwise logs
+    // refusal and the state under signature.
+    bool isSessionUp(const char *signature, const char *refusal);
     void processErrorIQ(const MEETING_ACTION &action, const int &errorCode);
 
     // Meetings-service requests: record, arm the time-out, send.
     bool sendMeetingsRequest(QXmppIq &iq, MEETING_ACTION action);
     void armMemberTimer(QTimer &timer, const QString &id, const std::function<void()> &reportTimeout);
-    // An answer of the meetings service to a pending request: its id is pending and
-    // the service sent it.
-    bool isPendingAnswer(const QXmppIq &iq);
+    // An answer of the meetings service to a pending request (its id is pending and
+    // the service sent it) ends the request; false, nothing changed, for anything else.
+    bool takePendingAnswer(const QXmppIq &iq);
     bool isFromMeetingsService(const QXmppStanza &stanza) const;
     static IQType iqType(const QXmppIq &iq);
     static MeetingStatus meetingStatus(const QString &status);

@@ -119,7 +119,7 @@ bool XMPPClient::dropFromLobby(const QString &meetingId, const QString &clientJi
     return sendMeetingsRequest(iq, DROP_FROM_LOBBY);
 }
 
-bool XMPPClient::isPendingAnswer(const QXmppIq &iq)
+bool XMPPClient::takePendingAnswer(const QXmppIq &iq)
 {
     if (!m_pendingRequests.contains(iq.id()))
         return false;
@@ -127,6 +127,7 @@ bool XMPPClient::isPendingAnswer(const QXmppIq &iq)
         qDebug() << Q_FUNC_INFO << "answer to a pending request from another sender ignored:" << iq.from();
         return false;
     }
+    m_pendingRequests.remove(iq.id());
     return true;
 }
 
@@ -167,70 +168,62 @@ void XMPPClient::onMeetingErrorIqReceived(const xmpp::iq::MeetingErrorIq &iq)
 
 void XMPPClient::onCreateMeetingIqReceived(const xmpp::iq::CreateMeetingIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
-    m_pendingRequests.remove(iq.id());
     Q_EMIT createMeetingReceived(iqType(iq));
 }
 
 void XMPPClient::onMeetingCreatedIqReceived(const xmpp::iq::MeetingCreatedIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
-    m_pendingRequests.remove(iq.id());
     Q_EMIT meetingCreatedReceived(iqType(iq), iq.meetingId(), iq.meetingUuid(), iq.mucJid(), iq.branding(),
                                   iq.lobbyElement().size());
 }
 
 void XMPPClient::onTerminateMeetingIqReceived(const xmpp::iq::TerminateMeetingIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
-    m_pendingRequests.remove(iq.id());
     Q_EMIT terminateMeetingReceived(iqType(iq), iq.meetingId());
 }
 
 void XMPPClient::onMeetingTerminatedIqReceived(const xmpp::iq::MeetingTerminatedIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
-    m_pendingRequests.remove(iq.id());
     Q_EMIT meetingTerminatedReceived(iqType(iq), iq.meetingId());
 }
 
 void XMPPClient::onRequestReceiverJidIqReceived(const xmpp::iq::RequestReceiverJidIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
-    m_pendingRequests.remove(iq.id());
     Q_EMIT requestReceiverJidReceived(iqType(iq), iq.meetingId());
 }
 
 void XMPPClient::onReceiverJidIqReceived(const xmpp::iq::ReceiverJidIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
     m_receiverJidTimer.stop();
-    m_pendingRequests.remove(iq.id());
     Q_EMIT receiverJidReceived(iqType(iq), iq.meetingId(), iq.meetingUuid(), iq.branding(), iq.receiverJid(),
                                meetingStatus(iq.status()), iq.services(), iq.lobbySize());
 }
 
 void XMPPClient::onLobbyJoinedIqReceived(const xmpp::iq::LobbyJoinedIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
     m_joinLobbyTimer.stop();
-    m_pendingRequests.remove(iq.id());
     Q_EMIT lobbyJoinedReceived(iqType(iq), iq.meetingId());
 }
 
 void XMPPClient::onLobbyExitedIqReceived(const xmpp::iq::LobbyExitedIq &iq)
 {
-    if (!isPendingAnswer(iq))
+    if (!takePendingAnswer(iq))
         return;
     m_exitLobbyTimer.stop();
-    m_pendingRequests.remove(iq.id());
     Q_EMIT lobbyExitedReceived(iqType(iq), iq.meetingId());
 }
 

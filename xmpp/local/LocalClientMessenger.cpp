@@ -496,38 +496,32 @@ bool LocalClientMessenger::initXmpp(const QJsonObject &params)
         XMPPClientMessenger *xmppMessenger = m_xmppMessenger;
         // The four lifecycle handlers live in the XMPP messenger's context, so that they
         // go when logoutXMPP() removes its connections.
-        connect(
-            xmppMessenger, &MessengerInterface::connected, xmppMessenger,
-            [this] {
-                qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::connected";
-                Q_EMIT connectedToXMPP();
-            },
-            Qt::DirectConnection);
-        connect(
-            xmppMessenger, &XMPPMessenger::disconnected, xmppMessenger,
-            [this] {
-                qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::disconnected";
-                m_connectionStep = Idle;
-                m_xmppMessenger->setReconnectEnabled(false);
-                Q_EMIT disconnectedFromXMPP();
-            },
-            Qt::DirectConnection);
-        connect(
-            xmppMessenger, &XMPPMessenger::reconnecting, xmppMessenger,
-            [this] {
-                qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::reconnecting";
-                Q_EMIT reconnectingFromXMPP();
-            },
-            Qt::DirectConnection);
-        connect(
-            xmppMessenger, &XMPPMessenger::loginFail, xmppMessenger,
-            [this] {
-                qWarning() << Q_FUNC_INFO << "XMPPClientMessenger::loginFail";
-                m_connectionStep = Idle;
-                m_xmppMessenger->setReconnectEnabled(false);
-                Q_EMIT loginFail();
-            },
-            Qt::DirectConnection);
+        const auto onLifecycle = [xmppMessenger](auto signal, auto handler) {
+            connect(xmppMessenger, signal, xmppMessenger, handler, Qt::DirectConnection);
+        };
+        // The login failed or the link is gone: the attempt is over.
+        const auto endAttempt = [this] {
+            m_connectionStep = Idle;
+            m_xmppMessenger->setReconnectEnabled(false);
+        };
+        onLifecycle(&MessengerInterface::connected, [this] {
+            qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::connected";
+            Q_EMIT connectedToXMPP();
+        });
+        onLifecycle(&XMPPMessenger::disconnected, [this, endAttempt] {
+            qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::disconnected";
+            endAttempt();
+            Q_EMIT disconnectedFromXMPP();
+        });
+        onLifecycle(&XMPPMessenger::reconnecting, [this] {
+            qInfo() << Q_FUNC_INFO << "XMPPClientMessenger::reconnecting";
+            Q_EMIT reconnectingFromXMPP();
+        });
+        onLifecycle(&XMPPMessenger::loginFail, [this, endAttempt] {
+            qWarning() << Q_FUNC_INFO << "XMPPClientMessenger::loginFail";
+            endAttempt();
+            Q_EMIT loginFail();
+        });
         connect(xmppMessenger, &XMPPClientMessenger::receiverJidReceived, this, &LocalClientMessenger::onJidReceived);
         connect(xmppMessenger, &XMPPClientMessenger::lobbyJoinedReceived, this,
                 &LocalClientMessenger::onLobbyJoinedReceived);

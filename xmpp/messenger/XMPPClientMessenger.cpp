@@ -1,14 +1,12 @@
 #include "xmpp/messenger/XMPPClientMessenger.h"
 
 #include "xmpp/client/XMPPClient.h"
-#include "xmpp/messenger/JsonFields_p.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
 #include <QDebug>
 
 using namespace corvane::SignalingDefs;
 using xmpp::XMPPClient;
-namespace field = xmpp::jsonfield;
 
 XMPPClientMessenger::XMPPClientMessenger(QObject *parent)
     : XMPPMessenger(false, parent)
@@ -20,13 +18,6 @@ bool XMPPClientMessenger::initialize(const QJsonObject &params, bool localConnec
     Q_UNUSED(localConnection)
     if (!m_xmppClient)
         return false;
-    const QString server = field::text(params, kXmppServerKey);
-    const int port = field::integer(params, kXmppPortKey);
-    const QString node = field::text(params, kXmppNodeKey);
-    const QString domain = field::text(params, kXmppDomainKey);
-    const QString resource = field::text(params, kXmppResourceKey);
-    const QString password = field::text(params, kXmppPasswordKey);
-
     if (m_xmppClient->isConnected()) {
         Q_EMIT connected();
         return true;
@@ -36,7 +27,7 @@ bool XMPPClientMessenger::initialize(const QJsonObject &params, bool localConnec
         _connectClientSignals();
     }
     m_initialized = true;
-    return m_xmppClient->login(server, port, node, domain, resource, password);
+    return loginWith(params);
 }
 
 bool XMPPClientMessenger::requestReceiverJid(const QString &meetingId)

@@ -24,6 +24,30 @@ QString nextStanzaId()
     return QXmppIq().id();
 }
 
+// One copy of iq per route but our own, each with its own stanza id and addressed to its
+// session. The table is taken by value: a handler may change it while the copies go
+// out. A route without a JID gets no copy and makes the result false.
+template<typename Iq>
+bool sendToEveryRoute(QHash<QString, QString> routes, const QString &ownJid, Iq *iq,
+                      const std::function<bool(const Iq &)> &send, const char *signature)
+{
+    bool ok = true;
+    for (auto route = routes.cbegin(); route != routes.cend(); ++route) {
+        if (route.value() == ownJid)
+            continue;
+        if (route.value().isEmpty()) {
+            qWarning() << signature << "No JID routed for" << route.key() << "- its copy is not sent";
+            ok = false;
+            continue;
+        }
+        iq->setId(nextStanzaId());
+        iq->setToUUID(route.key());
+        iq->setTo(route.value());
+        ok = send(*iq) && ok;
+    }
+    return ok;
+}
+
 } // namespace
 
 XMPPMessenger::XMPPMessenger(bool receiverMode, QObject *parent)
@@ -104,6 +128,15 @@ bool XMPPMessenger::terminateMeeting(const QString &meetingId)
     return m_xmppClient && m_xmppClient->terminateMeeting(meetingId);
 }
 
+bool XMPPMessenger::loginWith(const QJsonObject &params)
+{
+    using namespace corvane::SignalingDefs;
+    namespace field = xmpp::jsonfield;
+    return m_xmppClient->login(field::text(params, kXmppServerKey), field::integer(params, kXmppPortKey),
+                               field::text(params, kXmppNodeKey), field::text(params, kXmppDomainKey),
+                               field::text(params, kXmppResourceKey), field::text(params, kXmppPasswordKey));
+}
+
 void XMPPMessenger::makeVelmoraSignalingConnections()
 {
     qDebug() << Q_FUNC_INFO;
@@ -120,26 +153,9 @@ bool XMPPMessenger::sendVelmoraSignaling(const QString &to, VelmoraSignalingIq *
 {
     const QString ownJid = m_xmppClient->jid();
 
-    if (to == kAll && m_receiverMode) {
-        // One copy per routed participant, each with its own id and addressed to it. The
-        // table is copied: a handler may change it while the copies go out.
-        bool ok = true;
-        const QHash<QString, QString> routes = m_jidByUuid;
-        for (auto route = routes.cbegin(); route != routes.cend(); ++route) {
-            if (route.value() == ownJid)
-                continue;
-            if (route.value().isEmpty()) {
-                qWarning() << Q_FUNC_INFO << "No JID routed for" << route.key() << "- its copy is not sent";
-                ok = false;
-                continue;
-            }
-            iq->setId(nextStanzaId());
-            iq->setToUUID(route.key());
-            iq->setTo(route.value());
-            ok = send(*iq) && ok;
-        }
-        return ok;
-    }
+    // The receiver sends one copy per routed participant.
+    if (to == kAll && m_receiverMode)
+        return sendToEveryRoute(m_jidByUuid, ownJid, iq, send, Q_FUNC_INFO);
 
     if (to == kAll) {
         // The receiver relays it to everybody else.
@@ -167,26 +183,10 @@ bool XMPPMessenger::sendMediaSignaling(const QString &to, xmpp::iq::MediaIq *iq,
 {
     const QString ownJid = m_xmppClient->jid();
 
-    if (to == kAll) {
-        // One copy per routed participant in both modes: the receiver does not relay
-        // media messages.
-        bool ok = true;
-        const QHash<QString, QString> routes = m_jidByUuid;
-        for (auto route = routes.cbegin(); route != routes.cend(); ++route) {
-            if (route.value() == ownJid)
-                continue;
-            if (route.value().isEmpty()) {
-                qWarning() << Q_FUNC_INFO << "No JID routed for" << route.key() << "- its copy is not sent";
-                ok = false;
-                continue;
-            }
-            iq->setId(nextStanzaId());
-            iq->setToUUID(route.key());
-            iq->setTo(route.value());
-            ok = send(*iq) && ok;
-        }
-        return ok;
-    }
+    // One copy per routed participant in both modes: the receiver does not relay media
+    // messages.
+    if (to == kAll)
+        return sendToEveryRoute(m_jidByUuid, ownJid, iq, send, Q_FUNC_INFO);
 
     const auto route = m_jidByUuid.constFind(to);
     if (route == m_jidByUuid.constEnd()) {
@@ -217,6 +217,16 @@ void XMPPMessenger::_fillHead(VelmoraSignalingIq &iq, const QJsonObject &message
     iq.setFromUUID(xmpp::jsonfield::text(message, kFromKey));
     iq.setToUUID(xmpp::jsonfield::text(message, kToKey));
     iq.setSourceUUID(xmpp::jsonfield::text(message, sourceKey));
+}
+
+void XMPPMessenger::_fillReceiverHead(VelmoraSignalingIq &iq, const QJsonObject &message)
+{
+    const QString ownJid = m_xmppClient->jid();
+    iq.setTo(m_receiverJid);
+    iq.setFrom(ownJid);
+    iq.setFromUUID(ownJid);
+    iq.setToUUID(xmpp::jsonfield::text(message, kToKey));
+    iq.setSourceUUID(xmpp::jsonfield::text(message, kSourceKey));
 }
 
 bool XMPPMessenger::_isKnownSender(const QString &sender) const

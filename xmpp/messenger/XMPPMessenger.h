@@ -124,6 +124,9 @@ protected:
     bool sendMediaSignaling(const QString &to, xmpp::iq::MediaIq *iq, const MediaSendFunction &send);
     // Connects the XMPP client's received-IQ signals to the slots below.
     void makeVelmoraSignalingConnections();
+    // Starts the XMPP client's login with "xmppServer", "xmppPort", "xmppNode",
+    // "xmppDomain", "xmppResource" and "xmppPassword" of params; the client's result.
+    bool loginWith(const QJsonObject &params);
 
     // Meeting membership (XMPPMessengerMembership.cpp).
     bool connectToMeeting(const QJsonValue &message);
@@ -317,6 +320,10 @@ private:
     // Stanza from := own JID; head from-uuid, to-uuid := "from", "to"; head source-uuid
     // := the message's sourceKey.
     void _fillHead(xmpp::iq::VelmoraSignalingIq &iq, const QJsonObject &message, const QString &sourceKey);
+    // The head of a request that goes straight to the receiver, whatever "to" holds:
+    // stanza to := the receiver's JID; stanza from and head from-uuid := own JID (the
+    // head names this client by its JID); head to-uuid, source-uuid := "to", "source".
+    void _fillReceiverHead(xmpp::iq::VelmoraSignalingIq &iq, const QJsonObject &message);
     // Routes iq by "to" and sends each copy with the XMPP client's method for its class
     // (XMPPMessenger_p.h).
     template<typename Iq>
@@ -325,6 +332,13 @@ private:
     // head to-uuid and sends each copy with the client's method for its class.
     template<typename Iq>
     bool _routeMedia(Iq &iq, bool (xmpp::XMPPClient::*method)(const Iq &));
+    // The steps of a routed handler: the destination test on "to" (under signature), an
+    // Iq with its head filled (head source-uuid := the message's sourceKey) and then
+    // fill(iq, message), routed and sent with the client's method for its class
+    // (XMPPMessenger_p.h).
+    template<typename Iq, typename Fill>
+    bool _sendRouted(const QJsonValue &message, const char *signature, const QString &sourceKey,
+                     bool (xmpp::XMPPClient::*method)(const Iq &), Fill fill);
 
     // Whether a received session-signalling or media IQ may be handled: its sender is the
     // receiver or a routed participant. Otherwise logs that it is dropped.
@@ -353,6 +367,11 @@ private:
     // swapped, sent with the client's method for the class (XMPPMessenger_p.h).
     template<typename Iq>
     void _acknowledge(const Iq &received, bool (xmpp::XMPPClient::*method)(const Iq &));
+    // A received session-signalling IQ from an accepted sender is acknowledged, and true;
+    // otherwise it is dropped (logged under signature), and false (XMPPMessenger_p.h).
+    template<typename Iq>
+    bool _acceptAndAcknowledge(const Iq &received, const char *signature,
+                               bool (xmpp::XMPPClient::*method)(const Iq &));
     // "subject", "from", "to" and "source" of a received session-signalling IQ.
     static QJsonObject _signalingJson(const QString &subject, const xmpp::iq::VelmoraSignalingIq &iq);
     // Receiver mode, a received IQ addressed to "all": sends message again with "to" set

@@ -28,6 +28,11 @@ QJsonObject callJson(const QString &subject, const xmpp::iq::VelmoraSignalingIq 
     return json;
 }
 
+// The one field of the call set-up group.
+constexpr auto fillCallId = [](auto &iq, const QJsonObject &message) {
+    iq.setCallId(field::text(message, kCallIdKey));
+};
+
 } // namespace
 
 void XMPPMessenger::_addCallSubjects()
@@ -90,127 +95,78 @@ bool XMPPMessenger::webrtcNegotiation(const QJsonValue &message)
 
 bool XMPPMessenger::callUp(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::CallUpIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setCallId(field::text(msg, kCallIdKey));
-    return _routeSignaling(to, iq, &XMPPClient::callUp);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::callUp, fillCallId);
 }
 
 bool XMPPMessenger::hangUp(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::HangUpIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setCallId(field::text(msg, kCallIdKey));
-    return _routeSignaling(to, iq, &XMPPClient::hangUp);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::hangUp, fillCallId);
 }
 
 bool XMPPMessenger::acceptCall(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::AcceptCallIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setCallId(field::text(msg, kCallIdKey));
-    return _routeSignaling(to, iq, &XMPPClient::acceptCall);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::acceptCall, fillCallId);
 }
 
 bool XMPPMessenger::trackUuid(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::TrackUuidIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setCallId(field::text(msg, kCallIdKey));
-    iq.setTrackId(field::text(msg, kTrackIdKey));
-    iq.setUuid(field::text(msg, kUUIDKey));
-    iq.setMediaStreamId(field::text(msg, kMediaStreamIdKey));
-    return _routeSignaling(to, iq, &XMPPClient::trackUuid);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::trackUuid,
+                       [](xmpp::iq::TrackUuidIq &iq, const QJsonObject &msg) {
+                           iq.setCallId(field::text(msg, kCallIdKey));
+                           iq.setTrackId(field::text(msg, kTrackIdKey));
+                           iq.setUuid(field::text(msg, kUUIDKey));
+                           iq.setMediaStreamId(field::text(msg, kMediaStreamIdKey));
+                       });
 }
 
 bool XMPPMessenger::mediaStreamLabel(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::MediaStreamLabelIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setStream(field::text(msg, kStreamKey));
-    // Writers put the label under "id"; it comes back as "label".
-    iq.setLabel(field::text(msg, kIdKey));
-    return _routeSignaling(to, iq, &XMPPClient::mediaStreamLabel);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::mediaStreamLabel,
+                       [](xmpp::iq::MediaStreamLabelIq &iq, const QJsonObject &msg) {
+                           iq.setStream(field::text(msg, kStreamKey));
+                           // Writers put the label under "id"; it comes back as "label".
+                           iq.setLabel(field::text(msg, kIdKey));
+                       });
 }
 
 bool XMPPMessenger::muteScreen(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::MuteScreenIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setValue(field::flag(field::object(msg, kBodyKey), kMuteKey));
-    return _routeSignaling(to, iq, &XMPPClient::muteScreen);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::muteScreen,
+                       [](xmpp::iq::MuteScreenIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::flag(field::object(msg, kBodyKey), kMuteKey));
+                       });
 }
 
 bool XMPPMessenger::muteMic(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::MuteMicIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setValue(field::flag(field::object(msg, kBodyKey), kMuteKey));
-    return _routeSignaling(to, iq, &XMPPClient::muteMic);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::muteMic,
+                       [](xmpp::iq::MuteMicIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::flag(field::object(msg, kBodyKey), kMuteKey));
+                       });
 }
 
 bool XMPPMessenger::cameraActivated(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::CameraActivatedIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setValue(field::flag(field::object(msg, kBodyKey), kOnOffKey));
-    return _routeSignaling(to, iq, &XMPPClient::cameraActivated);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::cameraActivated,
+                       [](xmpp::iq::CameraActivatedIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::flag(field::object(msg, kBodyKey), kOnOffKey));
+                       });
 }
 
 bool XMPPMessenger::airplayRotate(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::AirplayRotateIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setAngle(field::integer(field::object(msg, kBodyKey), kAngleKey));
-    return _routeSignaling(to, iq, &XMPPClient::airplayRotate);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::airplayRotate,
+                       [](xmpp::iq::AirplayRotateIq &iq, const QJsonObject &msg) {
+                           iq.setAngle(field::integer(field::object(msg, kBodyKey), kAngleKey));
+                       });
 }
 
 bool XMPPMessenger::clearDrawings(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ClearDrawingsIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setTarget(field::text(field::object(msg, kBodyKey), kTargetKey));
-    return _routeSignaling(to, iq, &XMPPClient::clearDrawings);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::clearDrawings,
+                       [](xmpp::iq::ClearDrawingsIq &iq, const QJsonObject &msg) {
+                           iq.setTarget(field::text(field::object(msg, kBodyKey), kTargetKey));
+                       });
 }
 
 // Inbound. The call group and the stream labels concern one pair of sessions and are
@@ -218,9 +174,8 @@ bool XMPPMessenger::clearDrawings(const QJsonValue &message)
 
 void XMPPMessenger::onWebrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiationIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::webrtcNegotiation))
         return;
-    _acknowledge(iq, &XMPPClient::webrtcNegotiation);
     QJsonObject json = callJson(kNegotiating, iq, iq.callId());
     const QString type = iq.signalingType();
     json.insert(kTypeKey, type);
@@ -236,33 +191,26 @@ void XMPPMessenger::onWebrtcNegotiationIqReceived(const xmpp::iq::WebrtcNegotiat
 
 void XMPPMessenger::onCallUpIqReceived(const xmpp::iq::CallUpIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::callUp);
-    Q_EMIT received(callJson(kCallUp, iq, iq.callId()));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::callUp))
+        Q_EMIT received(callJson(kCallUp, iq, iq.callId()));
 }
 
 void XMPPMessenger::onHangUpIqReceived(const xmpp::iq::HangUpIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::hangUp);
-    Q_EMIT received(callJson(kHangUp, iq, iq.callId()));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::hangUp))
+        Q_EMIT received(callJson(kHangUp, iq, iq.callId()));
 }
 
 void XMPPMessenger::onAcceptCallIqReceived(const xmpp::iq::AcceptCallIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::acceptCall);
-    Q_EMIT received(callJson(kAcceptCall, iq, iq.callId()));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::acceptCall))
+        Q_EMIT received(callJson(kAcceptCall, iq, iq.callId()));
 }
 
 void XMPPMessenger::onTrackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::trackUuid))
         return;
-    _acknowledge(iq, &XMPPClient::trackUuid);
     QJsonObject json = callJson(kTrackUuid, iq, iq.callId());
     json.insert(kTrackIdKey, iq.trackId());
     json.insert(kUUIDKey, iq.uuid());
@@ -272,9 +220,8 @@ void XMPPMessenger::onTrackUuidIqReceived(const xmpp::iq::TrackUuidIq &iq)
 
 void XMPPMessenger::onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabelIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::mediaStreamLabel))
         return;
-    _acknowledge(iq, &XMPPClient::mediaStreamLabel);
     QJsonObject json = _signalingJson(kMediaStreamLabel, iq);
     json.insert(kStreamKey, iq.stream());
     json.insert(kLabelKey, iq.label());
@@ -283,9 +230,8 @@ void XMPPMessenger::onMediaStreamLabelIqReceived(const xmpp::iq::MediaStreamLabe
 
 void XMPPMessenger::onMuteScreenIqReceived(const xmpp::iq::MuteScreenIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::muteScreen))
         return;
-    _acknowledge(iq, &XMPPClient::muteScreen);
     QJsonObject json = _signalingJson(kMuteScreen, iq);
     json.insert(kBodyKey, QJsonObject{{kMuteKey, iq.value()}, {kUIDKey, iq.sourceUUID()}});
     Q_EMIT received(json);
@@ -294,9 +240,8 @@ void XMPPMessenger::onMuteScreenIqReceived(const xmpp::iq::MuteScreenIq &iq)
 
 void XMPPMessenger::onMuteMicIqReceived(const xmpp::iq::MuteMicIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::muteMic))
         return;
-    _acknowledge(iq, &XMPPClient::muteMic);
     QJsonObject json = _signalingJson(kMuteMic, iq);
     json.insert(kBodyKey, QJsonObject{{kMuteKey, iq.value()}, {kUIDKey, iq.sourceUUID()}});
     Q_EMIT received(json);
@@ -305,9 +250,8 @@ void XMPPMessenger::onMuteMicIqReceived(const xmpp::iq::MuteMicIq &iq)
 
 void XMPPMessenger::onCameraActivatedIqReceived(const xmpp::iq::CameraActivatedIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::cameraActivated))
         return;
-    _acknowledge(iq, &XMPPClient::cameraActivated);
     QJsonObject json = _signalingJson(kActiveCamera, iq);
     json.insert(kBodyKey, QJsonObject{{kOnOffKey, iq.value()}});
     Q_EMIT received(json);
@@ -316,9 +260,8 @@ void XMPPMessenger::onCameraActivatedIqReceived(const xmpp::iq::CameraActivatedI
 
 void XMPPMessenger::onAirplayRotateIqReceived(const xmpp::iq::AirplayRotateIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::airplayRotate))
         return;
-    _acknowledge(iq, &XMPPClient::airplayRotate);
     QJsonObject json = _signalingJson(kAirplayRotate, iq);
     json.insert(kBodyKey, QJsonObject{{kAngleKey, iq.angle()}});
     Q_EMIT received(json);
@@ -327,9 +270,8 @@ void XMPPMessenger::onAirplayRotateIqReceived(const xmpp::iq::AirplayRotateIq &i
 
 void XMPPMessenger::onClearDrawingsIqReceived(const xmpp::iq::ClearDrawingsIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::clearDrawings))
         return;
-    _acknowledge(iq, &XMPPClient::clearDrawings);
     QJsonObject json = _signalingJson(kWhiteboardCleared, iq);
     json.insert(kBodyKey, QJsonObject{{kTargetKey, iq.target()}});
     Q_EMIT received(json);

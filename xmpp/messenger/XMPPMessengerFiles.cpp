@@ -38,12 +38,14 @@ QJsonObject transferJson(const QString &subject, const Iq &iq)
                        {kFileIdKey, iq.fileId()}};
 }
 
-template<typename Iq>
-void fillTransfer(Iq &iq, const QJsonObject &message)
-{
+// The fields of the sharing IQs that carry a file name, and of the transfer group.
+constexpr auto fillFileName = [](auto &iq, const QJsonObject &message) {
+    iq.setFileName(bodyFileName(message));
+};
+constexpr auto fillTransfer = [](auto &iq, const QJsonObject &message) {
     iq.setCallId(field::text(message, kCallIdKey));
     iq.setFileId(field::text(message, kFileIdKey));
-}
+};
 
 } // namespace
 
@@ -87,122 +89,59 @@ void XMPPMessenger::_connectFileSlots()
 
 bool XMPPMessenger::enableFileSharing(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::EnableFileSharingIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setValue(field::text(msg, kSubjectKey) == kEnableFileSharing);
-    return _routeSignaling(to, iq, &XMPPClient::enableFileSharing);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::enableFileSharing,
+                       [](xmpp::iq::EnableFileSharingIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::text(msg, kSubjectKey) == kEnableFileSharing);
+                       });
 }
 
 bool XMPPMessenger::shareFile(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ShareFileIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setFileName(bodyFileName(msg));
-    return _routeSignaling(to, iq, &XMPPClient::shareFile);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::shareFile, fillFileName);
 }
 
 bool XMPPMessenger::shareFileResponse(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ShareFileResponseIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setFileName(bodyFileName(msg));
-    iq.setAccepted(field::text(msg, kSubjectKey) == kRequestFile);
-    return _routeSignaling(to, iq, &XMPPClient::shareFileResponse);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::shareFileResponse,
+                       [](xmpp::iq::ShareFileResponseIq &iq, const QJsonObject &msg) {
+                           iq.setFileName(bodyFileName(msg));
+                           iq.setAccepted(field::text(msg, kSubjectKey) == kRequestFile);
+                       });
 }
 
 bool XMPPMessenger::shareFileDownloaded(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ShareFileDownloadedIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setFileName(bodyFileName(msg));
-    return _routeSignaling(to, iq, &XMPPClient::shareFileDownloaded);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::shareFileDownloaded, fillFileName);
 }
 
 bool XMPPMessenger::shareFileCancel(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ShareFileCancelIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    return _routeSignaling(to, iq, &XMPPClient::shareFileCancel);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::shareFileCancel, xmpp::messenger::headOnly);
 }
 
 bool XMPPMessenger::sendFile(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::SendFileIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    fillTransfer(iq, msg);
-    return _routeSignaling(to, iq, &XMPPClient::sendFile);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::sendFile, fillTransfer);
 }
 
 bool XMPPMessenger::acceptFile(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::AcceptFileIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    fillTransfer(iq, msg);
-    return _routeSignaling(to, iq, &XMPPClient::acceptFile);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::acceptFile, fillTransfer);
 }
 
 bool XMPPMessenger::rejectFile(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::RejectFileIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    fillTransfer(iq, msg);
-    return _routeSignaling(to, iq, &XMPPClient::rejectFile);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::rejectFile, fillTransfer);
 }
 
 bool XMPPMessenger::cancelSendFile(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::CancelSendFileIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    fillTransfer(iq, msg);
-    return _routeSignaling(to, iq, &XMPPClient::cancelSendFile);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::cancelSendFile, fillTransfer);
 }
 
 bool XMPPMessenger::cancelReceiveFile(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::CancelReceiveFileIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    fillTransfer(iq, msg);
-    return _routeSignaling(to, iq, &XMPPClient::cancelReceiveFile);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::cancelReceiveFile, fillTransfer);
 }
 
 // Inbound. Every IQ is acknowledged; the sharing group is relayed by the receiver, the
@@ -210,9 +149,8 @@ bool XMPPMessenger::cancelReceiveFile(const QJsonValue &message)
 
 void XMPPMessenger::onEnableFileSharingIqReceived(const xmpp::iq::EnableFileSharingIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::enableFileSharing))
         return;
-    _acknowledge(iq, &XMPPClient::enableFileSharing);
     const QJsonObject json = _signalingJson(iq.value() ? kEnableFileSharing : kDisableFileSharing, iq);
     Q_EMIT received(json);
     _relay(json, iq, &XMPPMessenger::enableFileSharing);
@@ -220,9 +158,8 @@ void XMPPMessenger::onEnableFileSharingIqReceived(const xmpp::iq::EnableFileShar
 
 void XMPPMessenger::onShareFileIqReceived(const xmpp::iq::ShareFileIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::shareFile))
         return;
-    _acknowledge(iq, &XMPPClient::shareFile);
     const QJsonObject json = withFileName(_signalingJson(kShareFile, iq), iq.fileName());
     Q_EMIT received(json);
     _relay(json, iq, &XMPPMessenger::shareFile);
@@ -230,9 +167,8 @@ void XMPPMessenger::onShareFileIqReceived(const xmpp::iq::ShareFileIq &iq)
 
 void XMPPMessenger::onShareFileResponseIqReceived(const xmpp::iq::ShareFileResponseIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::shareFileResponse))
         return;
-    _acknowledge(iq, &XMPPClient::shareFileResponse);
     const QJsonObject json =
         withFileName(_signalingJson(iq.accepted() ? kRequestFile : kFileRefused, iq), iq.fileName());
     Q_EMIT received(json);
@@ -241,9 +177,8 @@ void XMPPMessenger::onShareFileResponseIqReceived(const xmpp::iq::ShareFileRespo
 
 void XMPPMessenger::onShareFileDownloadedIqReceived(const xmpp::iq::ShareFileDownloadedIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::shareFileDownloaded))
         return;
-    _acknowledge(iq, &XMPPClient::shareFileDownloaded);
     const QJsonObject json = withFileName(_signalingJson(kFileDownloaded, iq), iq.fileName());
     Q_EMIT received(json);
     _relay(json, iq, &XMPPMessenger::shareFileDownloaded);
@@ -251,48 +186,36 @@ void XMPPMessenger::onShareFileDownloadedIqReceived(const xmpp::iq::ShareFileDow
 
 void XMPPMessenger::onShareFileCancelIqReceived(const xmpp::iq::ShareFileCancelIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::shareFileCancel);
-    Q_EMIT received(_signalingJson(kShareFileCancel, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::shareFileCancel))
+        Q_EMIT received(_signalingJson(kShareFileCancel, iq));
 }
 
 void XMPPMessenger::onSendFileIqReceived(const xmpp::iq::SendFileIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::sendFile);
-    Q_EMIT received(transferJson(kSendFile, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::sendFile))
+        Q_EMIT received(transferJson(kSendFile, iq));
 }
 
 void XMPPMessenger::onAcceptFileIqReceived(const xmpp::iq::AcceptFileIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::acceptFile);
-    Q_EMIT received(transferJson(kAcceptFile, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::acceptFile))
+        Q_EMIT received(transferJson(kAcceptFile, iq));
 }
 
 void XMPPMessenger::onRejectFileIqReceived(const xmpp::iq::RejectFileIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::rejectFile);
-    Q_EMIT received(transferJson(kRejectFile, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::rejectFile))
+        Q_EMIT received(transferJson(kRejectFile, iq));
 }
 
 void XMPPMessenger::onCancelSendFileIqReceived(const xmpp::iq::CancelSendFileIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::cancelSendFile);
-    Q_EMIT received(transferJson(kCancelSendFile, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::cancelSendFile))
+        Q_EMIT received(transferJson(kCancelSendFile, iq));
 }
 
 void XMPPMessenger::onCancelReceiveFileIqReceived(const xmpp::iq::CancelReceiveFileIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::cancelReceiveFile);
-    Q_EMIT received(transferJson(kCancelReceiveFile, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::cancelReceiveFile))
+        Q_EMIT received(transferJson(kCancelReceiveFile, iq));
 }

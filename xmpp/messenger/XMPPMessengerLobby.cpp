@@ -50,8 +50,7 @@ bool XMPPMessenger::joinLobby(const QJsonValue &message)
                                    field::text(msg, kNameKey));
 }
 
-// The two requests to the receiver go straight to its JID, whatever their "to"; the
-// head names this client by its JID.
+// The two requests to the receiver go straight to its JID, whatever their "to".
 
 bool XMPPMessenger::dropFromLobbyRequest(const QJsonValue &message)
 {
@@ -60,13 +59,8 @@ bool XMPPMessenger::dropFromLobbyRequest(const QJsonValue &message)
         return false;
     }
     const QJsonObject msg = message.toObject();
-    const QString ownJid = m_xmppClient->jid();
     xmpp::iq::DropFromLobbyRequestIq iq;
-    iq.setTo(m_receiverJid);
-    iq.setFrom(ownJid);
-    iq.setToUUID(field::text(msg, kToKey));
-    iq.setFromUUID(ownJid);
-    iq.setSourceUUID(field::text(msg, kSourceKey));
+    _fillReceiverHead(iq, msg);
     iq.setUid(field::text(field::object(msg, kBodyKey), kUIDKey));
     return m_xmppClient->dropFromLobbyRequest(iq);
 }
@@ -78,14 +72,9 @@ bool XMPPMessenger::getCapabilities(const QJsonValue &message)
         return false;
     }
     const QJsonObject msg = message.toObject();
-    const QString ownJid = m_xmppClient->jid();
     xmpp::iq::GetCapabilitiesIq iq;
-    iq.setTo(m_receiverJid);
-    iq.setFrom(ownJid);
-    iq.setClientJid(ownJid);
-    iq.setToUUID(field::text(msg, kToKey));
-    iq.setFromUUID(ownJid);
-    iq.setSourceUUID(field::text(msg, kSourceKey));
+    _fillReceiverHead(iq, msg);
+    iq.setClientJid(iq.from());
     iq.setVelmoraVersion(field::text(msg, kVelmoraVersionKey));
     iq.setBranding(field::text(msg, kBrandingKey));
     iq.setName(field::text(msg, kNameKey));
@@ -127,16 +116,12 @@ void XMPPMessenger::onResultCapabilitiesIqReceived(const xmpp::iq::ResultCapabil
 
 void XMPPMessenger::onLobbyUserAddIqReceived(const xmpp::iq::LobbyUserAddIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::lobbyUserAdd);
-    Q_EMIT received(lobbyUserJson(kLobbyUserAdd, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::lobbyUserAdd))
+        Q_EMIT received(lobbyUserJson(kLobbyUserAdd, iq));
 }
 
 void XMPPMessenger::onLobbyUserRemoveIqReceived(const xmpp::iq::LobbyUserRemoveIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
-        return;
-    _acknowledge(iq, &XMPPClient::lobbyUserRemove);
-    Q_EMIT received(lobbyUserJson(kLobbyUserRemove, iq));
+    if (_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::lobbyUserRemove))
+        Q_EMIT received(lobbyUserJson(kLobbyUserRemove, iq));
 }

@@ -102,47 +102,42 @@ void XMPPMessenger::_connectMembershipSlots()
 bool XMPPMessenger::connectToMeeting(const QJsonValue &message)
 {
     qDebug() << Q_FUNC_INFO;
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
+    const auto fill = [this](xmpp::iq::ConnectToMeetingIq &iq, const QJsonObject &msg) {
+        iq.setMeetingId(field::text(msg, kMeetingIDKey));
+        iq.setBranding(field::text(msg, kBrandingKey));
+        const QJsonObject node = field::object(field::object(msg, kBodyKey), kNodeKey);
+        iq.setVelmoraVersion(field::text(node, kVelmoraVersionKey));
+        iq.setName(field::text(node, kNameKey));
+        iq.setDeviceType(field::text(node, kDeviceTypeKey));
+        iq.setDeviceOS(field::text(node, kDeviceOSKey));
+        iq.setScreenLabel(field::text(node, kScreenLabelKey));
+        iq.setCameraLabel(field::text(node, kCameraLabelKey));
+        iq.setAudioLabel(field::text(node, kAudioLabelKey));
+        iq.setRotate(field::integer(node, kRotateKey));
+        iq.setWidth(field::truncated(node, kWidthKey));
+        iq.setHeight(field::truncated(node, kHeightKey));
+        iq.setMutedScreen(field::flag(node, kMutedScreenKey));
+        iq.setMutedMic(field::flag(node, kMutedMicKey));
+        iq.setTouchbackControl(field::flag(node, kTouchbackControlKey));
+        iq.setTeacher(field::integer(node, kTeacherKey));
+        iq.setConnectionStatus(field::integer(node, kConnectionStatusKey));
+        iq.setReconnectAllow(field::flag(node, kReconnectAllow));
+        xmpp::iq::TeacherCredentials credentials;
+        credentials.setToken(field::text(field::object(node, kTeacherCredentialsKey), kTokenKey));
+        iq.setTeacherCredentials(credentials);
 
-    xmpp::iq::ConnectToMeetingIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setMeetingId(field::text(msg, kMeetingIDKey));
-    iq.setBranding(field::text(msg, kBrandingKey));
-    const QJsonObject node = field::object(field::object(msg, kBodyKey), kNodeKey);
-    iq.setVelmoraVersion(field::text(node, kVelmoraVersionKey));
-    iq.setName(field::text(node, kNameKey));
-    iq.setDeviceType(field::text(node, kDeviceTypeKey));
-    iq.setDeviceOS(field::text(node, kDeviceOSKey));
-    iq.setScreenLabel(field::text(node, kScreenLabelKey));
-    iq.setCameraLabel(field::text(node, kCameraLabelKey));
-    iq.setAudioLabel(field::text(node, kAudioLabelKey));
-    iq.setRotate(field::integer(node, kRotateKey));
-    iq.setWidth(field::truncated(node, kWidthKey));
-    iq.setHeight(field::truncated(node, kHeightKey));
-    iq.setMutedScreen(field::flag(node, kMutedScreenKey));
-    iq.setMutedMic(field::flag(node, kMutedMicKey));
-    iq.setTouchbackControl(field::flag(node, kTouchbackControlKey));
-    iq.setTeacher(field::integer(node, kTeacherKey));
-    iq.setConnectionStatus(field::integer(node, kConnectionStatusKey));
-    iq.setReconnectAllow(field::flag(node, kReconnectAllow));
-    xmpp::iq::TeacherCredentials credentials;
-    credentials.setToken(field::text(field::object(node, kTeacherCredentialsKey), kTokenKey));
-    iq.setTeacherCredentials(credentials);
-
-    const QString ownJid = m_xmppClient->jid();
-    if (m_receiverMode) {
-        // The receiver joins on a participant's behalf: its JID, when routed, else ours.
-        const QString source = field::text(msg, kSourceKey);
-        if (!m_jidByUuid.contains(source))
-            m_jidByUuid.insert(source, ownJid);
-        iq.setClientJid(m_jidByUuid.value(source));
-    } else {
-        iq.setClientJid(ownJid);
-    }
-    return _routeSignaling(to, iq, &XMPPClient::connectToMeeting);
+        const QString ownJid = m_xmppClient->jid();
+        if (m_receiverMode) {
+            // The receiver joins on a participant's behalf: its JID, when routed, else ours.
+            const QString source = field::text(msg, kSourceKey);
+            if (!m_jidByUuid.contains(source))
+                m_jidByUuid.insert(source, ownJid);
+            iq.setClientJid(m_jidByUuid.value(source));
+        } else {
+            iq.setClientJid(ownJid);
+        }
+    };
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::connectToMeeting, fill);
 }
 
 bool XMPPMessenger::disconnectFromMeeting(const QJsonValue &message)
@@ -183,38 +178,30 @@ bool XMPPMessenger::clientDisconnectFromMeeting(const QJsonValue &message)
 
 bool XMPPMessenger::setTeacher(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::SetTeacherIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setTarget(field::text(msg, kTargetKey));
-    iq.setTeacher(field::integer(msg, kTeacherKey));
-    if (msg.contains(kUsersKey)) {
-        const QJsonArray users = msg.value(kUsersKey).toArray();
-        for (const QJsonValue &value : users) {
-            const QJsonObject entry = value.toObject();
-            xmpp::iq::LobbyUserElement user;
-            user.setClientUID(field::text(entry, kClientUIDKey));
-            user.setName(field::text(entry, kNameKey));
-            iq.addUser(user);
+    const auto fill = [](xmpp::iq::SetTeacherIq &iq, const QJsonObject &msg) {
+        iq.setTarget(field::text(msg, kTargetKey));
+        iq.setTeacher(field::integer(msg, kTeacherKey));
+        if (msg.contains(kUsersKey)) {
+            const QJsonArray users = msg.value(kUsersKey).toArray();
+            for (const QJsonValue &value : users) {
+                const QJsonObject entry = value.toObject();
+                xmpp::iq::LobbyUserElement user;
+                user.setClientUID(field::text(entry, kClientUIDKey));
+                user.setName(field::text(entry, kNameKey));
+                iq.addUser(user);
+            }
         }
-    }
-    return _routeSignaling(to, iq, &XMPPClient::setTeacher);
+    };
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::setTeacher, fill);
 }
 
 bool XMPPMessenger::setConnectionStatus(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::SetConnectionStatusIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setTarget(field::text(msg, kTargetKey));
-    iq.setConnectionStatus(field::integer(msg, kConnectionStatusKey));
-    return _routeSignaling(to, iq, &XMPPClient::setConnectionStatus);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::setConnectionStatus,
+                       [](xmpp::iq::SetConnectionStatusIq &iq, const QJsonObject &msg) {
+                           iq.setTarget(field::text(msg, kTargetKey));
+                           iq.setConnectionStatus(field::integer(msg, kConnectionStatusKey));
+                       });
 }
 
 // Goes straight to the receiver, whatever "to" holds: the token is for the receiver only.
@@ -225,88 +212,70 @@ bool XMPPMessenger::teacherInfo(const QJsonValue &message)
         qWarning() << Q_FUNC_INFO << "The receiver's JID is not known yet; the teacher's token is not sent";
         return false;
     }
-    const QString ownJid = m_xmppClient->jid();
     xmpp::iq::TeacherInfoIq iq;
-    iq.setTo(m_receiverJid);
-    iq.setFrom(ownJid);
-    iq.setFromUUID(ownJid);
-    iq.setToUUID(field::text(msg, kToKey));
-    iq.setSourceUUID(field::text(msg, kSourceKey));
+    _fillReceiverHead(iq, msg);
     iq.setToken(field::text(field::object(msg, kBodyKey), kTokenKey));
     return m_xmppClient->teacherInfo(iq);
 }
 
 bool XMPPMessenger::sendClientInfo(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ClientInfoIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    VelmoraClientElement client = clientFromJson(field::object(msg, kBodyKey), true);
-    client.setClientJid(m_xmppClient->jid());
-    iq.setClient(client);
-    return _routeSignaling(to, iq, &XMPPClient::sendClientInfo);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::sendClientInfo,
+                       [this](xmpp::iq::ClientInfoIq &iq, const QJsonObject &msg) {
+                           VelmoraClientElement client = clientFromJson(field::object(msg, kBodyKey), true);
+                           client.setClientJid(m_xmppClient->jid());
+                           iq.setClient(client);
+                       });
 }
 
 bool XMPPMessenger::connectedToMeeting(const QJsonValue &message)
 {
     qDebug() << Q_FUNC_INFO;
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
+    const auto fill = [this](xmpp::iq::ConnectedToMeetingIq &iq, const QJsonObject &msg) {
+        iq.setIsActiveCamera(field::flag(msg, kActiveCameraKey));
+        iq.setIsActiveDisplayAllow(field::flag(msg, kActiveDisplayAllow));
+        iq.setIsAudioAllow(field::flag(msg, kAudioAllow));
+        iq.setIsCameraAllow(field::flag(msg, kCameraAllow));
+        iq.setIsFileShareAllow(field::flag(msg, kFileSharingAllow));
+        iq.setIsRealTimeStatsEnabled(field::flag(msg, kRealTimeMediaStats));
+        iq.setIsWhiteboardAllow(field::flag(msg, kWhiteBoardAllow));
+        iq.setIsLoginAsTeacherAllow(field::flag(msg, kLoginAsTeacherAllow));
+        iq.setIsModeratorMode(field::flag(msg, kModeratorMode));
+        iq.setMaxUsers(field::integer(msg, kMaxUsers));
+        iq.setTeacherInModeratorAllow(field::flag(msg, kTeacherInModeratorAllow));
+        iq.setTeacherInLobbyAllow(field::flag(msg, kTeacherInLobbyAllow));
+        iq.setGridMaximizeAllow(field::flag(msg, kGridMaximizeAllow));
+        iq.setMaxUsersGridView(unsigned(field::integer(msg, kMaxUsersGridView)));
+        iq.setPreviewScreenAllow(field::flag(msg, kPreviewScreenAllow));
 
-    xmpp::iq::ConnectedToMeetingIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setIsActiveCamera(field::flag(msg, kActiveCameraKey));
-    iq.setIsActiveDisplayAllow(field::flag(msg, kActiveDisplayAllow));
-    iq.setIsAudioAllow(field::flag(msg, kAudioAllow));
-    iq.setIsCameraAllow(field::flag(msg, kCameraAllow));
-    iq.setIsFileShareAllow(field::flag(msg, kFileSharingAllow));
-    iq.setIsRealTimeStatsEnabled(field::flag(msg, kRealTimeMediaStats));
-    iq.setIsWhiteboardAllow(field::flag(msg, kWhiteBoardAllow));
-    iq.setIsLoginAsTeacherAllow(field::flag(msg, kLoginAsTeacherAllow));
-    iq.setIsModeratorMode(field::flag(msg, kModeratorMode));
-    iq.setMaxUsers(field::integer(msg, kMaxUsers));
-    iq.setTeacherInModeratorAllow(field::flag(msg, kTeacherInModeratorAllow));
-    iq.setTeacherInLobbyAllow(field::flag(msg, kTeacherInLobbyAllow));
-    iq.setGridMaximizeAllow(field::flag(msg, kGridMaximizeAllow));
-    iq.setMaxUsersGridView(unsigned(field::integer(msg, kMaxUsersGridView)));
-    iq.setPreviewScreenAllow(field::flag(msg, kPreviewScreenAllow));
-
-    const QString ownJid = m_xmppClient->jid();
-    const QJsonArray nodes = field::object(msg, kBodyKey).value(kNodesKey).toArray();
-    for (const QJsonValue &value : nodes) {
-        VelmoraClientElement client = clientFromJson(value.toObject(), false);
-        if (client.isReceiver()) {
-            client.setClientJid(ownJid);
-        } else if (m_receiverMode) {
-            if (!m_jidByUuid.contains(client.uuid()))
-                m_jidByUuid.insert(client.uuid(), ownJid);
-            client.setClientJid(m_jidByUuid.value(client.uuid()));
-        } else {
-            // An unrouted participant goes out without a JID; no empty route is made.
-            client.setClientJid(m_jidByUuid.value(client.uuid()));
+        const QString ownJid = m_xmppClient->jid();
+        const QJsonArray nodes = field::object(msg, kBodyKey).value(kNodesKey).toArray();
+        for (const QJsonValue &value : nodes) {
+            VelmoraClientElement client = clientFromJson(value.toObject(), false);
+            if (client.isReceiver()) {
+                client.setClientJid(ownJid);
+            } else if (m_receiverMode) {
+                if (!m_jidByUuid.contains(client.uuid()))
+                    m_jidByUuid.insert(client.uuid(), ownJid);
+                client.setClientJid(m_jidByUuid.value(client.uuid()));
+            } else {
+                // An unrouted participant goes out without a JID; no empty route is made.
+                client.setClientJid(m_jidByUuid.value(client.uuid()));
+            }
+            iq.addClient(client);
         }
-        iq.addClient(client);
-    }
-    return _routeSignaling(to, iq, &XMPPClient::connectedToMeeting);
+    };
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::connectedToMeeting, fill);
 }
 
 bool XMPPMessenger::setScreenSize(const QJsonValue &message)
 {
     qDebug() << Q_FUNC_INFO;
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::SetScreenSizeIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setWidth(field::truncated(msg, kWidthKey));
-    iq.setHeight(field::truncated(msg, kHeightKey));
-    return _routeSignaling(to, iq, &XMPPClient::setScreenSize);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::setScreenSize,
+                       [](xmpp::iq::SetScreenSizeIq &iq, const QJsonObject &msg) {
+                           iq.setWidth(field::truncated(msg, kWidthKey));
+                           iq.setHeight(field::truncated(msg, kHeightKey));
+                       });
 }
 
 bool XMPPMessenger::connectionRefused(const QJsonValue &message)
@@ -378,9 +347,8 @@ void XMPPMessenger::onConnectToMeetingIqReceived(const xmpp::iq::ConnectToMeetin
 
 void XMPPMessenger::onConnectionRefusedIqReceived(const xmpp::iq::ConnectionRefusedIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::connectionRefused))
         return;
-    _acknowledge(iq, &XMPPClient::connectionRefused);
     QJsonObject json = _signalingJson(kConnectionRefused, iq);
     json.insert(kBodyKey, QJsonObject{{kReasonKey, iq.reason()}});
     Q_EMIT received(json);
@@ -390,9 +358,8 @@ void XMPPMessenger::onConnectionRefusedIqReceived(const xmpp::iq::ConnectionRefu
 void XMPPMessenger::onConnectedToMeetingIqReceived(const xmpp::iq::ConnectedToMeetingIq &iq)
 {
     qDebug() << Q_FUNC_INFO;
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::connectedToMeeting))
         return;
-    _acknowledge(iq, &XMPPClient::connectedToMeeting);
 
     QJsonObject json = _signalingJson(kConnectedToVelmora, iq);
     json.insert(kActiveCameraKey, iq.isActiveCamera());
@@ -434,9 +401,8 @@ void XMPPMessenger::onConnectToVelmoraNotificationIqReceived(const xmpp::iq::Con
 
 void XMPPMessenger::onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::setScreenSize))
         return;
-    _acknowledge(iq, &XMPPClient::setScreenSize);
     QJsonObject json = _signalingJson(kScreenSize, iq);
     json.insert(kWidthKey, iq.width());
     json.insert(kHeightKey, iq.height());
@@ -446,9 +412,8 @@ void XMPPMessenger::onSetScreenSizeIqReceived(const xmpp::iq::SetScreenSizeIq &i
 
 void XMPPMessenger::onDisconnectFromMeetingIqReceived(const xmpp::iq::DisconnectFromMeetingIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::disconnectFromMeeting))
         return;
-    _acknowledge(iq, &XMPPClient::disconnectFromMeeting);
     const QJsonObject json = _signalingJson(kDisconnect, iq);
     Q_EMIT received(json);
     _relay(json, iq, &XMPPMessenger::_relayDisconnectFromMeeting);
@@ -459,9 +424,8 @@ void XMPPMessenger::onDisconnectFromMeetingIqReceived(const xmpp::iq::Disconnect
 void XMPPMessenger::onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq)
 {
     qDebug() << Q_FUNC_INFO << iq;
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::setTeacher))
         return;
-    _acknowledge(iq, &XMPPClient::setTeacher);
     QJsonObject json = _signalingJson(kSetTeacher, iq);
     json.insert(kTargetKey, iq.target());
     json.insert(kTeacherKey, iq.teacher());
@@ -479,9 +443,8 @@ void XMPPMessenger::onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq)
 void XMPPMessenger::onSetConnectionStatusIqReceived(const xmpp::iq::SetConnectionStatusIq &iq)
 {
     qDebug() << Q_FUNC_INFO << iq;
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::setConnectionStatus))
         return;
-    _acknowledge(iq, &XMPPClient::setConnectionStatus);
     QJsonObject json = _signalingJson(kSetConnectionStatus, iq);
     json.insert(kTargetKey, iq.target());
     json.insert(kConnectionStatusKey, iq.connectionStatus());

@@ -63,112 +63,78 @@ void XMPPMessenger::_connectPresenterSlots()
 
 bool XMPPMessenger::becomeActiveDisplay(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::BecomeActiveDisplayIq iq;
-    _fillHead(iq, msg, kFromKey);
-    // A change names its target only when it activates one; without a target the
-    // attribute is left out.
-    if (field::text(msg, kSubjectKey) != kActiveDisplayChange || field::flag(msg, kActivateKey))
-        iq.setTarget(field::text(msg, kTargetKey));
-    return _routeSignaling(to, iq, &XMPPClient::becomeActiveDisplay);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::becomeActiveDisplay,
+                       [](xmpp::iq::BecomeActiveDisplayIq &iq, const QJsonObject &msg) {
+                           // A change names its target only when it activates one; without a
+                           // target the attribute is left out.
+                           if (field::text(msg, kSubjectKey) != kActiveDisplayChange
+                               || field::flag(msg, kActivateKey))
+                               iq.setTarget(field::text(msg, kTargetKey));
+                       });
 }
 
 bool XMPPMessenger::showActiveDisplay(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ShowActiveDisplayIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    iq.setValue(field::flag(msg, kViewKey));
-    return _routeSignaling(to, iq, &XMPPClient::showActiveDisplay);
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::showActiveDisplay,
+                       [](xmpp::iq::ShowActiveDisplayIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::flag(msg, kViewKey));
+                       });
 }
 
 bool XMPPMessenger::beginRemoteControl(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::BeginRemoteControlIq iq;
-    _fillHead(iq, msg, kFromKey);
-    return _routeSignaling(to, iq, &XMPPClient::beginRemoteControl);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::beginRemoteControl, xmpp::messenger::headOnly);
 }
 
 bool XMPPMessenger::endRemoteControl(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::EndRemoteControlIq iq;
-    _fillHead(iq, msg, kFromKey);
-    return _routeSignaling(to, iq, &XMPPClient::endRemoteControl);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::endRemoteControl, xmpp::messenger::headOnly);
 }
 
 bool XMPPMessenger::activeDisplayCameraStatus(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ActiveDisplayCameraStatusIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setValue(field::flag(field::object(msg, kBodyKey), kOnOffKey));
-    return _routeSignaling(to, iq, &XMPPClient::activeDisplayCameraStatus);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::activeDisplayCameraStatus,
+                       [](xmpp::iq::ActiveDisplayCameraStatusIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::flag(field::object(msg, kBodyKey), kOnOffKey));
+                       });
 }
 
 bool XMPPMessenger::presentation(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
     // Sent with audio shared and no users: only the three texts come from the message.
-    xmpp::iq::PresentationIq iq;
-    _fillHead(iq, msg, msg.value(kSourceKey).isString() ? kSourceKey : kFromKey);
-    const QJsonObject body = field::object(msg, kBodyKey);
-    iq.setMessage(field::text(body, kMessageKey));
-    iq.setPresentationId(field::text(body, kPresentationIdKey));
-    iq.setQuality(field::text(body, kQualityKey));
-    return _routeSignaling(to, iq, &XMPPClient::presentation);
+    const QString &sourceKey = message.toObject().value(kSourceKey).isString() ? kSourceKey : kFromKey;
+    return _sendRouted(message, Q_FUNC_INFO, sourceKey, &XMPPClient::presentation,
+                       [](xmpp::iq::PresentationIq &iq, const QJsonObject &msg) {
+                           const QJsonObject body = field::object(msg, kBodyKey);
+                           iq.setMessage(field::text(body, kMessageKey));
+                           iq.setPresentationId(field::text(body, kPresentationIdKey));
+                           iq.setQuality(field::text(body, kQualityKey));
+                       });
 }
 
 bool XMPPMessenger::presentationMode(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::PresentationModeIq iq;
-    _fillHead(iq, msg, kFromKey);
-    iq.setValue(field::flag(field::object(msg, kBodyKey), kSuccessKey));
-    return _routeSignaling(to, iq, &XMPPClient::presentationMode);
+    return _sendRouted(message, Q_FUNC_INFO, kFromKey, &XMPPClient::presentationMode,
+                       [](xmpp::iq::PresentationModeIq &iq, const QJsonObject &msg) {
+                           iq.setValue(field::flag(field::object(msg, kBodyKey), kSuccessKey));
+                       });
 }
 
 bool XMPPMessenger::moderatorPreviewScreen(const QJsonValue &message)
 {
-    const QJsonObject msg = message.toObject();
-    const QString to = field::text(msg, kToKey);
-    if (!_isKnownDestination(to, Q_FUNC_INFO))
-        return false;
-    xmpp::iq::ModeratorPreviewScreenIq iq;
-    _fillHead(iq, msg, kSourceKey);
-    // An answer carries the id of the request it answers.
-    const QString id = field::text(msg, kIdKey);
-    if (!id.isEmpty())
-        iq.setId(id);
-    if (field::text(msg, kTypeKey) == kResult)
-        iq.setType(QXmppIq::Result);
-    const QJsonObject body = field::object(msg, kBodyKey);
-    iq.setAction(field::text(body, kActionKey));
-    iq.setTrackUuid(field::text(body, kTrackUuid));
-    iq.setClientUid(field::text(body, kClientUIDKey));
-    return _routeSignaling(to, iq, &XMPPClient::moderatorPreviewScreen);
+    const auto fill = [](xmpp::iq::ModeratorPreviewScreenIq &iq, const QJsonObject &msg) {
+        // An answer carries the id of the request it answers.
+        const QString id = field::text(msg, kIdKey);
+        if (!id.isEmpty())
+            iq.setId(id);
+        if (field::text(msg, kTypeKey) == kResult)
+            iq.setType(QXmppIq::Result);
+        const QJsonObject body = field::object(msg, kBodyKey);
+        iq.setAction(field::text(body, kActionKey));
+        iq.setTrackUuid(field::text(body, kTrackUuid));
+        iq.setClientUid(field::text(body, kClientUIDKey));
+    };
+    return _sendRouted(message, Q_FUNC_INFO, kSourceKey, &XMPPClient::moderatorPreviewScreen, fill);
 }
 
 // Inbound. Requests and notices are acknowledged; answers (remote-control responses,
@@ -176,9 +142,8 @@ bool XMPPMessenger::moderatorPreviewScreen(const QJsonValue &message)
 
 void XMPPMessenger::onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActiveDisplayIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::becomeActiveDisplay))
         return;
-    _acknowledge(iq, &XMPPClient::becomeActiveDisplay);
     QJsonObject json = _signalingJson(kActiveDisplay, iq);
     json.insert(kTargetKey, iq.target());
     Q_EMIT received(json);
@@ -187,9 +152,8 @@ void XMPPMessenger::onBecomeActiveDisplayIqReceived(const xmpp::iq::BecomeActive
 
 void XMPPMessenger::onBecomeActiveDisplayResponseIqReceived(const xmpp::iq::BecomeActiveDisplayResponseIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::becomeActiveDisplayResponse))
         return;
-    _acknowledge(iq, &XMPPClient::becomeActiveDisplayResponse);
     QJsonObject json = _signalingJson(kActiveDisplayResponse, iq);
     json.insert(kTargetKey, iq.target());
     json.insert(kBodyKey, bodyWith(kSuccessKey, iq.value()));
@@ -218,9 +182,8 @@ void XMPPMessenger::onEndRemoteControlResponseIqReceived(const xmpp::iq::EndRemo
 
 void XMPPMessenger::onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteControlFinishedIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::remoteControlFinished))
         return;
-    _acknowledge(iq, &XMPPClient::remoteControlFinished);
     QJsonObject json = _signalingJson(kRemoteControlFinished, iq);
     json.insert(kIdKey, iq.id());
     json.insert(kBodyKey, bodyWith(kReasonKey, iq.reason()));
@@ -229,9 +192,8 @@ void XMPPMessenger::onRemoteControlFinishedIqReceived(const xmpp::iq::RemoteCont
 
 void XMPPMessenger::onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisplayIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::showActiveDisplay))
         return;
-    _acknowledge(iq, &XMPPClient::showActiveDisplay);
     QJsonObject json = _signalingJson(kViewActiveDisplay, iq);
     json.insert(kViewKey, iq.value());
     Q_EMIT received(json);
@@ -240,9 +202,8 @@ void XMPPMessenger::onShowActiveDisplayIqReceived(const xmpp::iq::ShowActiveDisp
 
 void XMPPMessenger::onActiveDisplayCameraStatusIqReceived(const xmpp::iq::ActiveDisplayCameraStatusIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptAndAcknowledge(iq, Q_FUNC_INFO, &XMPPClient::activeDisplayCameraStatus))
         return;
-    _acknowledge(iq, &XMPPClient::activeDisplayCameraStatus);
     QJsonObject json = _signalingJson(kPresenterCameraStatus, iq);
     json.insert(kBodyKey, bodyWith(kOnOffKey, iq.value()));
     Q_EMIT received(json);

@@ -3,7 +3,16 @@
 // Shared steps of the subject groups' handlers and slots.
 
 #include "xmpp/client/XMPPClient.h"
+#include "xmpp/messenger/JsonFields_p.h"
 #include "xmpp/messenger/XMPPMessenger.h"
+#include "xmpp/signaling/SignalingDefs.h"
+
+namespace xmpp::messenger {
+
+// The fill of a routed handler whose IQ carries nothing beyond its head.
+inline constexpr auto headOnly = [](auto &, const QJsonObject &) {};
+
+} // namespace xmpp::messenger
 
 template<typename Iq>
 bool XMPPMessenger::_routeSignaling(const QString &to, Iq &iq, bool (xmpp::XMPPClient::*method)(const Iq &))
@@ -23,6 +32,20 @@ bool XMPPMessenger::_routeMedia(Iq &iq, bool (xmpp::XMPPClient::*method)(const I
     });
 }
 
+template<typename Iq, typename Fill>
+bool XMPPMessenger::_sendRouted(const QJsonValue &message, const char *signature, const QString &sourceKey,
+                                bool (xmpp::XMPPClient::*method)(const Iq &), Fill fill)
+{
+    const QJsonObject msg = message.toObject();
+    const QString to = xmpp::jsonfield::text(msg, corvane::SignalingDefs::kToKey);
+    if (!_isKnownDestination(to, signature))
+        return false;
+    Iq iq;
+    _fillHead(iq, msg, sourceKey);
+    fill(iq, msg);
+    return _routeSignaling(to, iq, method);
+}
+
 template<typename Iq>
 void XMPPMessenger::_acknowledge(const Iq &received, bool (xmpp::XMPPClient::*method)(const Iq &))
 {
@@ -33,4 +56,14 @@ void XMPPMessenger::_acknowledge(const Iq &received, bool (xmpp::XMPPClient::*me
     ack.setType(QXmppIq::Result);
     // A lost acknowledgement is not reported: the request is handled all the same.
     (m_xmppClient->*method)(ack);
+}
+
+template<typename Iq>
+bool XMPPMessenger::_acceptAndAcknowledge(const Iq &received, const char *signature,
+                                          bool (xmpp::XMPPClient::*method)(const Iq &))
+{
+    if (!_acceptSender(received, signature))
+        return false;
+    _acknowledge(received, method);
+    return true;
 }

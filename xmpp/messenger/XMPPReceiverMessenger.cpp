@@ -20,25 +20,17 @@ bool XMPPReceiverMessenger::initialize(const QJsonObject &params, bool localConn
     Q_UNUSED(localConnection)
     if (!m_xmppClient)
         return false;
-    const QString server = field::text(params, kXmppServerKey);
-    const int port = field::integer(params, kXmppPortKey);
-    const QString node = field::text(params, kXmppNodeKey);
-    const QString domain = field::text(params, kXmppDomainKey);
-    const QString resource = field::text(params, kXmppResourceKey);
-    const QString password = field::text(params, kXmppPasswordKey);
-    const QString apiVersion = field::text(params, kApiVersionKey);
-    const QString velmoraVersion = field::text(params, kVelmoraVersionKey);
-
     if (m_initialized) {
         if (!m_xmppClient->isConnected())
-            return m_xmppClient->login(server, port, node, domain, resource, password);
+            return loginWith(params);
         m_receiverJid = m_xmppClient->jid();
-        return m_xmppClient->createMeeting(apiVersion, velmoraVersion, {}, QString(), 0);
+        return m_xmppClient->createMeeting(field::text(params, kApiVersionKey),
+                                           field::text(params, kVelmoraVersionKey), {}, QString(), 0);
     }
     makeVelmoraSignalingConnections();
     _connectClientSignals();
     m_initialized = true;
-    return m_xmppClient->login(server, port, node, domain, resource, password);
+    return loginWith(params);
 }
 
 void XMPPReceiverMessenger::setPresenceAttibutes(const QString &versionTag, const QString &status,

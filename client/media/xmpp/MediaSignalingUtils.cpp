@@ -33,15 +33,12 @@ Iq withMediaId(const QJsonObject &message)
 template<typename Iq>
 Iq answer(const QJsonObject &message, QXmppIq::Type type)
 {
-    Iq iq;
+    Iq iq = withMediaId<Iq>(message);
     const QString id = text(message, ID_JSON_FIELD);
     if (!id.isEmpty()) {
         iq.setId(id);
         iq.setType(type);
     }
-    iq.setFromUUID(text(message, FROM_JSON_FIELD));
-    iq.setToUUID(text(message, TO_JSON_FIELD));
-    iq.setMediaId(text(message, MEDIA_ID_JSON_FIELD));
     return iq;
 }
 

@@ -6,7 +6,11 @@ namespace xmpp::iq {
 
 XMPPMediaManager::XMPPMediaManager()
 {
-    // Receivers on other threads get the IQs queued.
+    registerMetaTypes();
+}
+
+void XMPPMediaManager::registerMetaTypes()
+{
     qRegisterMetaType<AddMediaIq>("xmpp::iq::AddMediaIq");
     qRegisterMetaType<BackMediaIq>("xmpp::iq::BackMediaIq");
     qRegisterMetaType<CancelDownloadIq>("xmpp::iq::CancelDownloadIq");

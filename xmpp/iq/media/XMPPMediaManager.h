@@ -20,6 +20,10 @@ public:
     QStringList discoveryFeatures() const override;
     bool handleStanza(const QDomElement &stanza) override;
 
+    // Registers every IQ class of the family, so that receivers on other threads get
+    // them queued. Safe to call again.
+    static void registerMetaTypes();
+
 Q_SIGNALS:
     void addMediaIqReceived(const xmpp::iq::AddMediaIq &iq);
     void backMediaIqReceived(const xmpp::iq::BackMediaIq &iq);
