@@ -6,13 +6,10 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
-
-#include <memory>
 
 namespace testsupport {
 

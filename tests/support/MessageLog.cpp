@@ -70,39 +70,32 @@ QList<MessageLog::Message> MessageLog::messages() const
 
 QStringList MessageLog::texts() const
 {
-    QStringList texts;
-    for (const Message &message : messages())
-        texts.append(message.text);
-    return texts;
+    return select([](const Message &) { return true; });
 }
 
 QStringList MessageLog::texts(QtMsgType type) const
 {
-    QStringList texts;
-    for (const Message &message : messages()) {
-        if (message.type == type)
-            texts.append(message.text);
-    }
-    return texts;
+    return select([type](const Message &message) { return message.type == type; });
 }
 
 QStringList MessageLog::warnings() const
 {
-    QStringList texts;
-    for (const Message &message : messages()) {
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg)
-            texts.append(message.text);
-    }
-    return texts;
+    return select([](const Message &message) { return message.type != QtDebugMsg && message.type != QtInfoMsg; });
 }
 
 bool MessageLog::contains(const QString &text) const
 {
+    return !select([&text](const Message &message) { return message.text.contains(text); }).isEmpty();
+}
+
+QStringList MessageLog::select(const std::function<bool(const Message &)> &wanted) const
+{
+    QStringList texts;
     for (const Message &message : messages()) {
-        if (message.text.contains(text))
-            return true;
+        if (wanted(message))
+            texts.append(message.text);
     }
-    return false;
+    return texts;
 }
 
 QStringList MessageLog::withoutSignature(const QStringList &texts)

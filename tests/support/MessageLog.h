@@ -50,6 +50,7 @@ public:
     static QStringList withoutSignature(const QStringList &texts);
 
 private:
+    QStringList select(const std::function<bool(const Message &)> &wanted) const;
     static void record(QtMsgType type, const QMessageLogContext &context, const QString &text);
 
     mutable std::mutex m_mutex;

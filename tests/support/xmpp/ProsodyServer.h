@@ -3,14 +3,11 @@
 #include "tests/support/ServerProcess.h"
 
 #include <QList>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmppConfiguration.h>
-
-#include <memory>
 
 class QXmppClient;
 
