@@ -2,41 +2,11 @@
 
 #include "tests/support/TestPaths.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
-
-#include <functional>
-
-#include <signal.h>
 
 namespace testsupport {
-
-namespace {
-
-// Runs the event loop until done() holds, the process ends or the time runs out.
-bool runUntil(QProcess *process, const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(process, &QProcess::readyReadStandardOutput, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QObject::connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    timer.start(timeoutMs);
-    loop.exec();
-    return done();
-}
-
-} // namespace
 
 QByteArray HttpsStubServer::Request::header(const QByteArray &name) const
 {
@@ -68,8 +38,6 @@ bool HttpsStubServer::start()
 bool HttpsStubServer::start(const Options &options, int timeoutMs)
 {
     stop();
-    m_pending.clear();
-    m_errors.clear();
     m_requests.clear();
     m_port = 0;
 
@@ -89,31 +57,14 @@ bool HttpsStubServer::start(const Options &options, int timeoutMs)
     for (auto it = options.redirects.cbegin(); it != options.redirects.cend(); ++it)
         arguments << QStringLiteral("--redirect") << it.key() + QLatin1Char('=') + it.value();
 
-    m_process = std::make_unique<QProcess>();
-    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(), [this] { readOutput(); });
-    QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(),
-                     [this] { m_errors += QString::fromUtf8(m_process->readAllStandardError()); });
-    m_process->start(QStringLiteral("/usr/bin/python3"), arguments);
-    if (!runUntil(m_process.get(), [this] { return m_port != 0; }, timeoutMs)) {
-        qWarning("the stub HTTPS server did not start:\n%s", qPrintable(m_errors));
-        stop();
-        return false;
-    }
-    return true;
+    m_server.setLineHandler([this](const QByteArray &line) { readLine(line); });
+    return m_server.start(QStringLiteral("the stub HTTPS server"), QStringLiteral("/usr/bin/python3"), arguments,
+                          [this] { return m_port != 0; }, timeoutMs);
 }
 
 void HttpsStubServer::stop()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
-        ::kill(pid_t(m_process->processId()), SIGTERM);
-        if (!m_process->waitForFinished(10000)) {
-            m_process->kill();
-            m_process->waitForFinished();
-        }
-    }
-    m_process.reset();
+    m_server.stop();
 }
 
 QString HttpsStubServer::url(const QString &path) const
@@ -121,46 +72,37 @@ QString HttpsStubServer::url(const QString &path) const
     return QStringLiteral("https://127.0.0.1:%1%2").arg(m_port).arg(path);
 }
 
-void HttpsStubServer::readOutput()
+void HttpsStubServer::readLine(const QByteArray &line)
 {
-    m_pending += m_process->readAllStandardOutput();
-    int end;
-    while ((end = m_pending.indexOf('\n')) >= 0) {
-        const QByteArray line = m_pending.left(end);
-        m_pending.remove(0, end + 1);
-        if (line.startsWith("LISTENING ")) {
-            m_port = quint16(line.mid(10).toUInt());
-        } else if (line.startsWith("REQUEST ")) {
-            const QJsonObject object = QJsonDocument::fromJson(line.mid(8)).object();
-            Request request;
-            request.method = object.value(QStringLiteral("method")).toString().toUtf8();
-            request.path = object.value(QStringLiteral("path")).toString().toUtf8();
-            for (const QJsonValue &pair : object.value(QStringLiteral("headers")).toArray()) {
-                const QJsonArray parts = pair.toArray();
-                request.headers.append({parts.at(0).toString().toUtf8(), parts.at(1).toString().toUtf8()});
-            }
-            m_requests.append(request);
+    if (line.startsWith("LISTENING ")) {
+        m_port = quint16(line.mid(10).toUInt());
+    } else if (line.startsWith("REQUEST ")) {
+        const QJsonObject object = QJsonDocument::fromJson(line.mid(8)).object();
+        Request request;
+        request.method = object.value(QStringLiteral("method")).toString().toUtf8();
+        request.path = object.value(QStringLiteral("path")).toString().toUtf8();
+        for (const QJsonValue &pair : object.value(QStringLiteral("headers")).toArray()) {
+            const QJsonArray parts = pair.toArray();
+            request.headers.append({parts.at(0).toString().toUtf8(), parts.at(1).toString().toUtf8()});
         }
+        m_requests.append(request);
     }
 }
 
 QList<HttpsStubServer::Request> HttpsStubServer::requests()
 {
-    if (m_process)
-        readOutput();
+    m_server.readAvailable();
     return m_requests;
 }
 
 bool HttpsStubServer::waitForRequests(int count, int timeoutMs)
 {
-    if (!m_process)
-        return m_requests.size() >= count;
-    return runUntil(m_process.get(), [this, count] { return requests().size() >= count; }, timeoutMs);
+    return m_server.waitUntil([this, count] { return requests().size() >= count; }, timeoutMs);
 }
 
 QList<QSslCertificate> HttpsStubServer::caCertificates()
 {
-    return QSslCertificate::fromPath(supportFile(QStringLiteral("certs/ca.pem")));
+    return testCaCertificates();
 }
 
 QSslConfiguration HttpsStubServer::trustingConfiguration()

@@ -1,16 +1,15 @@
 #pragma once
 
+#include "tests/support/ServerProcess.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
-
-#include <memory>
 
 namespace testsupport {
 
@@ -23,12 +22,12 @@ public:
     struct Options
     {
         int status = 200;
-        QByteArray body;
+        QByteArray body = {};
         QByteArray contentType = QByteArrayLiteral("application/json");
         // Never answer: the connection stays open until the client drops it.
         bool hang = false;
         // Paths answered with a 302 to another path.
-        QMap<QString, QString> redirects;
+        QMap<QString, QString> redirects = {};
     };
 
     struct Request
@@ -67,13 +66,11 @@ public:
     static QSslConfiguration trustingConfiguration();
 
 private:
-    void readOutput();
+    void readLine(const QByteArray &line);
 
-    std::unique_ptr<QProcess> m_process;
-    QByteArray m_pending;
-    QString m_errors;
     quint16 m_port = 0;
     QList<Request> m_requests;
+    ServerProcess m_server;
 };
 
 } // namespace testsupport

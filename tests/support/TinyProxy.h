@@ -1,11 +1,10 @@
 #pragma once
 
+#include "tests/support/ServerProcess.h"
+
 #include <QNetworkProxy>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
-
-#include <memory>
 
 namespace testsupport {
 
@@ -29,13 +28,12 @@ public:
     quint16 port() const { return m_port; }
     // An HTTP proxy entry for Qt pointing at it (no credentials).
     QNetworkProxy proxy() const;
-    QString lastOutput() const { return m_output; }
+    QString lastOutput() const { return m_server.output(); }
 
 private:
     QTemporaryDir m_dir;
-    std::unique_ptr<QProcess> m_process;
     quint16 m_port = 0;
-    QString m_output;
+    ServerProcess m_server;
 };
 
 } // namespace testsupport

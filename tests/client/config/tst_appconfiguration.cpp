@@ -1,38 +1,16 @@
 #include "client/config/AppConfigurationManager.h"
-#include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/MessageLog.h"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
+using configtest::kNoFile;
 using corvane::AppConfigurationManager;
 
 namespace {
 
-struct Message
-{
-    QtMsgType type;
-    QString text;
-};
-QList<Message> g_messages;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    g_messages.append({type, text});
-}
-
-QStringList warnings()
-{
-    QStringList texts;
-    for (const Message &message : qAsConst(g_messages)) {
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg)
-            texts.append(message.text);
-    }
-    return texts;
-}
-
 const QString kNotThere = QStringLiteral("[Config file] Error reading configuration file, value not there");
 const QString kNotString = QStringLiteral("[Config file] Error reading configuration file, value is not a string");
-const QByteArray kNoFile = QByteArrayLiteral("<no file>");
 
 QString call(AppConfigurationManager &config, const char *getter)
 {
@@ -61,37 +39,27 @@ class TestAppConfiguration : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_resources;
+    configtest::ResourceFolder m_resources;
+    testsupport::MessageLog m_log;
 
     // Puts config.json (or no file) in the resource folder's assets.
-    void useConfig(const QByteArray &json)
-    {
-        const QString path = m_resources.filePath(QStringLiteral("assets/config.json"));
-        QFile::remove(path);
-        if (json == kNoFile)
-            return;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(json);
-    }
+    bool useConfig(const QByteArray &json) { return m_resources.placeAsset(QStringLiteral("config.json"), json); }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_resources.isValid());
-        QVERIFY(QDir(m_resources.path()).mkdir(QStringLiteral("assets")));
-        platform::foundation::setResourcePathOverride(m_resources.path());
+        m_resources.use();
     }
 
     void init()
     {
-        g_messages.clear();
-        qInstallMessageHandler(captureMessage);
+        m_log.start();
     }
 
     void cleanup()
     {
-        qInstallMessageHandler(nullptr);
+        m_log.stop();
     }
 
     void loadConfigFile_data()
@@ -113,15 +81,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(bool, loaded);
         QFETCH(QString, warning);
-        useConfig(json);
+        QVERIFY(useConfig(json));
         AppConfigurationManager config;
         if (warning.isEmpty()) {
-            QVERIFY(warnings().isEmpty());
+            QVERIFY(m_log.warnings().isEmpty());
         } else {
-            QCOMPARE(warnings().size(), 1);
-            QVERIFY2(warnings().constFirst().startsWith(warning), qPrintable(warnings().constFirst()));
+            QCOMPARE(m_log.warnings().size(), 1);
+            QVERIFY2(m_log.warnings().constFirst().startsWith(warning), qPrintable(m_log.warnings().constFirst()));
         }
-        g_messages.clear();
+        m_log.clear();
         QCOMPARE(config.loadConfigFile(), loaded);
         QCOMPARE(config.appName(), loaded ? QStringLiteral("Velmora") : QStringLiteral("OrvantaApp"));
     }
@@ -166,11 +134,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, getter);
         QFETCH(QString, value);
         QFETCH(QString, warning);
-        useConfig(json);
+        QVERIFY(useConfig(json));
         AppConfigurationManager config;
-        g_messages.clear();
+        m_log.clear();
         QCOMPARE(call(config, getter.constData()), value);
-        QCOMPARE(warnings(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(m_log.warnings(), warning.isEmpty() ? QStringList() : QStringList{warning});
     }
 
     void editions_data()
@@ -197,7 +165,7 @@ private Q_SLOTS:
             app.insert(QStringLiteral("flavour"), flavour);
         if (!release.isEmpty())
             app.insert(QStringLiteral("release"), release);
-        useConfig(QJsonDocument(QJsonObject{{QStringLiteral("app"), app}}).toJson());
+        QVERIFY(useConfig(QJsonDocument(QJsonObject{{QStringLiteral("app"), app}}).toJson()));
         AppConfigurationManager config;
         QStringList actual;
         for (const char *test : {"isStandalone", "isVanilla", "isMardell", "isQuorral", "isDaveno", "isHollin"}) {
@@ -225,27 +193,27 @@ private Q_SLOTS:
         QFETCH(QByteArray, json);
         QFETCH(QStringList, entries);
         QFETCH(QStringList, warnings);
-        useConfig(json);
+        QVERIFY(useConfig(json));
         AppConfigurationManager config;
-        g_messages.clear();
+        m_log.clear();
         const QMap<QString, QString> languages = config.extraLanguages();
         QStringList actual;
         for (auto it = languages.cbegin(); it != languages.cend(); ++it)
             actual.append(it.key() + QLatin1Char('=') + it.value());
         QCOMPARE(actual, entries);
-        QCOMPARE(::warnings(), warnings);
+        QCOMPARE(m_log.warnings(), warnings);
     }
 
     void storeBeforeLoad()
     {
-        useConfig("{}");
+        QVERIFY(useConfig("{}"));
         AppConfigurationManager config;
-        g_messages.clear();
+        m_log.clear();
         QCOMPARE(config.xmppPasswd(), QStringLiteral("GkoWeRtaPluMsiXo"));
         QCOMPARE(config.xmppPort(), quint16(443));
         QCOMPARE(config.environment(), QString());
         QVERIFY(!config.setSerialNumber(QStringLiteral("S1")));
-        QCOMPARE(warnings(), (QStringList{
+        QCOMPARE(m_log.warnings(), (QStringList{
                                  QStringLiteral("[Settings file] Error reading setting value, file not initialized"),
                                  QStringLiteral("[Settings file] Error reading setting value, file not initialized"),
                                  QStringLiteral("[Settings file] Error reading setting value, file not initialized"),
@@ -255,7 +223,7 @@ private Q_SLOTS:
     void featureFlagFile()
     {
         AppConfigurationManager config;
-        QCOMPARE(config.featureFlagFile(), m_resources.filePath(QStringLiteral("assets/featureFlags.json")));
+        QCOMPARE(config.featureFlagFile(), m_resources.assetPath(QStringLiteral("featureFlags.json")));
     }
 
     // QML reaches the configuration through these getters only (no secrets among them).

@@ -3,6 +3,8 @@
 #include "client/config/Cipher.h"
 #include "client/config/Globals.h"
 #include "client/config/HardwareIdentifier.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/MessageLog.h"
 
 #include <QBuffer>
 #include <QHostInfo>
@@ -18,32 +20,9 @@ using corvane::AppDataFactory;
 using corvane::AppDataImplementation;
 using corvane::AppDataInterface;
 using corvane::Globals;
+using testsupport::writeFile;
 
 namespace {
-
-// Globals sends every message to the logger; this keeps a copy for the checks.
-QStringList g_messages;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages.append(message);
-    g_previousHandler(type, context, message);
-}
-
-bool logged(const QString &text)
-{
-    for (const QString &message : qAsConst(g_messages)) {
-        if (message.contains(text))
-            return true;
-    }
-    return false;
-}
-
-QString sourceFile(const char *relative)
-{
-    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
-}
 
 // "key=value" lines to a settings map.
 QSettings::SettingsMap mapOf(const QStringList &entries)
@@ -60,19 +39,6 @@ QByteArray encipher(const QString &text, const QString &key)
 {
     Cipher cipher;
     return cipher.encryptWithKey(text, key, false).toUtf8();
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // What the store file holds, read with the store's own read function.
@@ -96,6 +62,9 @@ class TestAppData : public QObject
     Q_OBJECT
 
 private:
+    // Globals sends every message to the logger; this keeps a copy for the checks.
+    testsupport::MessageLog m_log;
+
     // A store file of its own for every test function and data row.
     QString useStoreFile()
     {
@@ -109,15 +78,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        Globals::instance()->setLocalSSLConfig(
-            {sourceFile("certificates/ssl_cert.pem"), sourceFile("certificates/velmorabox_key-nopass.pem")});
+        configtest::useShippedLocalCertificate();
         QVERIFY(!Globals::instance()->key().isEmpty());
-        g_previousHandler = qInstallMessageHandler(captureMessage);
+        m_log.start(true);
     }
 
     void init()
     {
-        g_messages.clear();
+        m_log.clear();
     }
 
     void writtenDocument()
@@ -216,13 +184,13 @@ private Q_SLOTS:
     void laterStartKeepsValues()
     {
         const QString path = useStoreFile();
-        writeBytes(path, encipher(kStoreXml, Globals::instance()->key()));
-        const QByteArray before = readBytes(path);
+        QVERIFY(writeFile(path, encipher(kStoreXml, Globals::instance()->key())));
+        const QByteArray before = testsupport::readFile(path);
         std::unique_ptr<AppDataInterface> store(AppDataFactory::CreateAppData());
         QCOMPARE(store->ReadData(QStringLiteral("app/hostname"), QString()), QStringLiteral("old-host"));
         QCOMPARE(store->ReadData(QStringLiteral("xmpp/resource"), QString()), QStringLiteral("X/{OLD}"));
         // The empty node element reads as absent and first-start writes nothing for it.
-        QCOMPARE(readBytes(path), before);
+        QCOMPARE(testsupport::readFile(path), before);
 
         QVERIFY(store->WriteData(QStringLiteral("app/serial"), QStringLiteral("S1")));
         store.reset(AppDataFactory::CreateAppData());
@@ -245,18 +213,18 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, bytes);
         const QString path = useStoreFile();
-        writeBytes(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         // Twice: QSettings remembers a file it has read once in the process.
         for (int start = 0; start < 2; ++start) {
-            g_messages.clear();
+            m_log.clear();
             std::unique_ptr<AppDataInterface> store(AppDataFactory::CreateAppData());
-            QVERIFY(logged(QStringLiteral("[App configuration] FATAL: Cannot use QSettings due to file issue about "
-                                          "access or format error.")));
-            QVERIFY(logged(QStringLiteral("The settings file cannot be read")));
+            QVERIFY(m_log.contains(QStringLiteral("[App configuration] FATAL: Cannot use QSettings due to file issue "
+                                                  "about access or format error.")));
+            QVERIFY(m_log.contains(QStringLiteral("The settings file cannot be read")));
             QCOMPARE(store->ReadData(QStringLiteral("app/hostname"), QStringLiteral("fallback")),
                      QStringLiteral("fallback"));
             QVERIFY(!store->WriteData(QStringLiteral("app/serial"), QStringLiteral("S1")));
-            QCOMPARE(readBytes(path), bytes);
+            QCOMPARE(testsupport::readFile(path), bytes);
         }
     }
 
@@ -264,13 +232,13 @@ private Q_SLOTS:
     {
         const QString path = useStoreFile();
         const QByteArray bytes = encipher(kStoreXml, Globals::instance()->key());
-        writeBytes(path, bytes);
+        QVERIFY(writeFile(path, bytes));
         QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
         std::unique_ptr<AppDataInterface> store(AppDataFactory::CreateAppData());
         QCOMPARE(store->ReadData(QStringLiteral("app/hostname"), QString()), QStringLiteral("old-host"));
         if (geteuid() != 0) {
             QVERIFY(!store->WriteData(QStringLiteral("app/serial"), QStringLiteral("S1")));
-            QCOMPARE(readBytes(path), bytes);
+            QCOMPARE(testsupport::readFile(path), bytes);
         }
     }
 
@@ -279,11 +247,11 @@ private Q_SLOTS:
         // A plain file where the store's folder should be: no write can succeed, not
         // even as root.
         const QDir data = Globals::instance()->dataFolder();
-        writeBytes(data.filePath(QStringLiteral("blocker")), "not a folder");
+        QVERIFY(writeFile(data.filePath(QStringLiteral("blocker")), "not a folder"));
         Globals::instance()->setConfigFile(QStringLiteral("blocker/ClientSettings.ku"));
         std::unique_ptr<AppDataInterface> store(AppDataFactory::CreateAppData());
         QVERIFY(!store->WriteData(QStringLiteral("app/serial"), QStringLiteral("S1")));
-        QVERIFY(logged(QStringLiteral("[App configuration] Cannot write the settings file:")));
+        QVERIFY(m_log.contains(QStringLiteral("[App configuration] Cannot write the settings file:")));
 
         // Once the folder can be made, writes succeed again.
         QVERIFY(QFile::remove(data.filePath(QStringLiteral("blocker"))));

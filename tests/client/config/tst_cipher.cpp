@@ -1,7 +1,6 @@
 #include "client/config/Cipher.h"
+#include "tests/support/Openssl.h"
 
-#include <QCryptographicHash>
-#include <QProcess>
 #include <QtTest>
 
 // Enciphered values must stay readable by any AES-256-CBC implementation, so the
@@ -9,24 +8,6 @@
 class TestCipher : public QObject
 {
     Q_OBJECT
-
-private:
-    static QByteArray runOpenssl(const QStringList &arguments, const QByteArray &input)
-    {
-        QProcess openssl;
-        openssl.start(QStringLiteral("openssl"), arguments);
-        if (!openssl.waitForStarted())
-            return "<no openssl>";
-        openssl.write(input);
-        openssl.closeWriteChannel();
-        openssl.waitForFinished();
-        return openssl.exitCode() == 0 ? openssl.readAllStandardOutput() : QByteArray("<openssl failed>");
-    }
-
-    static QString keyHex(const QString &key)
-    {
-        return QString::fromLatin1(QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex());
-    }
 
 private Q_SLOTS:
     void opensslInterop_data()
@@ -50,21 +31,13 @@ private Q_SLOTS:
         const QStringList pieces = text.split(QLatin1Char(' '));
         QCOMPARE(pieces.size(), 2);
         QCOMPARE(pieces.at(0).size(), 24);
-        const QByteArray iv = QByteArray::fromBase64(pieces.at(0).toLatin1());
         const QByteArray plainUtf8 = plain.toUtf8();
         QCOMPARE(QByteArray::fromBase64(pieces.at(1).toLatin1()).size(), 16 * (plainUtf8.size() / 16 + 1));
-
-        const QStringList args{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
-                               keyHex(key), QStringLiteral("-iv"), QString::fromLatin1(iv.toHex())};
-        QCOMPARE(runOpenssl(args + QStringList{QStringLiteral("-d")}, QByteArray::fromBase64(pieces.at(1).toLatin1())),
-                 plainUtf8);
+        QCOMPARE(testsupport::opensslDecipher(text.toLatin1(), key), plainUtf8);
 
         // openssl enciphers under a chosen IV; Cipher reads it back.
         const QByteArray otherIv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
-        const QStringList encArgs{QStringLiteral("enc"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
-                                  keyHex(key), QStringLiteral("-iv"), QString::fromLatin1(otherIv.toHex())};
-        const QByteArray fromOpenssl = runOpenssl(encArgs, plainUtf8);
-        const QString opensslText = QString::fromLatin1(otherIv.toBase64() + ' ' + fromOpenssl.toBase64());
+        const QString opensslText = QString::fromLatin1(testsupport::opensslEncipher(plainUtf8, key, otherIv));
         QCOMPARE(cipher.decryptWithKey(opensslText, key), plain);
     }
 

@@ -1,41 +1,19 @@
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/JsonFileFeatureFlagsReader.h"
-#include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/MessageLog.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+using configtest::kFolder;
+using configtest::kNoFile;
+using configtest::placeFile;
 using corvane::FeatureFlagsManager;
 using corvane::JsonFileFeatureFlagsReader;
 
 namespace {
-
-const QByteArray kNoFile = QByteArrayLiteral("<no file>");
-const QByteArray kFolder = QByteArrayLiteral("<folder>");
-
-struct Message
-{
-    QtMsgType type;
-    QString text;
-};
-QList<Message> g_messages;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    g_messages.append({type, text});
-}
-
-// Messages at warning level or above.
-QStringList warnings()
-{
-    QStringList texts;
-    for (const Message &message : qAsConst(g_messages)) {
-        if (message.type != QtDebugMsg && message.type != QtInfoMsg)
-            texts.append(message.text);
-    }
-    return texts;
-}
 
 std::unique_ptr<FeatureFlagsManager> managerOn(const QString &path)
 {
@@ -50,33 +28,17 @@ class TestFeatureFlags : public QObject
 
 private:
     QTemporaryDir m_folder;
-
-    // Puts content at path: a file, a folder in its place, or nothing.
-    void place(const QString &path, const QByteArray &content)
-    {
-        QFile::remove(path);
-        QDir(path).removeRecursively();
-        if (content == kNoFile)
-            return;
-        if (content == kFolder) {
-            QVERIFY(QDir().mkpath(path));
-            return;
-        }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    testsupport::MessageLog m_log;
 
 private Q_SLOTS:
     void init()
     {
-        g_messages.clear();
-        qInstallMessageHandler(captureMessage);
+        m_log.start();
     }
 
     void cleanup()
     {
-        qInstallMessageHandler(nullptr);
+        m_log.stop();
     }
 
     void readFile_data()
@@ -117,15 +79,15 @@ private Q_SLOTS:
         QFETCH(QStringList, flags);
         QFETCH(QString, warning);
         const QString path = m_folder.filePath(QStringLiteral("featureFlags.json"));
-        place(path, content);
+        QVERIFY(placeFile(path, content));
 
         JsonFileFeatureFlagsReader reader(path);
         QCOMPARE(reader.readFeatureFlags(), flags);
-        QCOMPARE(warnings(), warning.isEmpty() ? QStringList() : QStringList{warning});
+        QCOMPARE(m_log.warnings(), warning.isEmpty() ? QStringList() : QStringList{warning});
         // A read that succeeds says so once, whatever it skipped.
-        QCOMPARE(g_messages.size(), 1);
+        QCOMPARE(m_log.messages().size(), 1);
         if (warning.isEmpty())
-            QVERIFY(g_messages.constFirst().text.startsWith(QLatin1String("[Feature flags] List of feature flags enabled (")));
+            QVERIFY(m_log.texts().constFirst().startsWith(QLatin1String("[Feature flags] List of feature flags enabled (")));
 
         // Membership is exact and case-sensitive.
         const auto manager = managerOn(path);
@@ -138,7 +100,7 @@ private Q_SLOTS:
     void nullReader()
     {
         FeatureFlagsManager manager(nullptr);
-        QCOMPARE(warnings(), QStringList{"[Feature flags] FATAL: Cannot initialize features"});
+        QCOMPARE(m_log.warnings(), QStringList{"[Feature flags] FATAL: Cannot initialize features"});
         QVERIFY(!manager.isEnabled(manager.PREVIEW_SCREEN));
         QVERIFY(!manager.isEnabled(QString()));
     }
@@ -146,15 +108,15 @@ private Q_SLOTS:
     // The owners' idiom: the file of the assets folder, read once per manager.
     void readOncePerManager()
     {
-        QTemporaryDir resources;
-        QVERIFY(QDir(resources.path()).mkdir(QStringLiteral("assets")));
-        platform::foundation::setResourcePathOverride(resources.path());
+        configtest::ResourceFolder resources;
+        QVERIFY(resources.isValid());
+        resources.use();
         const QString path = corvane::AppConfigurationManager::instance()->featureFlagFile();
-        QCOMPARE(path, resources.filePath(QStringLiteral("assets/featureFlags.json")));
+        QCOMPARE(path, resources.assetPath(QStringLiteral("featureFlags.json")));
 
-        place(path, "{\"featureFlags\": [\"SIGNALING_RECONNECTION\"]}");
+        QVERIFY(placeFile(path, "{\"featureFlags\": [\"SIGNALING_RECONNECTION\"]}"));
         const auto first = managerOn(path);
-        place(path, "{\"featureFlags\": [\"PREVIEW_SCREEN\"]}");
+        QVERIFY(placeFile(path, "{\"featureFlags\": [\"PREVIEW_SCREEN\"]}"));
         const auto second = managerOn(path);
         platform::foundation::setResourcePathOverride(QString());
 
@@ -180,7 +142,7 @@ private Q_SLOTS:
     {
         const QStringList flags =
             JsonFileFeatureFlagsReader(QStringLiteral(VELMORA_SOURCE_DIR "/assets/featureFlags.json")).readFeatureFlags();
-        QVERIFY(warnings().isEmpty());
+        QVERIFY(m_log.warnings().isEmpty());
         QVERIFY(!flags.isEmpty());
         FeatureFlagsManager manager(nullptr);
         const QStringList known{manager.DEFAULT_ROOM_NAMES,     manager.GRID_VIEW_MAXIMIZE,

@@ -1,31 +1,22 @@
 #include "client/config/Globals.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/TestPaths.h"
 
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
-
 using corvane::Globals;
+using testsupport::ChildRun;
+using testsupport::readFile;
+using testsupport::runChildScenario;
+using testsupport::sourceFile;
 
 // Globals is a process-wide singleton that takes over logging, so every case runs in a
 // child process of this test program ("--scenario NAME ..."), with its own data
 // location (XDG_DATA_HOME).
 
 namespace {
-
-#define CHECK(condition)                                                                                    \
-    do {                                                                                                     \
-        if (!(condition)) {                                                                                  \
-            std::fprintf(stderr, "CHECK failed at line %d: %s\n", __LINE__, #condition);                     \
-            return 1;                                                                                        \
-        }                                                                                                    \
-    } while (false)
-
-QString sourceFile(const char *relative)
-{
-    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
-}
 
 QString dataHome()
 {
@@ -141,37 +132,6 @@ int runScenario(const QStringList &arguments)
     return 2;
 }
 
-struct ChildRun
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-ChildRun runChild(const QString &home, const QStringList &arguments, bool keepOutput = true)
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    process.setProcessEnvironment(environment);
-    if (!keepOutput)
-        process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--scenario")} + arguments);
-    ChildRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = process.readAllStandardOutput();
-    run.err = process.readAllStandardError();
-    return run;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QRegularExpression logLine(const QString &level, const QString &message)
 {
     return QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d,\\d{3}\\|%1\\|[^|]+\\|%2$")
@@ -191,9 +151,9 @@ private Q_SLOTS:
         QTemporaryDir home;
         const QString logFile = home.filePath(QStringLiteral("OrgName/MyApp/log/MyApp.log"));
         for (const QString &marker : {QStringLiteral("first"), QStringLiteral("second")}) {
-            const ChildRun run = runChild(home.path(), {QStringLiteral("log"), marker});
-            QVERIFY2(run.exitCode == 0, run.err.constData());
-            const QString file = QString::fromUtf8(readAll(logFile));
+            const ChildRun run = runChildScenario(home.path(), {QStringLiteral("log"), marker});
+            QVERIFY2(run.passed(), run.err.constData());
+            const QString file = QString::fromUtf8(readFile(logFile));
             const QString console = QString::fromUtf8(run.out);
             for (const QString &output : {file, console}) {
                 QVERIFY2(logLine(QStringLiteral("INFO"), QStringLiteral("info \"%1\"").arg(marker)).match(output).hasMatch(),
@@ -207,7 +167,7 @@ private Q_SLOTS:
             QVERIFY(!file.contains(QStringLiteral("DataFolder:")));
         }
         // The second run appends.
-        const QString file = QString::fromUtf8(readAll(logFile));
+        const QString file = QString::fromUtf8(readFile(logFile));
         QVERIFY(file.indexOf(QStringLiteral("info \"first\"")) >= 0);
         QVERIFY(file.indexOf(QStringLiteral("info \"first\"")) < file.indexOf(QStringLiteral("info \"second\"")));
     }
@@ -222,28 +182,29 @@ private Q_SLOTS:
             QVERIFY(backup.open(QIODevice::WriteOnly));
             backup.write(QByteArray("backup ") + QByteArray::number(i));
         }
-        const ChildRun run = runChild(home.path(), {QStringLiteral("roll")}, false);
-        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const ChildRun run = runChildScenario(home.path(), {QStringLiteral("roll")},
+                                              {.output = testsupport::ChildOutput::DiscardStandardOutput});
+        QVERIFY2(run.passed(), run.err.constData());
         QVERIFY(QFileInfo(logFile + QStringLiteral(".1")).size() >= 10485760);
         QVERIFY(QFileInfo(logFile).size() < 10485760);
         QVERIFY(QFileInfo(logFile).size() > (1 << 20));
         for (int i = 2; i <= 5; ++i)
-            QCOMPARE(readAll(logFile + QStringLiteral(".%1").arg(i)), QByteArray("backup ") + QByteArray::number(i - 1));
+            QCOMPARE(readFile(logFile + QStringLiteral(".%1").arg(i)), QByteArray("backup ") + QByteArray::number(i - 1));
         QVERIFY(!QFile::exists(logFile + QStringLiteral(".6")));
     }
 
     void configFile()
     {
         QTemporaryDir home;
-        const ChildRun run = runChild(home.path(), {QStringLiteral("configfile")});
-        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const ChildRun run = runChildScenario(home.path(), {QStringLiteral("configfile")});
+        QVERIFY2(run.passed(), run.err.constData());
     }
 
     void tlsConfigurations()
     {
         QTemporaryDir home;
-        const ChildRun run = runChild(home.path(), {QStringLiteral("tls"), home.path()});
-        QVERIFY2(run.exitCode == 0, run.err.constData());
+        const ChildRun run = runChildScenario(home.path(), {QStringLiteral("tls"), home.path()});
+        QVERIFY2(run.passed(), run.err.constData());
     }
 };
 

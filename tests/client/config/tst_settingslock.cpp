@@ -1,19 +1,22 @@
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/Globals.h"
 #include "client/config/SettingsLockController.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MessageLog.h"
+#include "tests/support/Openssl.h"
 
-#include <QCryptographicHash>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <csignal>
-#include <cstdio>
 #include <sys/resource.h>
 
 using corvane::AppConfigurationManager;
 using corvane::Globals;
 using corvane::SettingsLockController;
+using testsupport::readFile;
 
 // The controller is a process-wide object that reads its file once, so every case runs
 // in child processes of this program ("--scenario NAME SERIAL"), sharing one data
@@ -21,50 +24,22 @@ using corvane::SettingsLockController;
 
 namespace {
 
-#define CHECK(condition)                                                                                    \
-    do {                                                                                                     \
-        if (!(condition)) {                                                                                  \
-            std::fprintf(stderr, "CHECK failed at line %d: %s\n", __LINE__, #condition);                     \
-            return 1;                                                                                        \
-        }                                                                                                    \
-    } while (false)
-
-QStringList g_messages;
-QtMessageHandler g_previousHandler = nullptr;
-
-bool g_chain = true;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    g_messages.append(message);
-    if (g_chain)
-        g_previousHandler(type, context, message);
-}
+// The child's messages; they go on to the program's logger too.
+testsupport::MessageLog g_log;
 
 // Whether exactly one message was written since the last call, and it ends with text.
 bool saidOnly(const QString &text)
 {
-    const bool said = g_messages.size() == 1 && g_messages.constFirst().endsWith(text);
-    g_messages.clear();
-    return said;
+    const QStringList messages = g_log.texts();
+    g_log.clear();
+    return messages.size() == 1 && messages.constFirst().endsWith(text);
 }
 
 bool saidNothing()
 {
-    const bool silent = g_messages.isEmpty();
-    g_messages.clear();
+    const bool silent = g_log.messages().isEmpty();
+    g_log.clear();
     return silent;
-}
-
-QString sourceFile(const char *relative)
-{
-    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString pinFile()
@@ -78,8 +53,8 @@ const QString kNotSet = QStringLiteral("Pin not set. Impossible to check.");
 
 int scenarioNoFile(SettingsLockController *lock)
 {
-    CHECK(g_messages.size() == 1 && g_messages.constFirst().contains(QStringLiteral("Cannot open file")));
-    g_messages.clear();
+    CHECK(g_log.texts().size() == 1 && g_log.texts().constFirst().contains(QStringLiteral("Cannot open file")));
+    g_log.clear();
     CHECK(lock->getLockCode().isEmpty());
     CHECK(lock->hasLock());
     CHECK(!lock->locked());
@@ -90,7 +65,7 @@ int scenarioNoFile(SettingsLockController *lock)
 
 int scenarioSet(SettingsLockController *lock)
 {
-    g_messages.clear();
+    g_log.clear();
     QSignalSpy lockedChanged(lock, &SettingsLockController::lockedChanged);
     QSignalSpy hasLockChanged(lock, &SettingsLockController::hasLockChanged);
     CHECK(lock->setPin(QStringLiteral("1234"), QStringLiteral("1234")));
@@ -107,7 +82,7 @@ int scenarioSet(SettingsLockController *lock)
     CHECK(saidOnly(kEmpty));
 
     // Refused changes touch nothing.
-    const QByteArray file = readAll(pinFile());
+    const QByteArray file = readFile(pinFile());
     CHECK(!lock->setPin(QStringLiteral("1234"), QStringLiteral("1235")));
     CHECK(saidOnly(QStringLiteral("New Pin and pin confirmation are different.")));
     CHECK(!lock->setPin(QString(), QStringLiteral("1234")));
@@ -116,7 +91,7 @@ int scenarioSet(SettingsLockController *lock)
     CHECK(saidOnly(QStringLiteral("Pin confirmation is null or empty. Impossible to check.")));
     CHECK(lockedChanged.size() == 1 && hasLockChanged.size() == 1);
     CHECK(lock->getLockCode() == QStringLiteral("1234"));
-    CHECK(readAll(pinFile()) == file);
+    CHECK(readFile(pinFile()) == file);
     return 0;
 }
 
@@ -134,7 +109,7 @@ int scenarioRemove(SettingsLockController *lock)
     QSignalSpy lockedChanged(lock, &SettingsLockController::lockedChanged);
     QSignalSpy hasLockChanged(lock, &SettingsLockController::hasLockChanged);
     CHECK(lock->setPin(QStringLiteral("1234"), QStringLiteral("1234")));
-    g_messages.clear();
+    g_log.clear();
     CHECK(lock->removePin());
     CHECK(lockedChanged.size() == 2 && hasLockChanged.size() == 2);
     CHECK(!lock->hasLock() && !lock->locked());
@@ -158,7 +133,7 @@ int scenarioOtherLength(SettingsLockController *lock)
 {
     CHECK(lock->setPin(QStringLiteral("12345"), QStringLiteral("12345")));
     CHECK(lock->hasLock() && lock->locked());
-    g_messages.clear();
+    g_log.clear();
     CHECK(!lock->checkPin(QStringLiteral("12345")));
     CHECK(saidOnly(kNotFour));
     // Only the length is tested.
@@ -170,9 +145,9 @@ int scenarioOtherLength(SettingsLockController *lock)
 int scenarioTwoWrites(SettingsLockController *lock)
 {
     CHECK(lock->setPin(QStringLiteral("1234"), QStringLiteral("1234")));
-    const QByteArray first = readAll(pinFile());
+    const QByteArray first = readFile(pinFile());
     CHECK(lock->setPin(QStringLiteral("1234"), QStringLiteral("1234")));
-    const QByteArray second = readAll(pinFile());
+    const QByteArray second = readFile(pinFile());
     CHECK(first.split(' ').value(0) != second.split(' ').value(0));
     CHECK(lock->readPinFromFile() == QStringLiteral("1234"));
     return 0;
@@ -212,7 +187,7 @@ int scenarioWriteFails(SettingsLockController *lock, const QString &how)
         std::signal(SIGXFSZ, SIG_IGN);
         CHECK(getrlimit(RLIMIT_FSIZE, &limit) == 0);
         const rlimit small{8, limit.rlim_max};
-        g_chain = false;
+        g_log.setPassOn(false);
         CHECK(setrlimit(RLIMIT_FSIZE, &small) == 0);
     }
     const QString before = lock->getLockCode();
@@ -223,7 +198,7 @@ int scenarioWriteFails(SettingsLockController *lock, const QString &how)
     const bool removeRefused = !lock->removePin();
     if (noRoom) {
         CHECK(setrlimit(RLIMIT_FSIZE, &limit) == 0);
-        g_chain = true;
+        g_log.setPassOn(true);
     }
     CHECK(setRefused && removeRefused);
     CHECK(lock->getLockCode() == before);
@@ -234,13 +209,9 @@ int scenarioWriteFails(SettingsLockController *lock, const QString &how)
 
 int runScenario(const QStringList &arguments)
 {
-    Globals::instance()->setLocalSSLConfig(
-        {sourceFile("certificates/ssl_cert.pem"), sourceFile("certificates/velmorabox_key-nopass.pem")});
-    Globals::instance()->setConfigFile(QStringLiteral("ClientSettings.ku"));
-    AppConfigurationManager::instance()->loadSettingsFile();
+    configtest::openMachineStore();
     CHECK(AppConfigurationManager::instance()->setSerialNumber(arguments.value(1)));
-    g_previousHandler = qInstallMessageHandler(captureMessage);
-    g_messages.clear();
+    g_log.start(true);
     SettingsLockController *lock = SettingsLockController::instance();
 
     const QString name = arguments.value(0);
@@ -271,32 +242,13 @@ int runScenario(const QStringList &arguments)
 // Runs a scenario in a child with the given data location; true when it passed.
 bool runChild(const QString &home, const QStringList &arguments)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start(QCoreApplication::applicationFilePath(), QStringList{QStringLiteral("--scenario")} + arguments);
-    return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    return testsupport::runChildScenario(home, arguments, {.output = testsupport::ChildOutput::Forward}).passed();
 }
 
-// The PIN file's text deciphered by the openssl command line under SHA-256 of serial.
+// The PIN file's text deciphered by the openssl command line under serial.
 QByteArray opensslDecipher(const QString &home, const QString &serial)
 {
-    const QList<QByteArray> pieces = readAll(home + QStringLiteral("/VelmoraTests/PinLock/mp")).split(' ');
-    if (pieces.size() != 2)
-        return "<not the enciphered form>";
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
-                   QString::fromLatin1(QCryptographicHash::hash(serial.toUtf8(), QCryptographicHash::Sha256).toHex()),
-                   QStringLiteral("-iv"), QString::fromLatin1(QByteArray::fromBase64(pieces.at(0)).toHex())});
-    if (!openssl.waitForStarted())
-        return "<no openssl>";
-    openssl.write(QByteArray::fromBase64(pieces.at(1)));
-    openssl.closeWriteChannel();
-    openssl.waitForFinished();
-    return openssl.exitCode() == 0 ? openssl.readAllStandardOutput() : QByteArray("<openssl failed>");
+    return testsupport::opensslDecipher(readFile(home + QStringLiteral("/VelmoraTests/PinLock/mp")), serial);
 }
 
 const QString kSerialA = QStringLiteral("SERIAL-A");

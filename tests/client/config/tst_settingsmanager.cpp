@@ -1,17 +1,15 @@
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/Cipher.h"
-#include "client/config/Globals.h"
 #include "client/config/SettingsManager.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Openssl.h"
 
-#include <QCryptographicHash>
 #include <QMetaProperty>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <cstdio>
-
 using corvane::AppConfigurationManager;
-using corvane::Globals;
 using corvane::SettingsManager;
 
 // The preferences live in the native store (an INI file under XDG_CONFIG_HOME here) of
@@ -23,19 +21,6 @@ namespace {
 
 const QString kSerial = QStringLiteral("SERIAL-A");
 const QString kRestartName = QStringLiteral("Zoë Ångström 日本語 🎉");
-
-QString sourceFile(const char *relative)
-{
-    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
-}
-
-void openMachineStore()
-{
-    Globals::instance()->setLocalSSLConfig(
-        {sourceFile("certificates/ssl_cert.pem"), sourceFile("certificates/velmorabox_key-nopass.pem")});
-    Globals::instance()->setConfigFile(QStringLiteral("ClientSettings.ku"));
-    AppConfigurationManager::instance()->loadSettingsFile();
-}
 
 // Computed, not asked of a settings object: one on the same file would synchronise
 // the manager's pending changes when it goes.
@@ -111,18 +96,6 @@ void writePreference(SettingsManager &manager, const QByteArray &name, const QVa
         return;
     }
     QVERIFY(manager.metaObject()->property(manager.metaObject()->indexOfProperty(name)).write(&manager, value));
-}
-
-QByteArray runOpenssl(const QStringList &arguments, const QByteArray &input)
-{
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"), arguments);
-    if (!openssl.waitForStarted())
-        return "<no openssl>";
-    openssl.write(input);
-    openssl.closeWriteChannel();
-    openssl.waitForFinished();
-    return openssl.exitCode() == 0 ? openssl.readAllStandardOutput() : QByteArray("<openssl failed>");
 }
 
 // Child process: sets the name in the store of the given application and ends.
@@ -291,13 +264,10 @@ private Q_SLOTS:
 
     void nonAsciiNameAcrossRestart()
     {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--scenario"), QStringLiteral("setName"), QCoreApplication::applicationName()});
-        QVERIFY(child.waitForFinished(60000));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        const testsupport::ChildRun child = testsupport::runThisProgram(
+            {QStringLiteral("--scenario"), QStringLiteral("setName"), QCoreApplication::applicationName()},
+            {.output = testsupport::ChildOutput::Forward});
+        QCOMPARE(child.exitCode, 0);
         SettingsManager manager;
         QCOMPARE(manager.name(), kRestartName);
     }
@@ -315,21 +285,16 @@ private Q_SLOTS:
             manager.setUserToken(token);
             manager.setProxyPassword(password);
         }
-        const QString keyHex =
-            QString::fromLatin1(QCryptographicHash::hash(kSerial.toUtf8(), QCryptographicHash::Sha256).toHex());
         QSettings settings;
         const QList<QPair<QString, QString>> secrets{{SettingsManager::HOSTNAME_SETTING_KEY, name},
                                                      {SettingsManager::USER_TOKEN_KEY, token},
                                                      {SettingsManager::PROXY_PASSWORD_KEY, password}};
         for (const auto &secret : secrets) {
-            const QStringList pieces = settings.value(secret.first).toString().split(QLatin1Char(' '));
+            const QByteArray stored = settings.value(secret.first).toString().toLatin1();
+            const QList<QByteArray> pieces = stored.split(' ');
             QCOMPARE(pieces.size(), 2);
-            const QByteArray iv = QByteArray::fromBase64(pieces.at(0).toLatin1());
-            QCOMPARE(iv.size(), 16);
-            const QStringList arguments{QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"),
-                                        QStringLiteral("-K"), keyHex, QStringLiteral("-iv"),
-                                        QString::fromLatin1(iv.toHex())};
-            QCOMPARE(runOpenssl(arguments, QByteArray::fromBase64(pieces.at(1).toLatin1())), secret.second.toUtf8());
+            QCOMPARE(QByteArray::fromBase64(pieces.at(0)).size(), 16);
+            QCOMPARE(testsupport::opensslDecipher(stored, kSerial), secret.second.toUtf8());
         }
     }
 
@@ -466,14 +431,12 @@ int main(int argc, char *argv[])
     // Fresh data and configuration locations before anything reads them.
     QTemporaryDir home;
     const bool child = argc > 1 && qstrcmp(argv[1], "--scenario") == 0;
-    if (!child) {
-        qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
-        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
-    }
+    if (!child)
+        configtest::usePrivateLocations(home.path());
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora Tests"));
     QCoreApplication::setApplicationName(QStringLiteral("Preferences"));
-    openMachineStore();
+    configtest::openMachineStore();
     if (child) {
         if (app.arguments().value(2) == QLatin1String("setName"))
             return scenarioSetName(app.arguments().value(3));

@@ -1,40 +1,17 @@
 #include "client/config/ThemeManager.h"
-#include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/MessageLog.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <limits>
 
+using configtest::kNoFile;
 using corvane::theme::ThemeManager;
 
 namespace {
-
-struct Message
-{
-    QtMsgType type;
-    QString text;
-};
-QList<Message> g_messages;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    g_messages.append({type, text});
-}
-
-QStringList warnings()
-{
-    QStringList texts;
-    for (const Message &message : qAsConst(g_messages)) {
-        if (message.type == QtWarningMsg)
-            texts.append(message.text);
-    }
-    return texts;
-}
-
-const QByteArray kNoFile = QByteArrayLiteral("<no file>");
 
 const QByteArray kColors = "{\"colorSurfaceBase\": \"#FF112233\", \"colorNull\": null, \"colorNumber\": 12, "
                            "\"sharedName\": \"#FF000000\"}";
@@ -49,25 +26,17 @@ class TestTheme : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_resources;
+    configtest::ResourceFolder m_resources;
+    testsupport::MessageLog m_log;
 
-    void writeAsset(const QString &name, const QByteArray &content)
-    {
-        const QString path = m_resources.filePath(QStringLiteral("assets/") + name);
-        QFile::remove(path);
-        if (content == kNoFile)
-            return;
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
+    QStringList warnings() const { return m_log.texts(QtWarningMsg); }
 
     void useTheme(const QByteArray &colors, const QByteArray &parameters, const QByteArray &texts)
     {
-        writeAsset(ThemeManager::ASSET_COLORS_JSON, colors);
-        writeAsset(ThemeManager::ASSET_PARAMETERS_JSON, parameters);
-        writeAsset(ThemeManager::ASSET_TEXTS_JSON, texts);
-        g_messages.clear();
+        QVERIFY(m_resources.placeAsset(ThemeManager::ASSET_COLORS_JSON, colors));
+        QVERIFY(m_resources.placeAsset(ThemeManager::ASSET_PARAMETERS_JSON, parameters));
+        QVERIFY(m_resources.placeAsset(ThemeManager::ASSET_TEXTS_JSON, texts));
+        m_log.clear();
         ThemeManager::instance()->init();
     }
 
@@ -75,14 +44,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_resources.isValid());
-        QVERIFY(QDir(m_resources.path()).mkdir(QStringLiteral("assets")));
-        platform::foundation::setResourcePathOverride(m_resources.path());
-        qInstallMessageHandler(captureMessage);
+        m_resources.use();
+        m_log.start();
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(nullptr);
+        m_log.stop();
     }
 
     void lookups_data()
@@ -208,9 +176,9 @@ private Q_SLOTS:
     void shippedFiles()
     {
         platform::foundation::setResourcePathOverride(QStringLiteral(VELMORA_SOURCE_DIR));
-        g_messages.clear();
+        m_log.clear();
         ThemeManager::instance()->init();
-        platform::foundation::setResourcePathOverride(m_resources.path());
+        m_resources.use();
         QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(QLatin1Char('\n'))));
         ThemeManager *theme = ThemeManager::instance();
         const QRegularExpression argb(QStringLiteral("^#[0-9A-F]{8}$"));

@@ -1,14 +1,14 @@
 #include "client/config/LanguageAnalytics.h"
 #include "client/config/SettingsManager.h"
 #include "client/config/TranslationsManager.h"
-#include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MessageLog.h"
 
-#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
@@ -23,27 +23,10 @@ using corvane::TranslationsManager;
 
 namespace {
 
-struct Message
-{
-    QtMsgType type;
-    QString text;
-};
-QList<Message> g_messages;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    g_messages.append({type, text});
-}
-
 // Warnings about catalogues (other services warn about the test's missing machine store).
-QStringList catalogueWarnings()
+QStringList catalogueWarnings(const testsupport::MessageLog &log)
 {
-    QStringList texts;
-    for (const Message &message : qAsConst(g_messages)) {
-        if (message.type == QtWarningMsg && message.text.contains(QLatin1String("translation")))
-            texts.append(message.text);
-    }
-    return texts;
+    return log.texts(QtWarningMsg).filter(QLatin1String("translation"));
 }
 
 const QString kBrokenCatalogueWarning =
@@ -57,12 +40,10 @@ public:
     QStringList calls;
 };
 
-void writeConfig(const QString &resourceFolder, const QByteArray &extraLanguages)
+bool writeConfig(const configtest::ResourceFolder &resources, const QByteArray &extraLanguages)
 {
-    QDir(resourceFolder).mkpath(QStringLiteral("assets"));
-    QFile file(resourceFolder + QStringLiteral("/assets/config.json"));
-    if (file.open(QIODevice::WriteOnly))
-        file.write("{\"app\": {\"appName\": \"Velmora Test\", \"extraLanguages\": " + extraLanguages + "}}");
+    return resources.placeAsset(QStringLiteral("config.json"),
+                                "{\"app\": {\"appName\": \"Velmora Test\", \"extraLanguages\": " + extraLanguages + "}}");
 }
 
 QString storedLanguageCode()
@@ -101,25 +82,25 @@ class TestTranslations : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_resources;
+    configtest::ResourceFolder m_resources;
+    testsupport::MessageLog m_log;
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_resources.isValid());
-        writeConfig(m_resources.path(), "{}");
-        platform::foundation::setResourcePathOverride(m_resources.path());
+        QVERIFY(writeConfig(m_resources, "{}"));
+        m_resources.use();
     }
 
     void init()
     {
-        g_messages.clear();
-        qInstallMessageHandler(captureMessage);
+        m_log.start();
     }
 
     void cleanup()
     {
-        qInstallMessageHandler(nullptr);
+        m_log.stop();
     }
 
     void findQmFiles()
@@ -149,7 +130,7 @@ private Q_SLOTS:
             "Lietuvių|Norsk Bokmål|Nederlands|Norsk Nynorsk|Polskie|Português|Română|Русский|Slovenčina|"
             "Slovenščina|Svenska|Türkçe|Українська|Tiếng Việt|简体中文|繁體中文").split(QLatin1Char('|'));
         QCOMPARE(manager.languages(), expected);
-        QCOMPARE(catalogueWarnings(), QStringList{kBrokenCatalogueWarning});
+        QCOMPARE(catalogueWarnings(m_log), QStringList{kBrokenCatalogueWarning});
         QCOMPARE(manager.languagesWithCode().size(), 29);
         // The table as the interface reads it.
         QQmlEngine engine;
@@ -299,24 +280,20 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         QFETCH(QByteArray, extraLanguages);
         QFETCH(QString, result);
-        QTemporaryDir home;
-        writeConfig(home.path(), extraLanguages);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        configtest::ResourceFolder home;
+        QVERIFY(writeConfig(home, extraLanguages));
+        testsupport::ChildOptions child{configtest::privateLocations(home.path())};
         for (const char *name : {"LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG", "LANGUAGE"})
-            env.remove(QString::fromLatin1(name));
+            child.environment.insert(QString::fromLatin1(name), QString());
         if (!lcAll.isEmpty())
-            env.insert(QStringLiteral("LC_ALL"), lcAll);
+            child.environment.insert(QStringLiteral("LC_ALL"), lcAll);
         if (!lang.isEmpty())
-            env.insert(QStringLiteral("LANG"), lang);
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--start"), home.path(), stored});
-        QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), result);
+            child.environment.insert(QStringLiteral("LANG"), lang);
+        child.environment.insert(QStringLiteral("HOME"), home.path());
+        const testsupport::ChildRun run =
+            testsupport::runThisProgram({QStringLiteral("--start"), home.path(), stored}, child);
+        QVERIFY2(run.passed(), run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.out).trimmed(), result);
     }
 };
 
@@ -328,8 +305,7 @@ int main(int argc, char *argv[])
     // and the stored choice goes to a private settings folder.
     qputenv("LC_ALL", "C");
     QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
+    configtest::usePrivateLocations(home.path());
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora Tests"));
     QCoreApplication::setApplicationName(QStringLiteral("Velmora Test"));

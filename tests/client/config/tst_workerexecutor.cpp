@@ -1,4 +1,5 @@
 #include "client/config/WorkerExecutor.h"
+#include "tests/support/MessageLog.h"
 
 #include <QtTest>
 
@@ -60,22 +61,6 @@ private:
 
 // The worker's last words: a plain executor's thread ends right after them.
 Semaphore g_stoppingWorker;
-std::mutex g_messagesMutex;
-QStringList g_messages;
-
-void captureMessage(QtMsgType, const QMessageLogContext &, const QString &text)
-{
-    std::lock_guard<std::mutex> lock(g_messagesMutex);
-    g_messages.append(text);
-    if (text.endsWith(QLatin1String("Stopping Worker")))
-        g_stoppingWorker.release();
-}
-
-QStringList messages()
-{
-    std::lock_guard<std::mutex> lock(g_messagesMutex);
-    return g_messages;
-}
 
 // What the tasks of a case did, from any thread.
 struct Record
@@ -165,10 +150,17 @@ class TestWorkerExecutor : public QObject
 {
     Q_OBJECT
 
+private:
+    testsupport::MessageLog m_log;
+
 private Q_SLOTS:
     void initTestCase()
     {
-        qInstallMessageHandler(captureMessage);
+        m_log.setObserver([](const testsupport::MessageLog::Message &message) {
+            if (message.text.endsWith(QLatin1String("Stopping Worker")))
+                g_stoppingWorker.release();
+        });
+        m_log.start();
     }
 
     void init()
@@ -333,7 +325,7 @@ private Q_SLOTS:
         executor->stop();
         Record record;
         executor->add_work([&record] { record.run(QStringLiteral("after stop")); });
-        QVERIFY(messages().constLast().endsWith(QLatin1String("the executor is stopped; the task is dropped")));
+        QVERIFY(m_log.texts().constLast().endsWith(QLatin1String("the executor is stopped; the task is dropped")));
         WorkerExecutorFactory::instance()->deleteWorkerExecutor(executor);
         QVERIFY(record.names().isEmpty());
         QCOMPARE(g_stoppingWorker.available(), 0);

@@ -1,16 +1,9 @@
 #include "client/network/MeetingIDFactory.h"
+#include "tests/support/MessageLog.h"
 
 #include <QtTest>
 
 namespace {
-
-QStringList g_debugLines;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtDebugMsg)
-        g_debugLines.append(text);
-}
 
 using Flags = QNetworkInterface::InterfaceFlags;
 
@@ -132,13 +125,13 @@ private Q_SLOTS:
 
     void generateLogsCandidates()
     {
-        g_debugLines.clear();
-        qInstallMessageHandler(captureMessage);
+        testsupport::MessageLog log;
+        log.start();
         const QString id = MeetingIDFactory::generate(QList{iface(kUsable, {"169.254.3.4", "10.0.0.1", "10.0.0.2"})});
-        qInstallMessageHandler(nullptr);
+        log.stop();
         QCOMPARE(id, QStringLiteral("0167772161"));
         const QString signature = QStringLiteral("static QString MeetingIDFactory::generate()");
-        QCOMPARE(g_debugLines,
+        QCOMPARE(log.texts(QtDebugMsg),
                  QStringList({signature + " [Meeting factory] IP Address candidate to generate meeting: \"169.254.3.4\"",
                               signature + " [Meeting factory] IP Address candidate to generate meeting: \"10.0.0.1\"",
                               signature + " [Meeting factory] IP Address selected: \"10.0.0.1\""}));

@@ -1,5 +1,6 @@
 #include "client/network/NetworkAccessManager.h"
 #include "tests/support/HttpsStubServer.h"
+#include "tests/support/MessageLog.h"
 #include "tests/support/TinyProxy.h"
 
 #include <QAuthenticator>
@@ -17,23 +18,6 @@ using corvane::NetworkAccessManagerFactory;
 using testsupport::HttpsStubServer;
 
 namespace {
-
-QStringList g_warnings;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    if (type == QtWarningMsg)
-        g_warnings.append(text);
-}
-
-// The warnings logged since the last clear, without the emitting function's signature.
-QStringList warnings()
-{
-    QStringList texts;
-    for (const QString &warning : qAsConst(g_warnings))
-        texts.append(warning.section(QLatin1Char(')'), 1).trimmed());
-    return texts;
-}
 
 // What a completion handler saw.
 struct Completion
@@ -74,6 +58,10 @@ class TestNetworkAccessManager : public QObject
 private:
     QTemporaryDir m_settings;
     testsupport::TinyProxy m_proxy;
+    testsupport::MessageLog m_log;
+
+    // The warnings logged since the last clear, without the emitting function's signature.
+    QStringList warnings() const { return testsupport::MessageLog::withoutSignature(m_log.texts(QtWarningMsg)); }
 
     // One owner per case, so that every case has a wrapper of its own.
     std::unique_ptr<QObject> m_owner;
@@ -98,19 +86,19 @@ private Q_SLOTS:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
         QVERIFY(m_proxy.start(QStringLiteral("alice"), QStringLiteral("s3cret")));
-        qInstallMessageHandler(captureMessage);
+        m_log.start();
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(nullptr);
+        m_log.stop();
     }
 
     void init()
     {
         m_owner = std::make_unique<QObject>();
         storeProxyCredentials(QString(), QString());
-        g_warnings.clear();
+        m_log.clear();
     }
 
     void cleanup()
@@ -148,11 +136,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, body);
         QFETCH(QStringList, logged);
         HttpsStubServer server;
-        HttpsStubServer::Options options;
-        options.status = status;
-        options.hang = hang;
-        options.body = "hello";
-        QVERIFY(server.start(options));
+        QVERIFY(server.start({.status = status, .body = "hello", .hang = hang}));
 
         Completion completion;
         const QString url = server.url(QStringLiteral("/item"));
@@ -196,9 +180,7 @@ private Q_SLOTS:
         QFETCH(bool, reached);
         QFETCH(QString, finalPath);
         HttpsStubServer server;
-        HttpsStubServer::Options options;
-        options.redirects.insert(QStringLiteral("/old"), QStringLiteral("/new"));
-        QVERIFY(server.start(options));
+        QVERIFY(server.start({.redirects = {{QStringLiteral("/old"), QStringLiteral("/new")}}}));
 
         Completion completion;
         wrapper()->addCallback(registered.arg(server.port()), recorder(&completion));
@@ -301,7 +283,7 @@ private Q_SLOTS:
 
         storeProxyCredentials(QStringLiteral("alice"), QStringLiteral("s3cret"));
         completion = Completion();
-        g_warnings.clear();
+        m_log.clear();
         QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), 10000)));
         QCOMPARE(int(completion.error), int(QNetworkReply::NoError));
         QCOMPARE(completion.status, 200);
@@ -330,9 +312,7 @@ private Q_SLOTS:
     void releasedInFlight()
     {
         HttpsStubServer server;
-        HttpsStubServer::Options options;
-        options.hang = true;
-        QVERIFY(server.start(options));
+        QVERIFY(server.start({.hang = true}));
         Completion completion;
         const QString url = server.url(QStringLiteral("/a"));
         wrapper()->addCallback(url, recorder(&completion));
@@ -350,9 +330,7 @@ private Q_SLOTS:
     void factoryReset()
     {
         HttpsStubServer server;
-        HttpsStubServer::Options options;
-        options.hang = true;
-        QVERIFY(server.start(options));
+        QVERIFY(server.start({.hang = true}));
         Completion completion;
         const QString url = server.url(QStringLiteral("/a"));
         QPointer<NetworkAccessManager> kept = wrapper();

@@ -1,9 +1,9 @@
 #include "client/config/AppConfigurationManager.h"
-#include "client/config/Globals.h"
 #include "client/network/NetworkAccessManager.h"
 #include "client/network/StunTurnManager.h"
-#include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
+#include "tests/support/MessageLog.h"
 
 #include <QMessageAuthenticationCode>
 #include <QNetworkAccessManager>
@@ -21,21 +21,6 @@ namespace {
 const QString kSharedKey = QStringLiteral("5D0A7E21-TEST-4C8B-KEY0-9F3E6B1A2C47");
 const QString kFallback = QStringLiteral("stun:127.0.0.1:19302");
 const QString kRoute = QStringLiteral("/stunturn-api/rest/credentials");
-
-QStringList g_warnings;
-QtMessageHandler g_previousHandler = nullptr;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
-{
-    if (type == QtWarningMsg)
-        g_warnings.append(text.section(QLatin1Char(')'), 1).trimmed());
-    g_previousHandler(type, context, text);
-}
-
-QString sourceFile(const char *relative)
-{
-    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
-}
 
 // "urls=a,b user=u password=p" per entry.
 QStringList describe(const radov::IceServers &set)
@@ -80,8 +65,13 @@ class TestStunTurnManager : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
+    QTemporaryDir m_data;
+    configtest::ResourceFolder m_resources;
     HttpsStubServer m_server;
+    testsupport::MessageLog m_log;
+
+    // The warnings logged since the last clear, without the emitting function's signature.
+    QStringList warnings() const { return testsupport::MessageLog::withoutSignature(m_log.texts(QtWarningMsg)); }
 
     static AppConfigurationManager *config() { return AppConfigurationManager::instance(); }
 
@@ -96,47 +86,34 @@ private:
 
     static HttpsStubServer::Options answer(int status, const QByteArray &body = QByteArray())
     {
-        HttpsStubServer::Options options;
-        options.status = status;
-        options.body = body;
-        return options;
+        return {.status = status, .body = body};
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QDir(m_home.path()).mkpath(QStringLiteral("data"));
-        QDir(m_home.path()).mkpath(QStringLiteral("resources/assets"));
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
-        QFile configJson(m_home.filePath(QStringLiteral("resources/assets/config.json")));
-        QVERIFY(configJson.open(QIODevice::WriteOnly));
-        configJson.write(R"({"app": {"release": "mardell"}})");
-        configJson.close();
-        platform::foundation::setResourcePathOverride(m_home.filePath(QStringLiteral("resources")));
-
-        // The machine settings store, as the program opens it at start-up.
-        corvane::Globals *globals = corvane::Globals::instance();
-        globals->setLocalSSLConfig(
-            {sourceFile("certificates/ssl_cert.pem"), sourceFile("certificates/velmorabox_key-nopass.pem")});
-        globals->setConfigFile(QStringLiteral("ClientSettings.ku"));
-        config()->loadSettingsFile();
+        QVERIFY(m_data.isValid());
+        QVERIFY(m_resources.isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"), R"({"app": {"release": "mardell"}})"));
+        m_resources.use();
+        configtest::openMachineStore();
         QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/sharedkey"), kSharedKey));
         QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/clientcategory"), QStringLiteral("velmora-rooms")));
         QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), kFallback));
 
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
-        g_previousHandler = qInstallMessageHandler(captureMessage);
+        m_log.start(true);
     }
 
     void cleanupTestCase()
     {
-        qInstallMessageHandler(g_previousHandler);
+        m_log.stop();
     }
 
     void init()
     {
-        g_warnings.clear();
+        m_log.clear();
         QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), kFallback));
     }
 
@@ -229,7 +206,7 @@ private Q_SLOTS:
         QCOMPARE(ready.size(), 1);
         QCOMPARE(readyAt(ready, 0).entries, entries);
         QCOMPARE(readyAt(ready, 0).withSuccess, withSuccess);
-        QCOMPARE(g_warnings, logged);
+        QCOMPARE(warnings(), logged);
         if (withSuccess) {
             const auto set = ready.at(0).at(0).value<radov::IceServers>();
             QCOMPARE(set.user(), QStringLiteral("1700000000:velmora"));
@@ -290,9 +267,7 @@ private Q_SLOTS:
         QFETCH(QStringList, entries);
         QFETCH(QStringList, logged);
         QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), stunUrl));
-        HttpsStubServer::Options options = answer(status, R"({"message": "unavailable"})");
-        options.hang = hang;
-        QVERIFY(startServer(options));
+        QVERIFY(startServer({.status = status, .body = R"({"message": "unavailable"})", .hang = hang}));
         StunTurnManager manager;
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         QElapsedTimer elapsed;
@@ -305,7 +280,7 @@ private Q_SLOTS:
         QCOMPARE(ready.size(), 1);
         QCOMPARE(readyAt(ready, 0).entries, entries);
         QCOMPARE(readyAt(ready, 0).withSuccess, false);
-        QCOMPARE(g_warnings, logged);
+        QCOMPARE(warnings(), logged);
         if (!hang) {
             manager.loadServers();
             QVERIFY(ready.wait());

@@ -1,5 +1,7 @@
 #include "client/permissions/PermissionsRequesterLinux.h"
 #include "platform/v4l2/CaptureDevices.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/MessageLog.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -14,18 +16,6 @@
 // private sound server.
 
 namespace {
-
-struct Message
-{
-    QtMsgType type;
-    QString text;
-};
-QList<Message> g_messages;
-
-void captureMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
-{
-    g_messages.append({type, text});
-}
 
 int printDisplayAnswers(int argc, char *argv[])
 {
@@ -48,16 +38,15 @@ Outcome request(void (PermissionsRequesterLinux::*ask)(), Signal signal)
 {
     PermissionsRequesterLinux requester;
     QSignalSpy spy(&requester, signal);
-    g_messages.clear();
-    qInstallMessageHandler(captureMessage);
+    testsupport::MessageLog log;
+    log.start();
     (requester.*ask)();
-    qInstallMessageHandler(nullptr);
+    log.stop();
     Outcome outcome;
     // Answered before the call returns.
     for (const QList<QVariant> &arguments : qAsConst(spy))
         outcome.answers.append(arguments.at(0).toBool());
-    for (const Message &message : qAsConst(g_messages))
-        outcome.line += message.text;
+    outcome.line = log.texts().join(QString());
     return outcome;
 }
 
@@ -85,21 +74,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, how);
         QFETCH(QString, answers);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        QProcess child;
+        testsupport::ChildOptions child;
         if (how == QLatin1String("none")) {
-            env.remove(QStringLiteral("DISPLAY"));
-            child.setProcessEnvironment(env);
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--display")});
+            child.environment.insert(QStringLiteral("DISPLAY"), QString());
         } else {
-            env.insert(QStringLiteral("VELMORA_XVFB_ARGS"), how.section(QLatin1Char(' '), 1));
-            child.setProcessEnvironment(env);
-            child.start(QStringLiteral(VELMORA_SOURCE_DIR "/tests/support/with-xvfb.sh"),
-                        {QCoreApplication::applicationFilePath(), QStringLiteral("--display")});
+            child.environment.insert(QStringLiteral("VELMORA_XVFB_ARGS"), how.section(QLatin1Char(' '), 1));
+            child.underXvfb = true;
         }
-        QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), answers);
+        const testsupport::ChildRun run = testsupport::runThisProgram({QStringLiteral("--display")}, child);
+        QVERIFY2(run.passed(), run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.out).trimmed(), answers);
     }
 
     void camera_data()

@@ -1,8 +1,8 @@
 #include "client/screen/Utils.h"
+#include "tests/support/ChildProcess.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,19 +81,15 @@ private Q_SLOTS:
         QFETCH(QString, screen);
         QFETCH(QStringList, environment);
         QFETCH(QString, expected);
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("VELMORA_XVFB_SCREEN"), screen);
-        env.remove(QStringLiteral("QT_SCALE_FACTOR"));
-        env.remove(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"));
+        testsupport::ChildOptions child{.underXvfb = true};
+        child.environment.insert(QStringLiteral("VELMORA_XVFB_SCREEN"), screen);
+        child.environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString());
+        child.environment.insert(QStringLiteral("QT_AUTO_SCREEN_SCALE_FACTOR"), QString());
         for (const QString &setting : environment)
-            env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-        QProcess child;
-        child.setProcessEnvironment(env);
-        child.start(QStringLiteral(VELMORA_SOURCE_DIR "/tests/support/with-xvfb.sh"),
-                    {QCoreApplication::applicationFilePath(), QStringLiteral("--ratios")});
-        QVERIFY(child.waitForFinished(30000));
-        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
-        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), expected);
+            child.environment.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+        const testsupport::ChildRun run = testsupport::runThisProgram({QStringLiteral("--ratios")}, child);
+        QVERIFY2(run.passed(), run.err.constData());
+        QCOMPARE(QString::fromUtf8(run.out).trimmed(), expected);
     }
 
     void screenSizeFollowsPrimaryScreen()

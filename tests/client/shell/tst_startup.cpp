@@ -3,8 +3,11 @@
 #include "client/shell/Startup.h"
 #include "client/shell/VersionManager.h"
 #include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Openssl.h"
+#include "tests/support/TestPaths.h"
 
-#include <QCryptographicHash>
 #include <QHostInfo>
 #include <QSslKey>
 #include <QTemporaryDir>
@@ -16,12 +19,11 @@
 // in a child process of this program ("--scenario start RESOURCES [KEY=VALUE...]"),
 // with its own data location (XDG_DATA_HOME) and resource folder.
 
-namespace {
+using testsupport::readFile;
+using testsupport::sourceFile;
+using testsupport::writeFile;
 
-QString sourceFile(const char *relative)
-{
-    return QStringLiteral(VELMORA_SOURCE_DIR "/") + QLatin1String(relative);
-}
+namespace {
 
 void report(const char *name, const QString &value)
 {
@@ -60,24 +62,15 @@ struct ChildRun
 ChildRun runStart(const QString &home, const QString &resources, const QStringList &settings = {},
                   const QMap<QString, QString> &environmentSettings = {})
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home);
+    testsupport::ChildOptions options;
     for (const char *name : {corvane::startup::kLocalCertificateEnv, corvane::startup::kLocalKeyEnv,
                              corvane::startup::kApiCertificateEnv, corvane::startup::kApiKeyEnv,
                              corvane::startup::kApiPassPhraseEnv})
-        environment.remove(QString::fromLatin1(name));
-    for (auto it = environmentSettings.cbegin(); it != environmentSettings.cend(); ++it)
-        environment.insert(it.key(), it.value());
-    process.setProcessEnvironment(environment);
-    process.start(QCoreApplication::applicationFilePath(),
-                  QStringList{QStringLiteral("--scenario"), QStringLiteral("start"), resources} + settings);
-    ChildRun run;
-    if (!process.waitForFinished(60000))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromUtf8(process.readAllStandardOutput());
-    run.err = QString::fromUtf8(process.readAllStandardError());
+        options.environment.insert(QString::fromLatin1(name), QString());
+    options.environment.insert(environmentSettings);
+    const testsupport::ChildRun child =
+        testsupport::runChildScenario(home, QStringList{QStringLiteral("start"), resources} + settings, options);
+    ChildRun run{child.exitCode, QString::fromUtf8(child.out), QString::fromUtf8(child.err), {}};
     for (const QString &line : run.err.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("RESULT "))) {
             const int equals = line.indexOf(QLatin1Char('='));
@@ -85,39 +78,6 @@ ChildRun runStart(const QString &home, const QString &resources, const QStringLi
         }
     }
     return run;
-}
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-// Deciphers the store with the openssl command line: AES-256-CBC under the SHA-256 of
-// the key text.
-QString decipherWithOpenssl(const QByteArray &store, const QString &keyText, const QString &workFolder)
-{
-    const QList<QByteArray> pieces = store.split(' ');
-    if (pieces.size() != 2)
-        return QString();
-    const QString dataFile = workFolder + QStringLiteral("/store.bin");
-    if (!writeAll(dataFile, QByteArray::fromBase64(pieces.at(1))))
-        return QString();
-    QProcess openssl;
-    openssl.start(QStringLiteral("openssl"),
-                  {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-256-cbc"), QStringLiteral("-K"),
-                   QString::fromLatin1(QCryptographicHash::hash(keyText.toUtf8(), QCryptographicHash::Sha256).toHex()),
-                   QStringLiteral("-iv"), QString::fromLatin1(QByteArray::fromBase64(pieces.at(0)).toHex()),
-                   QStringLiteral("-in"), dataFile});
-    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(openssl.readAllStandardOutput());
 }
 
 // The key text the store is enciphered under: the TLS library's PEM of the local key.
@@ -140,8 +100,7 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_resources;
-    QTemporaryDir m_work;
+    configtest::ResourceFolder m_resources;
 
     QString dataFolder(const QTemporaryDir &home) const
     {
@@ -151,11 +110,11 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(QDir(m_resources.path()).mkdir(QStringLiteral("assets")));
-        QVERIFY(writeAll(m_resources.filePath(QStringLiteral("assets/config.json")),
-                         "{\"app\": {\"appName\": \"Start Test\", \"organization\": \"Velmora Tests\", "
-                         "\"versionName\": \"2.3\", \"buildNumber\": \"41\", \"release\": \"mardell\", "
-                         "\"channel\": \"beta\"}}"));
+        QVERIFY(m_resources.isValid());
+        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"),
+                                       "{\"app\": {\"appName\": \"Start Test\", \"organization\": \"Velmora Tests\", "
+                                       "\"versionName\": \"2.3\", \"buildNumber\": \"41\", \"release\": \"mardell\", "
+                                       "\"channel\": \"beta\"}}"));
     }
 
     void firstStart()
@@ -168,8 +127,8 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(data + QStringLiteral("/media")).isDir());
 
         // The store deciphers with standard tools to the document of the first start.
-        const QString xml = decipherWithOpenssl(readAll(data + QStringLiteral("/ClientSettings.ku")),
-                                                resourceKeyText(), m_work.path());
+        const QString xml = QString::fromUtf8(
+            testsupport::opensslDecipher(readFile(data + QStringLiteral("/ClientSettings.ku")), resourceKeyText()));
         const QString resource = run.results.value(QStringLiteral("resource"));
         QVERIFY(resource.startsWith(QStringLiteral("X/{")));
         QCOMPARE(xml, QStringLiteral("<?xml version=\"1.0\"?>\n<config>\n\t<xmpp>\n\t\t<resource>%1</resource>\n"
@@ -199,7 +158,7 @@ private Q_SLOTS:
             pattern += QStringLiteral("^[-0-9]+ [:,0-9]+\\|INFO\\|[^|]+\\|") + message + QStringLiteral("\\n");
         }
         const QRegularExpression block(pattern, QRegularExpression::MultilineOption);
-        const QString log = QString::fromUtf8(readAll(data + QStringLiteral("/log/StartTest.log")));
+        const QString log = QString::fromUtf8(readFile(data + QStringLiteral("/log/StartTest.log")));
         QVERIFY2(block.match(log).hasMatch(), qPrintable(log));
         QVERIFY2(block.match(run.out).hasMatch(), qPrintable(run.out));
     }
@@ -222,7 +181,7 @@ private Q_SLOTS:
         QTemporaryDir home;
         QVERIFY(runStart(home.path(), m_resources.path()).exitCode == 0);
         const QString store = dataFolder(home) + QStringLiteral("/ClientSettings.ku");
-        const QByteArray before = readAll(store);
+        const QByteArray before = readFile(store);
 
         const ChildRun run = runStart(home.path(), m_resources.path(), {QStringLiteral("app/serial=S1")},
                                       {{QString::fromLatin1(corvane::startup::kLocalCertificateEnv),
@@ -232,7 +191,7 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(run.results.value(QStringLiteral("localChain")), QStringLiteral("1"));
         QCOMPARE(run.results.value(QStringLiteral("write")), QStringLiteral("failed"));
-        QCOMPARE(readAll(store), before);
+        QCOMPARE(readFile(store), before);
         QVERIFY(run.out.contains(QStringLiteral("|ERROR|")));
         QVERIFY(run.out.contains(QStringLiteral("[App configuration] FATAL: Cannot use QSettings due to file issue "
                                                 "about access or format error.")));
@@ -264,7 +223,7 @@ private Q_SLOTS:
             QFile plain(sourceFile("tests/support/certs/receiver.key"));
             QVERIFY(plain.open(QIODevice::ReadOnly));
             const QString keyFile = home.filePath(QStringLiteral("api.key"));
-            QVERIFY(writeAll(keyFile, QSslKey(&plain, QSsl::Rsa).toPem("stored phrase")));
+            QVERIFY(writeFile(keyFile, QSslKey(&plain, QSsl::Rsa).toPem("stored phrase")));
             environment.insert(QString::fromLatin1(corvane::startup::kApiKeyEnv), keyFile);
             environment.insert(QString::fromLatin1(corvane::startup::kApiCertificateEnv),
                                sourceFile("tests/support/certs/receiver.pem"));

@@ -1,8 +1,8 @@
 #include "tests/support/websocket/WebSocketReceiver.h"
 
+#include "tests/support/TestPaths.h"
+
 #include <QCryptographicHash>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -16,22 +16,7 @@ namespace {
 
 QString certificatePath(const QString &name, const char *suffix)
 {
-    return QStringLiteral(VELMORA_TEST_SUPPORT_DIR "/certs/") + name + QLatin1String(suffix);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool waitUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return done();
+    return supportFile(QStringLiteral("certs/") + name + QLatin1String(suffix));
 }
 
 } // namespace
@@ -76,12 +61,12 @@ void WebSocketReceiver::stop()
 
 bool WebSocketReceiver::waitForHandshakes(int count, int timeoutMs)
 {
-    return waitUntil([&] { return handshakes >= count; }, timeoutMs);
+    return QTest::qWaitFor([&] { return handshakes >= count; }, timeoutMs);
 }
 
 bool WebSocketReceiver::waitForFrames(int count, int timeoutMs)
 {
-    return waitUntil([&] { return frames.size() >= count; }, timeoutMs);
+    return QTest::qWaitFor([&] { return frames.size() >= count; }, timeoutMs);
 }
 
 QWebSocket *WebSocketReceiver::client() const

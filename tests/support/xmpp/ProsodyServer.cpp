@@ -4,24 +4,13 @@
 
 #include <QDir>
 #include <QEventLoop>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTimer>
 #include <QXmppClient.h>
-
-#include <signal.h>
 
 namespace testsupport {
 
 namespace {
-
-quint16 freePort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
-}
 
 QString luaString(const QString &text)
 {
@@ -39,8 +28,8 @@ ProsodyServer::ProsodyServer()
 
 ProsodyServer::ProsodyServer(const Options &options)
     : m_options(options)
-    , m_clientPort(freePort())
-    , m_componentPort(freePort())
+    , m_clientPort(freeLocalPort())
+    , m_componentPort(freeLocalPort())
 {
     QDir(m_dir.path()).mkpath(QStringLiteral("data"));
     QDir(m_dir.path()).mkpath(QStringLiteral("certs"));
@@ -88,9 +77,7 @@ void ProsodyServer::writeConfiguration()
         lines << QStringLiteral("Component %1").arg(luaString(component))
               << QStringLiteral("    component_secret = %1").arg(luaString(m_options.componentSecret));
     }
-    QFile file(configPath());
-    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    file.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+    writeFile(configPath(), lines.join(QLatin1Char('\n')).toUtf8() + '\n');
 }
 
 bool ProsodyServer::registerUser(const QString &user, const QString &password)
@@ -111,69 +98,34 @@ bool ProsodyServer::start(int timeoutMs)
 {
     if (isRunning())
         return true;
-    m_output.clear();
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
     // Clients may come once the client port listens, and components once theirs does.
     QStringList ready{QStringLiteral("Activated service 'c2s' on [127.0.0.1]:%1").arg(m_clientPort)};
     if (!m_options.components.isEmpty())
         ready << QStringLiteral("Activated service 'component' on [127.0.0.1]:%1").arg(m_componentPort);
     const auto isReady = [this, ready] {
         for (const QString &line : ready) {
-            if (!m_output.contains(line))
+            if (!m_server.output().contains(line))
                 return false;
         }
         return true;
     };
-
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(m_process.get(), &QProcess::readyRead, &loop, [&] {
-        m_output += QString::fromUtf8(m_process->readAll());
-        if (isReady())
-            loop.quit();
-    });
-    QObject::connect(m_process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
-                     &QEventLoop::quit);
-    m_process->start(QStringLiteral("prosody"), {QStringLiteral("-F"), QStringLiteral("--config"), configPath()});
-    timer.start(timeoutMs);
-    loop.exec();
-    QObject::disconnect(m_process.get(), nullptr, &loop, nullptr);
-    // Keep collecting output for diagnostics.
-    QObject::connect(m_process.get(), &QProcess::readyRead, m_process.get(),
-                     [this] { m_output += QString::fromUtf8(m_process->readAll()); });
-    if (!isReady()) {
-        qWarning("prosody did not start:\n%s", qPrintable(m_output));
-        stop();
-        return false;
-    }
-    return true;
+    return m_server.start(QStringLiteral("prosody"), QStringLiteral("prosody"),
+                          {QStringLiteral("-F"), QStringLiteral("--config"), configPath()}, isReady, timeoutMs);
 }
 
 void ProsodyServer::stop()
 {
-    if (!m_process)
-        return;
-    if (m_process->state() != QProcess::NotRunning) {
-        ::kill(pid_t(m_process->processId()), SIGTERM);
-        if (!m_process->waitForFinished(10000)) {
-            m_process->kill();
-            m_process->waitForFinished();
-        }
-    }
-    m_process.reset();
+    m_server.stop();
 }
 
 bool ProsodyServer::isRunning() const
 {
-    return m_process && m_process->state() == QProcess::Running;
+    return m_server.isRunning();
 }
 
 QList<QSslCertificate> ProsodyServer::caCertificates()
 {
-    return QSslCertificate::fromPath(supportFile(QStringLiteral("certs/ca.pem")));
+    return testCaCertificates();
 }
 
 QXmppConfiguration ProsodyServer::clientConfiguration(const QString &user, const QString &password,

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "tests/support/ServerProcess.h"
+
 #include <QList>
-#include <QProcess>
 #include <QSslCertificate>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QXmppConfiguration.h>
-
-#include <memory>
 
 class QXmppClient;
 
@@ -52,7 +51,7 @@ public:
     quint16 clientPort() const { return m_clientPort; }
     quint16 componentPort() const { return m_componentPort; }
     QString componentSecret() const { return m_options.componentSecret; }
-    QString lastOutput() const { return m_output; }
+    QString lastOutput() const { return m_server.output(); }
 
     // The test CA that vouches for the server's certificate.
     static QList<QSslCertificate> caCertificates();
@@ -73,8 +72,7 @@ private:
     QTemporaryDir m_dir;
     quint16 m_clientPort = 0;
     quint16 m_componentPort = 0;
-    std::unique_ptr<QProcess> m_process;
-    QString m_output;
+    ServerProcess m_server;
 };
 
 } // namespace testsupport

@@ -1,0 +1,101 @@
+#include "tests/support/ServerProcess.h"
+
+#include <QEventLoop>
+#include <QTcpServer>
+#include <QTimer>
+
+namespace testsupport {
+
+quint16 freeLocalPort()
+{
+    QTcpServer server;
+    server.listen(QHostAddress::LocalHost, 0);
+    return server.serverPort();
+}
+
+ServerProcess::~ServerProcess()
+{
+    stop();
+}
+
+bool ServerProcess::start(const QString &name, const QString &program, const QStringList &arguments,
+                          const std::function<bool()> &ready, int timeoutMs)
+{
+    stop();
+    m_output.clear();
+    m_partialLine.clear();
+    m_process = std::make_unique<QProcess>();
+    m_process->setProcessChannelMode(m_lineHandler ? QProcess::SeparateChannels : QProcess::MergedChannels);
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(), [this] { readAvailable(); });
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(), [this] { readAvailable(); });
+    m_process->start(program, arguments);
+    if (waitUntil(ready, timeoutMs))
+        return true;
+    qWarning("%s did not start:\n%s", qPrintable(name), qPrintable(m_output));
+    stop();
+    return false;
+}
+
+void ServerProcess::stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(10000)) {
+            m_process->kill();
+            m_process->waitForFinished();
+        }
+    }
+    m_process.reset();
+}
+
+bool ServerProcess::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+bool ServerProcess::waitUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done() || !m_process || m_process->state() == QProcess::NotRunning)
+        return done();
+    QEventLoop loop;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    const auto check = [&] {
+        if (done())
+            loop.quit();
+    };
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, &loop, check);
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardError, &loop, check);
+    QObject::connect(m_process.get(), QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+                     &QEventLoop::quit);
+    QObject::connect(m_process.get(), &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            loop.quit();
+    });
+    timer.start(timeoutMs);
+    loop.exec();
+    return done();
+}
+
+void ServerProcess::readAvailable()
+{
+    if (!m_process)
+        return;
+    if (!m_lineHandler) {
+        m_output += QString::fromUtf8(m_process->readAllStandardOutput());
+        return;
+    }
+    m_output += QString::fromUtf8(m_process->readAllStandardError());
+    m_partialLine += m_process->readAllStandardOutput();
+    int end;
+    while ((end = m_partialLine.indexOf('\n')) >= 0) {
+        const QByteArray line = m_partialLine.left(end);
+        m_partialLine.remove(0, end + 1);
+        m_lineHandler(line);
+    }
+}
+
+} // namespace testsupport

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+
+namespace testsupport {
+
+// A TCP port on 127.0.0.1 that nothing listens on right now.
+quint16 freeLocalPort();
+
+// A server program run by a test helper: started with its arguments, ready once its own
+// output says so, ended with SIGTERM (SIGKILL if it lingers) by stop() or on destruction.
+// Without a line handler both output channels are kept in output(); with one, every
+// line of standard output goes to the handler and standard error is kept in output().
+class ServerProcess
+{
+public:
+    using LineHandler = std::function<void(const QByteArray &line)>;
+
+    ServerProcess() = default;
+    ~ServerProcess();
+
+    ServerProcess(const ServerProcess &) = delete;
+    ServerProcess &operator=(const ServerProcess &) = delete;
+
+    void setLineHandler(LineHandler handler) { m_lineHandler = std::move(handler); }
+
+    // Starts program and runs the event loop until ready() holds, the program ends or the
+    // time runs out. When it is not ready, warns "<name> did not start:" with the output,
+    // stops the program and returns false.
+    bool start(const QString &name, const QString &program, const QStringList &arguments,
+               const std::function<bool()> &ready, int timeoutMs);
+    void stop();
+    bool isRunning() const;
+
+    // Runs the event loop until done() holds (asked again whenever output arrives), the
+    // program ends or the time runs out; returns done().
+    bool waitUntil(const std::function<bool()> &done, int timeoutMs);
+    // Takes in the output that has arrived, without running the event loop.
+    void readAvailable();
+
+    // Kept from the last start on, also after the program has ended.
+    QString output() const { return m_output; }
+
+private:
+    std::unique_ptr<QProcess> m_process;
+    LineHandler m_lineHandler;
+    QByteArray m_partialLine;
+    QString m_output;
+};
+
+} // namespace testsupport
