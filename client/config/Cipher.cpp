@@ -131,7 +131,15 @@ QString Cipher::decryptWithKey(QString data, QString key)
         qWarning() << Q_FUNC_INFO << "the text does not decipher under this key";
         return QString();
     }
-    return QString::fromUtf8(upToFirstZero(plain));
+    // Every value is enciphered from UTF-8 text: anything else came from a wrong key
+    // whose output happened to pass the padding check, and is no value of ours.
+    const QByteArray text = upToFirstZero(plain);
+    const QString decoded = QString::fromUtf8(text);
+    if (decoded.toUtf8() != text) {
+        qWarning() << Q_FUNC_INFO << "the text does not decipher under this key";
+        return QString();
+    }
+    return decoded;
 }
 
 QString Cipher::hmacSha1WithKey(const QString &data, const QString &key)

@@ -3,6 +3,8 @@
 #include <QCryptographicHash>
 #include <QProcess>
 
+#include <algorithm>
+
 namespace testsupport {
 
 namespace {
@@ -43,6 +45,18 @@ QByteArray opensslDecipher(const QByteArray &text, const QString &key)
 QByteArray opensslEncipher(const QByteArray &plain, const QString &key, const QByteArray &iv)
 {
     return iv.toBase64() + ' ' + runOpenssl(cipherArguments(key, iv), plain).toBase64();
+}
+
+QString keyThatCannotDecipher(const QList<QByteArray> &texts, const QStringList &candidates)
+{
+    for (const QString &candidate : candidates) {
+        const bool readsNone = std::none_of(texts.cbegin(), texts.cend(), [&](const QByteArray &text) {
+            return !opensslDecipher(text, candidate).startsWith('<');
+        });
+        if (readsNone)
+            return candidate;
+    }
+    return QString();
 }
 
 } // namespace testsupport

@@ -20,4 +20,10 @@ QByteArray opensslDecipher(const QByteArray &text, const QString &key);
 // plain enciphered under key and iv, as an enciphered text.
 QByteArray opensslEncipher(const QByteArray &plain, const QString &key, const QByteArray &iv);
 
+// The first of candidates under which openssl deciphers none of texts. A wrong key
+// passes the padding check now and then (about one text in 256); tests that need
+// a key which cannot read a text pick it with this, so they do not depend on luck.
+// Empty when every candidate reads one of the texts.
+QString keyThatCannotDecipher(const QList<QByteArray> &texts, const QStringList &candidates);
+
 } // namespace testsupport

@@ -88,13 +88,23 @@ private Q_SLOTS:
         QTest::newRow("bad Base64 in data") << iv + QStringLiteral(" $") + data.mid(1) << QStringLiteral("k");
         QTest::newRow("data not whole blocks") << iv + QLatin1Char(' ') + QString::fromLatin1(QByteArray(20, 'x').toBase64()) << QStringLiteral("k");
         QTest::newRow("data truncated") << iv + QLatin1Char(' ') + QString::fromLatin1(QByteArray::fromBase64(data.toLatin1()).left(15).toBase64()) << QStringLiteral("k");
-        QTest::newRow("wrong key") << iv + QLatin1Char(' ') + data << QStringLiteral("another key");
+        // A fixed text and a wrong key that openssl confirms cannot read it.
+        const QByteArray fixed = testsupport::opensslEncipher("secret value", QStringLiteral("k"),
+                                                              QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100"));
+        const QString wrongKey = testsupport::keyThatCannotDecipher(
+            {fixed}, {QStringLiteral("another key"), QStringLiteral("key 2"), QStringLiteral("key 3")});
+        QTest::newRow("wrong key") << QString::fromLatin1(fixed) << wrongKey;
+        // Deciphers under the right key, but to bytes no UTF-8 text has.
+        QTest::newRow("not UTF-8 text")
+            << QString::fromLatin1(testsupport::opensslEncipher("ab\xff\xfe", QStringLiteral("k"), QByteArray(16, '\x01')))
+            << QStringLiteral("k");
     }
 
     void malformedGivesEmpty()
     {
         QFETCH(QString, text);
         QFETCH(QString, key);
+        QVERIFY(!key.isEmpty());
         Cipher cipher;
         QCOMPARE(cipher.decryptWithKey(text, key), QString());
     }

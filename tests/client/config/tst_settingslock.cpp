@@ -298,10 +298,19 @@ private Q_SLOTS:
     void serialChange()
     {
         QTemporaryDir home;
+        const QString file = home.path() + QStringLiteral("/VelmoraTests/PinLock/mp");
         QVERIFY(runChild(home.path(), {QStringLiteral("set"), kSerialA}));
-        QVERIFY(runChild(home.path(), {QStringLiteral("regenerate"), kSerialA, kSerialB}));
-        QCOMPARE(opensslDecipher(home.path(), kSerialB), QByteArray("1234"));
-        QVERIFY(runChild(home.path(), {QStringLiteral("otherSerial"), kSerialA}));
+        // Each new serial is one that cannot read the file as it stands (a wrong key
+        // passes the padding check now and then).
+        const QString serialB = testsupport::keyThatCannotDecipher(
+            {readFile(file)}, {kSerialB, QStringLiteral("SERIAL-C"), QStringLiteral("SERIAL-D")});
+        QVERIFY(!serialB.isEmpty());
+        QVERIFY(runChild(home.path(), {QStringLiteral("regenerate"), kSerialA, serialB}));
+        QCOMPARE(opensslDecipher(home.path(), serialB), QByteArray("1234"));
+        const QString otherSerial = testsupport::keyThatCannotDecipher(
+            {readFile(file)}, {kSerialA, QStringLiteral("SERIAL-E"), QStringLiteral("SERIAL-F")});
+        QVERIFY(!otherSerial.isEmpty());
+        QVERIFY(runChild(home.path(), {QStringLiteral("otherSerial"), otherSerial}));
     }
 
     void failedWrite_data()

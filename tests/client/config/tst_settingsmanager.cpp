@@ -315,7 +315,15 @@ private Q_SLOTS:
         for (const QString &key : secretKeys)
             storedTexts.append(settings.value(key).toString());
 
-        QVERIFY(AppConfigurationManager::instance()->setSerialNumber(QStringLiteral("SERIAL-B")));
+        // A new serial that cannot read any of the three (not one that happens to pass
+        // the padding check).
+        QList<QByteArray> texts;
+        for (const QString &text : storedTexts)
+            texts.append(text.toLatin1());
+        const QString newSerial = testsupport::keyThatCannotDecipher(
+            texts, {QStringLiteral("SERIAL-B"), QStringLiteral("SERIAL-C"), QStringLiteral("SERIAL-D")});
+        QVERIFY(!newSerial.isEmpty());
+        QVERIFY(AppConfigurationManager::instance()->setSerialNumber(newSerial));
         SettingsManager manager;
         QCOMPARE(manager.name(), QString());
         QCOMPARE(manager.userToken(), QString());
@@ -331,7 +339,6 @@ private Q_SLOTS:
     // and enciphered in place. A text enciphered under another serial is no password.
     void legacyProxyPassword_data()
     {
-        Cipher cipher;
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("password");
         QTest::addColumn<bool>("rewritten");
@@ -340,8 +347,11 @@ private Q_SLOTS:
                                            << true;
         QTest::newRow("two Base64-like words") << QStringLiteral("abcd efgh") << QStringLiteral("abcd efgh") << true;
         QTest::newRow("non-ASCII") << QStringLiteral("pässwört") << QStringLiteral("pässwört") << true;
-        QTest::newRow("enciphered under another serial")
-            << cipher.encryptWithKey(QStringLiteral("secret"), QStringLiteral("SERIAL-OTHER")) << QString() << false;
+        // A fixed text, so the row never depends on a wrong key's luck with the padding
+        // (openssl cannot read it under this test's serial either).
+        const QByteArray other = testsupport::opensslEncipher("secret", QStringLiteral("SERIAL-OTHER"),
+                                                              QByteArray::fromHex("00112233445566778899aabbccddeeff"));
+        QTest::newRow("enciphered under another serial") << QString::fromLatin1(other) << QString() << false;
         QTest::newRow("empty") << QString() << QString() << false;
     }
 
