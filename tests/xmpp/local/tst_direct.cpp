@@ -9,6 +9,7 @@
 
 using corvane::LocalClientMessenger;
 using fixture::LogCapture;
+using fixture::Rig;
 using testsupport::WebSocketReceiver;
 
 namespace {
@@ -21,28 +22,15 @@ const QJsonObject kConnect{{QStringLiteral("subject"), QStringLiteral("connect")
                            {QStringLiteral("to"), QStringLiteral("admin-receiver")},
                            {QStringLiteral("token"), QStringLiteral("user-token")}};
 
-// A messenger with the given feature flag, and what it emits.
-struct Rig
+// Starts a meeting with the loopback id and waits for the link.
+bool connectToLoopback(Rig &rig)
 {
-    explicit Rig(bool reconnectionFlag)
-        : flags(reconnectionFlag)
-    {
-    }
-
-    fixture::FlagFolder flags;
-    fixture::TestMessenger messenger;
-    fixture::Recorder recorder{&messenger};
-
-    // Starts a meeting with the loopback id and waits for the link.
-    bool connectToLoopback()
-    {
-        messenger.setChannel(kLoopbackId);
-        messenger.initialize(QJsonObject());
-        const bool up = recorder.waitFor(QStringLiteral("connectedToWebSocket"));
-        recorder.names.clear();
-        return up;
-    }
-};
+    rig.messenger.setChannel(kLoopbackId);
+    rig.messenger.initialize(QJsonObject());
+    const bool up = rig.recorder.waitFor(QStringLiteral("connectedToWebSocket"));
+    rig.recorder.names.clear();
+    return up;
+}
 
 // Lets the event loop run for msec, to show that nothing (more) happens.
 void quietFor(int msec)
@@ -103,8 +91,9 @@ private Q_SLOTS:
         // at the attempt's time limit.
         QTest::newRow("nothing listening, flag off") << kLoopbackId << false << "nothing" << error << 0 << 400;
         QTest::newRow("nothing listening, flag on") << kLoopbackId << true << "nothing" << error << 0 << 400;
-        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << 480 << 1000;
-        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << 480 << 1000;
+        const int unanswered = fixture::kUnansweredAttemptMs;
+        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << unanswered << 1000;
+        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << unanswered << 1000;
         // Ids of no receiver address are refused before anything is dialled (0.0.0.0
         // would reach this machine's own port 8443).
         QTest::newRow("not a number") << QStringLiteral("ABCDEFGHIJ") << false << "receiver" << error << 0 << 0;
@@ -169,7 +158,7 @@ private Q_SLOTS:
         WebSocketReceiver receiver;
         QVERIFY(receiver.listen(kLoopback, kPort));
         Rig rig(false);
-        QVERIFY(rig.connectToLoopback());
+        QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver.waitForHandshakes(1));
 
         // One binary frame per message: compact JSON, a string as its bytes, nothing
@@ -242,7 +231,7 @@ private Q_SLOTS:
         Rig rig(flag);
         rig.messenger.setReconnectDelay(delayMs);
         rig.messenger.setReconnectEnabled(permitted);
-        QVERIFY(rig.connectToLoopback());
+        QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver->waitForHandshakes(1));
 
         std::unique_ptr<WebSocketReceiver> replacement;
@@ -313,7 +302,7 @@ private Q_SLOTS:
         Rig rig(flag);
         rig.messenger.setReconnectEnabled(true);
         rig.messenger.setReconnectDelay(200);
-        QVERIFY(rig.connectToLoopback());
+        QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver.waitForHandshakes(1));
         QVERIFY(receiver.sendBinary(R"({"subject":"disconnect"})"));
         QVERIFY(rig.recorder.waitFor(expected.first()));
@@ -352,7 +341,7 @@ private Q_SLOTS:
             rig.messenger.initialize(QJsonObject());
             QTRY_COMPARE(silent.accepted, 1);
         } else {
-            QVERIFY(rig.connectToLoopback());
+            QVERIFY(connectToLoopback(rig));
             QVERIFY(receiver.waitForHandshakes(1));
             if (when == QLatin1String("retry delay")) {
                 receiver.closeClients();
