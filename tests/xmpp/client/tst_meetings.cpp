@@ -10,9 +10,9 @@ using namespace xmpp::iq;
 
 namespace {
 
-// Time-out of the requests in these tests; a wait of kPastTimeout after a request
-// has seen its time-out fire.
-const int kTimeout = 500;
+// Time-out of the requests in these tests (a request and its answer through the server
+// take a few ms); a wait of kPastTimeout after a request has seen its time-out fire.
+const int kTimeout = 250;
 const int kPastTimeout = kTimeout + 200;
 
 // The meetings-service signals of a client as "name(arguments)", in the order they came.
@@ -366,7 +366,8 @@ private Q_SLOTS:
     // Answers and notices count only when the meetings service sent them.
     void otherSendersAreIgnored()
     {
-        m_client->setRequestTimeout(3000);
+        // Long enough for all that bob sends to arrive first.
+        m_client->setRequestTimeout(4 * kTimeout);
         QVERIFY(m_client->requestReceiverJid(QStringLiteral("4711000042")));
         const QDomElement request = nextRequest();
         const QString id = request.attribute(QStringLiteral("id"));

@@ -22,6 +22,12 @@ const QJsonObject kConnect{{QStringLiteral("subject"), QStringLiteral("connect")
                            {QStringLiteral("to"), QStringLiteral("admin-receiver")},
                            {QStringLiteral("token"), QStringLiteral("user-token")}};
 
+// The retry delay of these tests.
+constexpr int kRetryDelay = 200;
+// Long enough to show that nothing (more) happens: past an attempt's time limit, with
+// room for what would follow it.
+constexpr int kQuietMs = LocalClientMessenger::m_timeout + 200;
+
 // Starts a meeting with the loopback id and waits for the link.
 bool connectToLoopback(Rig &rig)
 {
@@ -132,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(rig.recorder.waitFor(expected));
         QVERIFY2(elapsed.elapsed() >= minMs, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY2(elapsed.elapsed() <= maxMs + 100, qPrintable(QString::number(elapsed.elapsed())));
-        quietFor(700);
+        quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, QStringList{expected});
         // Never an XMPP login for a 10-character id.
         QVERIFY(rig.messenger.made.isEmpty());
@@ -203,17 +209,22 @@ private Q_SLOTS:
                                        QStringLiteral("disconnectedFromWebSocket")};
         const QString reconnecting = QStringLiteral("reconnectingFromWebSocket");
         const QString disconnected = QStringLiteral("disconnectedFromWebSocket");
-        QTest::newRow("flag off") << false << true << "receiver" << false << 200 << receiverGone;
-        QTest::newRow("reconnection not permitted") << true << false << "receiver" << false << 200 << receiverGone;
-        QTest::newRow("retried to port 8443 after 5 s")
-            << true << true << "receiver" << false << int(LocalClientMessenger::m_reconnectTimeout)
+        QTest::newRow("flag off") << false << true << "receiver" << false << kRetryDelay << receiverGone;
+        QTest::newRow("reconnection not permitted") << true << false << "receiver" << false << kRetryDelay
+                                                    << receiverGone;
+        // A delay well apart from the attempt's time limit, to show that the retry waits
+        // for the delay set.
+        QTest::newRow("retried to port 8443 after the delay")
+            << true << true << "receiver" << false << 1000
             << QStringList{reconnecting, QStringLiteral("connectedToWebSocket")};
-        QTest::newRow("retry refused") << true << true << "nothing" << false << 200 << QStringList{reconnecting, disconnected};
-        QTest::newRow("retry times out") << true << true << "silent" << false << 200 << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry refused") << true << true << "nothing" << false << kRetryDelay
+                                       << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry times out") << true << true << "silent" << false << kRetryDelay
+                                         << QStringList{reconnecting, disconnected};
         QTest::newRow("retry times out after reconnection was withdrawn")
-            << true << true << "silent" << true << 300 << QStringList{reconnecting, disconnected};
+            << true << true << "silent" << true << kRetryDelay + 100 << QStringList{reconnecting, disconnected};
         QTest::newRow("retry meets a changed certificate")
-            << true << true << "receiver-other" << false << 200
+            << true << true << "receiver-other" << false << kRetryDelay
             << QStringList{reconnecting, QStringLiteral("receiverCertificateRefused(127.0.0.1)"), disconnected};
     }
 
@@ -254,7 +265,7 @@ private Q_SLOTS:
         if (withdrawInDelay)
             rig.messenger.setReconnectEnabled(false);
         QVERIFY(rig.recorder.waitFor(expected.last(), delayMs + 5000));
-        quietFor(700);
+        quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, expected);
 
         if (expected.last() == QLatin1String("connectedToWebSocket")) {
@@ -263,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(receiver->handshakes, 2);
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
             // A later loss of the new link is retried once again.
-            rig.messenger.setReconnectDelay(200);
+            rig.messenger.setReconnectDelay(kRetryDelay);
             rig.recorder.names.clear();
             receiver->closeClients();
             QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
@@ -301,13 +312,14 @@ private Q_SLOTS:
         QVERIFY(receiver.listen(kLoopback, kPort));
         Rig rig(flag);
         rig.messenger.setReconnectEnabled(true);
-        rig.messenger.setReconnectDelay(200);
+        rig.messenger.setReconnectDelay(kRetryDelay);
         QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver.waitForHandshakes(1));
         QVERIFY(receiver.sendBinary(R"({"subject":"disconnect"})"));
         QVERIFY(rig.recorder.waitFor(expected.first()));
         receiver.closeClients();
-        quietFor(1000);
+        // Past the retry delay and the time limit of an attempt it would start.
+        quietFor(kRetryDelay + kQuietMs);
         QCOMPARE(rig.recorder.names, expected);
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
         QCOMPARE(receiver.handshakes, 1);
@@ -334,7 +346,7 @@ private Q_SLOTS:
             QVERIFY(receiver.listen(kLoopback, kPort));
         Rig rig(true);
         rig.messenger.setReconnectEnabled(true);
-        rig.messenger.setReconnectDelay(200);
+        rig.messenger.setReconnectDelay(kRetryDelay);
 
         if (when == QLatin1String("attempt")) {
             rig.messenger.setChannel(kLoopbackId);
@@ -352,8 +364,9 @@ private Q_SLOTS:
         QVERIFY(rig.messenger.logout());
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
         QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
-        // Past the attempt's time limit and the retry delay: no signal, no new attempt.
-        quietFor(LocalClientMessenger::m_timeout + 200 + 700);
+        // Past the retry delay and the time limit of an attempt it would start (or of the
+        // one under way): no signal, no new attempt.
+        quietFor(kRetryDelay + kQuietMs);
         QCOMPARE(rig.recorder.names, QStringList());
         QCOMPARE(silent.accepted, when == QLatin1String("attempt") ? 1 : 0);
         QCOMPARE(receiver.handshakes, when == QLatin1String("attempt") ? 0 : 1);
