@@ -58,9 +58,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("bob"), QStringLiteral("bob-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        QVERIFY(fixture::startServer(m_server, {QStringLiteral("alice"), QStringLiteral("bob")}));
     }
 
     void loginConnectsOnceWithTheFullJid()

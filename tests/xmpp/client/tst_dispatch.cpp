@@ -7,7 +7,6 @@
 
 #include <QMetaMethod>
 #include <QXmppClient.h>
-#include <QXmppClientExtension.h>
 #include <QXmppElement.h>
 
 #include <functional>
@@ -18,29 +17,6 @@ using xmpp::XMPPClient;
 using namespace xmpp::iq;
 
 namespace {
-
-// Keeps every IQ that reaches its client, and claims none.
-class IqTap : public QXmppClientExtension
-{
-public:
-    QList<QDomElement> iqs;
-
-    bool handleStanza(const QDomElement &stanza) override
-    {
-        if (stanza.tagName() == QLatin1String("iq"))
-            iqs.append(stanza.cloneNode(true).toElement());
-        return false;
-    }
-
-    QDomElement withId(const QString &id) const
-    {
-        for (const QDomElement &iq : iqs) {
-            if (iq.attribute(QStringLiteral("id")) == id)
-                return iq;
-        }
-        return QDomElement();
-    }
-};
 
 // Every signal of the client that hands on a received IQ, by name.
 class IqSignalRecorder
@@ -256,7 +232,8 @@ private:
     fixture::FlagFolder m_flags{false};
     XMPPClient m_alice;
     QXmppClient m_bob;
-    IqTap *m_bobTap = nullptr;
+    // Claims none of bob's IQs.
+    fixture::IqTap *m_bobTap = nullptr;
     QString m_aliceJid;
     int m_sequence = 0;
 
@@ -279,19 +256,17 @@ private:
     {
         QXmppIq unknown = unknownRequest();
         const QString id = sendFromBob(unknown, QXmppIq::Get);
-        QTRY_VERIFY_WITH_TIMEOUT(!m_bobTap->withId(id).isNull(), 10000);
+        QVERIFY(m_bobTap->waitUntil([&] { return !m_bobTap->withId(id).isNull(); }));
         QCOMPARE(m_bobTap->withId(id).attribute(QStringLiteral("type")), QStringLiteral("error"));
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("bob"), QStringLiteral("bob-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        QVERIFY(fixture::startServer(m_server, {QStringLiteral("alice"), QStringLiteral("bob")}));
         QVERIFY(fixture::loginTo(m_alice, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
         m_aliceJid = m_alice.jid();
-        m_bobTap = new IqTap;
+        m_bobTap = new fixture::IqTap;
         m_bob.addExtension(m_bobTap);
         QVERIFY(testsupport::ProsodyServer::connectClient(
             m_bob, m_server.clientConfiguration(QStringLiteral("bob"), QStringLiteral("bob-secret"))));
@@ -523,7 +498,7 @@ private Q_SLOTS:
         play.setToUUID(QStringLiteral("uuid-bob"));
         play.setId(QStringLiteral("sent-play"));
         QVERIFY(m_alice.playMedia(play));
-        QTRY_VERIFY_WITH_TIMEOUT(!m_bobTap->withId(QStringLiteral("sent-play")).isNull(), 10000);
+        QVERIFY(m_bobTap->waitUntil([&] { return !m_bobTap->withId(QStringLiteral("sent-play")).isNull(); }));
         const QDomElement arrived = m_bobTap->withId(QStringLiteral("sent-play"));
         QCOMPARE(arrived.attribute(QStringLiteral("type")), QStringLiteral("set"));
         QCOMPARE(arrived.firstChildElement(QStringLiteral("media"))

@@ -10,20 +10,25 @@ using namespace xmpp::iq;
 
 namespace {
 
-// Time-out of the requests in these tests; a wait of kPastTimeout after a request
-// has seen its time-out fire.
-const int kTimeout = 500;
+// Time-out of the requests in these tests (a request and its answer through the server
+// take a few ms); a wait of kPastTimeout after a request has seen its time-out fire.
+const int kTimeout = 250;
 const int kPastTimeout = kTimeout + 200;
 
 // The meetings-service signals of a client as "name(arguments)", in the order they came.
 class MeetingsRecorder : public QObject
 {
+    Q_OBJECT
+
 public:
     QStringList names;
 
     explicit MeetingsRecorder(XMPPClient *client)
     {
-        auto add = [this](const QString &text) { names << text; };
+        auto add = [this](const QString &text) {
+            names << text;
+            Q_EMIT recorded();
+        };
         connect(client, &XMPPClient::createMeetingError, this,
                 [add](int code) { add(QStringLiteral("createMeetingError(%1)").arg(code)); });
         connect(client, &XMPPClient::terminateMeetingError, this, [add] { add(QStringLiteral("terminateMeetingError")); });
@@ -79,12 +84,17 @@ public:
 
     bool waitForCount(int count, int timeoutMs = 10000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (names.size() < count && timer.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return names.size() >= count;
+        return waitUntil([&] { return names.size() >= count; }, timeoutMs);
     }
+
+    template<typename Condition>
+    bool waitUntil(Condition condition, int timeoutMs = 10000)
+    {
+        return fixture::waitUntil(this, &MeetingsRecorder::recorded, condition, timeoutMs);
+    }
+
+Q_SIGNALS:
+    void recorded();
 };
 
 } // namespace
@@ -94,44 +104,19 @@ class TestMeetings : public QObject
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server{[] {
-        testsupport::ProsodyServer::Options options;
-        options.components = QStringList{fixture::kMeetingsService};
-        return options;
-    }()};
+    testsupport::ProsodyServer m_server{fixture::meetingsServiceOptions()};
     fixture::FlagFolder m_flags{false};
     testsupport::XmppComponent m_service;
     QXmppClient m_bob;
     std::unique_ptr<XMPPClient> m_client;
     std::unique_ptr<MeetingsRecorder> m_recorder;
 
-    // The next request that reaches the meetings service.
-    QDomElement nextRequest()
-    {
-        const int seen = m_service.received.size();
-        QElapsedTimer timer;
-        timer.start();
-        while (m_service.received.size() == seen && timer.elapsed() < 10000)
-            QTest::qWait(5);
-        if (m_service.received.size() == seen)
-            return QDomElement();
-        return m_service.received.last();
-    }
+    QDomElement nextRequest() { return fixture::nextRequest(m_service); }
 
     template<typename Iq>
     void answer(Iq iq, const QDomElement &request, QXmppIq::Type type = QXmppIq::Result)
     {
-        iq.setId(request.attribute(QStringLiteral("id")));
-        iq.setTo(request.attribute(QStringLiteral("from")));
-        iq.setType(type);
-        QVERIFY(m_service.send(iq));
-    }
-
-    void answerWithError(const QDomElement &request, const QString &error)
-    {
-        QVERIFY(m_service.sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'>%4</iq>")
-                                      .arg(request.attribute(QStringLiteral("id")), request.attribute(QStringLiteral("from")),
-                                           fixture::kMeetingsService, error)));
+        QVERIFY(fixture::answer(m_service, iq, request, type));
     }
 
     // A create-meeting request answered by the service (its time-out is its own): once
@@ -145,10 +130,7 @@ private:
                                 QStringLiteral("muc@conference.velmora.example")),
                request);
         const QString barrier = QStringLiteral("meetingCreatedReceived(3,barrier,uuid-b,muc@conference.velmora.example,,0)");
-        QElapsedTimer timer;
-        timer.start();
-        while (!m_recorder->names.contains(barrier) && timer.elapsed() < 10000)
-            QTest::qWait(5);
+        m_recorder->waitUntil([&] { return m_recorder->names.contains(barrier); });
         QCOMPARE(m_recorder->names.count(barrier), 1);
         QCOMPARE(m_recorder->names.last(), barrier);
         m_recorder->names.removeLast();
@@ -173,11 +155,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("bob"), QStringLiteral("bob-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
-        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
-                                          m_server.componentSecret()));
+        QVERIFY(fixture::startServer(m_server, {QStringLiteral("alice"), QStringLiteral("bob")}, &m_service));
         QVERIFY(testsupport::ProsodyServer::connectClient(
             m_bob, m_server.clientConfiguration(QStringLiteral("bob"), QStringLiteral("bob-secret"))));
     }
@@ -377,7 +355,7 @@ private Q_SLOTS:
         QVERIFY(request(kind));
         const QDomElement sent = nextRequest();
         QVERIFY(!sent.isNull());
-        answerWithError(sent, error);
+        QVERIFY(fixture::answerWithError(m_service, sent, error));
         roundTrip();
         QCOMPARE(m_recorder->names, atOnce);
 
@@ -388,7 +366,8 @@ private Q_SLOTS:
     // Answers and notices count only when the meetings service sent them.
     void otherSendersAreIgnored()
     {
-        m_client->setRequestTimeout(3000);
+        // Long enough for all that bob sends to arrive first.
+        m_client->setRequestTimeout(4 * kTimeout);
         QVERIFY(m_client->requestReceiverJid(QStringLiteral("4711000042")));
         const QDomElement request = nextRequest();
         const QString id = request.attribute(QStringLiteral("id"));

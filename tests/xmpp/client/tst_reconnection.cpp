@@ -136,28 +136,34 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("flag");
         QTest::addColumn<bool>("enabled");
+        // The reconnection delay: 2 s is long enough for the server to be back before the
+        // first attempt.
+        QTest::addColumn<int>("delayMs");
         QTest::addColumn<QString>("whileDown");
         QTest::addColumn<QString>("emitted");
-        QTest::newRow("series allowed") << true << true << "reconnecting" << "connected reconnecting connected";
-        QTest::newRow("flag off") << false << true << "" << "connected connected";
-        QTest::newRow("not enabled") << true << false << "disconnected"
+        QTest::newRow("series allowed") << true << true << 2000 << "reconnecting" << "connected reconnecting connected";
+        QTest::newRow("flag off") << false << true << 2000 << "" << "connected connected";
+        QTest::newRow("not enabled") << true << false << 2000 << "disconnected"
                                      << "connected disconnected disconnected connected";
+        // A series covers one attempt: when it fails the application hears
+        // disconnected(), and the session still comes back once the server does.
+        QTest::newRow("failed attempt ends the series")
+            << true << true << 200 << "disconnected" << "connected reconnecting disconnected connected";
     }
 
     void serverRestart()
     {
         QFETCH(bool, flag);
         QFETCH(bool, enabled);
+        QFETCH(int, delayMs);
         QFETCH(QString, whileDown);
         QFETCH(QString, emitted);
 
         testsupport::ProsodyServer server;
-        QVERIFY(server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(server.start());
+        QVERIFY(fixture::startServer(server, {QStringLiteral("alice")}));
         fixture::FlagFolder flags(flag);
         XMPPClient client;
-        // Long enough for the server to be back before the first attempt.
-        client.setReconnectionDelay(2000);
+        client.setReconnectionDelay(delayMs);
         client.setReconnectEnabled(enabled);
         ConnectionRecorder recorder(&client);
         QVERIFY(fixture::loginTo(client, server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
@@ -177,35 +183,12 @@ private Q_SLOTS:
         QVERIFY(messages.wait());
     }
 
-    // A series covers one attempt: when it fails the application hears disconnected(),
-    // and the session still comes back once the server does.
-    void failedAttemptEndsTheSeries()
-    {
-        testsupport::ProsodyServer server;
-        QVERIFY(server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(server.start());
-        fixture::FlagFolder flags(true);
-        XMPPClient client;
-        client.setReconnectionDelay(200);
-        client.setReconnectEnabled(true);
-        ConnectionRecorder recorder(&client);
-        QVERIFY(fixture::loginTo(client, server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
-
-        server.stop();
-        QVERIFY(recorder.waitFor(QStringLiteral("disconnected")));
-        QVERIFY(server.start());
-        QVERIFY(recorder.waitFor(QStringLiteral("connected"), 2));
-        QCOMPARE(recorder.names.join(QLatin1Char(' ')),
-                 QStringLiteral("connected reconnecting disconnected connected"));
-    }
-
     // After logout, and after the server handed the resource to another login, the
     // client does not dial again.
     void noReconnectionWhenEndedOnPurpose()
     {
         testsupport::ProsodyServer server;
-        QVERIFY(server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(server.start());
+        QVERIFY(fixture::startServer(server, {QStringLiteral("alice")}));
         fixture::FlagFolder flags(true);
 
         XMPPClient loggedOut;

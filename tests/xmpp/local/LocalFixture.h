@@ -1,11 +1,10 @@
 #pragma once
 
 #include "tests/support/websocket/WebSocketReceiver.h"
-#include "tests/support/xmpp/ProsodyServer.h"
-#include "tests/xmpp/client/ClientFixture.h"
+#include "tests/xmpp/XmppTestFixture.h"
+#include "xmpp/client/XMPPClient.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
-#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSettings>
@@ -19,6 +18,10 @@ namespace fixture {
 using corvane::LocalClientMessenger;
 using XmppMessenger = XMPPClientMessenger;
 using XmppErrorCode = XMPPMessenger::XMPPErrorCode;
+
+// The least time a WebSocket attempt that gets no answer lasts: Qt lets a coarse timer
+// fire up to 5 % early.
+constexpr int kUnansweredAttemptMs = LocalClientMessenger::m_timeout * 95 / 100;
 
 // The local messenger with the XMPP messenger of the tests (trusting the test CA) and
 // shorter waits where a test asks for them.
@@ -54,6 +57,8 @@ inline QString compact(const QJsonValue &value)
 // order they came. A hook may act at each one, as a caller would.
 class Recorder : public QObject
 {
+    Q_OBJECT
+
 public:
     QStringList names;
     std::function<void(const QString &)> hook;
@@ -105,11 +110,7 @@ public:
     // Waits until name (a whole entry, or the start of one when it ends in "*") has come.
     bool waitFor(const QString &name, int timeoutMs = 10000)
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!has(name) && timer.elapsed() < timeoutMs)
-            QTest::qWait(5);
-        return has(name);
+        return waitUntil(this, &Recorder::recorded, [&] { return has(name); }, timeoutMs);
     }
 
     bool has(const QString &name) const
@@ -123,13 +124,33 @@ public:
         return false;
     }
 
+Q_SIGNALS:
+    void recorded();
+
 private:
     void add(const QString &name)
     {
         names.append(name);
         if (hook)
             hook(name);
+        Q_EMIT recorded();
     }
+};
+
+// A local messenger with the given feature flag, and what it emits.
+struct Rig
+{
+    explicit Rig(bool reconnectionFlag = false)
+        : flags(reconnectionFlag)
+    {
+    }
+
+    FlagFolder flags;
+    TestMessenger messenger;
+    Recorder recorder{&messenger};
+
+    XmppMessenger *xmpp() const { return messenger.xmpp(); }
+    bool xmppConnected() const { return xmpp() && xmpp()->xmppClient()->isConnected(); }
 };
 
 // Log lines of the messenger, captured while a test runs.

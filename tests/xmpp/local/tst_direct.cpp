@@ -9,6 +9,7 @@
 
 using corvane::LocalClientMessenger;
 using fixture::LogCapture;
+using fixture::Rig;
 using testsupport::WebSocketReceiver;
 
 namespace {
@@ -21,28 +22,21 @@ const QJsonObject kConnect{{QStringLiteral("subject"), QStringLiteral("connect")
                            {QStringLiteral("to"), QStringLiteral("admin-receiver")},
                            {QStringLiteral("token"), QStringLiteral("user-token")}};
 
-// A messenger with the given feature flag, and what it emits.
-struct Rig
+// The retry delay of these tests.
+constexpr int kRetryDelay = 200;
+// Long enough to show that nothing (more) happens: past an attempt's time limit, with
+// room for what would follow it.
+constexpr int kQuietMs = LocalClientMessenger::m_timeout + 200;
+
+// Starts a meeting with the loopback id and waits for the link.
+bool connectToLoopback(Rig &rig)
 {
-    explicit Rig(bool reconnectionFlag)
-        : flags(reconnectionFlag)
-    {
-    }
-
-    fixture::FlagFolder flags;
-    fixture::TestMessenger messenger;
-    fixture::Recorder recorder{&messenger};
-
-    // Starts a meeting with the loopback id and waits for the link.
-    bool connectToLoopback()
-    {
-        messenger.setChannel(kLoopbackId);
-        messenger.initialize(QJsonObject());
-        const bool up = recorder.waitFor(QStringLiteral("connectedToWebSocket"));
-        recorder.names.clear();
-        return up;
-    }
-};
+    rig.messenger.setChannel(kLoopbackId);
+    rig.messenger.initialize(QJsonObject());
+    const bool up = rig.recorder.waitFor(QStringLiteral("connectedToWebSocket"));
+    rig.recorder.names.clear();
+    return up;
+}
 
 // Lets the event loop run for msec, to show that nothing (more) happens.
 void quietFor(int msec)
@@ -103,8 +97,9 @@ private Q_SLOTS:
         // at the attempt's time limit.
         QTest::newRow("nothing listening, flag off") << kLoopbackId << false << "nothing" << error << 0 << 400;
         QTest::newRow("nothing listening, flag on") << kLoopbackId << true << "nothing" << error << 0 << 400;
-        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << 480 << 1000;
-        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << 480 << 1000;
+        const int unanswered = fixture::kUnansweredAttemptMs;
+        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << unanswered << 1000;
+        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << unanswered << 1000;
         // Ids of no receiver address are refused before anything is dialled (0.0.0.0
         // would reach this machine's own port 8443).
         QTest::newRow("not a number") << QStringLiteral("ABCDEFGHIJ") << false << "receiver" << error << 0 << 0;
@@ -143,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(rig.recorder.waitFor(expected));
         QVERIFY2(elapsed.elapsed() >= minMs, qPrintable(QString::number(elapsed.elapsed())));
         QVERIFY2(elapsed.elapsed() <= maxMs + 100, qPrintable(QString::number(elapsed.elapsed())));
-        quietFor(700);
+        quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, QStringList{expected});
         // Never an XMPP login for a 10-character id.
         QVERIFY(rig.messenger.made.isEmpty());
@@ -169,7 +164,7 @@ private Q_SLOTS:
         WebSocketReceiver receiver;
         QVERIFY(receiver.listen(kLoopback, kPort));
         Rig rig(false);
-        QVERIFY(rig.connectToLoopback());
+        QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver.waitForHandshakes(1));
 
         // One binary frame per message: compact JSON, a string as its bytes, nothing
@@ -214,17 +209,22 @@ private Q_SLOTS:
                                        QStringLiteral("disconnectedFromWebSocket")};
         const QString reconnecting = QStringLiteral("reconnectingFromWebSocket");
         const QString disconnected = QStringLiteral("disconnectedFromWebSocket");
-        QTest::newRow("flag off") << false << true << "receiver" << false << 200 << receiverGone;
-        QTest::newRow("reconnection not permitted") << true << false << "receiver" << false << 200 << receiverGone;
-        QTest::newRow("retried to port 8443 after 5 s")
-            << true << true << "receiver" << false << int(LocalClientMessenger::m_reconnectTimeout)
+        QTest::newRow("flag off") << false << true << "receiver" << false << kRetryDelay << receiverGone;
+        QTest::newRow("reconnection not permitted") << true << false << "receiver" << false << kRetryDelay
+                                                    << receiverGone;
+        // A delay well apart from the attempt's time limit, to show that the retry waits
+        // for the delay set.
+        QTest::newRow("retried to port 8443 after the delay")
+            << true << true << "receiver" << false << 1000
             << QStringList{reconnecting, QStringLiteral("connectedToWebSocket")};
-        QTest::newRow("retry refused") << true << true << "nothing" << false << 200 << QStringList{reconnecting, disconnected};
-        QTest::newRow("retry times out") << true << true << "silent" << false << 200 << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry refused") << true << true << "nothing" << false << kRetryDelay
+                                       << QStringList{reconnecting, disconnected};
+        QTest::newRow("retry times out") << true << true << "silent" << false << kRetryDelay
+                                         << QStringList{reconnecting, disconnected};
         QTest::newRow("retry times out after reconnection was withdrawn")
-            << true << true << "silent" << true << 300 << QStringList{reconnecting, disconnected};
+            << true << true << "silent" << true << kRetryDelay + 100 << QStringList{reconnecting, disconnected};
         QTest::newRow("retry meets a changed certificate")
-            << true << true << "receiver-other" << false << 200
+            << true << true << "receiver-other" << false << kRetryDelay
             << QStringList{reconnecting, QStringLiteral("receiverCertificateRefused(127.0.0.1)"), disconnected};
     }
 
@@ -242,7 +242,7 @@ private Q_SLOTS:
         Rig rig(flag);
         rig.messenger.setReconnectDelay(delayMs);
         rig.messenger.setReconnectEnabled(permitted);
-        QVERIFY(rig.connectToLoopback());
+        QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver->waitForHandshakes(1));
 
         std::unique_ptr<WebSocketReceiver> replacement;
@@ -265,7 +265,7 @@ private Q_SLOTS:
         if (withdrawInDelay)
             rig.messenger.setReconnectEnabled(false);
         QVERIFY(rig.recorder.waitFor(expected.last(), delayMs + 5000));
-        quietFor(700);
+        quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, expected);
 
         if (expected.last() == QLatin1String("connectedToWebSocket")) {
@@ -274,7 +274,7 @@ private Q_SLOTS:
             QCOMPARE(receiver->handshakes, 2);
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
             // A later loss of the new link is retried once again.
-            rig.messenger.setReconnectDelay(200);
+            rig.messenger.setReconnectDelay(kRetryDelay);
             rig.recorder.names.clear();
             receiver->closeClients();
             QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
@@ -312,13 +312,14 @@ private Q_SLOTS:
         QVERIFY(receiver.listen(kLoopback, kPort));
         Rig rig(flag);
         rig.messenger.setReconnectEnabled(true);
-        rig.messenger.setReconnectDelay(200);
-        QVERIFY(rig.connectToLoopback());
+        rig.messenger.setReconnectDelay(kRetryDelay);
+        QVERIFY(connectToLoopback(rig));
         QVERIFY(receiver.waitForHandshakes(1));
         QVERIFY(receiver.sendBinary(R"({"subject":"disconnect"})"));
         QVERIFY(rig.recorder.waitFor(expected.first()));
         receiver.closeClients();
-        quietFor(1000);
+        // Past the retry delay and the time limit of an attempt it would start.
+        quietFor(kRetryDelay + kQuietMs);
         QCOMPARE(rig.recorder.names, expected);
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
         QCOMPARE(receiver.handshakes, 1);
@@ -345,14 +346,14 @@ private Q_SLOTS:
             QVERIFY(receiver.listen(kLoopback, kPort));
         Rig rig(true);
         rig.messenger.setReconnectEnabled(true);
-        rig.messenger.setReconnectDelay(200);
+        rig.messenger.setReconnectDelay(kRetryDelay);
 
         if (when == QLatin1String("attempt")) {
             rig.messenger.setChannel(kLoopbackId);
             rig.messenger.initialize(QJsonObject());
             QTRY_COMPARE(silent.accepted, 1);
         } else {
-            QVERIFY(rig.connectToLoopback());
+            QVERIFY(connectToLoopback(rig));
             QVERIFY(receiver.waitForHandshakes(1));
             if (when == QLatin1String("retry delay")) {
                 receiver.closeClients();
@@ -363,8 +364,9 @@ private Q_SLOTS:
         QVERIFY(rig.messenger.logout());
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
         QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
-        // Past the attempt's time limit and the retry delay: no signal, no new attempt.
-        quietFor(LocalClientMessenger::m_timeout + 200 + 700);
+        // Past the retry delay and the time limit of an attempt it would start (or of the
+        // one under way): no signal, no new attempt.
+        quietFor(kRetryDelay + kQuietMs);
         QCOMPARE(rig.recorder.names, QStringList());
         QCOMPARE(silent.accepted, when == QLatin1String("attempt") ? 1 : 0);
         QCOMPARE(receiver.handshakes, when == QLatin1String("attempt") ? 0 : 1);

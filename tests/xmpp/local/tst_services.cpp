@@ -2,7 +2,6 @@
 // (played by a server component), the LAN services the receiver announces, and the
 // meeting staying on XMPP when none of them answers.
 
-#include "tests/support/xmpp/XmppComponent.h"
 #include "tests/xmpp/local/LocalFixture.h"
 #include "xmpp/iq/meetings/LobbyJoinedIq.h"
 #include "xmpp/iq/meetings/ReceiverJidIq.h"
@@ -14,6 +13,7 @@
 using corvane::LocalClientMessenger;
 using corvane::ServiceDefinition;
 using fixture::LogCapture;
+using fixture::Rig;
 using testsupport::WebSocketReceiver;
 
 namespace {
@@ -21,21 +21,6 @@ namespace {
 const QString kMeetingId = QStringLiteral("123456789");
 const QString kOwnJid = QStringLiteral("alice@velmora.example/velmora");
 const QString kReceiverJid = QStringLiteral("room@velmora.example/rx");
-
-struct Rig
-{
-    explicit Rig(bool reconnectionFlag = false)
-        : flags(reconnectionFlag)
-    {
-    }
-
-    fixture::FlagFolder flags;
-    fixture::TestMessenger messenger;
-    fixture::Recorder recorder{&messenger};
-
-    fixture::XmppMessenger *xmpp() const { return messenger.xmpp(); }
-    bool xmppConnected() const { return xmpp() && xmpp()->xmppClient()->isConnected(); }
-};
 
 // The services of one answer and what stands behind each: a receiver, a listener that
 // never answers, a closed port, a receiver whose certificate changed.
@@ -97,43 +82,15 @@ class TestServices : public QObject
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server{[] {
-        testsupport::ProsodyServer::Options options;
-        options.components = QStringList{fixture::kMeetingsService};
-        return options;
-    }()};
+    testsupport::ProsodyServer m_server{fixture::meetingsServiceOptions()};
     testsupport::XmppComponent m_service;
 
     QJsonObject params(const QString &password = QStringLiteral("alice-secret")) const
     {
-        using namespace corvane::SignalingDefs;
-        return QJsonObject{{kXmppServerKey, QStringLiteral("127.0.0.1")},
-                           {kXmppPortKey, int(m_server.clientPort())},
-                           {kXmppNodeKey, QStringLiteral("alice")},
-                           {kXmppDomainKey, m_server.domain()},
-                           {kXmppResourceKey, QStringLiteral("velmora")},
-                           {kXmppPasswordKey, password}};
+        return fixture::loginParams(m_server, QStringLiteral("alice"), password, QStringLiteral("velmora"));
     }
 
-    // The next request that reaches the meetings service.
-    QDomElement nextRequest()
-    {
-        const int seen = m_service.received.size();
-        QElapsedTimer timer;
-        timer.start();
-        while (m_service.received.size() == seen && timer.elapsed() < 10000)
-            QTest::qWait(5);
-        return m_service.received.size() == seen ? QDomElement() : m_service.received.last();
-    }
-
-    template<typename Iq>
-    bool answer(Iq iq, const QDomElement &request)
-    {
-        iq.setId(request.attribute(QStringLiteral("id")));
-        iq.setTo(request.attribute(QStringLiteral("from")));
-        iq.setType(QXmppIq::Result);
-        return m_service.send(iq);
-    }
+    QDomElement nextRequest() { return fixture::nextRequest(m_service); }
 
     // Logs in for channel and asks for the receiver's JID, as the meeting connection does.
     bool join(Rig &rig, const QString &channel = kMeetingId)
@@ -155,7 +112,7 @@ private:
         xmpp::iq::ReceiverJidIq reply(meetingId, QStringLiteral("uuid-1"), kReceiverJid, status,
                                       QStringLiteral("vanilla"), lobbySize);
         reply.setServices(services);
-        return answer(reply, request);
+        return fixture::answer(m_service, reply, request);
     }
 
     static QString xmppChosen(int lobbySize = 3)
@@ -169,11 +126,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("room"), QStringLiteral("room-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
-        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
-                                          m_server.componentSecret()));
+        QVERIFY(fixture::startServer(m_server, {QStringLiteral("alice"), QStringLiteral("room")}, &m_service));
     }
 
     void init() { fixture::clearPins(); }
@@ -232,14 +185,15 @@ private Q_SLOTS:
 
         const QStringList up{QStringLiteral("connectedToWebSocket")};
         const QStringList xmpp{xmppChosen()};
-        QTest::newRow("silent, then live") << QStringList{"silent", "live"} << 1 << 480 << up;
+        const int unanswered = fixture::kUnansweredAttemptMs;
+        QTest::newRow("silent, then live") << QStringList{"silent", "live"} << 1 << unanswered << up;
         QTest::newRow("live first") << QStringList{"live", "silent"} << 0 << 0 << up;
         QTest::newRow("refused, then live") << QStringList{"refused", "live"} << 1 << 0 << up;
         QTest::newRow("announced over IPv6") << QStringList{"live-v6"} << 0 << 0 << up;
-        QTest::newRow("no live service") << QStringList{"silent", "refused", "silent"} << -1 << 960 << xmpp;
+        QTest::newRow("no live service") << QStringList{"silent", "refused", "silent"} << -1 << 2 * unanswered << xmpp;
         QTest::newRow("none announced") << QStringList{} << -1 << 0 << xmpp;
         QTest::newRow("changed certificate, then silent")
-            << QStringList{"changed", "silent"} << -1 << 480
+            << QStringList{"changed", "silent"} << -1 << unanswered
             << QStringList{QStringLiteral("receiverCertificateRefused(127.0.0.1)"), xmppChosen()};
     }
 
@@ -315,10 +269,8 @@ private Q_SLOTS:
                 [&roomInbox](const QJsonValue &message) { roomInbox.append(message.toObject()); });
         room.xmppClient()->setCaCertificates(testsupport::ProsodyServer::caCertificates());
         QSignalSpy roomUp(room.xmppClient(), &xmpp::XMPPClient::connected);
-        QJsonObject roomParams = params(QStringLiteral("room-secret"));
-        roomParams.insert(corvane::SignalingDefs::kXmppNodeKey, QStringLiteral("room"));
-        roomParams.insert(corvane::SignalingDefs::kXmppResourceKey, QStringLiteral("rx"));
-        QVERIFY(room.initialize(roomParams));
+        QVERIFY(room.initialize(fixture::loginParams(m_server, QStringLiteral("room"), QStringLiteral("room-secret"),
+                                                     QStringLiteral("rx"))));
         QVERIFY(roomUp.wait(10000));
         QCOMPARE(room.xmppClient()->jid(), kReceiverJid);
 
@@ -471,11 +423,9 @@ private Q_SLOTS:
         QVERIFY(join(rig));
         rig.recorder.names.clear();
         const QDomElement request = nextRequest();
-        QVERIFY(m_service.sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'>"
-                                                 "<error type='cancel'><item-not-found "
-                                                 "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")
-                                      .arg(request.attribute(QStringLiteral("id")),
-                                           request.attribute(QStringLiteral("from")), fixture::kMeetingsService)));
+        QVERIFY(fixture::answerWithError(m_service, request,
+                                         QStringLiteral("<error type='cancel'><item-not-found "
+                                                        "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>")));
         QVERIFY(rig.recorder.waitFor(QStringLiteral("requestReceiverJIDError")));
         QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("requestReceiverJIDError")});
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
@@ -496,7 +446,8 @@ private Q_SLOTS:
         rig.recorder.names.clear();
         QVERIFY(rig.messenger.joinLobby(kMeetingId, QStringLiteral("vanilla"), QStringLiteral("Alice")));
         const QDomElement request = nextRequest();
-        QVERIFY(answer(xmpp::iq::LobbyJoinedIq(kMeetingId, QStringLiteral("1700000000000")), request));
+        QVERIFY(
+            fixture::answer(m_service, xmpp::iq::LobbyJoinedIq(kMeetingId, QStringLiteral("1700000000000")), request));
         QVERIFY(rig.recorder.waitFor(QStringLiteral("lobbyJoinedReceived(%1)").arg(kMeetingId)));
         QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("lobbyJoinedReceived(%1)").arg(kMeetingId)});
         rig.messenger.logout();

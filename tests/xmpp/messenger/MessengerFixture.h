@@ -1,39 +1,30 @@
 #pragma once
 
-#include "tests/support/xmpp/ProsodyServer.h"
-#include "tests/support/xmpp/XmppComponent.h"
-#include "tests/xmpp/client/ClientFixture.h"
+#include "tests/xmpp/XmppTestFixture.h"
 #include "xmpp/client/XMPPClient.h"
 #include "xmpp/iq/meetings/ReceiverJidIq.h"
-#include "xmpp/messenger/XMPPMessenger.h"
-#include "xmpp/signaling/SignalingDefs.h"
+#include "xmpp/messenger/XMPPClientMessenger.h"
+#include "xmpp/messenger/XMPPReceiverMessenger.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QXmppClient.h>
-#include <QXmppClientExtension.h>
 #include <QXmppLogger.h>
 #include <QtTest>
 
-#include <functional>
+#include <memory>
 
 namespace mfixture {
 
 using namespace corvane::SignalingDefs;
+using fixture::IqTap;
+using fixture::loginParams;
 
-inline bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 10000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition() && timer.elapsed() < timeoutMs)
-        QTest::qWait(5);
-    return condition();
-}
+inline const QString kMeetingId = QStringLiteral("4711000042");
 
 inline QJsonObject parseObject(const char *text)
 {
@@ -63,18 +54,6 @@ inline void setPath(QJsonObject &object, const QString &path, const QJsonValue &
     object.insert(head, child);
 }
 
-// The login parameters of a messenger.
-inline QJsonObject loginParams(const testsupport::ProsodyServer &server, const QString &user, const QString &password,
-                               const QString &resource)
-{
-    return QJsonObject{{kXmppServerKey, QStringLiteral("127.0.0.1")},
-                       {kXmppPortKey, int(server.clientPort())},
-                       {kXmppNodeKey, user},
-                       {kXmppDomainKey, server.domain()},
-                       {kXmppResourceKey, resource},
-                       {kXmppPasswordKey, password}};
-}
-
 // Logs messenger in (the test CA trusted); true once its XMPP client is connected.
 inline bool login(XMPPMessenger &messenger, const testsupport::ProsodyServer &server, const QString &user,
                   const QString &password, const QString &resource)
@@ -83,7 +62,7 @@ inline bool login(XMPPMessenger &messenger, const testsupport::ProsodyServer &se
     QSignalSpy connected(messenger.xmppClient(), &xmpp::XMPPClient::connected);
     if (!messenger.initialize(loginParams(server, user, password, resource)))
         return false;
-    return waitUntil([&] { return !connected.isEmpty(); }, 15000);
+    return !connected.isEmpty() || connected.wait(15000);
 }
 
 // The messages a messenger emits, in order.
@@ -93,6 +72,7 @@ public:
     QList<QJsonObject> messages;
 
     explicit Inbox(MessengerInterface *messenger)
+        : m_messenger(messenger)
     {
         connect(messenger, &MessengerInterface::received, this,
                 [this](const QJsonValue &message) { messages.append(message.toObject()); });
@@ -100,7 +80,8 @@ public:
 
     bool waitFor(int count, int timeoutMs = 10000)
     {
-        return waitUntil([&] { return messages.size() >= count; }, timeoutMs);
+        return fixture::waitUntil(m_messenger, &MessengerInterface::received,
+                                  [&] { return messages.size() >= count; }, timeoutMs);
     }
 
     // The next message: waits for one more than seen so far.
@@ -120,27 +101,8 @@ public:
     }
 
 private:
+    MessengerInterface *m_messenger;
     int m_taken = 0;
-};
-
-// Keeps every IQ that reaches a library client and claims the session-signalling,
-// media and device-command ones, so that the library answers none of them itself.
-class IqTap : public QXmppClientExtension
-{
-public:
-    QList<QDomElement> iqs;
-
-    bool handleStanza(const QDomElement &stanza) override
-    {
-        if (stanza.tagName() != QLatin1String("iq"))
-            return false;
-        iqs.append(stanza.cloneNode(true).toElement());
-        for (const char *head : {"velmora-signaling", "media", "commands"}) {
-            if (!stanza.firstChildElement(QString::fromLatin1(head)).isNull())
-                return true;
-        }
-        return false;
-    }
 };
 
 // The IQs as they came off the wire to every XMPP client of this process (the messengers'
@@ -161,6 +123,13 @@ public:
         });
     }
     ~WireLog() override { QXmppLogger::getLogger()->setLoggingType(QXmppLogger::NoLogging); }
+
+    // Whether condition holds, at once or once more has been logged (within 10 s).
+    template<typename Condition>
+    bool waitUntil(Condition condition) const
+    {
+        return fixture::waitUntil(QXmppLogger::getLogger(), &QXmppLogger::message, condition);
+    }
 
     // The IQs addressed to jid, from the n-th logged on, whose head (any child of the
     // iq) holds a member element named member.
@@ -207,7 +176,9 @@ class Peer
 {
 public:
     QXmppClient client;
-    IqTap *tap = new IqTap;
+    // Claims the session-signalling, media and device-command IQs, which the library would
+    // otherwise answer itself.
+    IqTap *tap = new IqTap({QStringLiteral("velmora-signaling"), QStringLiteral("media"), QStringLiteral("commands")});
 
     Peer() { client.addExtension(tap); }
 
@@ -227,14 +198,15 @@ public:
         return client.sendPacket(iq);
     }
 
-    // The IQs received from the n-th on whose member element is named element ("" for
-    // any), waiting until there are count of them.
-    QList<QDomElement> iqsFrom(int first, const QString &element = QString()) const
+    // The IQs received from the n-th on whose member element (in the head named head, the
+    // session-signalling one unless given) is named element ("" for any).
+    QList<QDomElement> iqsFrom(int first, const QString &element = QString(),
+                               const QString &head = QStringLiteral("velmora-signaling")) const
     {
         QList<QDomElement> found;
         for (int i = first; i < tap->iqs.size(); ++i) {
             const QDomElement iq = tap->iqs.at(i);
-            if (element.isEmpty() || !memberOf(iq).firstChildElement(element).isNull())
+            if (element.isEmpty() || !iq.firstChildElement(head).firstChildElement(element).isNull())
                 found.append(iq);
         }
         return found;
@@ -242,25 +214,142 @@ public:
 
     bool waitForIqs(int first, int count, const QString &element = QString()) const
     {
-        return waitUntil([&] { return iqsFrom(first, element).size() >= count; });
+        return tap->waitUntil([&] { return iqsFrom(first, element).size() >= count; });
     }
 
     static QDomElement memberOf(const QDomElement &iq) { return iq.firstChildElement(QStringLiteral("velmora-signaling")); }
+
+    // Once the answer to a probe this peer sent to has come, everything to sent this peer
+    // before has come too: one sender's stanzas to one peer arrive in order.
+    bool probe(const QString &to)
+    {
+        static int probes = 0;
+        const QString id = QStringLiteral("probe-%1").arg(++probes);
+        if (!client.sendPacket(fixture::RawStanza(
+                QStringLiteral("<iq type='get' id='%1' to='%2'><query xmlns='urn:test:probe'/></iq>").arg(id, to))))
+            return false;
+        return tap->waitUntil([&] { return !tap->withId(id).isNull(); });
+    }
 };
 
-// Answers the next receiver-JID request that reaches the meetings service.
+// A participant's request to join the meeting, from source to to.
+inline xmpp::iq::ConnectToMeetingIq connectIq(const QString &source, const QString &to, const QString &clientJid)
+{
+    xmpp::iq::ConnectToMeetingIq iq;
+    iq.setFromUUID(source);
+    iq.setToUUID(to);
+    iq.setSourceUUID(source);
+    iq.setClientJid(clientJid);
+    iq.setName(QStringLiteral("Someone"));
+    iq.setDeviceType(QStringLiteral("desktop"));
+    iq.setDeviceOS(QStringLiteral("linux"));
+    iq.setMeetingId(kMeetingId);
+    iq.setWidth(1280);
+    iq.setHeight(720);
+    return iq;
+}
+
+// Answers the receiver-JID request that reaches the meetings service at index seen.
 inline bool answerReceiverJid(testsupport::XmppComponent &service, int seen, const QString &receiverJid,
                               int lobbySize)
 {
-    if (!waitUntil([&] { return service.received.size() > seen; }))
-        return false;
-    const QDomElement request = service.received.at(seen);
-    xmpp::iq::ReceiverJidIq reply(QStringLiteral("4711000042"), QStringLiteral("meeting-uuid"), receiverJid,
-                                  QStringLiteral("ongoing"), QStringLiteral("vanilla"), lobbySize);
-    reply.setId(request.attribute(QStringLiteral("id")));
-    reply.setTo(request.attribute(QStringLiteral("from")));
-    reply.setType(QXmppIq::Result);
-    return service.send(reply);
+    const QDomElement request = fixture::requestAt(service, seen);
+    return !request.isNull()
+        && fixture::answer(service,
+                           xmpp::iq::ReceiverJidIq(kMeetingId, QStringLiteral("meeting-uuid"), receiverJid,
+                                                   QStringLiteral("ongoing"), QStringLiteral("vanilla"), lobbySize),
+                           request);
 }
+
+// messenger asks for the receiver of the meeting, and the meetings service names
+// receiverJid; true once the messenger has the answer.
+inline bool learnReceiver(XMPPClientMessenger &messenger, testsupport::XmppComponent &service,
+                          const QString &receiverJid, int lobbySize = 0)
+{
+    QSignalSpy answered(&messenger, &XMPPClientMessenger::receiverJidReceived);
+    const int seen = service.received.size();
+    return messenger.requestReceiverJid(kMeetingId) && answerReceiverJid(service, seen, receiverJid, lobbySize)
+        && answered.wait(10000);
+}
+
+// Two messengers of the project on a server with the meetings service: a participant
+// (alice, client mode, resource "desk") and the room's receiver (room, receiver mode,
+// resource "receiver"), with what each emits.
+class MessengerPair
+{
+protected:
+    testsupport::ProsodyServer m_server{fixture::meetingsServiceOptions()};
+    fixture::FlagFolder m_flags{false};
+    testsupport::XmppComponent m_service;
+    std::unique_ptr<XMPPReceiverMessenger> m_room;
+    std::unique_ptr<XMPPClientMessenger> m_alice;
+    std::unique_ptr<Inbox> m_roomInbox;
+    std::unique_ptr<Inbox> m_aliceInbox;
+
+    QString aliceJid() const { return m_alice->xmppClient()->jid(); }
+    QString roomJid() const { return m_room->xmppClient()->jid(); }
+
+    // Both logged in, and the meetings service has named the room's receiver to alice.
+    bool startBoth()
+    {
+        if (!fixture::startServer(m_server, {QStringLiteral("alice"), QStringLiteral("room")}, &m_service))
+            return false;
+        m_room = std::make_unique<XMPPReceiverMessenger>();
+        m_roomInbox = std::make_unique<Inbox>(m_room.get());
+        if (!login(*m_room, m_server, "room", "room-secret", "receiver"))
+            return false;
+        m_alice = std::make_unique<XMPPClientMessenger>();
+        m_aliceInbox = std::make_unique<Inbox>(m_alice.get());
+        return login(*m_alice, m_server, "alice", "alice-secret", "desk")
+            && learnReceiver(*m_alice, m_service, roomJid());
+    }
+
+    void logoutBoth()
+    {
+        if (m_alice)
+            m_alice->logout();
+        if (m_room)
+            m_room->logout();
+    }
+};
+
+// The participant's messenger (alice, client mode, resource "desk") against plain library
+// clients playing the room's receiver (room, resource "rx") and a stranger (mallory,
+// resource "desk"), on a server with the meetings service.
+class ParticipantRig
+{
+protected:
+    testsupport::ProsodyServer m_server{fixture::meetingsServiceOptions()};
+    fixture::FlagFolder m_flags{false};
+    testsupport::XmppComponent m_service;
+    Peer m_room;
+    Peer m_mallory;
+    std::unique_ptr<XMPPClientMessenger> m_alice;
+    std::unique_ptr<Inbox> m_inbox;
+
+    QString aliceJid() const { return m_alice->xmppClient()->jid(); }
+
+    // The server started with the accounts of alice, the room, mallory and others; the
+    // room and mallory logged in.
+    bool startServer(const QStringList &others = {})
+    {
+        return fixture::startServer(m_server, QStringList{"alice", "room", "mallory"} + others, &m_service)
+            && m_room.login(m_server, QStringLiteral("room"), QStringLiteral("room-secret"), QStringLiteral("rx"))
+            && m_mallory.login(m_server, QStringLiteral("mallory"), QStringLiteral("mallory-secret"),
+                               QStringLiteral("desk"));
+    }
+
+    // Alice logged in; with a lobby size of 0 or more, the meetings service named the room.
+    bool startAlice(int lobbySize = 0)
+    {
+        m_alice = std::make_unique<XMPPClientMessenger>();
+        m_inbox = std::make_unique<Inbox>(m_alice.get());
+        if (!login(*m_alice, m_server, "alice", "alice-secret", "desk"))
+            return false;
+        return lobbySize < 0 || learnReceiver(*m_alice, m_service, m_room.jid(), lobbySize);
+    }
+
+    bool probe(Peer &peer) { return peer.probe(aliceJid()); }
+};
 
 } // namespace mfixture

@@ -6,7 +6,6 @@
 
 #include "client/media/Media.h"
 #include "xmpp/iq/common/Namespaces.h"
-#include "xmpp/messenger/XMPPClientMessenger.h"
 
 #include <QSet>
 
@@ -37,18 +36,7 @@ std::shared_ptr<VelmoraSignalingIq> headed(std::function<void(Iq &)> fill = {})
 
 ConnectToMeetingIq connectIq(const QString &source, const QString &clientJid)
 {
-    ConnectToMeetingIq iq;
-    iq.setFromUUID(source);
-    iq.setToUUID(kAliceUuid);
-    iq.setSourceUUID(source);
-    iq.setClientJid(clientJid);
-    iq.setName(QStringLiteral("Someone"));
-    iq.setDeviceType(QStringLiteral("desktop"));
-    iq.setDeviceOS(QStringLiteral("linux"));
-    iq.setMeetingId(QStringLiteral("4711000042"));
-    iq.setWidth(1280);
-    iq.setHeight(720);
-    return iq;
+    return mfixture::connectIq(source, kAliceUuid, clientJid);
 }
 
 VelmoraClientElement participant(const QString &uuid, const QString &clientJid)
@@ -103,41 +91,12 @@ std::shared_ptr<Iq> mediaIq(const QString &mediaId)
 
 } // namespace
 
-class TestClientMode : public QObject
+class TestClientMode : public QObject, private ParticipantRig
 {
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server{[] {
-        testsupport::ProsodyServer::Options options;
-        options.components = QStringList{fixture::kMeetingsService};
-        return options;
-    }()};
-    fixture::FlagFolder m_flags{false};
-    testsupport::XmppComponent m_service;
-    Peer m_room;
     Peer m_bob;
-    Peer m_mallory;
-    std::unique_ptr<XMPPClientMessenger> m_alice;
-    std::unique_ptr<Inbox> m_inbox;
-
-    QString aliceJid() const { return m_alice->xmppClient()->jid(); }
-
-    // Alice logged in; with a lobby size of 0 or more, the meetings service named the room.
-    void startAlice(int lobbySize = 0)
-    {
-        m_alice = std::make_unique<XMPPClientMessenger>();
-        m_inbox = std::make_unique<Inbox>(m_alice.get());
-        QVERIFY(login(*m_alice, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
-                      QStringLiteral("desk")));
-        if (lobbySize < 0)
-            return;
-        QSignalSpy answered(m_alice.get(), &XMPPClientMessenger::receiverJidReceived);
-        const int seen = m_service.received.size();
-        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
-        QVERIFY(answerReceiverJid(m_service, seen, m_room.jid(), lobbySize));
-        QVERIFY(waitUntil([&] { return !answered.isEmpty(); }));
-    }
 
     // The room tells alice the participants: herself, bob, and one without a JID.
     void introduceParticipants()
@@ -151,23 +110,29 @@ private:
         m_inbox->skip();
     }
 
-    // Once peer has the answer to a probe it sent alice, it has everything alice sent it
-    // before: alice's stanzas to one peer arrive in order.
-    bool probe(Peer &peer)
+    // What came of a message alice sent: whether she took it, and from which index on the
+    // room's and bob's taps hold what reached them of it.
+    struct Sent
     {
-        const QString id = QStringLiteral("probe-%1").arg(++m_probes);
-        if (!peer.client.sendPacket(fixture::RawStanza(
-                QStringLiteral("<iq type='get' id='%1' to='%2'><query xmlns='urn:test:probe'/></iq>").arg(id, aliceJid()))))
-            return false;
-        return waitUntil([&] {
-            for (const QDomElement &iq : peer.tap->iqs) {
-                if (iq.attribute(QStringLiteral("id")) == id)
-                    return true;
-            }
-            return false;
-        });
+        bool taken = false;
+        int firstRoom = 0;
+        int firstBob = 0;
+    };
+
+    // Alice, with the participants introduced, sends message (the warning, if any,
+    // expected); the room and bob have all of it once probed.
+    void sendAmongParticipants(const QJsonObject &message, const QString &warning, Sent &sent)
+    {
+        QVERIFY(startAlice());
+        introduceParticipants();
+        sent.firstRoom = m_room.tap->iqs.size();
+        sent.firstBob = m_bob.tap->iqs.size();
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
+        sent.taken = m_alice->send(message);
+        QVERIFY(probe(m_room));
+        QVERIFY(probe(m_bob));
     }
-    int m_probes = 0;
 
     // The session-signalling requests among what peer received from index first on
     // (acknowledgements left out).
@@ -184,15 +149,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"alice", "room", "bob", "mallory"})
-            QVERIFY(m_server.registerUser(QString::fromLatin1(user), QString::fromLatin1(user) + "-secret"));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
-        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
-                                          m_server.componentSecret()));
-        QVERIFY(m_room.login(m_server, QStringLiteral("room"), QStringLiteral("room-secret"), QStringLiteral("rx")));
+        QVERIFY(startServer({QStringLiteral("bob")}));
         QVERIFY(m_bob.login(m_server, QStringLiteral("bob"), QStringLiteral("bob-secret"), QStringLiteral("desk")));
-        QVERIFY(m_mallory.login(m_server, QStringLiteral("mallory"), QStringLiteral("mallory-secret"),
-                                QStringLiteral("desk")));
     }
 
     void cleanup()
@@ -222,7 +180,7 @@ private Q_SLOTS:
     void sendRefusedWithoutKnownSubject()
     {
         QFETCH(QJsonValue, message);
-        startAlice();
+        QVERIFY(startAlice());
         const int first = m_room.tap->iqs.size();
         QVERIFY(!m_alice->send(message));
         QVERIFY(probe(m_room));
@@ -253,18 +211,14 @@ private Q_SLOTS:
         QFETCH(QString, destination);
         QFETCH(QString, warning);
 
-        startAlice();
-        introduceParticipants();
-        const int firstRoom = m_room.tap->iqs.size();
-        const int firstBob = m_bob.tap->iqs.size();
-        if (!warning.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
-        QCOMPARE(m_alice->send(callUp(to)), result);
-        QVERIFY(probe(m_room));
-        QVERIFY(probe(m_bob));
+        Sent outcome;
+        sendAmongParticipants(callUp(to), warning, outcome);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(outcome.taken, result);
 
-        const QList<QDomElement> atRoom = signaling(m_room, firstRoom);
-        const QList<QDomElement> atBob = signaling(m_bob, firstBob);
+        const QList<QDomElement> atRoom = signaling(m_room, outcome.firstRoom);
+        const QList<QDomElement> atBob = signaling(m_bob, outcome.firstBob);
         QCOMPARE(atRoom.size(), destination == QLatin1String("room") ? 1 : 0);
         QCOMPARE(atBob.size(), destination == QLatin1String("bob") ? 1 : 0);
         if (!destination.isEmpty()) {
@@ -281,7 +235,7 @@ private Q_SLOTS:
     // nowhere to go.
     void nothingSentBeforeTheReceiverIsKnown()
     {
-        startAlice(-1);
+        QVERIFY(startAlice(-1));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
         QVERIFY(!m_alice->send(callUp(QStringLiteral("all"))));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("The receiver's JID is not known yet"));
@@ -298,7 +252,7 @@ private Q_SLOTS:
     // With a lobby, the receiver's uuid is routed only once the participant list names it.
     void lobbyAnswerRoutesTheReceiverLater()
     {
-        startAlice(2);
+        QVERIFY(startAlice(2));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"admin-receiver\""));
         QVERIFY(!m_alice->send(callUp(kReceiverUID)));
 
@@ -400,7 +354,7 @@ private Q_SLOTS:
         QFETCH(std::shared_ptr<VelmoraSignalingIq>, iq);
         QFETCH(QString, subject);
 
-        startAlice();
+        QVERIFY(startAlice());
         connect(m_alice.get(), &MessengerInterface::received, m_inbox.get(), [this] {
             m_alice->send(callUp(kReceiverUID, QStringLiteral("marker")));
         });
@@ -538,7 +492,7 @@ private Q_SLOTS:
         QFETCH(bool, answered);
         QFETCH(QJsonObject, expected);
 
-        startAlice();
+        QVERIFY(startAlice());
         const int first = m_room.tap->iqs.size();
         iq->setId(QStringLiteral("only-%1").arg(QString::fromLatin1(QTest::currentDataTag()).size()));
         iq->setType(asResult ? QXmppIq::Result : QXmppIq::Set);
@@ -558,7 +512,7 @@ private Q_SLOTS:
     // Capability counts that are missing or not numbers read as 0.
     void capabilityCounts()
     {
-        startAlice();
+        QVERIFY(startAlice());
         QVERIFY(m_room.client.sendPacket(fixture::RawStanza(
             QStringLiteral("<iq type='set' id='caps-raw' to='%1'><velmora-signaling xmlns='%2' ts='1' from='%3' "
                            "to='%4' source='%3'><result-capabilities active-display-allow='TRUE' audio-allow='true' "
@@ -580,7 +534,7 @@ private Q_SLOTS:
     // value.
     void answersEcho()
     {
-        startAlice();
+        QVERIFY(startAlice());
         const int first = m_room.tap->iqs.size();
         auto presentation = headed<PresentationIq>([](PresentationIq &iq) {
             iq.setMessage(QStringLiteral("Look"));
@@ -649,23 +603,16 @@ private Q_SLOTS:
         QFETCH(QString, toBob);
         QFETCH(QString, warning);
 
-        startAlice();
-        introduceParticipants();
-        const int firstRoom = m_room.tap->iqs.size();
-        const int firstBob = m_bob.tap->iqs.size();
-        if (!warning.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
-        QCOMPARE(m_alice->send(playMedia(to)), result);
-        QVERIFY(probe(m_room));
-        QVERIFY(probe(m_bob));
+        Sent outcome;
+        sendAmongParticipants(playMedia(to), warning, outcome);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(outcome.taken, result);
 
         QStringList ids;
-        for (auto [peer, first, uuid] : {std::make_tuple(&m_room, firstRoom, toRoom), std::make_tuple(&m_bob, firstBob, toBob)}) {
-            QList<QDomElement> sent;
-            for (const QDomElement &iq : peer->iqsFrom(first)) {
-                if (!iq.firstChildElement(QStringLiteral("media")).firstChildElement(QStringLiteral("playMedia")).isNull())
-                    sent.append(iq);
-            }
+        for (auto [peer, first, uuid] : {std::make_tuple(&m_room, outcome.firstRoom, toRoom),
+                                      std::make_tuple(&m_bob, outcome.firstBob, toBob)}) {
+            const QList<QDomElement> sent = peer->iqsFrom(first, QStringLiteral("playMedia"), QStringLiteral("media"));
             QCOMPARE(sent.size(), uuid.isEmpty() ? 0 : 1);
             if (uuid.isEmpty())
                 continue;
@@ -684,7 +631,7 @@ private Q_SLOTS:
     // "addMedia" without its item is dropped.
     void mediaDropped()
     {
-        startAlice();
+        QVERIFY(startAlice());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: the sender is neither the receiver nor a routed "
                                                               "participant: \"mallory@velmora.example/desk\""));
         QVERIFY(m_mallory.send(*mediaIq<PlayMediaIq>(QStringLiteral("m1")), aliceJid()));
@@ -720,7 +667,7 @@ private Q_SLOTS:
     // The notification of a participant's arrival is neither answered nor emitted.
     void notificationIgnored()
     {
-        startAlice();
+        QVERIFY(startAlice());
         const int first = m_room.tap->iqs.size();
         auto iq = headed<ConnectToVelmoraNotificationIq>([](ConnectToVelmoraNotificationIq &iq) {
             iq.setClientJid(QStringLiteral("bob@velmora.example/desk"));
@@ -738,7 +685,7 @@ private Q_SLOTS:
     // A stranger's IQs are dropped: no result, no message, no route.
     void strangerIsNotHeard()
     {
-        startAlice();
+        QVERIFY(startAlice());
         const int first = m_mallory.tap->iqs.size();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: the sender is neither the receiver nor a routed "
                                                               "participant: \"mallory@velmora.example/desk\""));
@@ -767,7 +714,7 @@ private Q_SLOTS:
     // is heard but routes nothing.
     void routeChanges()
     {
-        startAlice();
+        QVERIFY(startAlice());
         introduceParticipants();
 
         // The receiver may not point its own uuid elsewhere, nor may a participant list.
@@ -803,7 +750,7 @@ private Q_SLOTS:
     // does not make from its own messages.
     void wire()
     {
-        startAlice();
+        QVERIFY(startAlice());
         const int first = m_room.tap->iqs.size();
 
         // "connect" without "body": conversion defaults, and the credentials child anyway.
@@ -852,15 +799,16 @@ private Q_SLOTS:
     // routes still serve.
     void logoutAndLoginAgain()
     {
-        startAlice();
+        QVERIFY(startAlice());
         QSignalSpy connected(m_alice.get(), &MessengerInterface::connected);
         QVERIFY(m_alice->logout());
         QVERIFY(!m_alice->isInitialized());
-        QVERIFY(waitUntil([&] { return !m_alice->isConnected(); }));
+        QVERIFY(QTest::qWaitFor([&] { return !m_alice->isConnected(); }, 10000));
 
         QVERIFY(m_alice->initialize(loginParams(m_server, "alice", "alice-secret", "desk")));
         QVERIFY(m_alice->isInitialized());
-        QVERIFY(waitUntil([&] { return connected.size() == 1; }, 15000));
+        QVERIFY(fixture::waitUntil(m_alice.get(), &MessengerInterface::connected, [&] { return connected.size() == 1; },
+                                   15000));
 
         // Already connected: connected() at once, no second login.
         QVERIFY(m_alice->initialize(loginParams(m_server, "alice", "alice-secret", "desk")));
@@ -878,17 +826,16 @@ private Q_SLOTS:
 
     void receiverJidError()
     {
-        startAlice(-1);
+        QVERIFY(startAlice(-1));
         QSignalSpy errors(m_alice.get(), &XMPPMessenger::xmppError);
         const int seen = m_service.received.size();
-        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
-        QVERIFY(waitUntil([&] { return m_service.received.size() > seen; }));
-        const QDomElement request = m_service.received.at(seen);
-        QVERIFY(m_service.sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'><error type='cancel'>"
-                                                 "<item-not-found xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error></iq>")
-                                      .arg(request.attribute(QStringLiteral("id")), request.attribute(QStringLiteral("from")),
-                                           fixture::kMeetingsService)));
-        QVERIFY(waitUntil([&] { return !errors.isEmpty(); }));
+        QVERIFY(m_alice->requestReceiverJid(kMeetingId));
+        const QDomElement request = fixture::requestAt(m_service, seen);
+        QVERIFY(!request.isNull());
+        QVERIFY(fixture::answerWithError(m_service, request,
+                                         QStringLiteral("<error type='cancel'><item-not-found "
+                                                        "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>")));
+        QVERIFY(errors.wait(10000));
         QCOMPARE(errors.first().first().value<XMPPMessenger::XMPPErrorCode>(), XMPPMessenger::ReceiverJidError);
     }
 };

@@ -6,9 +6,6 @@
 #include "MessengerFixture.h"
 
 #include "xmpp/iq/common/Namespaces.h"
-#include "xmpp/messenger/XMPPClientMessenger.h"
-
-#include <memory>
 
 using namespace mfixture;
 
@@ -39,26 +36,12 @@ QDomElement elementAt(const QDomElement &from, const QString &path)
 
 } // namespace
 
-class TestDevices : public QObject
+class TestDevices : public QObject, private ParticipantRig
 {
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server{[] {
-        testsupport::ProsodyServer::Options options;
-        options.components = QStringList{fixture::kMeetingsService};
-        return options;
-    }()};
-    fixture::FlagFolder m_flags{false};
-    testsupport::XmppComponent m_service;
-    Peer m_room;
-    Peer m_mallory;
-    std::unique_ptr<XMPPClientMessenger> m_alice;
-    std::unique_ptr<Inbox> m_inbox;
-    int m_probes = 0;
     int m_stanzas = 0;
-
-    QString aliceJid() const { return m_alice->xmppClient()->jid(); }
 
     QString withJids(QString text)
     {
@@ -89,44 +72,11 @@ private:
         return peer.client.sendPacket(fixture::RawStanza(xml));
     }
 
-    // Once peer has the answer to a probe it sent alice, it has everything alice sent it
-    // before.
-    bool probe(Peer &peer)
-    {
-        const QString id = QStringLiteral("probe-%1").arg(++m_probes);
-        if (!peer.client.sendPacket(fixture::RawStanza(
-                QStringLiteral("<iq type='get' id='%1' to='%2'><query xmlns='urn:test:probe'/></iq>").arg(id, aliceJid()))))
-            return false;
-        return waitUntil([&] {
-            for (const QDomElement &iq : peer.tap->iqs) {
-                if (iq.attribute(QStringLiteral("id")) == id)
-                    return true;
-            }
-            return false;
-        });
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"alice", "room", "mallory"})
-            QVERIFY(m_server.registerUser(QString::fromLatin1(user), QString::fromLatin1(user) + "-secret"));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
-        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
-                                          m_server.componentSecret()));
-        QVERIFY(m_room.login(m_server, QStringLiteral("room"), QStringLiteral("room-secret"), QStringLiteral("rx")));
-        QVERIFY(m_mallory.login(m_server, QStringLiteral("mallory"), QStringLiteral("mallory-secret"),
-                                QStringLiteral("desk")));
-
-        m_alice = std::make_unique<XMPPClientMessenger>();
-        m_inbox = std::make_unique<Inbox>(m_alice.get());
-        QVERIFY(login(*m_alice, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
-                      QStringLiteral("desk")));
-        QSignalSpy answered(m_alice.get(), &XMPPClientMessenger::receiverJidReceived);
-        const int seen = m_service.received.size();
-        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
-        QVERIFY(answerReceiverJid(m_service, seen, m_room.jid(), 0));
-        QVERIFY(waitUntil([&] { return !answered.isEmpty(); }));
+        QVERIFY(startServer());
+        QVERIFY(startAlice());
     }
 
     void cleanupTestCase() { m_alice->logout(); }
@@ -322,8 +272,8 @@ private Q_SLOTS:
         message.insert(kFromKey, aliceJid());
         const int seen = m_service.received.size();
         QVERIFY(m_alice->send(message));
-        QVERIFY(waitUntil([&] { return m_service.received.size() > seen; }));
-        const QDomElement iq = m_service.received.at(seen);
+        const QDomElement iq = fixture::requestAt(m_service, seen);
+        QVERIFY(!iq.isNull());
         QCOMPARE(iq.attribute(QStringLiteral("id")), id);
         QCOMPARE(iq.attribute(QStringLiteral("type")), type);
         QCOMPARE(iq.attribute(QStringLiteral("from")), aliceJid());

@@ -4,11 +4,6 @@
 
 #include "MessengerFixture.h"
 
-#include "xmpp/messenger/XMPPClientMessenger.h"
-#include "xmpp/messenger/XMPPReceiverMessenger.h"
-
-#include <memory>
-
 using namespace mfixture;
 
 namespace {
@@ -103,23 +98,11 @@ QJsonObject changed(QJsonObject object, const QString &key, const QJsonValue &va
 
 } // namespace
 
-class TestExchange : public QObject
+class TestExchange : public QObject, private MessengerPair
 {
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server{[] {
-        testsupport::ProsodyServer::Options options;
-        options.components = QStringList{fixture::kMeetingsService};
-        return options;
-    }()};
-    fixture::FlagFolder m_flags{false};
-    testsupport::XmppComponent m_service;
-    std::unique_ptr<XMPPReceiverMessenger> m_room;
-    std::unique_ptr<XMPPClientMessenger> m_alice;
-    std::unique_ptr<Inbox> m_roomInbox;
-    std::unique_ptr<Inbox> m_aliceInbox;
-
     // Sends message from one messenger and returns what the other emits.
     QJsonObject exchange(XMPPMessenger &from, Inbox &to, const QJsonObject &message)
     {
@@ -132,37 +115,12 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("room"), QStringLiteral("room-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
-        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
-                                          m_server.componentSecret()));
-
-        m_room = std::make_unique<XMPPReceiverMessenger>();
-        m_roomInbox = std::make_unique<Inbox>(m_room.get());
-        QVERIFY(login(*m_room, m_server, QStringLiteral("room"), QStringLiteral("room-secret"),
-                      QStringLiteral("receiver")));
-        m_alice = std::make_unique<XMPPClientMessenger>();
-        m_aliceInbox = std::make_unique<Inbox>(m_alice.get());
-        QVERIFY(login(*m_alice, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
-                      QStringLiteral("desk")));
-
-        // The meetings service names the room's receiver.
-        QSignalSpy answered(m_alice.get(), &XMPPClientMessenger::receiverJidReceived);
-        const int seen = m_service.received.size();
-        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
-        QVERIFY(answerReceiverJid(m_service, seen, m_room->xmppClient()->jid(), 0));
-        QVERIFY(waitUntil([&] { return !answered.isEmpty(); }));
-
+        QVERIFY(startBoth());
         // Alice joins; from then on each side routes the other.
         QCOMPARE(exchange(*m_alice, *m_roomInbox, connectMessage()), connectReceived());
     }
 
-    void cleanupTestCase()
-    {
-        m_alice->logout();
-        m_room->logout();
-    }
+    void cleanupTestCase() { logoutBoth(); }
 
     // "connect", participant to receiver: one key changed per row.
     void connectKeys_data()

@@ -5,11 +5,6 @@
 
 #include "MessengerFixture.h"
 
-#include "xmpp/messenger/XMPPClientMessenger.h"
-#include "xmpp/messenger/XMPPReceiverMessenger.h"
-
-#include <memory>
-
 using namespace mfixture;
 
 namespace {
@@ -54,26 +49,12 @@ QJsonArray threeItemsReceived()
 
 } // namespace
 
-class TestMappings : public QObject
+class TestMappings : public QObject, private MessengerPair
 {
     Q_OBJECT
 
 private:
-    testsupport::ProsodyServer m_server{[] {
-        testsupport::ProsodyServer::Options options;
-        options.components = QStringList{fixture::kMeetingsService};
-        return options;
-    }()};
-    fixture::FlagFolder m_flags{false};
-    testsupport::XmppComponent m_service;
     WireLog m_wire;
-    std::unique_ptr<XMPPReceiverMessenger> m_room;
-    std::unique_ptr<XMPPClientMessenger> m_alice;
-    std::unique_ptr<Inbox> m_roomInbox;
-    std::unique_ptr<Inbox> m_aliceInbox;
-
-    QString aliceJid() const { return m_alice->xmppClient()->jid(); }
-    QString roomJid() const { return m_room->xmppClient()->jid(); }
 
     QString withJids(QString text) const
     {
@@ -105,7 +86,7 @@ private:
         };
         if (!(up ? *m_alice : static_cast<XMPPMessenger &>(*m_room)).send(message))
             return QDomElement();
-        if (!waitUntil([&] { return !arrived().isNull(); }))
+        if (!m_wire.waitUntil([&] { return !arrived().isNull(); }))
             return QDomElement();
         return arrived();
     }
@@ -113,37 +94,13 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_server.registerUser(QStringLiteral("alice"), QStringLiteral("alice-secret")));
-        QVERIFY(m_server.registerUser(QStringLiteral("room"), QStringLiteral("room-secret")));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
-        QVERIFY(m_service.connectToServer(m_server.componentPort(), fixture::kMeetingsService,
-                                          m_server.componentSecret()));
-
-        m_room = std::make_unique<XMPPReceiverMessenger>();
-        m_roomInbox = std::make_unique<Inbox>(m_room.get());
-        QVERIFY(login(*m_room, m_server, QStringLiteral("room"), QStringLiteral("room-secret"),
-                      QStringLiteral("receiver")));
-        m_alice = std::make_unique<XMPPClientMessenger>();
-        m_aliceInbox = std::make_unique<Inbox>(m_alice.get());
-        QVERIFY(login(*m_alice, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
-                      QStringLiteral("desk")));
-
-        QSignalSpy answered(m_alice.get(), &XMPPClientMessenger::receiverJidReceived);
-        const int seen = m_service.received.size();
-        QVERIFY(m_alice->requestReceiverJid(QStringLiteral("4711000042")));
-        QVERIFY(answerReceiverJid(m_service, seen, roomJid(), 0));
-        QVERIFY(waitUntil([&] { return !answered.isEmpty(); }));
-
+        QVERIFY(startBoth());
         // Alice joins; from then on each side routes the other.
         QVERIFY(m_alice->send(connectMessage()));
         QCOMPARE(m_roomInbox->next().value(kSubjectKey).toString(), kConnect);
     }
 
-    void cleanupTestCase()
-    {
-        m_alice->logout();
-        m_room->logout();
-    }
+    void cleanupTestCase() { logoutBoth(); }
 
     // One row per subject and conversion case: the message sent, the IQ's member element,
     // its type and attributes ("name=value", "!name" for an attribute left out, "head."
@@ -576,8 +533,8 @@ private Q_SLOTS:
         const int seen = m_service.received.size();
         QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, kJoinLobby}, {kMeetingIDKey, "4711000042"},
                                           {kBrandingKey, "vanilla"}, {kNameKey, "Alice"}, {kToKey, kReceiverUID}}));
-        QVERIFY(waitUntil([&] { return m_service.received.size() > seen; }));
-        const QDomElement request = m_service.received.at(seen);
+        const QDomElement request = fixture::requestAt(m_service, seen);
+        QVERIFY(!request.isNull());
         QCOMPARE(request.attribute(QStringLiteral("from")), aliceJid());
         const QDomElement join = request.firstChildElement().firstChildElement(QStringLiteral("join-lobby"));
         QVERIFY(!join.isNull());

@@ -4,14 +4,9 @@
 
 #include "MessengerFixture.h"
 
-#include "xmpp/messenger/XMPPReceiverMessenger.h"
-
-#include <QSet>
-
-#include <tuple>
-
 #include <functional>
 #include <memory>
+#include <tuple>
 
 using namespace mfixture;
 using namespace xmpp::iq;
@@ -23,18 +18,7 @@ const QString kCarolUuid = QStringLiteral("uuid-carol");
 
 ConnectToMeetingIq connectIq(const QString &source, const QString &clientJid)
 {
-    ConnectToMeetingIq iq;
-    iq.setFromUUID(source);
-    iq.setToUUID(kReceiverUID);
-    iq.setSourceUUID(source);
-    iq.setClientJid(clientJid);
-    iq.setName(QStringLiteral("Someone"));
-    iq.setDeviceType(QStringLiteral("desktop"));
-    iq.setDeviceOS(QStringLiteral("linux"));
-    iq.setMeetingId(QStringLiteral("4711000042"));
-    iq.setWidth(1280);
-    iq.setHeight(720);
-    return iq;
+    return mfixture::connectIq(source, kReceiverUID, clientJid);
 }
 
 template<typename Iq>
@@ -82,26 +66,12 @@ private:
     Peer m_mallory;
     std::unique_ptr<XMPPReceiverMessenger> m_room;
     std::unique_ptr<Inbox> m_inbox;
-    int m_probes = 0;
 
     QString roomJid() const { return m_room->xmppClient()->jid(); }
 
     // Once peer has the answer to a probe it sent the room, it has everything the room
     // sent it before.
-    bool probe(Peer &peer)
-    {
-        const QString id = QStringLiteral("probe-%1").arg(++m_probes);
-        if (!peer.client.sendPacket(fixture::RawStanza(
-                QStringLiteral("<iq type='get' id='%1' to='%2'><query xmlns='urn:test:probe'/></iq>").arg(id, roomJid()))))
-            return false;
-        return waitUntil([&] {
-            for (const QDomElement &iq : peer.tap->iqs) {
-                if (iq.attribute(QStringLiteral("id")) == id)
-                    return true;
-            }
-            return false;
-        });
-    }
+    bool probe(Peer &peer) { return peer.probe(roomJid()); }
 
     static QList<QDomElement> requests(const Peer &peer, int first, const QString &element)
     {
@@ -125,9 +95,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        for (const char *user : {"room", "bob", "carol", "mallory"})
-            QVERIFY(m_server.registerUser(QString::fromLatin1(user), QString::fromLatin1(user) + "-secret"));
-        QVERIFY2(m_server.start(), qPrintable(m_server.lastOutput()));
+        QVERIFY(fixture::startServer(m_server, {"room", "bob", "carol", "mallory"}));
         QVERIFY(m_bob.login(m_server, QStringLiteral("bob"), QStringLiteral("bob-secret"), QStringLiteral("desk")));
         QVERIFY(m_carol.login(m_server, QStringLiteral("carol"), QStringLiteral("carol-secret"), QStringLiteral("desk")));
         QVERIFY(m_mallory.login(m_server, QStringLiteral("mallory"), QStringLiteral("mallory-secret"),
@@ -313,11 +281,7 @@ private Q_SLOTS:
         QStringList ids;
         for (auto [peer, first, uuid] :
              {std::make_tuple(&m_bob, firstBob, kBobUuid), std::make_tuple(&m_carol, firstCarol, kCarolUuid)}) {
-            QList<QDomElement> lists;
-            for (const QDomElement &iq : peer->iqsFrom(first)) {
-                if (!iq.firstChildElement(QStringLiteral("media")).firstChildElement(QStringLiteral("mediaList")).isNull())
-                    lists.append(iq);
-            }
+            const QList<QDomElement> lists = peer->iqsFrom(first, QStringLiteral("mediaList"), QStringLiteral("media"));
             QCOMPARE(lists.size(), 1);
             const QDomElement head = lists.first().firstChildElement(QStringLiteral("media"));
             QCOMPARE(head.attribute(QStringLiteral("to")), uuid);
