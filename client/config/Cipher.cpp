@@ -31,6 +31,29 @@ QByteArray upToFirstZero(const QByteArray &bytes)
     return zero < 0 ? bytes : bytes.left(zero);
 }
 
+// The two parts of the text form: a 16-byte IV (or longer; its start is used) and whole
+// blocks of data. Empty when data has that form, else why it has not.
+QString parseTextForm(const QString &data, QByteArray *iv, QByteArray *cipherText)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ ]"));
+    const QStringList pieces = data.split(blanks, Qt::SkipEmptyParts);
+    if (pieces.size() != 2)
+        return QStringLiteral("%1 pieces").arg(pieces.size());
+    const auto ivDecoding = QByteArray::fromBase64Encoding(pieces.at(0).toLatin1(),
+                                                           QByteArray::AbortOnBase64DecodingErrors);
+    const auto dataDecoding = QByteArray::fromBase64Encoding(pieces.at(1).toLatin1(),
+                                                             QByteArray::AbortOnBase64DecodingErrors);
+    if (!ivDecoding || !dataDecoding)
+        return QStringLiteral("bad Base64");
+    if (ivDecoding.decoded.size() < kIvLength)
+        return QStringLiteral("IV of %1 bytes").arg(ivDecoding.decoded.size());
+    if (dataDecoding.decoded.isEmpty() || dataDecoding.decoded.size() % kIvLength != 0)
+        return QStringLiteral("data of %1 bytes").arg(dataDecoding.decoded.size());
+    *iv = ivDecoding.decoded.left(kIvLength);
+    *cipherText = dataDecoding.decoded;
+    return QString();
+}
+
 } // namespace
 
 Cipher::Cipher()
@@ -100,34 +123,25 @@ QString Cipher::encryptWithKey(QString data, QString key, bool useStdString)
     return QString::fromLatin1(iv.toBase64()) + QLatin1Char(' ') + QString::fromLatin1(cipherText.toBase64());
 }
 
+bool Cipher::hasTextForm(const QString &data)
+{
+    QByteArray iv;
+    QByteArray cipherText;
+    return parseTextForm(data, &iv, &cipherText).isEmpty();
+}
+
 QString Cipher::decryptWithKey(QString data, QString key)
 {
-    static const QRegularExpression blanks(QStringLiteral("[ ]"));
-    const QStringList pieces = data.split(blanks, Qt::SkipEmptyParts);
-    if (pieces.size() != 2) {
+    QByteArray iv;
+    QByteArray cipherText;
+    const QString problem = parseTextForm(data, &iv, &cipherText);
+    if (!problem.isEmpty()) {
         if (!data.isEmpty())
-            qWarning() << Q_FUNC_INFO << "malformed enciphered text:" << pieces.size() << "pieces";
-        return QString();
-    }
-    const auto ivDecoding = QByteArray::fromBase64Encoding(pieces.at(0).toLatin1(),
-                                                           QByteArray::AbortOnBase64DecodingErrors);
-    const auto dataDecoding = QByteArray::fromBase64Encoding(pieces.at(1).toLatin1(),
-                                                             QByteArray::AbortOnBase64DecodingErrors);
-    if (!ivDecoding || !dataDecoding) {
-        qWarning() << Q_FUNC_INFO << "malformed enciphered text: bad Base64";
-        return QString();
-    }
-    if (ivDecoding.decoded.size() < kIvLength) {
-        qWarning() << Q_FUNC_INFO << "malformed enciphered text: IV of" << ivDecoding.decoded.size() << "bytes";
-        return QString();
-    }
-    const QByteArray &cipherText = dataDecoding.decoded;
-    if (cipherText.isEmpty() || cipherText.size() % kIvLength != 0) {
-        qWarning() << Q_FUNC_INFO << "malformed enciphered text: data of" << cipherText.size() << "bytes";
+            qWarning() << Q_FUNC_INFO << "malformed enciphered text:" << qPrintable(problem);
         return QString();
     }
     QByteArray plain;
-    if (_decrypt(cipherText, deriveKey(key), ivDecoding.decoded.left(kIvLength), &plain) < 0) {
+    if (_decrypt(cipherText, deriveKey(key), iv, &plain) < 0) {
         qWarning() << Q_FUNC_INFO << "the text does not decipher under this key";
         return QString();
     }

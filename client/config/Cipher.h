@@ -18,6 +18,10 @@ public:
     Q_INVOKABLE QString decryptWithKey(QString data, QString key);
     Q_INVOKABLE QString hmacSha1WithKey(const QString &data, const QString &key);
 
+    // Whether data has the text form (a full IV, one blank, whole blocks of data), so
+    // that only the key decides whether it deciphers.
+    static bool hasTextForm(const QString &data);
+
     void handleErrors();
 
 private:

@@ -36,36 +36,9 @@ const QString SettingsManager::DISCOVERY_ID_SETTING_KEY = QStringLiteral("discov
 
 namespace {
 
-constexpr int kIvLength = 16;
-constexpr int kBlockLength = 16;
-
 QString deviceSerial()
 {
     return AppConfigurationManager::instance()->serialNumber();
-}
-
-bool isStrictBase64(const QString &text, QByteArray *decoded)
-{
-    const auto result = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
-        return false;
-    *decoded = result.decoded;
-    return true;
-}
-
-// Whether a stored text has the Cipher's text form (IV, one blank, whole blocks of
-// data). Such a text that does not decipher was enciphered under another serial; any
-// other text is a value kept in the clear by an older client.
-bool hasCipherForm(const QString &text)
-{
-    const QStringList pieces = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (pieces.size() != 2)
-        return false;
-    QByteArray iv;
-    QByteArray data;
-    if (!isStrictBase64(pieces.at(0), &iv) || !isStrictBase64(pieces.at(1), &data))
-        return false;
-    return iv.size() >= kIvLength && !data.isEmpty() && data.size() % kBlockLength == 0;
 }
 
 } // namespace
@@ -114,9 +87,11 @@ QString SettingsManager::readProxyPassword()
     const QString stored = m_settings->value(PROXY_PASSWORD_KEY, QString()).toString();
     if (stored.isEmpty())
         return QString();
-    if (hasCipherForm(stored))
+    // A text of the Cipher's form that does not decipher was enciphered under another
+    // serial; any other text was kept in the clear by an older client: take it as it
+    // is and encipher it from now on.
+    if (Cipher::hasTextForm(stored))
         return cipheredValue(PROXY_PASSWORD_KEY);
-    // Kept in the clear by an older client: take it as it is and encipher it from now on.
     setCipheredValue(PROXY_PASSWORD_KEY, stored, false);
     return stored;
 }

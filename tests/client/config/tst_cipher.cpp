@@ -80,33 +80,37 @@ private Q_SLOTS:
         const QString iv = good.at(0), data = good.at(1);
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("key");
-        QTest::newRow("empty") << QString() << QStringLiteral("k");
-        QTest::newRow("no blank") << iv + data << QStringLiteral("k");
-        QTest::newRow("three pieces") << iv + QLatin1Char(' ') + data + QStringLiteral(" AAAA") << QStringLiteral("k");
-        QTest::newRow("short IV") << QStringLiteral("AAECAwQFBgc= ") + data << QStringLiteral("k");
-        QTest::newRow("bad Base64 in IV") << QStringLiteral("!!") + iv.mid(2) + QLatin1Char(' ') + data << QStringLiteral("k");
-        QTest::newRow("bad Base64 in data") << iv + QStringLiteral(" $") + data.mid(1) << QStringLiteral("k");
-        QTest::newRow("data not whole blocks") << iv + QLatin1Char(' ') + QString::fromLatin1(QByteArray(20, 'x').toBase64()) << QStringLiteral("k");
-        QTest::newRow("data truncated") << iv + QLatin1Char(' ') + QString::fromLatin1(QByteArray::fromBase64(data.toLatin1()).left(15).toBase64()) << QStringLiteral("k");
+        // Whether the text has the form, so that only the key decides.
+        QTest::addColumn<bool>("textForm");
+        QTest::newRow("empty") << QString() << QStringLiteral("k") << false;
+        QTest::newRow("no blank") << iv + data << QStringLiteral("k") << false;
+        QTest::newRow("three pieces") << iv + QLatin1Char(' ') + data + QStringLiteral(" AAAA") << QStringLiteral("k") << false;
+        QTest::newRow("short IV") << QStringLiteral("AAECAwQFBgc= ") + data << QStringLiteral("k") << false;
+        QTest::newRow("bad Base64 in IV") << QStringLiteral("!!") + iv.mid(2) + QLatin1Char(' ') + data << QStringLiteral("k") << false;
+        QTest::newRow("bad Base64 in data") << iv + QStringLiteral(" $") + data.mid(1) << QStringLiteral("k") << false;
+        QTest::newRow("data not whole blocks") << iv + QLatin1Char(' ') + QString::fromLatin1(QByteArray(20, 'x').toBase64()) << QStringLiteral("k") << false;
+        QTest::newRow("data truncated") << iv + QLatin1Char(' ') + QString::fromLatin1(QByteArray::fromBase64(data.toLatin1()).left(15).toBase64()) << QStringLiteral("k") << false;
         // A fixed text and a wrong key that openssl confirms cannot read it.
         const QByteArray fixed = testsupport::opensslEncipher("secret value", QStringLiteral("k"),
                                                               QByteArray::fromHex("0f0e0d0c0b0a09080706050403020100"));
         const QString wrongKey = testsupport::keyThatCannotDecipher(
             {fixed}, {QStringLiteral("another key"), QStringLiteral("key 2"), QStringLiteral("key 3")});
-        QTest::newRow("wrong key") << QString::fromLatin1(fixed) << wrongKey;
+        QTest::newRow("wrong key") << QString::fromLatin1(fixed) << wrongKey << true;
         // Deciphers under the right key, but to bytes no UTF-8 text has.
         QTest::newRow("not UTF-8 text")
             << QString::fromLatin1(testsupport::opensslEncipher("ab\xff\xfe", QStringLiteral("k"), QByteArray(16, '\x01')))
-            << QStringLiteral("k");
+            << QStringLiteral("k") << true;
     }
 
     void malformedGivesEmpty()
     {
         QFETCH(QString, text);
         QFETCH(QString, key);
+        QFETCH(bool, textForm);
         QVERIFY(!key.isEmpty());
         Cipher cipher;
         QCOMPARE(cipher.decryptWithKey(text, key), QString());
+        QCOMPARE(Cipher::hasTextForm(text), textForm);
     }
 
     void hmacSha1_data()
