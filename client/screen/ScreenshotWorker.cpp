@@ -90,14 +90,7 @@ void ScreenshotWorker::captureItem(QQuickItem *item)
 
 void ScreenshotWorker::_saveGrab(QQuickItemGrabResult *grab)
 {
-    const QString path = screenshotPath();
-    if (grab->image().save(path)) {
-        qDebug() << Q_FUNC_INFO << "done successfully. Filename" << path;
-        Q_EMIT finished(true, path);
-    } else {
-        qDebug() << Q_FUNC_INFO << "Cannot save file with name:" << path;
-        Q_EMIT error(ScreenshotErrors::kCannotSaveFile);
-    }
+    _save(grab->image(), Q_FUNC_INFO, "done successfully. Filename");
     // Released on the next turn of the event loop, not inside its own signal.
     QTimer::singleShot(0, this, [this, grab]() {
         for (int i = 0; i < m_grabs.size(); ++i) {
@@ -123,12 +116,17 @@ void ScreenshotWorker::_makeCapture(int x, int y, int width, int height)
         Q_EMIT error(ScreenshotErrors::kCannotGrabDesktop);
         return;
     }
+    _save(image, "[Screenshot]", "Screenshot done successfully. Filename");
+}
+
+void ScreenshotWorker::_save(const QImage &image, const char *tag, const char *doneText)
+{
     const QString path = screenshotPath();
     if (image.save(path)) {
-        qDebug() << "[Screenshot] Screenshot done successfully. Filename" << path;
+        qDebug() << tag << doneText << path;
         Q_EMIT finished(true, path);
     } else {
-        qDebug() << "[Screenshot] Cannot save file with name:" << path;
+        qDebug() << tag << "Cannot save file with name:" << path;
         Q_EMIT error(ScreenshotErrors::kCannotSaveFile);
     }
 }

@@ -5,6 +5,7 @@
 #include <QSharedPointer>
 #include <QString>
 
+class QImage;
 class QQuickItem;
 class QQuickItemGrabResult;
 class QWindow;
@@ -42,6 +43,9 @@ Q_SIGNALS:
 private:
     void _makeCapture(int x, int y, int width, int height);
     void _saveGrab(QQuickItemGrabResult *grab);
+    // Saves image under the next screenshot name and reports the outcome; tag begins
+    // both log lines.
+    void _save(const QImage &image, const char *tag, const char *doneText);
 
     int m_originX = 0;
     int m_originY = 0;
