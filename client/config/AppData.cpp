@@ -137,11 +137,7 @@ QString AppDataImplementation::_readFile(QIODevice &device)
 {
     // Read the device as QSettings opened it: a store that may not be written is
     // still read.
-    if (!device.isOpen() && !device.open(QIODevice::ReadOnly)) {
-        qCritical() << "[App configuration] Failed reading device" << device.errorString();
-        return QString();
-    }
-    if (!device.isReadable()) {
+    if ((!device.isOpen() && !device.open(QIODevice::ReadOnly)) || !device.isReadable()) {
         qCritical() << "[App configuration] Failed reading device" << device.errorString();
         return QString();
     }

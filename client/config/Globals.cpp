@@ -76,24 +76,20 @@ void routeQtMessage(QtMsgType type, const QMessageLogContext &, const QString &m
         root->forcedLog(level, message.toStdString());
 }
 
-QList<QSslCertificate> readCertificates(const QString &file)
-{
-    return QSslCertificate::fromPath(file, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
-}
-
 // Fills configuration from a certificate file and an RSA key file; false (configuration
 // untouched) when the key file cannot be opened.
 bool buildConfiguration(const QPair<QString, QString> &files, const QByteArray &passPhrase,
-                        QSslConfiguration *configuration, QSslKey *key)
+                        QSslConfiguration *configuration)
 {
-    const QList<QSslCertificate> chain = readCertificates(files.first);
+    const QList<QSslCertificate> chain =
+        QSslCertificate::fromPath(files.first, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
     QFile keyFile(files.second);
     if (!keyFile.open(QIODevice::ReadOnly))
         return false;
-    *key = QSslKey(&keyFile, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
+    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
     keyFile.close();
     configuration->setLocalCertificateChain(chain);
-    configuration->setPrivateKey(*key);
+    configuration->setPrivateKey(key);
     configuration->setPeerVerifyMode(QSslSocket::VerifyNone);
     configuration->setProtocol(QSsl::TlsV1_2OrLater);
     return true;
@@ -233,16 +229,13 @@ QString Globals::configFile() const
 
 void Globals::setLocalSSLConfig(const QPair<QString, QString> &files)
 {
-    QSslKey key;
-    if (!buildConfiguration(files, QByteArray(), &m_localSSLConfig, &key))
-        return;
-    m_key = QString::fromUtf8(key.toPem());
+    if (buildConfiguration(files, QByteArray(), &m_localSSLConfig))
+        m_key = QString::fromUtf8(m_localSSLConfig.privateKey().toPem());
 }
 
 void Globals::setApiSSLConfig(const QPair<QString, QString> &files, const QString &passPhrase)
 {
-    QSslKey key;
-    buildConfiguration(files, passPhrase.toUtf8(), &m_apiSSLConfig, &key);
+    buildConfiguration(files, passPhrase.toUtf8(), &m_apiSSLConfig);
 }
 
 QSslConfiguration Globals::localSSLConfig() const
