@@ -184,6 +184,13 @@ private Q_SLOTS:
         const QRegularExpression argb(QStringLiteral("^#[0-9A-F]{8}$"));
         QVERIFY(argb.match(theme->color(QStringLiteral("colorSurfaceBase"))).hasMatch());
         QVERIFY(theme->parameter(QStringLiteral("buttonRadiusDefault")) >= 0);
+        // Every shipped entry has the type and form its lookup answers.
+        const QString assets = QStringLiteral(VELMORA_SOURCE_DIR "/assets/");
+        for (const QString &name : theme->jsonFromFile(assets + ThemeManager::ASSET_COLORS_JSON).keys())
+            QVERIFY2(argb.match(theme->color(name)).hasMatch(), qPrintable(name));
+        for (const QString &name : theme->jsonFromFile(assets + ThemeManager::ASSET_PARAMETERS_JSON).keys())
+            QVERIFY2(theme->parameter(name) >= 0, qPrintable(name));
+        QVERIFY2(warnings().isEmpty(), qPrintable(warnings().join(QLatin1Char('\n'))));
     }
 };
 
