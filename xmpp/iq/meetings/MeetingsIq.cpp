@@ -8,7 +8,7 @@
 namespace xmpp::iq {
 
 const char *const MeetingsIq::ELEMENT_NAME = "meetings";
-const char *const MeetingsIq::NAMESPACE_VALUE = "https://velmora.example/ns/meetings";
+const char *const MeetingsIq::NAMESPACE_VALUE = Namespaces::MEETINGS_URI;
 const char *const MeetingsIq::TS_ATTR_NAME = "ts";
 
 namespace {
@@ -25,7 +25,6 @@ MeetingsIq::MeetingsIq(QXmppIq::Type type, const QDateTime &ts)
     : QXmppIq(type)
     , m_ts(ts)
 {
-    Q_ASSERT(Namespaces::MEETINGS == QLatin1String(NAMESPACE_VALUE));
 }
 
 MeetingsIq::~MeetingsIq() = default;

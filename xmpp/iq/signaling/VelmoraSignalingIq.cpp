@@ -6,8 +6,7 @@
 namespace xmpp::iq {
 
 const char *VelmoraSignalingIq::ELEMENT_NAME = "velmora-signaling";
-// Must equal Namespaces::SIGNALING, which is what the code writes and compares.
-const char *VelmoraSignalingIq::NAMESPACE_VALUE = "https://velmora.example/ns/velmora-signaling";
+const char *VelmoraSignalingIq::NAMESPACE_VALUE = Namespaces::SIGNALING_URI;
 const char *VelmoraSignalingIq::TS_ATTR_NAME = "ts";
 const char *VelmoraSignalingIq::FROM_ATTR_NAME = "from";
 const char *VelmoraSignalingIq::TO_ATTR_NAME = "to";
