@@ -55,10 +55,8 @@ QDomElement MeetingsIq::parseMember(const QDomElement &iq, const char *memberNam
     if (!parseHeadElement(iq))
         return QDomElement();
     const QDomElement member = memberElement(iq, memberName);
-    if (member.isNull())
-        return member;
-    for (const auto &field : fields)
-        *field.second = member.attribute(QString::fromLatin1(field.first));
+    if (!member.isNull())
+        readTextAttributes(member, fields);
     return member;
 }
 
@@ -66,8 +64,7 @@ void MeetingsIq::openMember(QXmlStreamWriter *writer, const char *memberName, Te
 {
     writeXMLHead(writer);
     writer->writeStartElement(QString::fromLatin1(memberName));
-    for (const auto &attribute : attributes)
-        writeTextAttribute(writer, QString::fromLatin1(attribute.first), attribute.second);
+    writeTextAttributes(writer, attributes);
 }
 
 void MeetingsIq::closeMember(QXmlStreamWriter *writer) const
