@@ -19,6 +19,13 @@ const QString &head()
     return name;
 }
 
+// Built once: the manager runs up to 16 tests on every stanza.
+const QStringList &headAttributes()
+{
+    static const QStringList attributes{QString::fromLatin1(MeetingsIq::TS_ATTR_NAME)};
+    return attributes;
+}
+
 } // namespace
 
 MeetingsIq::MeetingsIq(QXmppIq::Type type, const QDateTime &ts)
@@ -31,13 +38,12 @@ MeetingsIq::~MeetingsIq() = default;
 
 bool MeetingsIq::isMeetingsIq(const QDomElement &iq)
 {
-    return isFamilyIq(iq, head(), Namespaces::MEETINGS, {QString::fromLatin1(TS_ATTR_NAME)});
+    return isFamilyIq(iq, head(), Namespaces::MEETINGS, headAttributes());
 }
 
 bool MeetingsIq::isMember(const QDomElement &iq, const char *memberName, const QStringList &required)
 {
-    return isMemberIq(iq, head(), Namespaces::MEETINGS, {QString::fromLatin1(TS_ATTR_NAME)},
-                      QString::fromLatin1(memberName), required);
+    return isMemberIq(iq, head(), Namespaces::MEETINGS, headAttributes(), QString::fromLatin1(memberName), required);
 }
 
 QDomElement MeetingsIq::meetingsElement(const QDomElement &iq)
