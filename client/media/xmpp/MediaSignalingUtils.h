@@ -10,7 +10,6 @@
 namespace corvane::media {
 
 // Keys of the shared-media messages as the conversions below read them.
-inline constexpr const char *SUBJECT_JSON_FIELD = "subject";
 inline constexpr const char *FROM_JSON_FIELD = "from";
 inline constexpr const char *TO_JSON_FIELD = "to";
 inline constexpr const char *ID_JSON_FIELD = "id";

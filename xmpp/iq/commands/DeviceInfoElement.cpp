@@ -83,8 +83,7 @@ void writeRecord(QXmlStreamWriter *writer, const QString &element, const Record 
         else
             writeFlag(writer, attribute.name, record.*attribute.flag);
     }
-    for (const auto &attribute : extra)
-        writeText(writer, attribute.first, attribute.second);
+    writeTextAttributes(writer, extra);
     writer->writeEndElement();
 }
 

@@ -60,10 +60,8 @@ QDomElement LumiskIq::parseMember(const QDomElement &iq, const char *memberName,
     if (!parseHeadElement(iq))
         return QDomElement();
     const QDomElement member = memberElement(iq, QString::fromLatin1(memberName));
-    if (member.isNull())
-        return member;
-    for (const auto &field : fields)
-        *field.second = member.attribute(QString::fromLatin1(field.first));
+    if (!member.isNull())
+        readTextAttributes(member, fields);
     return member;
 }
 
@@ -71,8 +69,7 @@ void LumiskIq::openMember(QXmlStreamWriter *writer, const char *memberName, Text
 {
     writeXMLHead(writer);
     writer->writeStartElement(QString::fromLatin1(memberName));
-    for (const auto &attribute : attributes)
-        writeTextAttribute(writer, QString::fromLatin1(attribute.first), attribute.second);
+    writeTextAttributes(writer, attributes);
 }
 
 void LumiskIq::closeMember(QXmlStreamWriter *writer) const

@@ -3,6 +3,7 @@
 // Receiver-device command IQs: the `commands` head shared by every member, and the
 // base of the family's error replies, which wrap the head in a custom `error` element.
 
+#include "xmpp/iq/common/IqXml.h"
 #include "xmpp/iq/common/Namespaces.h"
 
 #include <QDateTime>
@@ -12,7 +13,6 @@
 #include <QXmppIq.h>
 
 #include <initializer_list>
-#include <utility>
 
 class QXmlStreamWriter;
 
@@ -55,10 +55,6 @@ protected:
     // The same for the members' own names (their static constants).
     static bool isMember(const QDomElement &iq, const char *memberName,
                          std::initializer_list<const char *> required = {});
-
-    // A member element's text attributes, in wire order: (attribute name, field).
-    using TextFields = std::initializer_list<std::pair<const char *, QString *>>;
-    using TextValues = std::initializer_list<std::pair<const char *, QString>>;
 
     // Reads ts, then each attribute of the member element into its field (a missing one
     // reads as empty). Returns the member element for what the caller reads besides, or a

@@ -126,6 +126,23 @@ bool hasAttributes(const QDomElement &element, const QStringList &attributes)
     return true;
 }
 
+void readTextAttributes(const QDomElement &element, TextFields fields)
+{
+    for (const auto &field : fields)
+        *field.second = element.attribute(QString::fromLatin1(field.first));
+}
+
+void writeTextAttributes(QXmlStreamWriter *writer, TextValues values)
+{
+    for (const auto &value : values)
+        writeTextAttribute(writer, QString::fromLatin1(value.first), value.second);
+}
+
+void writeTextElement(QXmlStreamWriter *writer, const QString &name, const QString &text)
+{
+    writer->writeTextElement(name, xmlSafe(text));
+}
+
 bool isFamilyIq(const QDomElement &iq, const QString &headName, const QString &uri, const QStringList &headAttributes)
 {
     const QDomElement head = headElement(iq, headName);

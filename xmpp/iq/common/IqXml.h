@@ -67,6 +67,17 @@ bool isMemberIq(const QDomElement &iq, const QString &headName, const QString &u
 
 bool hasAttributes(const QDomElement &element, const QStringList &attributes);
 
+// A member element's text attributes in wire order, (attribute name, field) to read them
+// into and (attribute name, value) to write them.
+using TextFields = std::initializer_list<std::pair<const char *, QString *>>;
+using TextValues = std::initializer_list<std::pair<const char *, QString>>;
+// Each field takes its attribute's text; a missing attribute reads as empty.
+void readTextAttributes(const QDomElement &element, TextFields fields);
+// Each value through writeTextAttribute, so empty ones are left out.
+void writeTextAttributes(QXmlStreamWriter *writer, TextValues values);
+// An element holding text, with the characters XML forbids stripped as for attributes.
+void writeTextElement(QXmlStreamWriter *writer, const QString &name, const QString &text);
+
 // Head writing and reading. uids are (attribute name, value) pairs in write order;
 // empty values are left out.
 void writeHead(QXmlStreamWriter *writer, const QString &headName, const QString &uri, const QDateTime &ts,

@@ -15,6 +15,17 @@ const QString MediaIq::TO_ATTR_NAME = QStringLiteral("to");
 
 const QString MediaIdIq::MEDIAID_ATTR_NAME = QStringLiteral("mediaId");
 
+namespace {
+
+// Built once: the manager runs up to 14 member tests on every stanza.
+const QStringList &headAttributes()
+{
+    static const QStringList attributes{MediaIq::TS_ATTR_NAME, MediaIq::FROM_ATTR_NAME, MediaIq::TO_ATTR_NAME};
+    return attributes;
+}
+
+} // namespace
+
 MediaIq::MediaIq(QXmppIq::Type type, const QDateTime &ts)
     : QXmppIq(type)
     , m_ts(ts)
@@ -23,13 +34,12 @@ MediaIq::MediaIq(QXmppIq::Type type, const QDateTime &ts)
 
 bool MediaIq::isMediaIq(const QDomElement &iq)
 {
-    return isFamilyIq(iq, ELEMENT_NAME, NAMESPACE_VALUE, {TS_ATTR_NAME, FROM_ATTR_NAME, TO_ATTR_NAME});
+    return isFamilyIq(iq, ELEMENT_NAME, NAMESPACE_VALUE, headAttributes());
 }
 
 bool MediaIq::isMember(const QDomElement &iq, const QString &memberName, const QStringList &required)
 {
-    return isMemberIq(iq, ELEMENT_NAME, NAMESPACE_VALUE, {TS_ATTR_NAME, FROM_ATTR_NAME, TO_ATTR_NAME}, memberName,
-                      required);
+    return isMemberIq(iq, ELEMENT_NAME, NAMESPACE_VALUE, headAttributes(), memberName, required);
 }
 
 bool MediaIq::parseHeadElement(const QDomElement &iq)

@@ -41,7 +41,7 @@ void JoinLobbyIq::parseElementFromChild(const QDomElement &iq)
 void JoinLobbyIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
 {
     openMember(writer, ELEMENT_NAME, {{MEETINGID_ATTR_NAME, m_meetingId}, {BRANDING_ATTR_NAME, m_branding}});
-    writer->writeTextElement(QString::fromLatin1(NAME_ELEMENT), xmlSafe(m_name));
+    writeTextElement(writer, QString::fromLatin1(NAME_ELEMENT), m_name);
     closeMember(writer);
 }
 

@@ -34,7 +34,7 @@ void LobbyElement::toXml(QXmlStreamWriter *writer) const
 QDebug operator<<(QDebug debug, const LobbyElement &lobby)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace().noquote() << "Lobby element: " << '\n' << "  size: " << lobby.size() << '\n';
+    debug.nospace().noquote() << "Lobby: " << '\n' << "  size: " << lobby.size() << '\n';
     return debug;
 }
 

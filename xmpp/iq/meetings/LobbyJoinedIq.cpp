@@ -44,7 +44,7 @@ void LobbyJoinedIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     openMember(writer, ELEMENT_NAME,
                {{MEETINGID_ATTR_NAME, m_meetingId}, {JOINTS_ATTR_NAME, m_joinTs}, {CLIENTJID_ATTR_NAME, m_clientJid}});
     if (!m_name.isEmpty())
-        writer->writeTextElement(QString::fromLatin1(NAME_ELEMENT_NAME), xmlSafe(m_name));
+        writeTextElement(writer, QString::fromLatin1(NAME_ELEMENT_NAME), m_name);
     closeMember(writer);
 }
 

@@ -32,7 +32,7 @@ void LobbyMemberElement::toXml(QXmlStreamWriter *writer) const
     writer->writeStartElement(QString::fromLatin1(ELEMENT_NAME));
     writeTextAttribute(writer, QString::fromLatin1(CLIENTJID_ATTR_NAME), m_clientJid);
     writeTextAttribute(writer, QString::fromLatin1(JOINTS_ATTR_NAME), m_joinTs);
-    writer->writeTextElement(QString::fromLatin1(NAME_ELEMENT_NAME), xmlSafe(m_name));
+    writeTextElement(writer, QString::fromLatin1(NAME_ELEMENT_NAME), m_name);
     writer->writeEndElement();
 }
 

@@ -8,7 +8,7 @@
 namespace xmpp::iq {
 
 const char *const MeetingsIq::ELEMENT_NAME = "meetings";
-const char *const MeetingsIq::NAMESPACE_VALUE = "https://velmora.example/ns/meetings";
+const char *const MeetingsIq::NAMESPACE_VALUE = Namespaces::MEETINGS_URI;
 const char *const MeetingsIq::TS_ATTR_NAME = "ts";
 
 namespace {
@@ -19,26 +19,31 @@ const QString &head()
     return name;
 }
 
+// Built once: the manager runs up to 16 tests on every stanza.
+const QStringList &headAttributes()
+{
+    static const QStringList attributes{QString::fromLatin1(MeetingsIq::TS_ATTR_NAME)};
+    return attributes;
+}
+
 } // namespace
 
 MeetingsIq::MeetingsIq(QXmppIq::Type type, const QDateTime &ts)
     : QXmppIq(type)
     , m_ts(ts)
 {
-    Q_ASSERT(Namespaces::MEETINGS == QLatin1String(NAMESPACE_VALUE));
 }
 
 MeetingsIq::~MeetingsIq() = default;
 
 bool MeetingsIq::isMeetingsIq(const QDomElement &iq)
 {
-    return isFamilyIq(iq, head(), Namespaces::MEETINGS, {QString::fromLatin1(TS_ATTR_NAME)});
+    return isFamilyIq(iq, head(), Namespaces::MEETINGS, headAttributes());
 }
 
 bool MeetingsIq::isMember(const QDomElement &iq, const char *memberName, const QStringList &required)
 {
-    return isMemberIq(iq, head(), Namespaces::MEETINGS, {QString::fromLatin1(TS_ATTR_NAME)},
-                      QString::fromLatin1(memberName), required);
+    return isMemberIq(iq, head(), Namespaces::MEETINGS, headAttributes(), QString::fromLatin1(memberName), required);
 }
 
 QDomElement MeetingsIq::meetingsElement(const QDomElement &iq)
@@ -56,10 +61,8 @@ QDomElement MeetingsIq::parseMember(const QDomElement &iq, const char *memberNam
     if (!parseHeadElement(iq))
         return QDomElement();
     const QDomElement member = memberElement(iq, memberName);
-    if (member.isNull())
-        return member;
-    for (const auto &field : fields)
-        *field.second = member.attribute(QString::fromLatin1(field.first));
+    if (!member.isNull())
+        readTextAttributes(member, fields);
     return member;
 }
 
@@ -67,8 +70,7 @@ void MeetingsIq::openMember(QXmlStreamWriter *writer, const char *memberName, Te
 {
     writeXMLHead(writer);
     writer->writeStartElement(QString::fromLatin1(memberName));
-    for (const auto &attribute : attributes)
-        writeTextAttribute(writer, QString::fromLatin1(attribute.first), attribute.second);
+    writeTextAttributes(writer, attributes);
 }
 
 void MeetingsIq::closeMember(QXmlStreamWriter *writer) const

@@ -1,12 +1,11 @@
 #pragma once
 
+#include "xmpp/iq/common/IqXml.h"
+
 #include <QDateTime>
 #include <QDomElement>
 #include <QString>
 #include <QXmppIq.h>
-
-#include <initializer_list>
-#include <utility>
 
 class QXmlStreamWriter;
 
@@ -58,10 +57,6 @@ protected:
     static QDomElement meetingsElement(const QDomElement &iq);
     // The head's first child element named memberName, or a null element.
     static QDomElement memberElement(const QDomElement &iq, const char *memberName);
-
-    // A member element's text attributes, in wire order: (attribute name, field).
-    using TextFields = std::initializer_list<std::pair<const char *, QString *>>;
-    using TextValues = std::initializer_list<std::pair<const char *, QString>>;
 
     // Reads ts, then each attribute of the member element into its field (a missing one
     // reads as empty). Returns the member element for what the caller reads besides, or a

@@ -6,8 +6,7 @@
 namespace xmpp::iq {
 
 const char *VelmoraSignalingIq::ELEMENT_NAME = "velmora-signaling";
-// Must equal Namespaces::SIGNALING, which is what the code writes and compares.
-const char *VelmoraSignalingIq::NAMESPACE_VALUE = "https://velmora.example/ns/velmora-signaling";
+const char *VelmoraSignalingIq::NAMESPACE_VALUE = Namespaces::SIGNALING_URI;
 const char *VelmoraSignalingIq::TS_ATTR_NAME = "ts";
 const char *VelmoraSignalingIq::FROM_ATTR_NAME = "from";
 const char *VelmoraSignalingIq::TO_ATTR_NAME = "to";
@@ -15,15 +14,19 @@ const char *VelmoraSignalingIq::SOURCE_ATTR_NAME = "source";
 
 namespace {
 
-QStringList headAttributes()
+// Built once: the dispatcher runs up to 55 member tests on every stanza.
+const QStringList &headAttributes()
 {
-    return {QString::fromLatin1(VelmoraSignalingIq::TS_ATTR_NAME), QString::fromLatin1(VelmoraSignalingIq::FROM_ATTR_NAME),
-            QString::fromLatin1(VelmoraSignalingIq::TO_ATTR_NAME), QString::fromLatin1(VelmoraSignalingIq::SOURCE_ATTR_NAME)};
+    static const QStringList attributes{
+        QString::fromLatin1(VelmoraSignalingIq::TS_ATTR_NAME), QString::fromLatin1(VelmoraSignalingIq::FROM_ATTR_NAME),
+        QString::fromLatin1(VelmoraSignalingIq::TO_ATTR_NAME), QString::fromLatin1(VelmoraSignalingIq::SOURCE_ATTR_NAME)};
+    return attributes;
 }
 
-QString headName()
+const QString &headName()
 {
-    return QString::fromLatin1(VelmoraSignalingIq::ELEMENT_NAME);
+    static const QString name = QString::fromLatin1(VelmoraSignalingIq::ELEMENT_NAME);
+    return name;
 }
 
 template<typename Value>
