@@ -1,5 +1,7 @@
 #include "client/network/NetworkAccessManager.h"
 
+#include "client/config/SettingsManager.h"
+
 #include <QAuthenticator>
 #include <QDebug>
 #include <QMetaEnum>
@@ -7,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 
 namespace corvane {
@@ -179,10 +180,11 @@ void NetworkAccessManager::onProxyAuthenticationRequired(const QNetworkProxy &pr
         qWarning() << Q_FUNC_INFO << "QAuthenticator is NULL";
         return;
     }
-    // The keys under which the user's proxy settings keep them.
-    QSettings settings;
-    const QString user = settings.value(QStringLiteral("proxy-user"), QString()).toString();
-    const QString password = settings.value(QStringLiteral("proxy-password"), QString()).toString();
+    // The user's proxy settings; the password is kept enciphered and must be offered
+    // in the clear.
+    const SettingsManager *settings = SettingsManager::instance();
+    const QString user = settings->proxyUser();
+    const QString password = settings->proxyPassword();
     if (user.isEmpty() || password.isEmpty()) {
         qWarning() << Q_FUNC_INFO << "Proxy authentication info is not set up.";
         if (m_proxyAuthenticationRequiredCallback)
