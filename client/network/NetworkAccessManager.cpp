@@ -150,8 +150,8 @@ void NetworkAccessManager::abortPendingReplies()
 {
     // Each abort re-enters onFinished, which edits the live list.
     QList<QPointer<QNetworkReply>> snapshot;
-    for (QNetworkReply *reply : qAsConst(m_pendingReplies))
-        snapshot.append(reply);
+    for (auto it = m_pendingReplies.cbegin(); it != m_pendingReplies.cend(); ++it)
+        snapshot.append(it.key());
     for (const QPointer<QNetworkReply> &reply : qAsConst(snapshot)) {
         if (reply && reply->isRunning() && !reply->isFinished())
             reply->abort();
@@ -166,11 +166,6 @@ QNetworkAccessManager *NetworkAccessManager::accessManager()
 void NetworkAccessManager::setSslConfiguration(const QSslConfiguration &configuration)
 {
     m_sslConfiguration = configuration;
-}
-
-QSslConfiguration NetworkAccessManager::sslConfiguration() const
-{
-    return m_sslConfiguration;
 }
 
 void NetworkAccessManager::onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator)
@@ -212,8 +207,7 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
     QString key;
     {
         QMutexLocker locker(&m_pendingRepliesMutex);
-        m_pendingReplies.removeAll(reply);
-        key = m_replyKeys.take(reply);
+        key = m_pendingReplies.take(reply);
     }
     if (QTimer *timer = m_replyTimers.take(reply))
         discardTimer(timer);
@@ -275,10 +269,9 @@ void NetworkAccessManager::_setTimeout(QNetworkReply *reply, const qint32 &milli
         return;
     {
         QMutexLocker locker(&m_pendingRepliesMutex);
-        m_pendingReplies.append(reply);
         // The reply's URL changes when it follows a redirect; the handler is the one
         // of the URL it was asked for.
-        m_replyKeys.insert(reply, callbackKey(reply->request().url()));
+        m_pendingReplies.insert(reply, callbackKey(reply->request().url()));
     }
     if (milliseconds <= 0)
         return;
