@@ -224,11 +224,6 @@ void XMPPClient::setCaCertificates(const QList<QSslCertificate> &certificates)
     m_caCertificates = certificates;
 }
 
-QList<QSslCertificate> XMPPClient::caCertificates() const
-{
-    return m_caCertificates;
-}
-
 void XMPPClient::setRequestTimeout(int msec)
 {
     m_requestTimeout = msec;
