@@ -1,5 +1,7 @@
 #include "client/network/NetworkAccessManager.h"
 
+#include "client/config/SettingsManager.h"
+
 #include <QAuthenticator>
 #include <QDebug>
 #include <QMetaEnum>
@@ -7,7 +9,6 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QPointer>
-#include <QSettings>
 #include <QTimer>
 
 namespace corvane {
@@ -149,8 +150,8 @@ void NetworkAccessManager::abortPendingReplies()
 {
     // Each abort re-enters onFinished, which edits the live list.
     QList<QPointer<QNetworkReply>> snapshot;
-    for (QNetworkReply *reply : qAsConst(m_pendingReplies))
-        snapshot.append(reply);
+    for (auto it = m_pendingReplies.cbegin(); it != m_pendingReplies.cend(); ++it)
+        snapshot.append(it.key());
     for (const QPointer<QNetworkReply> &reply : qAsConst(snapshot)) {
         if (reply && reply->isRunning() && !reply->isFinished())
             reply->abort();
@@ -167,11 +168,6 @@ void NetworkAccessManager::setSslConfiguration(const QSslConfiguration &configur
     m_sslConfiguration = configuration;
 }
 
-QSslConfiguration NetworkAccessManager::sslConfiguration() const
-{
-    return m_sslConfiguration;
-}
-
 void NetworkAccessManager::onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator)
 {
     Q_UNUSED(proxy)
@@ -179,10 +175,11 @@ void NetworkAccessManager::onProxyAuthenticationRequired(const QNetworkProxy &pr
         qWarning() << Q_FUNC_INFO << "QAuthenticator is NULL";
         return;
     }
-    // The keys under which the user's proxy settings keep them.
-    QSettings settings;
-    const QString user = settings.value(QStringLiteral("proxy-user"), QString()).toString();
-    const QString password = settings.value(QStringLiteral("proxy-password"), QString()).toString();
+    // The user's proxy settings; the password is kept enciphered and must be offered
+    // in the clear.
+    const SettingsManager *settings = SettingsManager::instance();
+    const QString user = settings->proxyUser();
+    const QString password = settings->proxyPassword();
     if (user.isEmpty() || password.isEmpty()) {
         qWarning() << Q_FUNC_INFO << "Proxy authentication info is not set up.";
         if (m_proxyAuthenticationRequiredCallback)
@@ -210,8 +207,7 @@ void NetworkAccessManager::onFinished(QNetworkReply *reply)
     QString key;
     {
         QMutexLocker locker(&m_pendingRepliesMutex);
-        m_pendingReplies.removeAll(reply);
-        key = m_replyKeys.take(reply);
+        key = m_pendingReplies.take(reply);
     }
     if (QTimer *timer = m_replyTimers.take(reply))
         discardTimer(timer);
@@ -273,10 +269,9 @@ void NetworkAccessManager::_setTimeout(QNetworkReply *reply, const qint32 &milli
         return;
     {
         QMutexLocker locker(&m_pendingRepliesMutex);
-        m_pendingReplies.append(reply);
         // The reply's URL changes when it follows a redirect; the handler is the one
         // of the URL it was asked for.
-        m_replyKeys.insert(reply, callbackKey(reply->request().url()));
+        m_pendingReplies.insert(reply, callbackKey(reply->request().url()));
     }
     if (milliseconds <= 0)
         return;

@@ -56,7 +56,6 @@ public:
     // TLS configuration put on every request issued; a null configuration leaves the
     // request's own (Qt's default unless the caller set one).
     void setSslConfiguration(const QSslConfiguration &configuration);
-    QSslConfiguration sslConfiguration() const;
 
     // The text under which a handler for url is kept.
     static QString callbackKey(const QUrl &url);
@@ -82,9 +81,9 @@ private:
     QMap<QString, Callback> m_callbacks;
     QMutex m_callbacksMutex;
     bool m_proxyAuthenticationAttempted = false;
-    QList<QNetworkReply *> m_pendingReplies;
-    // Handler key of each pending reply, from the URL it was requested with.
-    QHash<QNetworkReply *, QString> m_replyKeys;
+    // Every reply issued and not yet finished, with the handler key of the URL it was
+    // requested with.
+    QHash<QNetworkReply *, QString> m_pendingReplies;
     QMutex m_pendingRepliesMutex;
     QSslConfiguration m_sslConfiguration;
 };

@@ -17,11 +17,6 @@ struct IceServer
     std::vector<std::string> urls;
     std::string username;
     std::string password;
-
-    bool operator==(const IceServer &other) const
-    {
-        return urls == other.urls && username == other.username && password == other.password;
-    }
 };
 
 // The STUN and TURN servers of a peer connection, in the order added. Entries are never

@@ -1,25 +1,12 @@
 #include "radov/src/IceServers.h"
+#include "tests/radov/IceServersText.h"
 
 #include <QtTest>
 
+using icetest::describe;
 using radov::IceServers;
 
 namespace {
-
-// "urls=a,b user=u password=p" per entry.
-QStringList describe(const IceServers &set)
-{
-    QStringList entries;
-    for (const radov::IceServer &server : set.servers()) {
-        QStringList urls;
-        for (const std::string &url : server.urls)
-            urls.append(QString::fromStdString(url));
-        entries.append(QStringLiteral("urls=%1 user=%2 password=%3")
-                           .arg(urls.join(QLatin1Char(',')), QString::fromStdString(server.username),
-                                QString::fromStdString(server.password)));
-    }
-    return entries;
-}
 
 // Applies "operation:argument" steps; list arguments are separated by "|".
 void apply(IceServers &set, const QStringList &steps)

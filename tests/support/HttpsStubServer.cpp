@@ -100,15 +100,10 @@ bool HttpsStubServer::waitForRequests(int count, int timeoutMs)
     return m_server.waitUntil([this, count] { return requests().size() >= count; }, timeoutMs);
 }
 
-QList<QSslCertificate> HttpsStubServer::caCertificates()
-{
-    return testCaCertificates();
-}
-
 QSslConfiguration HttpsStubServer::trustingConfiguration()
 {
     QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
-    configuration.addCaCertificates(caCertificates());
+    configuration.addCaCertificates(testCaCertificates());
     return configuration;
 }
 

@@ -6,7 +6,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QString>
 #include <QUrl>
@@ -61,8 +60,7 @@ public:
     // Runs the event loop until at least count requests are recorded.
     bool waitForRequests(int count, int timeoutMs = 10000);
 
-    // The test CA, and the default TLS configuration with that CA added.
-    static QList<QSslCertificate> caCertificates();
+    // The default TLS configuration with the test CA added.
     static QSslConfiguration trustingConfiguration();
 
 private:

@@ -72,14 +72,7 @@ void XMPPClient::registerMetaTypes()
     xmpp::iq::XMPPMeetingsManager::registerMetaTypes();
     xmpp::iq::registerVelmoraSignalingMetaTypes();
     xmpp::iq::XMPPMediaManager::registerMetaTypes();
-
-    using namespace xmpp::iq;
-    qRegisterMetaType<AddDeviceRequestIq>("xmpp::iq::AddDeviceRequestIq");
-    qRegisterMetaType<AddDeviceConfirmationIq>("xmpp::iq::AddDeviceConfirmationIq");
-    qRegisterMetaType<RebootIq>("xmpp::iq::RebootIq");
-    qRegisterMetaType<UpdateIq>("xmpp::iq::UpdateIq");
-    qRegisterMetaType<GetDeviceInfoRequestIq>("xmpp::iq::GetDeviceInfoRequestIq");
-    qRegisterMetaType<SetDeviceInfoRequestIq>("xmpp::iq::SetDeviceInfoRequestIq");
+    // The device-command IQs register themselves with their managers.
 }
 
 bool XMPPClient::login(const QString &host, const int &port, const QString &user, const QString &domain,
@@ -222,11 +215,6 @@ void XMPPClient::setReconnectEnabled(bool enabled)
 void XMPPClient::setCaCertificates(const QList<QSslCertificate> &certificates)
 {
     m_caCertificates = certificates;
-}
-
-QList<QSslCertificate> XMPPClient::caCertificates() const
-{
-    return m_caCertificates;
 }
 
 void XMPPClient::setRequestTimeout(int msec)

@@ -130,13 +130,11 @@ public:
     // Certificate authorities trusted for the server's certificate besides the
     // system's; taken at the next login.
     void setCaCertificates(const QList<QSslCertificate> &certificates);
-    QList<QSslCertificate> caCertificates() const;
     // Time-out of the meetings-service requests made from now on, in ms.
     void setRequestTimeout(int msec);
     int requestTimeout() const { return m_requestTimeout; }
     // Delay before the first attempt to re-establish a lost link, in ms.
     void setReconnectionDelay(int msec);
-    int reconnectionDelay() const { return m_reconnectionDelay; }
     QString meetingsServiceJid() const { return m_meetingsServiceJid; }
 
     // Hands stanza to the stream; false (with a warning) unless connected. Nothing is

@@ -1,4 +1,6 @@
+#include "client/config/SettingsManager.h"
 #include "client/network/NetworkAccessManager.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TinyProxy.h"
@@ -41,12 +43,11 @@ NetworkAccessManager::Callback recorder(Completion *completion)
     };
 }
 
+// As the user's proxy settings store them (the password enciphered).
 void storeProxyCredentials(const QString &user, const QString &password)
 {
-    QSettings settings;
-    settings.setValue(QStringLiteral("proxy-user"), user);
-    settings.setValue(QStringLiteral("proxy-password"), password);
-    settings.sync();
+    corvane::SettingsManager::instance()->setProxyUser(user);
+    corvane::SettingsManager::instance()->setProxyPassword(password);
 }
 
 } // namespace
@@ -57,6 +58,8 @@ class TestNetworkAccessManager : public QObject
 
 private:
     QTemporaryDir m_settings;
+    QTemporaryDir m_data;
+    configtest::ResourceFolder m_resources;
     testsupport::TinyProxy m_proxy;
     testsupport::MessageLog m_log;
 
@@ -82,8 +85,15 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_settings.isValid());
+        QVERIFY(m_data.isValid());
+        QVERIFY(m_resources.isValid());
         QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+        // The machine store holds the serial under which the proxy password is enciphered.
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
+        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"), "{}"));
+        m_resources.use();
+        configtest::openMachineStore();
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
         QVERIFY(m_proxy.start(QStringLiteral("alice"), QStringLiteral("s3cret")));
         m_log.start();
@@ -253,6 +263,9 @@ private Q_SLOTS:
         HttpsStubServer server;
         QVERIFY(server.start());
         storeProxyCredentials(user, password);
+        // What is offered to the proxy is the password, not its stored form.
+        if (!password.isEmpty())
+            QVERIFY(QSettings().value(QStringLiteral("proxy-password")).toString() != password);
         wrapper()->accessManager()->setProxy(m_proxy.proxy());
         QList<bool> calls;
         wrapper()->setProxyAuthenticationRequiredCallback([&calls](bool attempted) { calls.append(attempted); });

@@ -2,6 +2,7 @@
 #include "client/network/NetworkAccessManager.h"
 #include "client/network/StunTurnManager.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/radov/IceServersText.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
 
@@ -14,6 +15,7 @@
 using corvane::AppConfigurationManager;
 using corvane::NetworkAccessManagerFactory;
 using corvane::stunturn::StunTurnManager;
+using icetest::describe;
 using testsupport::HttpsStubServer;
 
 namespace {
@@ -21,21 +23,6 @@ namespace {
 const QString kSharedKey = QStringLiteral("5D0A7E21-TEST-4C8B-KEY0-9F3E6B1A2C47");
 const QString kFallback = QStringLiteral("stun:127.0.0.1:19302");
 const QString kRoute = QStringLiteral("/stunturn-api/rest/credentials");
-
-// "urls=a,b user=u password=p" per entry.
-QStringList describe(const radov::IceServers &set)
-{
-    QStringList entries;
-    for (const radov::IceServer &server : set.servers()) {
-        QStringList urls;
-        for (const std::string &url : server.urls)
-            urls.append(QString::fromStdString(url));
-        entries.append(QStringLiteral("urls=%1 user=%2 password=%3")
-                           .arg(urls.join(QLatin1Char(',')), QString::fromStdString(server.username),
-                                QString::fromStdString(server.password)));
-    }
-    return entries;
-}
 
 QByteArray credentials(int ttl, const QJsonArray &uris = {QStringLiteral("stun:127.0.0.1:3478"),
                                                           QStringLiteral("turn:127.0.0.1:3478?transport=udp")})

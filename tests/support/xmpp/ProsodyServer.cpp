@@ -63,8 +63,8 @@ void ProsodyServer::writeConfiguration()
         QStringLiteral("component_interfaces = { \"127.0.0.1\" }"),
         // Without this every round trip waits about 44 ms for delayed ACKs.
         QStringLiteral("network_settings = { nagle = false }"),
-        QStringLiteral("modules_enabled = { \"roster\"; \"saslauth\"; \"tls\"; \"disco\"; \"ping\"; \"posix\"%1 }")
-            .arg(m_options.streamManagement ? QStringLiteral("; \"smacks\"") : QString()),
+        // Stream management (XEP-0198) on: the client's reconnection has to cope with it.
+        QStringLiteral("modules_enabled = { \"roster\"; \"saslauth\"; \"tls\"; \"disco\"; \"ping\"; \"posix\"; \"smacks\" }"),
         QStringLiteral("modules_disabled = { \"s2s\" }"),
         QStringLiteral("c2s_require_encryption = true"),
         QStringLiteral("authentication = \"internal_hashed\""),

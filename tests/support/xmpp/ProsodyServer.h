@@ -24,8 +24,6 @@ public:
         // External components ("meetings.velmora.example"), all with componentSecret.
         QStringList components;
         QString componentSecret = QStringLiteral("component-secret");
-        // Stream management (XEP-0198) on the server.
-        bool streamManagement = true;
     };
 
     ProsodyServer();
