@@ -34,7 +34,6 @@ WebSocketReceiver::WebSocketReceiver(const QString &certificate, QObject *parent
         while (QWebSocket *client = m_server.nextPendingConnection()) {
             client->setParent(this);
             ++handshakes;
-            peers.append(client->peerAddress());
             m_clients.append(client);
             connect(client, &QWebSocket::binaryMessageReceived, this,
                     [this](const QByteArray &frame) { frames.append(frame); });

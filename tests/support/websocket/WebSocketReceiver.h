@@ -33,9 +33,8 @@ public:
 
     // Binary frames received, in order, from every client.
     QList<QByteArray> frames;
-    // WebSocket handshakes completed so far, and their peers' addresses.
+    // WebSocket handshakes completed so far.
     int handshakes = 0;
-    QList<QHostAddress> peers;
 
     bool waitForHandshakes(int count, int timeoutMs = 5000);
     bool waitForFrames(int count, int timeoutMs = 5000);
