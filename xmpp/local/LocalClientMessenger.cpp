@@ -106,14 +106,13 @@ bool LocalClientMessenger::logout()
 
 bool LocalClientMessenger::send(const QJsonValue &message)
 {
-    const QByteArray bytes = _convertToString(message);
     bool sent = false;
     if ((m_linkType == None || m_linkType == Xmpp) && m_xmppMessenger)
         sent = m_xmppMessenger->send(message);
     // Only over a link whose receiver has been verified: "connect" may carry the user's
-    // token.
+    // token. The frame is made only for the socket: over XMPP the message travels as an IQ.
     if ((m_linkType == None || m_linkType == WebSocket) && m_webSocket && m_socketVerified) {
-        if (m_webSocket->sendBinaryMessage(bytes) != 0)
+        if (m_webSocket->sendBinaryMessage(_convertToString(message)) != 0)
             sent = true;
     }
     return sent;

@@ -18,27 +18,6 @@ namespace key = corvane::SignalingDefs::MediaList::Message;
 
 namespace {
 
-// The items a conversion built for an outgoing IQ have no owner but the handler: they
-// are freed once every copy has been sent.
-class BuiltItems
-{
-public:
-    explicit BuiltItems(const MediaPtrList &items)
-        : m_items(items)
-    {
-    }
-    BuiltItems(const BuiltItems &) = delete;
-    BuiltItems &operator=(const BuiltItems &) = delete;
-    ~BuiltItems()
-    {
-        for (const MediaPtr &item : qAsConst(m_items))
-            delete item.data();
-    }
-
-private:
-    MediaPtrList m_items;
-};
-
 // "id" is the stanza id of the IQ that brought the message, so that an "addMedia" can
 // be answered.
 QJsonObject mediaJson(const QString &subjectText, const xmpp::iq::MediaIq &iq)
@@ -99,14 +78,20 @@ void XMPPMessenger::_connectMediaSlots()
 bool XMPPMessenger::mediaList(const QJsonValue &message)
 {
     auto iq = MediaSignalingUtils::mediaListToXMPP(message.toObject());
-    const BuiltItems items(iq.mediaList());
+    // The items the conversion built have no owner but this handler: they are freed once
+    // every copy has been sent.
+    xmpp::iq::ParsedMediaItems items;
+    const MediaPtrList built = iq.mediaList();
+    for (const MediaPtr &item : built)
+        items.keep(item);
     return _routeMedia(iq, &XMPPClient::mediaList);
 }
 
 bool XMPPMessenger::addMedia(const QJsonValue &message)
 {
     auto iq = MediaSignalingUtils::addMediaToXMPP(message.toObject());
-    const BuiltItems items({iq.media()});
+    xmpp::iq::ParsedMediaItems items;
+    items.keep(iq.media());
     return _routeMedia(iq, &XMPPClient::addMedia);
 }
 

@@ -217,12 +217,12 @@ void XMPPMessenger::onPresentationIqReceived(const xmpp::iq::PresentationIq &iq)
     const bool answer = iq.type() == QXmppIq::Result;
     if (!answer) {
         // The answer echoes the layout it was given.
-        xmpp::iq::PresentationIq echo(iq.message(), iq.presentationId(), iq.quality(), iq.shareAudio());
+        xmpp::iq::PresentationIq echo = xmpp::messenger::resultOf(iq);
+        echo.setMessage(iq.message());
+        echo.setPresentationId(iq.presentationId());
+        echo.setQuality(iq.quality());
+        echo.setShareAudio(iq.shareAudio());
         echo.setUsers(iq.users());
-        echo.setId(iq.id());
-        echo.setTo(iq.from());
-        echo.setFrom(iq.to());
-        echo.setType(QXmppIq::Result);
         m_xmppClient->presentation(echo);
     }
     QJsonArray users;
@@ -246,11 +246,7 @@ void XMPPMessenger::onPresentationModeIqReceived(const xmpp::iq::PresentationMod
     if (!_acceptSender(iq, Q_FUNC_INFO))
         return;
     // The answer echoes the mode it was given.
-    xmpp::iq::PresentationModeIq ack;
-    ack.setId(iq.id());
-    ack.setTo(iq.from());
-    ack.setFrom(iq.to());
-    ack.setType(QXmppIq::Result);
+    xmpp::iq::PresentationModeIq ack = xmpp::messenger::resultOf(iq);
     ack.setValue(iq.value());
     m_xmppClient->presentationMode(ack);
     QJsonObject json = _signalingJson(kPresentationMode, iq);

@@ -12,6 +12,19 @@ namespace xmpp::messenger {
 // The fill of a routed handler whose IQ carries nothing beyond its head.
 inline constexpr auto headOnly = [](auto &, const QJsonObject &) {};
 
+// The answer to a received IQ: a default IQ of its class, same id, to and from swapped,
+// type result.
+template<typename Iq>
+Iq resultOf(const Iq &received)
+{
+    Iq result;
+    result.setId(received.id());
+    result.setTo(received.from());
+    result.setFrom(received.to());
+    result.setType(QXmppIq::Result);
+    return result;
+}
+
 } // namespace xmpp::messenger
 
 template<typename Iq>
@@ -49,13 +62,8 @@ bool XMPPMessenger::_sendRouted(const QJsonValue &message, const char *signature
 template<typename Iq>
 void XMPPMessenger::_acknowledge(const Iq &received, bool (xmpp::XMPPClient::*method)(const Iq &))
 {
-    Iq ack;
-    ack.setId(received.id());
-    ack.setTo(received.from());
-    ack.setFrom(received.to());
-    ack.setType(QXmppIq::Result);
     // A lost acknowledgement is not reported: the request is handled all the same.
-    (m_xmppClient->*method)(ack);
+    (m_xmppClient->*method)(xmpp::messenger::resultOf(received));
 }
 
 template<typename Iq>

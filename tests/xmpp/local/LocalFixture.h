@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/MessageLog.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "tests/xmpp/XmppTestFixture.h"
 #include "xmpp/client/XMPPClient.h"
@@ -153,35 +154,11 @@ struct Rig
     bool xmppConnected() const { return xmpp() && xmpp()->xmppClient()->isConnected(); }
 };
 
-// Log lines of the messenger, captured while a test runs.
-struct LogCapture
+// Whether log recorded a message of type that contains text.
+inline bool logged(const testsupport::MessageLog &log, QtMsgType type, const QString &text)
 {
-    static QStringList &lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    static void handler(QtMsgType type, const QMessageLogContext &, const QString &text)
-    {
-        static const char *const levels[] = {"debug", "warning", "critical", "fatal", "info"};
-        lines().append(QLatin1String(levels[type]) + QLatin1String(": ") + text);
-    }
-    LogCapture()
-    {
-        lines().clear();
-        qInstallMessageHandler(handler);
-    }
-    ~LogCapture() { qInstallMessageHandler(nullptr); }
-
-    static bool contains(const QString &level, const QString &text)
-    {
-        for (const QString &line : lines()) {
-            if (line.startsWith(level + QLatin1String(": ")) && line.contains(text))
-                return true;
-        }
-        return false;
-    }
-};
+    return !log.texts(type).filter(text).isEmpty();
+}
 
 // Forgets every pinned receiver certificate.
 inline void clearPins()

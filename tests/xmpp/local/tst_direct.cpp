@@ -8,7 +8,6 @@
 #include <QSslConfiguration>
 
 using corvane::LocalClientMessenger;
-using fixture::LogCapture;
 using fixture::Rig;
 using testsupport::WebSocketReceiver;
 
@@ -125,7 +124,8 @@ private Q_SLOTS:
             QVERIFY(receiver.listen(kLoopback, kPort));
         else if (listening == QLatin1String("silent"))
             QVERIFY(silent.listen(kLoopback, kPort));
-        LogCapture log;
+        testsupport::MessageLog log;
+        log.start();
         Rig rig(flag);
         rig.messenger.setChannel(channel);
         QElapsedTimer elapsed;
@@ -148,13 +148,14 @@ private Q_SLOTS:
             QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::WebSocket);
             QCOMPARE(rig.messenger.socketPeerAddress(), QStringLiteral("127.0.0.1"));
             QCOMPARE(receiver.handshakes, 1);
-            QVERIFY(LogCapture::contains(QStringLiteral("debug"), QStringLiteral("trying to connect to...  \"wss://127.0.0.1:8443\"")));
+            QVERIFY(fixture::logged(log, QtDebugMsg,
+                                    QStringLiteral("trying to connect to...  \"wss://127.0.0.1:8443\"")));
         } else {
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
             QCOMPARE(receiver.handshakes, 0);
             QCOMPARE(rig.messenger.socketPeerAddress(), QString());
             if (maxMs == 0)
-                QVERIFY(LogCapture::contains(QStringLiteral("warning"), QStringLiteral("resolves to no receiver address")));
+                QVERIFY(fixture::logged(log, QtWarningMsg, QStringLiteral("resolves to no receiver address")));
         }
         rig.messenger.logout();
     }
@@ -414,7 +415,8 @@ private Q_SLOTS:
         TrustedTestCa authority(trustTestCa);
         WebSocketReceiver receiver(presented);
         QVERIFY(receiver.listen(kLoopback, kPort));
-        LogCapture log;
+        testsupport::MessageLog log;
+        log.start();
         Rig rig(false);
         rig.recorder.hook = [&rig](const QString &) { rig.messenger.send(kConnect); };
         rig.messenger.setChannel(kLoopbackId);
@@ -432,8 +434,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(receiver.frames, QList<QByteArray>());
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
-            QVERIFY(LogCapture::contains(
-                QStringLiteral("warning"),
+            QVERIFY(fixture::logged(
+                log, QtWarningMsg,
                 QStringLiteral("The receiver at \"127.0.0.1\" presented a changed certificate: link refused. Pinned "
                                "SHA-256 \"%1\" presented SHA-256 \"%2\"")
                     .arg(testsupport::certificateFingerprint(pinned), testsupport::certificateFingerprint(presented))));

@@ -12,7 +12,6 @@
 
 using corvane::LocalClientMessenger;
 using corvane::ServiceDefinition;
-using fixture::LogCapture;
 using fixture::Rig;
 using testsupport::WebSocketReceiver;
 
@@ -207,7 +206,8 @@ private Q_SLOTS:
         if (kinds.contains(QLatin1String("changed")))
             fixture::pin(QStringLiteral("127.0.0.1"), testsupport::certificateFingerprint(QStringLiteral("receiver")));
         Services services(kinds);
-        LogCapture log;
+        testsupport::MessageLog log;
+        log.start();
         Rig rig;
         QVERIFY(join(rig));
         rig.recorder.names.clear();
@@ -237,7 +237,7 @@ private Q_SLOTS:
             QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::Xmpp);
             QVERIFY(rig.xmppConnected());
             QVERIFY(rig.messenger.isLobby());
-            QVERIFY(LogCapture::contains(QStringLiteral("debug"), QStringLiteral("Connecting using XMPP")));
+            QVERIFY(fixture::logged(log, QtDebugMsg, QStringLiteral("Connecting using XMPP")));
             for (const testsupport::SilentListener *listener : services.silent)
                 QCOMPARE(listener->accepted, 1);
             for (const WebSocketReceiver *receiver : services.receivers)
@@ -333,10 +333,11 @@ private Q_SLOTS:
         rig.recorder.names.clear();
 
         Services services({QStringLiteral("live")});
-        LogCapture log;
+        testsupport::MessageLog log;
+        log.start();
         QVERIFY(rig.messenger.requestReceiverJid(kMeetingId));
         QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
-        QTRY_VERIFY(LogCapture::contains(QStringLiteral("debug"), QStringLiteral("There is No connection step for 4")));
+        QTRY_VERIFY(fixture::logged(log, QtDebugMsg, QStringLiteral("There is No connection step for 4")));
         QTest::qWait(300);
         QCOMPARE(rig.recorder.names, QStringList());
         QCOMPARE(services.handshakes(), 0);
@@ -400,7 +401,8 @@ private Q_SLOTS:
         QFETCH(QString, expected);
 
         Services services({QStringLiteral("silent")});
-        LogCapture log;
+        testsupport::MessageLog log;
+        log.start();
         Rig rig;
         QVERIFY(join(rig));
         QVERIFY(answerReceiverJid(services.definitions));
@@ -409,10 +411,9 @@ private Q_SLOTS:
         Q_EMIT rig.xmpp()->xmppError(fixture::XmppErrorCode(code));
         QCOMPARE(rig.recorder.names, QStringList{expected});
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
-        QVERIFY(LogCapture::contains(
-            QStringLiteral("warning"),
-            QStringLiteral("XMPPClientMessenger::xmppError ")
-                + QLatin1String(QMetaEnum::fromType<fixture::XmppErrorCode>().valueToKey(code))));
+        QVERIFY(fixture::logged(log, QtWarningMsg,
+                                QStringLiteral("XMPPClientMessenger::xmppError ")
+                                    + QLatin1String(QMetaEnum::fromType<fixture::XmppErrorCode>().valueToKey(code))));
         rig.messenger.logout();
     }
 
