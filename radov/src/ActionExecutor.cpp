@@ -9,22 +9,15 @@
 namespace radov {
 
 ActionExecutor::ActionExecutor(bool joinable)
-    : m_joinable(joinable)
+    : ExecutorThread(joinable)
 {
     qDebug().nospace() << "joinable: " << joinable;
-    m_thread = std::thread(&ActionExecutor::run, this);
+    start();
 }
 
 ActionExecutor::~ActionExecutor()
 {
-    if (m_thread.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_running = false;
-            m_condition.notify_one();
-        }
-        m_thread.join();
-    }
+    finish();
     // Actions queued after the last pass.
     qDeleteAll(m_pending);
 }
@@ -56,28 +49,10 @@ void ActionExecutor::flush()
     m_pending.clear();
 }
 
-void ActionExecutor::stop()
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_joinable && m_thread.joinable())
-        m_thread.detach();
-    m_running = false;
-    m_condition.notify_one();
-    // Nothing here touches the executor once the lock is released: a self-deleting one
-    // may be gone by then.
-}
-
-bool ActionExecutor::joinable() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_joinable;
-}
-
 void ActionExecutor::setJoinable(bool joinable)
 {
     qDebug() << joinable;
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_joinable = joinable;
+    ExecutorThread::setJoinable(joinable);
 }
 
 void ActionExecutor::handOverBatch()
@@ -88,23 +63,17 @@ void ActionExecutor::handOverBatch()
     m_pending.clear();
 }
 
-void ActionExecutor::run()
+void ActionExecutor::loop(std::unique_lock<std::mutex> &lock)
 {
-    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_condition.wait(lock, [this] { return !m_running || m_wakeRequested; });
         m_wakeRequested = false;
-        // A stop lets the peer see one last batch, empty or not. The lock is held
-        // throughout, so actions added meanwhile make the next batch.
+        // The lock is held throughout, so actions added meanwhile make the next batch.
         if (!m_running || !m_pending.isEmpty())
             handOverBatch();
         if (!m_running)
-            break;
+            return;
     }
-    const bool selfDeleting = !m_joinable;
-    lock.unlock();
-    if (selfDeleting)
-        delete this;
 }
 
 } // namespace radov

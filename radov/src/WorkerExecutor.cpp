@@ -5,24 +5,14 @@
 namespace radov {
 
 WorkerExecutor::WorkerExecutor(bool joinable)
-    : m_joinable(joinable)
+    : ExecutorThread(joinable)
 {
-    // Started last, once every member it reads exists.
-    m_thread = std::thread(&WorkerExecutor::run, this);
+    start();
 }
 
 WorkerExecutor::~WorkerExecutor()
 {
-    // A self-deleting executor's thread was detached before it could end, so only a
-    // joinable one is waited for here.
-    if (m_thread.joinable()) {
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            m_running = false;
-            m_condition.notify_one();
-        }
-        m_thread.join();
-    }
+    finish();
 }
 
 void WorkerExecutor::add_work(Task task)
@@ -43,37 +33,12 @@ void WorkerExecutor::flush()
     // Destroyed outside the lock: a task's captures may queue work as they go.
 }
 
-void WorkerExecutor::stop()
+void WorkerExecutor::loop(std::unique_lock<std::mutex> &lock)
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    if (!m_joinable && m_thread.joinable())
-        m_thread.detach();
-    m_running = false;
-    m_condition.notify_one();
-    // Nothing here touches the executor once the lock is released: a self-deleting one
-    // may be gone by then.
-}
-
-bool WorkerExecutor::joinable() const
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_joinable;
-}
-
-void WorkerExecutor::setJoinable(bool joinable)
-{
-    std::lock_guard<std::mutex> lock(m_mutex);
-    m_joinable = joinable;
-}
-
-void WorkerExecutor::run()
-{
-    std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_condition.wait(lock, [this] { return !m_running || !m_tasks.empty(); });
-        // Stopped with nothing left: what was queued before or during the stop has run.
         if (m_tasks.empty())
-            break;
+            return;
         Task task = std::move(m_tasks.front());
         m_tasks.pop_front();
         lock.unlock();
@@ -82,10 +47,6 @@ void WorkerExecutor::run()
         task = nullptr;
         lock.lock();
     }
-    const bool selfDeleting = !m_joinable;
-    lock.unlock();
-    if (selfDeleting)
-        delete this;
 }
 
 } // namespace radov
