@@ -19,10 +19,7 @@ void ActionExecutorFactory::deleteActionExecutor(ActionExecutor *executor)
 {
     if (!executor)
         return;
-    const bool joinable = executor->joinable();
-    executor->stop();
-    if (joinable)
-        delete executor;
+    ActionExecutor::release(executor);
 }
 
 } // namespace radov

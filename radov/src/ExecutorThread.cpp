@@ -9,6 +9,14 @@ ExecutorThread::ExecutorThread(bool joinable)
 
 ExecutorThread::~ExecutorThread() = default;
 
+void ExecutorThread::release(ExecutorThread *executor)
+{
+    const bool joinable = executor->joinable();
+    executor->stop();
+    if (joinable)
+        delete executor;
+}
+
 void ExecutorThread::start()
 {
     m_thread = std::thread(&ExecutorThread::run, this);

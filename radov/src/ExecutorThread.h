@@ -27,6 +27,10 @@ protected:
     explicit ExecutorThread(bool joinable);
     virtual ~ExecutorThread();
 
+    // What the factories' deletes do: stops the executor and destroys a joinable one,
+    // which waits for its last pass; a self-deleting one frees itself.
+    static void release(ExecutorThread *executor);
+
     // Called last by the derived constructor, once every member the loop reads exists.
     void start();
     // Called first by the derived destructor, while the members the loop reads still

@@ -23,10 +23,7 @@ void WorkerExecutorFactory::deleteWorkerExecutor(WorkerExecutor *executor)
         qDebug() << "No worker executor available";
         return;
     }
-    const bool joinable = executor->joinable();
-    executor->stop();
-    if (joinable)
-        delete executor;
+    WorkerExecutor::release(executor);
 }
 
 } // namespace radov
