@@ -1,5 +1,9 @@
 #include "radov/src/Common.h"
 
+#include "avcore/VideoDataFrame.h"
+#include "radov/src/capturer/VideoBufferAVCore.h"
+
+#include "api/video/video_frame.h"
 #include "common_video/libyuv/include/webrtc_libyuv.h"
 #include "media/base/video_common.h"
 #include "modules/desktop_capture/desktop_geometry.h"
@@ -106,6 +110,43 @@ QString Common::toString(const webrtc::PeerConnectionInterface::IceConnectionSta
     default:
         return QStringLiteral("IceConnection_New");
     }
+}
+
+std::shared_ptr<avcore::VideoDataFrame> Common::getAVCoreFrame(const webrtc::VideoFrame &frame)
+{
+    const rtc::scoped_refptr<webrtc::VideoFrameBuffer> buffer = frame.video_frame_buffer();
+    if (!buffer)
+        return nullptr;
+    if (static_cast<int>(buffer->type()) == AVCORE_TYPE) {
+        // Already an avcore frame: shared, not copied.
+        const auto *wrapper = dynamic_cast<const VideoBufferAVCore *>(buffer.get());
+        return wrapper ? wrapper->frame() : nullptr;
+    }
+
+    // A native buffer is converted; the converted copy is held until its planes are copied.
+    rtc::scoped_refptr<webrtc::I420BufferInterface> converted;
+    const webrtc::I420BufferInterface *planes = nullptr;
+    switch (buffer->type()) {
+    case webrtc::VideoFrameBuffer::Type::kI420:
+        planes = buffer->GetI420();
+        break;
+    case webrtc::VideoFrameBuffer::Type::kNative:
+        converted = buffer->ToI420();
+        planes = converted.get();
+        break;
+    default:
+        break;
+    }
+    if (!planes)
+        return nullptr;
+
+    // The frame takes its own copy of the planes, so it outlives the WebRTC frame.
+    auto avcoreFrame = std::make_shared<avcore::VideoDataFrame>(
+        const_cast<uint8_t *>(planes->DataY()), const_cast<uint8_t *>(planes->DataU()),
+        const_cast<uint8_t *>(planes->DataV()), planes->StrideY(), planes->StrideU(), planes->StrideV(),
+        planes->width(), planes->height(), avcore::I420, frame.timestamp_us(), true);
+    avcoreFrame->rotation = frame.rotation();
+    return avcoreFrame;
 }
 
 bool Common::CapabilityToFormat(const webrtc::VideoCaptureCapability &capability,

@@ -7,9 +7,14 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <utility>
 
 #include "api/peer_connection_interface.h"
+
+namespace avcore {
+class VideoDataFrame;
+}
 
 namespace cricket {
 struct VideoFormat;
@@ -17,6 +22,7 @@ struct VideoFormat;
 
 namespace webrtc {
 class DesktopSize;
+class VideoFrame;
 struct VideoCaptureCapability;
 enum class VideoType;
 }
@@ -65,6 +71,11 @@ public:
     static QString toString(const webrtc::PeerConnectionInterface::PeerConnectionState &state);
     static QString toString(const webrtc::PeerConnectionInterface::IceGatheringState &state);
     static QString toString(const webrtc::PeerConnectionInterface::IceConnectionState &state);
+
+    // An avcore frame for display: the frame a wrapper buffer already carries, else an
+    // I420 copy that owns its planes, with the frame's timestamp and rotation. Null for
+    // buffers that cannot be converted (I422, I444, NV12, 10-bit, alpha).
+    static std::shared_ptr<avcore::VideoDataFrame> getAVCoreFrame(const webrtc::VideoFrame &frame);
 
     static bool CapabilityToFormat(const webrtc::VideoCaptureCapability &capability,
                                    cricket::VideoFormat *format);

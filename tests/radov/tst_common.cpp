@@ -1,7 +1,17 @@
+#include "avcore/VideoDataFrame.h"
 #include "radov/src/Common.h"
+#include "radov/src/capturer/VideoBufferAVCore.h"
 
 #include <QtTest>
 
+#include <functional>
+#include <optional>
+
+#include "api/make_ref_counted.h"
+#include "api/video/i420_buffer.h"
+#include "api/video/i444_buffer.h"
+#include "api/video/nv12_buffer.h"
+#include "api/video/video_frame.h"
 #include "common_video/libyuv/include/webrtc_libyuv.h"
 #include "media/base/video_common.h"
 #include "modules/desktop_capture/desktop_geometry.h"
@@ -25,6 +35,66 @@ constexpr uint32_t packed(const char (&code)[5])
 } // namespace
 
 Q_DECLARE_METATYPE(StateKind)
+namespace {
+
+using MakeBuffer = std::function<rtc::scoped_refptr<webrtc::VideoFrameBuffer>()>;
+
+// Plane 0 is Y, 1 U, 2 V.
+uint8_t pattern(int plane, int row, int column)
+{
+    return uint8_t(plane * 60 + row * 13 + column * 3);
+}
+
+rtc::scoped_refptr<webrtc::I420Buffer> patterned(int width, int height, int strideY, int strideUV)
+{
+    auto buffer = webrtc::I420Buffer::Create(width, height, strideY, strideUV, strideUV);
+    uint8_t *const planes[] = {buffer->MutableDataY(), buffer->MutableDataU(), buffer->MutableDataV()};
+    for (int plane = 0; plane < 3; ++plane) {
+        const int stride = plane == 0 ? strideY : strideUV;
+        const int rows = plane == 0 ? height : buffer->ChromaHeight();
+        const int columns = plane == 0 ? width : buffer->ChromaWidth();
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < columns; ++column)
+                planes[plane][row * stride + column] = pattern(plane, row, column);
+        }
+    }
+    return buffer;
+}
+
+// A platform buffer (camera, decoder) that converts to the I420 buffer it was given; with
+// none its conversion fails.
+class NativeBuffer : public webrtc::VideoFrameBuffer
+{
+public:
+    explicit NativeBuffer(rtc::scoped_refptr<webrtc::I420BufferInterface> converted, Type type = Type::kNative)
+        : m_converted(converted)
+        , m_type(type)
+    {
+    }
+
+    Type type() const override { return m_type; }
+    int width() const override { return m_converted ? m_converted->width() : 16; }
+    int height() const override { return m_converted ? m_converted->height() : 16; }
+    rtc::scoped_refptr<webrtc::I420BufferInterface> ToI420() override { return m_converted; }
+
+private:
+    rtc::scoped_refptr<webrtc::I420BufferInterface> m_converted;
+    Type m_type;
+};
+
+webrtc::VideoFrame videoFrame(const rtc::scoped_refptr<webrtc::VideoFrameBuffer> &buffer, int rotation)
+{
+    return webrtc::VideoFrame::Builder()
+        .set_video_frame_buffer(buffer)
+        .set_timestamp_us(1234567)
+        .set_rotation(webrtc::VideoRotation(rotation))
+        .build();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(MakeBuffer)
+
 
 class TestCommon : public QObject
 {
@@ -200,6 +270,71 @@ private Q_SLOTS:
             QCOMPARE(Common::toString(PC::IceConnectionState(value)), name);
             break;
         }
+    }
+
+    void frameConversion_data()
+    {
+        QTest::addColumn<MakeBuffer>("make");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("I420 with padded rows") << MakeBuffer([] { return patterned(6, 4, 8, 5); }) << 0 << QSize(6, 4);
+        QTest::newRow("I420 turned 90 keeps its unrotated size")
+            << MakeBuffer([] { return patterned(8, 4, 8, 4); }) << 90 << QSize(8, 4);
+        QTest::newRow("I420 of odd size turned 270") << MakeBuffer([] { return patterned(5, 3, 5, 3); }) << 270 << QSize(5, 3);
+        QTest::newRow("native buffer converted first") << MakeBuffer([] {
+            return rtc::make_ref_counted<NativeBuffer>(patterned(4, 2, 4, 2));
+        }) << 180 << QSize(4, 2);
+        QTest::newRow("native buffer that cannot be converted")
+            << MakeBuffer([] { return rtc::make_ref_counted<NativeBuffer>(nullptr); }) << 0 << QSize();
+        QTest::newRow("NV12") << MakeBuffer([] { return webrtc::NV12Buffer::Create(4, 2); }) << 0 << QSize();
+        QTest::newRow("I444") << MakeBuffer([] { return webrtc::I444Buffer::Create(4, 2); }) << 0 << QSize();
+        QTest::newRow("the wrapper's type on another buffer") << MakeBuffer([] {
+            return rtc::make_ref_counted<NativeBuffer>(patterned(4, 2, 4, 2),
+                                                       webrtc::VideoFrameBuffer::Type(Common::AVCORE_TYPE));
+        }) << 0 << QSize();
+    }
+
+    void frameConversion()
+    {
+        QFETCH(MakeBuffer, make);
+        QFETCH(int, rotation);
+        QFETCH(QSize, size);
+        std::optional<webrtc::VideoFrame> source = videoFrame(make(), rotation);
+        const std::shared_ptr<avcore::VideoDataFrame> frame = Common::getAVCoreFrame(*source);
+        if (!size.isValid()) {
+            QVERIFY(!frame);
+            return;
+        }
+        QVERIFY(frame);
+        QVERIFY(frame->copied);
+        // The WebRTC frame and its buffer are gone; the copy stays readable.
+        source.reset();
+        QCOMPARE(frame->colorFormat, avcore::I420);
+        QCOMPARE(QSize(frame->width, frame->height), size);
+        QCOMPARE(frame->rotation, rotation);
+        QCOMPARE(frame->pts, int64_t(1234567));
+        // Tightly packed: rows of the width, then of half the width.
+        const int width = size.width();
+        const int height = size.height();
+        uint8_t *const planes[] = {frame->dataY(), frame->dataU(), frame->dataV()};
+        for (int plane = 0; plane < 3; ++plane) {
+            const int columns = plane == 0 ? width : width / 2;
+            const int rows = plane == 0 ? height : height / 2;
+            for (int row = 0; row < rows; ++row) {
+                for (int column = 0; column < columns; ++column)
+                    QCOMPARE(planes[plane][row * columns + column], pattern(plane, row, column));
+            }
+        }
+    }
+
+    void wrappedFrameIsSharedNotCopied()
+    {
+        const auto wrapped = std::make_shared<avcore::VideoDataFrame>();
+        const auto buffer = rtc::make_ref_counted<radov::VideoBufferAVCore>(wrapped);
+        QVERIFY(!buffer->ToI420());
+        QCOMPARE(Common::getAVCoreFrame(videoFrame(buffer, 90)).get(), wrapped.get());
+        // The wrapped frame is handed on as it is, rotation included.
+        QCOMPARE(wrapped->rotation, 0);
     }
 };
 
