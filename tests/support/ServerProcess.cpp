@@ -80,6 +80,12 @@ bool ServerProcess::waitUntil(const std::function<bool()> &done, int timeoutMs)
     return done();
 }
 
+bool ServerProcess::write(const QByteArray &bytes)
+{
+    // Sent by the event loop, which waitUntil() runs.
+    return isRunning() && m_process->write(bytes) == bytes.size();
+}
+
 void ServerProcess::readAvailable()
 {
     if (!m_process)

@@ -43,6 +43,9 @@ public:
     bool waitUntil(const std::function<bool()> &done, int timeoutMs);
     // Takes in the output that has arrived, without running the event loop.
     void readAvailable();
+    // Queues bytes for the program's standard input (sent while the event loop runs);
+    // false when it is not running.
+    bool write(const QByteArray &bytes);
 
     // Kept from the last start on, also after the program has ended.
     QString output() const { return m_output; }
