@@ -1,8 +1,9 @@
 #include "whiteboard/common/WorkerExecutor.h"
 
 WorkerExecutor::WorkerExecutor()
-    : m_thread(&WorkerExecutor::run, this)
 {
+    // Started once every member exists: the loop takes the lock at once.
+    m_thread = std::thread(&WorkerExecutor::run, this);
 }
 
 WorkerExecutor::~WorkerExecutor()

@@ -4,11 +4,75 @@
 #include "whiteboard/common/WorkerExecutor.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <QMetaObject>
 #include <QUrl>
 
+#include <condition_variable>
 #include <mutex>
+
+namespace {
+
+// Decoding uses Qt's plugin loader, which the application's destruction takes down.
+// Idle job threads are left to end with the process, but the application waits for a
+// decode already under way before it goes, and no decode starts afterwards.
+class DecodeGate
+{
+public:
+    static DecodeGate &instance()
+    {
+        static DecodeGate *const gate = new DecodeGate;
+        return *gate;
+    }
+
+    // Registers the wait with the running application (once per application).
+    void watchApplication()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const QCoreApplication *app = QCoreApplication::instance();
+        if (!app || app == m_watched)
+            return;
+        m_watched = app;
+        m_closed = false;
+        qAddPostRoutine([] { DecodeGate::instance().close(); });
+    }
+
+    bool enter()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_closed)
+            return false;
+        ++m_active;
+        return true;
+    }
+
+    void leave()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_active;
+        }
+        m_idle.notify_all();
+    }
+
+private:
+    void close()
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_closed = true;
+        m_watched = nullptr;
+        m_idle.wait(lock, [this] { return m_active == 0; });
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_idle;
+    const QCoreApplication *m_watched = nullptr;
+    bool m_closed = false;
+    int m_active = 0;
+};
+
+} // namespace
 
 struct ImageModel::LoadState
 {
@@ -101,6 +165,7 @@ void ImageModel::setPath(const QString &path)
         m_load->executor = executor;
         ++m_load->pendingJobs;
     }
+    DecodeGate::instance().watchApplication();
     std::shared_ptr<LoadState> state = m_load;
     executor->add_work([state] {
         QString path;
@@ -111,9 +176,11 @@ void ImageModel::setPath(const QString &path)
         }
         // Decoding takes the time: it runs without the lock.
         QImage image;
-        const bool read = !path.isEmpty();
-        if (read)
+        bool read = !path.isEmpty() && DecodeGate::instance().enter();
+        if (read) {
             image = QImage(path);
+            DecodeGate::instance().leave();
+        }
 
         WorkerExecutor *done = nullptr;
         {
