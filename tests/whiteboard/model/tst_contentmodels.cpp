@@ -1,9 +1,12 @@
 #include "whiteboard/common/ImageCache.h"
+#include "whiteboard/common/WorkerExecutor.h"
 #include "whiteboard/model/ImageModel.h"
 #include "whiteboard/model/OfficeDocumentModel.h"
 #include "whiteboard/model/TextModel.h"
 
 #include <QtTest>
+
+#include <future>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -158,6 +161,39 @@ private Q_SLOTS:
         QTRY_COMPARE(spy.count(), 2);
         QCOMPARE(model.size(), QSizeF(64, 32));
         QVERIFY(model.imageFullLoaded());
+    }
+
+    void executorGoesBackOnce()
+    {
+        // The pool is drained and given one executor of the test's, held up by a gate,
+        // so that the model queues both its loads on it.
+        WorkerExecutorFactory *pool = WorkerExecutorFactory::instance();
+        std::vector<WorkerExecutor *> drained;
+        for (int i = 0; i < 64; ++i)
+            drained.push_back(pool->createWorkerExecutor());
+        auto *executor = new WorkerExecutor;
+        std::promise<void> gate;
+        executor->add_work([&gate] { gate.get_future().wait(); });
+        pool->storeWorkerExecutor(executor);
+
+        ImageModel model;
+        QSignalSpy spy(&model, &ImageModel::imageLoaded);
+        model.setPath(writePicture(QStringLiteral("first.png"), QSize(3, 3)));
+        model.setPath(writePicture(QStringLiteral("second.png"), QSize(6, 6)));
+        gate.set_value();
+        QTRY_COMPARE(spy.count(), 2);
+        std::promise<void> barrier;
+        executor->add_work([&barrier] { barrier.set_value(); });
+        barrier.get_future().wait();
+
+        // Handed back once, by the last load: the pool holds it once.
+        QCOMPARE(pool->createWorkerExecutor(), executor);
+        WorkerExecutor *next = pool->createWorkerExecutor();
+        QVERIFY(next != executor);
+        drained.push_back(executor);
+        drained.push_back(next);
+        for (WorkerExecutor *each : drained)
+            pool->storeWorkerExecutor(each);
     }
 
     void destroyedWhileLoading()
