@@ -16,14 +16,11 @@ void ImageShapeItem::setConnections()
 {
     if (!m_model)
         return;
-    const auto link = [this](auto signal, auto handler) { connect(m_model, signal, this, handler, Qt::UniqueConnection); };
-    link(&ShapeModel::currentStateChanged, &ImageShapeItem::onCurrentStateChanged);
-    link(&ShapeModel::positionChanged, &ImageShapeItem::onPositionChanged);
-    link(&ShapeModel::rotationChanged, &ImageShapeItem::onRotationChanged);
-    link(&ShapeModel::sizeChanged, &ImageShapeItem::onSizeChanged);
-    link(&ShapeModel::creationDateChanged, &ImageShapeItem::onCreationDateChanged);
-    link(&ShapeModel::uploadingPercentChanged, &ImageShapeItem::onUploadingPercentChanged);
-    link(&ShapeModel::downloadingPercentChanged, &ImageShapeItem::onDownloadingPercentChanged);
+    connectPlacement();
+    connect(m_model, &ShapeModel::uploadingPercentChanged, this, &ImageShapeItem::onUploadingPercentChanged,
+            Qt::UniqueConnection);
+    connect(m_model, &ShapeModel::downloadingPercentChanged, this, &ImageShapeItem::onDownloadingPercentChanged,
+            Qt::UniqueConnection);
 }
 
 bool ImageShapeItem::isValid() const

@@ -14,14 +14,7 @@ void OfficeDocumentItem::initModel()
 
 void OfficeDocumentItem::setConnections()
 {
-    if (!m_model)
-        return;
-    const auto link = [this](auto signal, auto handler) { connect(m_model, signal, this, handler, Qt::UniqueConnection); };
-    link(&ShapeModel::currentStateChanged, &OfficeDocumentItem::onCurrentStateChanged);
-    link(&ShapeModel::positionChanged, &OfficeDocumentItem::onPositionChanged);
-    link(&ShapeModel::rotationChanged, &OfficeDocumentItem::onRotationChanged);
-    link(&ShapeModel::sizeChanged, &OfficeDocumentItem::onSizeChanged);
-    link(&ShapeModel::creationDateChanged, &OfficeDocumentItem::onCreationDateChanged);
+    connectPlacement();
 }
 
 bool OfficeDocumentItem::isInHitArea(const QPointF &point, int)
@@ -46,19 +39,8 @@ void OfficeDocumentItem::paint(QPainter *)
 
 void OfficeDocumentItem::resizeFinished(QPointF positionValue, QSizeF sizeValue, bool notifyPersistence)
 {
-    if (!m_model)
-        return;
-    bool changed = false;
-    if (!varnixgeometry::fuzzyEqual(positionValue, m_lastDragPosition)) {
-        m_lastDragPosition = positionValue;
-        m_model->setPosition(positionValue);
-        changed = true;
-    }
-    if (!varnixgeometry::fuzzyEqual(sizeValue, m_lastResizeSize)) {
-        m_lastResizeSize = sizeValue;
-        m_model->setSize(sizeValue);
-        changed = true;
-    }
-    if (changed)
-        Q_EMIT resized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
+    const bool moved = finishResizePosition(positionValue);
+    const bool resized = finishResizeSize(sizeValue);
+    if (moved || resized)
+        Q_EMIT this->resized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
 }

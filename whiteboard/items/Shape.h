@@ -134,6 +134,13 @@ protected:
     void onUploadingPercentChanged() { Q_EMIT uploadingPercentChanged(); }
     void onDownloadingPercentChanged() { Q_EMIT downloadingPercentChanged(); }
 
+    // The model signals that place and stack the item and report its state.
+    void connectPlacement();
+    // At the end of a resize: store and apply what differs from the last one; true
+    // when it did.
+    bool finishResizePosition(const QPointF &position);
+    bool finishResizeSize(const QSizeF &size);
+
     void initPens();
     void updateBlurPen();
     // Where a grouped item lies on target once its group was scaled and turned.
@@ -496,13 +503,44 @@ void Shape<T>::setConnections()
     link(&ShapeModel::lineColorChanged, &Shape<T>::onLineColorChanged);
     link(&ShapeModel::lineWidthChanged, &Shape<T>::onLineWidthChanged);
     link(&ShapeModel::brushColorChanged, &Shape<T>::onBrushColorChanged);
+    connectPlacement();
+    link(&ShapeModel::uploadingPercentChanged, &Shape<T>::onUploadingPercentChanged);
+    link(&ShapeModel::downloadingPercentChanged, &Shape<T>::onDownloadingPercentChanged);
+}
+
+template<class T>
+void Shape<T>::connectPlacement()
+{
+    if (!m_model)
+        return;
+    const auto link = [this](auto signal, auto handler) {
+        QObject::connect(m_model, signal, this, handler, Qt::UniqueConnection);
+    };
     link(&ShapeModel::currentStateChanged, &Shape<T>::onCurrentStateChanged);
     link(&ShapeModel::positionChanged, &Shape<T>::onPositionChanged);
     link(&ShapeModel::rotationChanged, &Shape<T>::onRotationChanged);
     link(&ShapeModel::sizeChanged, &Shape<T>::onSizeChanged);
     link(&ShapeModel::creationDateChanged, &Shape<T>::onCreationDateChanged);
-    link(&ShapeModel::uploadingPercentChanged, &Shape<T>::onUploadingPercentChanged);
-    link(&ShapeModel::downloadingPercentChanged, &Shape<T>::onDownloadingPercentChanged);
+}
+
+template<class T>
+bool Shape<T>::finishResizePosition(const QPointF &position)
+{
+    if (!m_model || varnixgeometry::fuzzyEqual(position, m_lastDragPosition))
+        return false;
+    m_lastDragPosition = position;
+    m_model->setPosition(position);
+    return true;
+}
+
+template<class T>
+bool Shape<T>::finishResizeSize(const QSizeF &size)
+{
+    if (!m_model || varnixgeometry::fuzzyEqual(size, m_lastResizeSize))
+        return false;
+    m_lastResizeSize = size;
+    m_model->setSize(size);
+    return true;
 }
 
 template<class T>

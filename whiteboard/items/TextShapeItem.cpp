@@ -313,19 +313,9 @@ void TextShapeItem::resizeFinished(QPointF positionValue, QSizeF sizeValue, QStr
 {
     if (!m_model)
         return;
-    bool positionChanged = false;
-    if (!varnixgeometry::fuzzyEqual(positionValue, m_lastDragPosition)) {
-        m_lastDragPosition = positionValue;
-        m_model->setPosition(positionValue);
-        positionChanged = true;
-    }
-    bool sizeChanged = false;
-    if (!varnixgeometry::fuzzyEqual(sizeValue, m_lastResizeSize)) {
-        m_lastResizeSize = sizeValue;
-        m_model->setSize(sizeValue);
-        sizeChanged = true;
-    }
+    const bool moved = finishResizePosition(positionValue);
+    const bool resized = finishResizeSize(sizeValue);
     m_model->setText(text);
-    if (sizeChanged || positionChanged || colorChanged)
-        Q_EMIT resized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
+    if (moved || resized || colorChanged)
+        Q_EMIT this->resized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
 }

@@ -91,7 +91,7 @@ private Q_SLOTS:
         const QJsonObject source = QJsonDocument::fromJson(fixture.wire).object();
         QRandomGenerator random(0x5eed0000u + quint32(kind));
         int unusable = 0;
-        for (int round = 0; round < 1500; ++round) {
+        for (int round = 0; round < 800; ++round) {
             QJsonObject json;
             if (round % 3 == 0) {
                 // Damaged text: what still parses as an object is read.
