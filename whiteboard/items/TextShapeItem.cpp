@@ -31,10 +31,13 @@ void TextShapeItem::setConnections()
     if (!m_model)
         return;
     connect(m_model, &TextModel::backgroundColorChanged, this, &TextShapeItem::backgroundColorChanged, Qt::UniqueConnection);
-    connect(m_model, &ShapeModel::currentStateChanged, this, [this] {
-        if (m_model && m_model->currentState() == VarnixTypes::Drawed)
-            update();
-    });
+    connect(m_model, &ShapeModel::currentStateChanged, this, &TextShapeItem::repaintWhenDrawn, Qt::UniqueConnection);
+}
+
+void TextShapeItem::repaintWhenDrawn()
+{
+    if (m_model && m_model->currentState() == VarnixTypes::Drawed)
+        update();
 }
 
 bool TextShapeItem::isValid() const

@@ -102,6 +102,7 @@ Q_SIGNALS:
     void fileUrlChanged();
 
 private:
+    void repaintWhenDrawn();
     void emitFormatChanged();
     // A cursor spanning the selection, for block formats.
     QTextCursor selectionCursor() const;
