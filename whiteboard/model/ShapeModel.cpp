@@ -1,0 +1,314 @@
+#include "whiteboard/model/ShapeModel.h"
+
+#include "whiteboard/model/JsonValues.h"
+#include "whiteboard/model/Varnix.h"
+#include "whiteboard/model/VarnixGeometry.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <cmath>
+
+const QString ShapeModel::ID_KEY = QStringLiteral("uuid");
+const QString ShapeModel::TYPE_KEY = QStringLiteral("type");
+const QString ShapeModel::POSITION_KEY = QStringLiteral("position");
+const QString ShapeModel::POSITION_X_KEY = QStringLiteral("x");
+const QString ShapeModel::POSITION_Y_KEY = QStringLiteral("y");
+const QString ShapeModel::SIZE_KEY = QStringLiteral("size");
+const QString ShapeModel::SIZE_WIDTH_KEY = QStringLiteral("width");
+const QString ShapeModel::SIZE_HEIGHT_KEY = QStringLiteral("height");
+const QString ShapeModel::SHAPE_PROPERTIES_KEY = QStringLiteral("shapeProps");
+const QString ShapeModel::CURRENT_STATE_KEY = QStringLiteral("currentState");
+const QString ShapeModel::ROTATION_KEY = QStringLiteral("rotation");
+const QString ShapeModel::SCALE_KEY = QStringLiteral("scale");
+const QString ShapeModel::CREATION_DATE_KEY = QStringLiteral("creationDate");
+const QString ShapeModel::MODIFICATION_DATE_KEY = QStringLiteral("modificationDate");
+
+ShapeModel::ShapeModel(QObject *parent)
+    : QObject(parent)
+    , m_id(QUuid::createUuid())
+    , m_position(Varnix::UNSET, Varnix::UNSET)
+    , m_size(Varnix::UNSET, Varnix::UNSET)
+{
+    // Dates ahead of every real one: a shape being drawn stacks above finished ones.
+    m_creationDate = QDateTime::currentDateTime().addYears(2).toMSecsSinceEpoch();
+    m_modificationDate = m_creationDate;
+}
+
+QByteArray ShapeModel::id() const
+{
+    return m_id.toByteArray();
+}
+
+QString ShapeModel::name() const
+{
+    return m_id.toString();
+}
+
+void ShapeModel::setId(const QByteArray &id)
+{
+    m_id = QUuid::fromString(QLatin1String(id));
+}
+
+void ShapeModel::setType(const VarnixTypes::ShapeType &type)
+{
+    m_type = type;
+    Q_EMIT typeChanged();
+}
+
+void ShapeModel::setPosition(const QPointF &position)
+{
+    if (varnixgeometry::fuzzyEqual(m_position, position))
+        return;
+    m_position = position;
+    Q_EMIT positionChanged();
+}
+
+void ShapeModel::setSize(const QSizeF &size)
+{
+    if (varnixgeometry::fuzzyEqual(m_size, size))
+        return;
+    m_size = size;
+    Q_EMIT sizeChanged();
+}
+
+void ShapeModel::setLineColor(const QColor &color)
+{
+    if (m_properties.setLineColor(color))
+        Q_EMIT lineColorChanged();
+}
+
+void ShapeModel::setBrushColor(const QColor &color)
+{
+    if (m_properties.setBrushColor(color))
+        Q_EMIT brushColorChanged();
+}
+
+void ShapeModel::setLineWidth(const int &width)
+{
+    if (m_properties.setLineWidth(width))
+        Q_EMIT lineWidthChanged();
+}
+
+void ShapeModel::setCurrentState(const VarnixTypes::ShapeState &state)
+{
+    if (m_currentState == state)
+        return;
+    m_currentState = state;
+    Q_EMIT currentStateChanged();
+}
+
+void ShapeModel::setRotation(const double &rotation)
+{
+    if (m_rotation == rotation)
+        return;
+    m_rotation = rotation;
+    Q_EMIT rotationChanged();
+}
+
+void ShapeModel::setCreationDate(const qint64 &date)
+{
+    if (m_creationDate == date)
+        return;
+    m_creationDate = date;
+    Q_EMIT creationDateChanged();
+}
+
+void ShapeModel::setModificationDate(const qint64 &date)
+{
+    if (m_modificationDate == date)
+        return;
+    m_modificationDate = date;
+    Q_EMIT modificationDateChanged();
+}
+
+void ShapeModel::setUploadingPercent(double percent)
+{
+    if (m_uploadingPercent == percent)
+        return;
+    m_uploadingPercent = percent;
+    Q_EMIT uploadingPercentChanged();
+}
+
+void ShapeModel::setDownloadingPercent(double percent)
+{
+    if (m_downloadingPercent == percent)
+        return;
+    m_downloadingPercent = percent;
+    Q_EMIT downloadingPercentChanged();
+}
+
+void ShapeModel::transform(const QPointF &position, const double &rotation, const double &scale, bool keepPosition)
+{
+    setPosition(position);
+    setRotation(rotation);
+    if (scale != 1.0)
+        this->scale(scale, keepPosition);
+}
+
+qint64 ShapeModel::getCreationDate(const QVariantMap &map)
+{
+    return map.value(CREATION_DATE_KEY, 0).toLongLong();
+}
+
+qint64 ShapeModel::getModificationDate(const QVariantMap &map)
+{
+    return map.value(MODIFICATION_DATE_KEY, 0).toLongLong();
+}
+
+void ShapeModel::setSmoothFactor(const double &, const int &, const int &)
+{
+}
+
+QColor ShapeModel::backgroundColor() const
+{
+    return QColor(Qt::transparent);
+}
+
+void ShapeModel::asMap(QVariantMap &map) const
+{
+    map.insert(ID_KEY, m_id);
+    map.insert(TYPE_KEY, m_type);
+    map.insert(POSITION_KEY, m_position);
+    map.insert(SIZE_KEY, m_size);
+    QVariantMap properties;
+    m_properties.asMap(properties);
+    map.insert(SHAPE_PROPERTIES_KEY, properties);
+    map.insert(CURRENT_STATE_KEY, m_currentState);
+    map.insert(ROTATION_KEY, m_rotation);
+    map.insert(CREATION_DATE_KEY, m_creationDate);
+    map.insert(MODIFICATION_DATE_KEY, m_modificationDate);
+}
+
+void ShapeModel::fromMap(const QVariantMap &map, bool *ok)
+{
+    m_id = map.value(ID_KEY, m_id).toUuid();
+    m_type = map.value(TYPE_KEY, m_type).toInt();
+    m_position = map.value(POSITION_KEY, m_position).toPointF();
+    m_size = map.value(SIZE_KEY, m_size).toSizeF();
+    m_properties.fromMap(map.value(SHAPE_PROPERTIES_KEY).toMap());
+    m_currentState = map.value(CURRENT_STATE_KEY, m_currentState).toInt();
+    // A group exists only while its selection lasts.
+    if (m_currentState == VarnixTypes::Grouped)
+        m_currentState = VarnixTypes::Drawed;
+    m_rotation = map.value(ROTATION_KEY, m_rotation).toDouble();
+    const double creation = map.value(CREATION_DATE_KEY, double(m_creationDate)).toDouble();
+    m_creationDate = varnixjson::toInt64(QJsonValue(creation), 0);
+    m_modificationDate = map.value(MODIFICATION_DATE_KEY, m_modificationDate).toLongLong();
+    if (ok)
+        *ok = true;
+}
+
+QJsonObject ShapeModel::pointToJson(const QPointF &point)
+{
+    return QJsonObject{{POSITION_X_KEY, point.x()}, {POSITION_Y_KEY, point.y()}};
+}
+
+QPointF ShapeModel::pointFromJson(const QJsonValue &value)
+{
+    const QJsonObject point = value.toObject();
+    return QPointF(point.value(POSITION_X_KEY).toDouble(0), point.value(POSITION_Y_KEY).toDouble(0));
+}
+
+void ShapeModel::asJson(QJsonObject &json) const
+{
+    json.insert(ID_KEY, name());
+    json.insert(TYPE_KEY, m_type);
+    json.insert(POSITION_KEY, pointToJson(m_position));
+    json.insert(SIZE_KEY, QJsonObject{{SIZE_WIDTH_KEY, m_size.width()}, {SIZE_HEIGHT_KEY, m_size.height()}});
+    json.insert(ShapeProperties::LINE_COLOR_KEY, varnixjson::fromColor(m_properties.lineColor()));
+    json.insert(ShapeProperties::BRUSH_COLOR_KEY, varnixjson::fromColor(m_properties.brushColor()));
+    json.insert(ShapeProperties::LINE_WIDTH_KEY, m_properties.storedLineWidth());
+    json.insert(ROTATION_KEY, m_rotation);
+    json.insert(SCALE_KEY, m_scale);
+    json.insert(CREATION_DATE_KEY, m_creationDate);
+    json.insert(MODIFICATION_DATE_KEY, m_modificationDate);
+}
+
+void ShapeModel::fromJson(const QJsonObject &json)
+{
+    m_id = QUuid::fromString(json.value(ID_KEY).toString());
+    m_type = varnixjson::toInt(json.value(TYPE_KEY));
+    m_position = pointFromJson(json.value(POSITION_KEY));
+    const QJsonObject size = json.value(SIZE_KEY).toObject();
+    m_size = QSizeF(size.value(SIZE_WIDTH_KEY).toDouble(0), size.value(SIZE_HEIGHT_KEY).toDouble(0));
+    m_properties.setLineColor(varnixjson::toColor(json.value(ShapeProperties::LINE_COLOR_KEY)));
+    m_properties.setBrushColor(varnixjson::toColor(json.value(ShapeProperties::BRUSH_COLOR_KEY)));
+    m_properties.setLineWidth(varnixjson::toInt(json.value(ShapeProperties::LINE_WIDTH_KEY)));
+    m_currentState = VarnixTypes::Drawed;
+    m_rotation = json.value(ROTATION_KEY).toDouble(0);
+    m_scale = json.value(SCALE_KEY).toDouble(1.0);
+    m_creationDate = varnixjson::toInt64(json.value(CREATION_DATE_KEY));
+    m_modificationDate = varnixjson::toInt64(json.value(MODIFICATION_DATE_KEY));
+}
+
+void ShapeModel::binded()
+{
+    Q_EMIT typeChanged();
+    Q_EMIT positionChanged();
+    Q_EMIT sizeChanged();
+    Q_EMIT rotationChanged();
+    Q_EMIT lineColorChanged();
+    Q_EMIT lineWidthChanged();
+    Q_EMIT brushColorChanged();
+    Q_EMIT currentStateChanged();
+    Q_EMIT creationDateChanged();
+    Q_EMIT modificationDateChanged();
+    Q_EMIT uploadingPercentChanged();
+}
+
+QString ShapeModel::text() const
+{
+    return QString();
+}
+
+void ShapeModel::scale(const double &factor, bool keepPosition)
+{
+    m_scale = factor;
+    setLineWidth(int(std::max(double(Varnix::MIN_LINE_WIDTH), lineWidth() * factor)));
+    if (!keepPosition)
+        setPosition(varnixgeometry::unscalePoint(m_position, m_size, factor));
+    setSize(QSizeF(m_size.width() * factor, m_size.height() * factor));
+}
+
+bool ShapeModel::usablePoint(const QPointF &point)
+{
+    const auto usable = [](double v) { return std::isfinite(v) && std::abs(v) <= USABLE_COORDINATE_LIMIT; };
+    return usable(point.x()) && usable(point.y());
+}
+
+bool ShapeModel::isUsable(QString *reason) const
+{
+    const auto fail = [reason](const char *why) {
+        if (reason)
+            *reason = QString::fromLatin1(why);
+        return false;
+    };
+    if (!usablePoint(m_position))
+        return fail("position out of range");
+    if (!usablePoint(QPointF(m_size.width(), m_size.height())))
+        return fail("size out of range");
+    if (!std::isfinite(m_rotation))
+        return fail("rotation not finite");
+    if (!std::isfinite(m_scale) || m_scale <= 0)
+        return fail("scale not above 0");
+    return true;
+}
+
+bool ShapeModel::sameShape(const ShapeModel &other) const
+{
+    return id() == other.id() && m_type == other.m_type && varnixgeometry::fuzzyEqual(m_position, other.m_position)
+        && varnixgeometry::fuzzyEqual(m_size, other.m_size) && m_properties == other.m_properties
+        && m_currentState == other.m_currentState && m_rotation == other.m_rotation;
+}
+
+bool ShapeModel::operator==(const ShapeModel &other) const
+{
+    return sameShape(other) && m_creationDate == other.m_creationDate;
+}
+
+QDebug operator<<(QDebug debug, const ShapeModel &model)
+{
+    debug << "type=" << model.type() << ", currentState=" << model.currentState();
+    return debug;
+}
