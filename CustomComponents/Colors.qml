@@ -3,8 +3,9 @@ import QtQuick 2.15
 import Corvane 1.0
 
 // Every colour of the interface. The theme colours carry the names of the theme's keys and
-// are read once; a key the theme lacks gives an empty colour (transparent black) and the
-// theme manager's warning.
+// are read once. A key the theme lacks gives the theme manager's warning and an empty
+// colour, which must paint nothing: Qt turns an empty colour text into opaque black, so it
+// is made transparent here.
 QtObject {
     readonly property color transparent: "transparent"
 
@@ -23,281 +24,281 @@ QtObject {
     }
 
     // Text
-    readonly property color colorTextPrimary: ThemeManager.color("colorTextPrimary")
-    readonly property color colorTextPrimaryInverse: ThemeManager.color("colorTextPrimaryInverse")
-    readonly property color colorTextPrimaryAlpha: ThemeManager.color("colorTextPrimaryAlpha")
-    readonly property color colorTextSecondary: ThemeManager.color("colorTextSecondary")
-    readonly property color colorTextSecondaryInverse: ThemeManager.color("colorTextSecondaryInverse")
-    readonly property color colorTextTertiary: ThemeManager.color("colorTextTertiary")
-    readonly property color colorTextTertiaryInverse: ThemeManager.color("colorTextTertiaryInverse")
-    readonly property color colorTextBrandPrimary: ThemeManager.color("colorTextBrandPrimary")
-    readonly property color colorTextBrandSecondary: ThemeManager.color("colorTextBrandSecondary")
-    readonly property color colorTextError: ThemeManager.color("colorTextError")
-    readonly property color colorTextWarning: ThemeManager.color("colorTextWarning")
-    readonly property color colorTextDisabled: ThemeManager.color("colorTextDisabled")
-    readonly property color colorTextPlaceholder: ThemeManager.color("colorTextPlaceholder")
+    readonly property color colorTextPrimary: ThemeManager.color("colorTextPrimary") || transparent
+    readonly property color colorTextPrimaryInverse: ThemeManager.color("colorTextPrimaryInverse") || transparent
+    readonly property color colorTextPrimaryAlpha: ThemeManager.color("colorTextPrimaryAlpha") || transparent
+    readonly property color colorTextSecondary: ThemeManager.color("colorTextSecondary") || transparent
+    readonly property color colorTextSecondaryInverse: ThemeManager.color("colorTextSecondaryInverse") || transparent
+    readonly property color colorTextTertiary: ThemeManager.color("colorTextTertiary") || transparent
+    readonly property color colorTextTertiaryInverse: ThemeManager.color("colorTextTertiaryInverse") || transparent
+    readonly property color colorTextBrandPrimary: ThemeManager.color("colorTextBrandPrimary") || transparent
+    readonly property color colorTextBrandSecondary: ThemeManager.color("colorTextBrandSecondary") || transparent
+    readonly property color colorTextError: ThemeManager.color("colorTextError") || transparent
+    readonly property color colorTextWarning: ThemeManager.color("colorTextWarning") || transparent
+    readonly property color colorTextDisabled: ThemeManager.color("colorTextDisabled") || transparent
+    readonly property color colorTextPlaceholder: ThemeManager.color("colorTextPlaceholder") || transparent
 
     // Surfaces
-    readonly property color colorSurfacePrimary: ThemeManager.color("colorSurfacePrimary")
-    readonly property color colorSurfacePrimaryInverse: ThemeManager.color("colorSurfacePrimaryInverse")
-    readonly property color colorSurfacePrimaryInverseAlpha: ThemeManager.color("colorSurfacePrimaryInverseAlpha")
-    readonly property color colorSurfaceSecondary: ThemeManager.color("colorSurfaceSecondary")
-    readonly property color colorSurfaceSecondaryInverse: ThemeManager.color("colorSurfaceSecondaryInverse")
-    readonly property color colorSurfaceTertiary: ThemeManager.color("colorSurfaceTertiary")
-    readonly property color colorSurfaceTertiaryInverse: ThemeManager.color("colorSurfaceTertiaryInverse")
-    readonly property color colorSurfaceAlpha: ThemeManager.color("colorSurfaceAlpha")
-    readonly property color colorSurfaceAlphaInverse: ThemeManager.color("colorSurfaceAlphaInverse")
-    readonly property color colorSurfaceSecondaryAlpha: ThemeManager.color("colorSurfaceSecondaryAlpha")
-    readonly property color colorSurfaceElevated: ThemeManager.color("colorSurfaceElevated")
-    readonly property color colorSurfaceElevatedAlpha: ThemeManager.color("colorSurfaceElevatedAlpha")
-    readonly property color colorSurfaceElevatedSecondary: ThemeManager.color("colorSurfaceElevatedSecondary")
-    readonly property color colorSurfaceBrandPrimary: ThemeManager.color("colorSurfaceBrandPrimary")
-    readonly property color colorSurfaceBrandPrimaryAccent: ThemeManager.color("colorSurfaceBrandPrimaryAccent")
-    readonly property color colorSurfaceActive: ThemeManager.color("colorSurfaceActive")
-    readonly property color colorSurfaceInactive: ThemeManager.color("colorSurfaceInactive")
-    readonly property color colorSurfaceWhite: ThemeManager.color("colorSurfaceWhite")
-    readonly property color colorSurfaceSuccess: ThemeManager.color("colorSurfaceSuccess")
-    readonly property color colorSurfaceBase: ThemeManager.color("colorSurfaceBase")
-    readonly property color colorSurfaceSecondaryMid: ThemeManager.color("colorSurfaceSecondaryMid")
-    readonly property color colorSurfaceBrandPrimaryLight: ThemeManager.color("colorSurfaceBrandPrimaryLight")
+    readonly property color colorSurfacePrimary: ThemeManager.color("colorSurfacePrimary") || transparent
+    readonly property color colorSurfacePrimaryInverse: ThemeManager.color("colorSurfacePrimaryInverse") || transparent
+    readonly property color colorSurfacePrimaryInverseAlpha: ThemeManager.color("colorSurfacePrimaryInverseAlpha") || transparent
+    readonly property color colorSurfaceSecondary: ThemeManager.color("colorSurfaceSecondary") || transparent
+    readonly property color colorSurfaceSecondaryInverse: ThemeManager.color("colorSurfaceSecondaryInverse") || transparent
+    readonly property color colorSurfaceTertiary: ThemeManager.color("colorSurfaceTertiary") || transparent
+    readonly property color colorSurfaceTertiaryInverse: ThemeManager.color("colorSurfaceTertiaryInverse") || transparent
+    readonly property color colorSurfaceAlpha: ThemeManager.color("colorSurfaceAlpha") || transparent
+    readonly property color colorSurfaceAlphaInverse: ThemeManager.color("colorSurfaceAlphaInverse") || transparent
+    readonly property color colorSurfaceSecondaryAlpha: ThemeManager.color("colorSurfaceSecondaryAlpha") || transparent
+    readonly property color colorSurfaceElevated: ThemeManager.color("colorSurfaceElevated") || transparent
+    readonly property color colorSurfaceElevatedAlpha: ThemeManager.color("colorSurfaceElevatedAlpha") || transparent
+    readonly property color colorSurfaceElevatedSecondary: ThemeManager.color("colorSurfaceElevatedSecondary") || transparent
+    readonly property color colorSurfaceBrandPrimary: ThemeManager.color("colorSurfaceBrandPrimary") || transparent
+    readonly property color colorSurfaceBrandPrimaryAccent: ThemeManager.color("colorSurfaceBrandPrimaryAccent") || transparent
+    readonly property color colorSurfaceActive: ThemeManager.color("colorSurfaceActive") || transparent
+    readonly property color colorSurfaceInactive: ThemeManager.color("colorSurfaceInactive") || transparent
+    readonly property color colorSurfaceWhite: ThemeManager.color("colorSurfaceWhite") || transparent
+    readonly property color colorSurfaceSuccess: ThemeManager.color("colorSurfaceSuccess") || transparent
+    readonly property color colorSurfaceBase: ThemeManager.color("colorSurfaceBase") || transparent
+    readonly property color colorSurfaceSecondaryMid: ThemeManager.color("colorSurfaceSecondaryMid") || transparent
+    readonly property color colorSurfaceBrandPrimaryLight: ThemeManager.color("colorSurfaceBrandPrimaryLight") || transparent
 
     // Icons
-    readonly property color colorIconPlaceholder: ThemeManager.color("colorIconPlaceholder")
-    readonly property color colorIconBrandPrimary: ThemeManager.color("colorIconBrandPrimary")
-    readonly property color colorIconBrandSecondary: ThemeManager.color("colorIconBrandSecondary")
-    readonly property color colorIconPrimaryInverse: ThemeManager.color("colorIconPrimaryInverse")
-    readonly property color colorIconSecondary: ThemeManager.color("colorIconSecondary")
-    readonly property color colorIconTertiary: ThemeManager.color("colorIconTertiary")
-    readonly property color colorIconPrimary: ThemeManager.color("colorIconPrimary")
-    readonly property color colorIconInfo: ThemeManager.color("colorIconInfo")
-    readonly property color colorIconSuccess: ThemeManager.color("colorIconSuccess")
-    readonly property color colorIconSuccessInverse: ThemeManager.color("colorIconSuccessInverse")
-    readonly property color colorIconError: ThemeManager.color("colorIconError")
-    readonly property color colorIconWarning: ThemeManager.color("colorIconWarning")
-    readonly property color colorIconDisabled: ThemeManager.color("colorIconDisabled")
-    readonly property color colorIconPrimaryHover: ThemeManager.color("colorIconPrimaryHover")
-    readonly property color colorIconPrimaryPressed: ThemeManager.color("colorIconPrimaryPressed")
+    readonly property color colorIconPlaceholder: ThemeManager.color("colorIconPlaceholder") || transparent
+    readonly property color colorIconBrandPrimary: ThemeManager.color("colorIconBrandPrimary") || transparent
+    readonly property color colorIconBrandSecondary: ThemeManager.color("colorIconBrandSecondary") || transparent
+    readonly property color colorIconPrimaryInverse: ThemeManager.color("colorIconPrimaryInverse") || transparent
+    readonly property color colorIconSecondary: ThemeManager.color("colorIconSecondary") || transparent
+    readonly property color colorIconTertiary: ThemeManager.color("colorIconTertiary") || transparent
+    readonly property color colorIconPrimary: ThemeManager.color("colorIconPrimary") || transparent
+    readonly property color colorIconInfo: ThemeManager.color("colorIconInfo") || transparent
+    readonly property color colorIconSuccess: ThemeManager.color("colorIconSuccess") || transparent
+    readonly property color colorIconSuccessInverse: ThemeManager.color("colorIconSuccessInverse") || transparent
+    readonly property color colorIconError: ThemeManager.color("colorIconError") || transparent
+    readonly property color colorIconWarning: ThemeManager.color("colorIconWarning") || transparent
+    readonly property color colorIconDisabled: ThemeManager.color("colorIconDisabled") || transparent
+    readonly property color colorIconPrimaryHover: ThemeManager.color("colorIconPrimaryHover") || transparent
+    readonly property color colorIconPrimaryPressed: ThemeManager.color("colorIconPrimaryPressed") || transparent
 
     // Strokes
-    readonly property color colorStrokePrimary: ThemeManager.color("colorStrokePrimary")
-    readonly property color colorStrokeFocusOutline: ThemeManager.color("colorStrokeFocusOutline")
-    readonly property color colorStrokeSecondary: ThemeManager.color("colorStrokeSecondary")
+    readonly property color colorStrokePrimary: ThemeManager.color("colorStrokePrimary") || transparent
+    readonly property color colorStrokeFocusOutline: ThemeManager.color("colorStrokeFocusOutline") || transparent
+    readonly property color colorStrokeSecondary: ThemeManager.color("colorStrokeSecondary") || transparent
 
     // Miscellaneous
-    readonly property color colorMiscMisc01: ThemeManager.color("colorMiscMisc01")
-    readonly property color colorMiscMisc02: ThemeManager.color("colorMiscMisc02")
-    readonly property color colorMiscMisc03: ThemeManager.color("colorMiscMisc03")
-    readonly property color colorMiscMisc04: ThemeManager.color("colorMiscMisc04")
-    readonly property color colorMiscMisc05: ThemeManager.color("colorMiscMisc05")
-    readonly property color colorMiscMisc06: ThemeManager.color("colorMiscMisc06")
-    readonly property color colorMiscMisc07: ThemeManager.color("colorMiscMisc07")
-    readonly property color colorMiscMisc08: ThemeManager.color("colorMiscMisc08")
-    readonly property color colorMiscMisc09: ThemeManager.color("colorMiscMisc09")
-    readonly property color colorMiscMisc10: ThemeManager.color("colorMiscMisc10")
-    readonly property color colorMiscMisc11: ThemeManager.color("colorMiscMisc11")
-    readonly property color colorMiscMisc12: ThemeManager.color("colorMiscMisc12")
-    readonly property color colorMiscMisc14: ThemeManager.color("colorMiscMisc14")
+    readonly property color colorMiscMisc01: ThemeManager.color("colorMiscMisc01") || transparent
+    readonly property color colorMiscMisc02: ThemeManager.color("colorMiscMisc02") || transparent
+    readonly property color colorMiscMisc03: ThemeManager.color("colorMiscMisc03") || transparent
+    readonly property color colorMiscMisc04: ThemeManager.color("colorMiscMisc04") || transparent
+    readonly property color colorMiscMisc05: ThemeManager.color("colorMiscMisc05") || transparent
+    readonly property color colorMiscMisc06: ThemeManager.color("colorMiscMisc06") || transparent
+    readonly property color colorMiscMisc07: ThemeManager.color("colorMiscMisc07") || transparent
+    readonly property color colorMiscMisc08: ThemeManager.color("colorMiscMisc08") || transparent
+    readonly property color colorMiscMisc09: ThemeManager.color("colorMiscMisc09") || transparent
+    readonly property color colorMiscMisc10: ThemeManager.color("colorMiscMisc10") || transparent
+    readonly property color colorMiscMisc11: ThemeManager.color("colorMiscMisc11") || transparent
+    readonly property color colorMiscMisc12: ThemeManager.color("colorMiscMisc12") || transparent
+    readonly property color colorMiscMisc14: ThemeManager.color("colorMiscMisc14") || transparent
 
     // Avatar
-    readonly property color colorAvatarBackground: ThemeManager.color("colorAvatarBackground")
+    readonly property color colorAvatarBackground: ThemeManager.color("colorAvatarBackground") || transparent
 
     // Basic
-    readonly property color colorBasicWhite: ThemeManager.color("colorBasicWhite")
-    readonly property color colorBasicBlack: ThemeManager.color("colorBasicBlack")
+    readonly property color colorBasicWhite: ThemeManager.color("colorBasicWhite") || transparent
+    readonly property color colorBasicBlack: ThemeManager.color("colorBasicBlack") || transparent
 
     // Default buttons
-    readonly property color buttonDefaultPrimaryBgDefault: ThemeManager.color("buttonDefaultPrimaryBgDefault")
-    readonly property color buttonDefaultSecondaryBgHover: ThemeManager.color("buttonDefaultSecondaryBgHover")
-    readonly property color buttonDefaultSecondaryStrokeDefault: ThemeManager.color("buttonDefaultSecondaryStrokeDefault")
-    readonly property color buttonDefaultSecondaryStrokeHover: ThemeManager.color("buttonDefaultSecondaryStrokeHover")
-    readonly property color buttonDefaultSecondaryStrokePressed: ThemeManager.color("buttonDefaultSecondaryStrokePressed")
-    readonly property color buttonDefaultSecondaryStrokeLoading: ThemeManager.color("buttonDefaultSecondaryStrokeLoading")
-    readonly property color buttonDefaultSecondaryStrokeFocus: ThemeManager.color("buttonDefaultSecondaryStrokeFocus")
-    readonly property color buttonDefaultSecondaryStrokeFocusOutline: ThemeManager.color("buttonDefaultSecondaryStrokeFocusOutline")
-    readonly property color buttonDefaultSecondaryStrokeDisabled: ThemeManager.color("buttonDefaultSecondaryStrokeDisabled")
-    readonly property color buttonDefaultPrimaryBgHover: ThemeManager.color("buttonDefaultPrimaryBgHover")
-    readonly property color buttonDefaultPrimaryBgPressed: ThemeManager.color("buttonDefaultPrimaryBgPressed")
-    readonly property color buttonDefaultPrimaryBgLoading: ThemeManager.color("buttonDefaultPrimaryBgLoading")
-    readonly property color buttonDefaultPrimaryBgFocus: ThemeManager.color("buttonDefaultPrimaryBgFocus")
-    readonly property color buttonDefaultTertiaryBgHover: ThemeManager.color("buttonDefaultTertiaryBgHover")
-    readonly property color buttonDefaultTertiaryStrokeFocusOutline: ThemeManager.color("buttonDefaultTertiaryStrokeFocusOutline")
-    readonly property color buttonDefaultPrimaryStrokeFocusOutline: ThemeManager.color("buttonDefaultPrimaryStrokeFocusOutline")
+    readonly property color buttonDefaultPrimaryBgDefault: ThemeManager.color("buttonDefaultPrimaryBgDefault") || transparent
+    readonly property color buttonDefaultSecondaryBgHover: ThemeManager.color("buttonDefaultSecondaryBgHover") || transparent
+    readonly property color buttonDefaultSecondaryStrokeDefault: ThemeManager.color("buttonDefaultSecondaryStrokeDefault") || transparent
+    readonly property color buttonDefaultSecondaryStrokeHover: ThemeManager.color("buttonDefaultSecondaryStrokeHover") || transparent
+    readonly property color buttonDefaultSecondaryStrokePressed: ThemeManager.color("buttonDefaultSecondaryStrokePressed") || transparent
+    readonly property color buttonDefaultSecondaryStrokeLoading: ThemeManager.color("buttonDefaultSecondaryStrokeLoading") || transparent
+    readonly property color buttonDefaultSecondaryStrokeFocus: ThemeManager.color("buttonDefaultSecondaryStrokeFocus") || transparent
+    readonly property color buttonDefaultSecondaryStrokeFocusOutline: ThemeManager.color("buttonDefaultSecondaryStrokeFocusOutline") || transparent
+    readonly property color buttonDefaultSecondaryStrokeDisabled: ThemeManager.color("buttonDefaultSecondaryStrokeDisabled") || transparent
+    readonly property color buttonDefaultPrimaryBgHover: ThemeManager.color("buttonDefaultPrimaryBgHover") || transparent
+    readonly property color buttonDefaultPrimaryBgPressed: ThemeManager.color("buttonDefaultPrimaryBgPressed") || transparent
+    readonly property color buttonDefaultPrimaryBgLoading: ThemeManager.color("buttonDefaultPrimaryBgLoading") || transparent
+    readonly property color buttonDefaultPrimaryBgFocus: ThemeManager.color("buttonDefaultPrimaryBgFocus") || transparent
+    readonly property color buttonDefaultTertiaryBgHover: ThemeManager.color("buttonDefaultTertiaryBgHover") || transparent
+    readonly property color buttonDefaultTertiaryStrokeFocusOutline: ThemeManager.color("buttonDefaultTertiaryStrokeFocusOutline") || transparent
+    readonly property color buttonDefaultPrimaryStrokeFocusOutline: ThemeManager.color("buttonDefaultPrimaryStrokeFocusOutline") || transparent
 
     // Destructive buttons
-    readonly property color buttonDestructivePrimaryBgDefault: ThemeManager.color("buttonDestructivePrimaryBgDefault")
-    readonly property color buttonDestructivePrimaryStrokeFocusOutline: ThemeManager.color("buttonDestructivePrimaryStrokeFocusOutline")
-    readonly property color buttonDestructivePrimaryBgHover: ThemeManager.color("buttonDestructivePrimaryBgHover")
-    readonly property color buttonDestructivePrimaryBgPressed: ThemeManager.color("buttonDestructivePrimaryBgPressed")
-    readonly property color buttonDestructivePrimaryBgLoading: ThemeManager.color("buttonDestructivePrimaryBgLoading")
-    readonly property color buttonDestructivePrimaryBgFocus: ThemeManager.color("buttonDestructivePrimaryBgFocus")
-    readonly property color buttonDestructivePrimaryBgDisabled: ThemeManager.color("buttonDestructivePrimaryBgDisabled")
-    readonly property color buttonDestructiveSecondaryBgHover: ThemeManager.color("buttonDestructiveSecondaryBgHover")
-    readonly property color buttonDestructiveSecondaryStrokeDefault: ThemeManager.color("buttonDestructiveSecondaryStrokeDefault")
-    readonly property color buttonDestructiveTertiaryBgHover: ThemeManager.color("buttonDestructiveTertiaryBgHover")
-    readonly property color buttonDestructiveTertiaryStrokeFocusOutline: ThemeManager.color("buttonDestructiveTertiaryStrokeFocusOutline")
-    readonly property color buttonDestructiveSecondaryStrokeHover: ThemeManager.color("buttonDestructiveSecondaryStrokeHover")
-    readonly property color buttonDestructiveSecondaryStrokePressed: ThemeManager.color("buttonDestructiveSecondaryStrokePressed")
-    readonly property color buttonDestructiveSecondaryStrokeLoading: ThemeManager.color("buttonDestructiveSecondaryStrokeLoading")
-    readonly property color buttonDestructiveSecondaryStrokeFocus: ThemeManager.color("buttonDestructiveSecondaryStrokeFocus")
-    readonly property color buttonDestructiveSecondaryStrokeFocusOutline: ThemeManager.color("buttonDestructiveSecondaryStrokeFocusOutline")
-    readonly property color buttonDestructiveSecondaryStrokeDisabled: ThemeManager.color("buttonDestructiveSecondaryStrokeDisabled")
+    readonly property color buttonDestructivePrimaryBgDefault: ThemeManager.color("buttonDestructivePrimaryBgDefault") || transparent
+    readonly property color buttonDestructivePrimaryStrokeFocusOutline: ThemeManager.color("buttonDestructivePrimaryStrokeFocusOutline") || transparent
+    readonly property color buttonDestructivePrimaryBgHover: ThemeManager.color("buttonDestructivePrimaryBgHover") || transparent
+    readonly property color buttonDestructivePrimaryBgPressed: ThemeManager.color("buttonDestructivePrimaryBgPressed") || transparent
+    readonly property color buttonDestructivePrimaryBgLoading: ThemeManager.color("buttonDestructivePrimaryBgLoading") || transparent
+    readonly property color buttonDestructivePrimaryBgFocus: ThemeManager.color("buttonDestructivePrimaryBgFocus") || transparent
+    readonly property color buttonDestructivePrimaryBgDisabled: ThemeManager.color("buttonDestructivePrimaryBgDisabled") || transparent
+    readonly property color buttonDestructiveSecondaryBgHover: ThemeManager.color("buttonDestructiveSecondaryBgHover") || transparent
+    readonly property color buttonDestructiveSecondaryStrokeDefault: ThemeManager.color("buttonDestructiveSecondaryStrokeDefault") || transparent
+    readonly property color buttonDestructiveTertiaryBgHover: ThemeManager.color("buttonDestructiveTertiaryBgHover") || transparent
+    readonly property color buttonDestructiveTertiaryStrokeFocusOutline: ThemeManager.color("buttonDestructiveTertiaryStrokeFocusOutline") || transparent
+    readonly property color buttonDestructiveSecondaryStrokeHover: ThemeManager.color("buttonDestructiveSecondaryStrokeHover") || transparent
+    readonly property color buttonDestructiveSecondaryStrokePressed: ThemeManager.color("buttonDestructiveSecondaryStrokePressed") || transparent
+    readonly property color buttonDestructiveSecondaryStrokeLoading: ThemeManager.color("buttonDestructiveSecondaryStrokeLoading") || transparent
+    readonly property color buttonDestructiveSecondaryStrokeFocus: ThemeManager.color("buttonDestructiveSecondaryStrokeFocus") || transparent
+    readonly property color buttonDestructiveSecondaryStrokeFocusOutline: ThemeManager.color("buttonDestructiveSecondaryStrokeFocusOutline") || transparent
+    readonly property color buttonDestructiveSecondaryStrokeDisabled: ThemeManager.color("buttonDestructiveSecondaryStrokeDisabled") || transparent
 
     // Neutral buttons
-    readonly property color buttonNeutralPrimaryBgDefault: ThemeManager.color("buttonNeutralPrimaryBgDefault")
-    readonly property color buttonNeutralPrimaryStrokeFocusOutline: ThemeManager.color("buttonNeutralPrimaryStrokeFocusOutline")
-    readonly property color buttonNeutralPrimaryBgHover: ThemeManager.color("buttonNeutralPrimaryBgHover")
-    readonly property color buttonNeutralPrimaryBgPressed: ThemeManager.color("buttonNeutralPrimaryBgPressed")
-    readonly property color buttonNeutralPrimaryBgLoading: ThemeManager.color("buttonNeutralPrimaryBgLoading")
-    readonly property color buttonNeutralPrimaryBgFocus: ThemeManager.color("buttonNeutralPrimaryBgFocus")
-    readonly property color buttonNeutralPrimaryBgDisabled: ThemeManager.color("buttonNeutralPrimaryBgDisabled")
-    readonly property color buttonNeutralSecondaryBgHover: ThemeManager.color("buttonNeutralSecondaryBgHover")
-    readonly property color buttonNeutralSecondaryStrokeDefault: ThemeManager.color("buttonNeutralSecondaryStrokeDefault")
-    readonly property color buttonNeutralSecondaryStrokeHover: ThemeManager.color("buttonNeutralSecondaryStrokeHover")
-    readonly property color buttonNeutralSecondaryStrokePressed: ThemeManager.color("buttonNeutralSecondaryStrokePressed")
-    readonly property color buttonNeutralSecondaryStrokeLoading: ThemeManager.color("buttonNeutralSecondaryStrokeLoading")
-    readonly property color buttonNeutralSecondaryStrokeFocus: ThemeManager.color("buttonNeutralSecondaryStrokeFocus")
-    readonly property color buttonNeutralSecondaryStrokeFocusOutline: ThemeManager.color("buttonNeutralSecondaryStrokeFocusOutline")
-    readonly property color buttonNeutralSecondaryStrokeDisabled: ThemeManager.color("buttonNeutralSecondaryStrokeDisabled")
-    readonly property color buttonNeutralTertiaryBgHover: ThemeManager.color("buttonNeutralTertiaryBgHover")
-    readonly property color buttonNeutralTertiaryStrokeFocusOutline: ThemeManager.color("buttonNeutralTertiaryStrokeFocusOutline")
+    readonly property color buttonNeutralPrimaryBgDefault: ThemeManager.color("buttonNeutralPrimaryBgDefault") || transparent
+    readonly property color buttonNeutralPrimaryStrokeFocusOutline: ThemeManager.color("buttonNeutralPrimaryStrokeFocusOutline") || transparent
+    readonly property color buttonNeutralPrimaryBgHover: ThemeManager.color("buttonNeutralPrimaryBgHover") || transparent
+    readonly property color buttonNeutralPrimaryBgPressed: ThemeManager.color("buttonNeutralPrimaryBgPressed") || transparent
+    readonly property color buttonNeutralPrimaryBgLoading: ThemeManager.color("buttonNeutralPrimaryBgLoading") || transparent
+    readonly property color buttonNeutralPrimaryBgFocus: ThemeManager.color("buttonNeutralPrimaryBgFocus") || transparent
+    readonly property color buttonNeutralPrimaryBgDisabled: ThemeManager.color("buttonNeutralPrimaryBgDisabled") || transparent
+    readonly property color buttonNeutralSecondaryBgHover: ThemeManager.color("buttonNeutralSecondaryBgHover") || transparent
+    readonly property color buttonNeutralSecondaryStrokeDefault: ThemeManager.color("buttonNeutralSecondaryStrokeDefault") || transparent
+    readonly property color buttonNeutralSecondaryStrokeHover: ThemeManager.color("buttonNeutralSecondaryStrokeHover") || transparent
+    readonly property color buttonNeutralSecondaryStrokePressed: ThemeManager.color("buttonNeutralSecondaryStrokePressed") || transparent
+    readonly property color buttonNeutralSecondaryStrokeLoading: ThemeManager.color("buttonNeutralSecondaryStrokeLoading") || transparent
+    readonly property color buttonNeutralSecondaryStrokeFocus: ThemeManager.color("buttonNeutralSecondaryStrokeFocus") || transparent
+    readonly property color buttonNeutralSecondaryStrokeFocusOutline: ThemeManager.color("buttonNeutralSecondaryStrokeFocusOutline") || transparent
+    readonly property color buttonNeutralSecondaryStrokeDisabled: ThemeManager.color("buttonNeutralSecondaryStrokeDisabled") || transparent
+    readonly property color buttonNeutralTertiaryBgHover: ThemeManager.color("buttonNeutralTertiaryBgHover") || transparent
+    readonly property color buttonNeutralTertiaryStrokeFocusOutline: ThemeManager.color("buttonNeutralTertiaryStrokeFocusOutline") || transparent
 
     // Button items, inverse
-    readonly property color buttonButtonItemInverseBgActive: ThemeManager.color("buttonButtonItemInverseBgActive")
-    readonly property color buttonButtonItemInverseBgDefault: ThemeManager.color("buttonButtonItemInverseBgDefault")
-    readonly property color buttonButtonItemInverseBgDisabled: ThemeManager.color("buttonButtonItemInverseBgDisabled")
-    readonly property color buttonButtonItemInverseBgFocus: ThemeManager.color("buttonButtonItemInverseBgFocus")
-    readonly property color buttonButtonItemInverseBgHover: ThemeManager.color("buttonButtonItemInverseBgHover")
-    readonly property color buttonButtonItemInverseBgPressed: ThemeManager.color("buttonButtonItemInverseBgPressed")
-    readonly property color buttonButtonItemInverseStrokeFocusOutline: ThemeManager.color("buttonButtonItemInverseStrokeFocusOutline")
+    readonly property color buttonButtonItemInverseBgActive: ThemeManager.color("buttonButtonItemInverseBgActive") || transparent
+    readonly property color buttonButtonItemInverseBgDefault: ThemeManager.color("buttonButtonItemInverseBgDefault") || transparent
+    readonly property color buttonButtonItemInverseBgDisabled: ThemeManager.color("buttonButtonItemInverseBgDisabled") || transparent
+    readonly property color buttonButtonItemInverseBgFocus: ThemeManager.color("buttonButtonItemInverseBgFocus") || transparent
+    readonly property color buttonButtonItemInverseBgHover: ThemeManager.color("buttonButtonItemInverseBgHover") || transparent
+    readonly property color buttonButtonItemInverseBgPressed: ThemeManager.color("buttonButtonItemInverseBgPressed") || transparent
+    readonly property color buttonButtonItemInverseStrokeFocusOutline: ThemeManager.color("buttonButtonItemInverseStrokeFocusOutline") || transparent
 
     // Button items
-    readonly property color buttonButtonItemBgDefault: ThemeManager.color("buttonButtonItemBgDefault")
-    readonly property color buttonButtonItemStrokeFocusOutline: ThemeManager.color("buttonButtonItemStrokeFocusOutline")
-    readonly property color buttonButtonItemBgHover: ThemeManager.color("buttonButtonItemBgHover")
-    readonly property color buttonButtonItemBgFocus: ThemeManager.color("buttonButtonItemBgFocus")
-    readonly property color buttonButtonItemBgPressed: ThemeManager.color("buttonButtonItemBgPressed")
-    readonly property color buttonButtonItemBgActive: ThemeManager.color("buttonButtonItemBgActive")
-    readonly property color buttonButtonItemBgDisabled: ThemeManager.color("buttonButtonItemBgDisabled")
+    readonly property color buttonButtonItemBgDefault: ThemeManager.color("buttonButtonItemBgDefault") || transparent
+    readonly property color buttonButtonItemStrokeFocusOutline: ThemeManager.color("buttonButtonItemStrokeFocusOutline") || transparent
+    readonly property color buttonButtonItemBgHover: ThemeManager.color("buttonButtonItemBgHover") || transparent
+    readonly property color buttonButtonItemBgFocus: ThemeManager.color("buttonButtonItemBgFocus") || transparent
+    readonly property color buttonButtonItemBgPressed: ThemeManager.color("buttonButtonItemBgPressed") || transparent
+    readonly property color buttonButtonItemBgActive: ThemeManager.color("buttonButtonItemBgActive") || transparent
+    readonly property color buttonButtonItemBgDisabled: ThemeManager.color("buttonButtonItemBgDisabled") || transparent
 
     // Dropdowns
-    readonly property color dropdownItemBgDefault: ThemeManager.color("dropdownItemBgDefault")
-    readonly property color dropdownItemBgActive: ThemeManager.color("dropdownItemBgActive")
-    readonly property color dropdownItemBgPressed: ThemeManager.color("dropdownItemBgPressed")
-    readonly property color dropdownItemBgHover: ThemeManager.color("dropdownItemBgHover")
-    readonly property color dropdownItemBgFocus: ThemeManager.color("dropdownItemBgFocus")
-    readonly property color dropdownItemStrokeFocusOutline: ThemeManager.color("dropdownItemStrokeFocusOutline")
-    readonly property color dropdownItemBgDisabled: ThemeManager.color("dropdownItemBgDisabled")
-    readonly property color dropdownSubItemBgDefault: ThemeManager.color("dropdownSubItemBgDefault")
-    readonly property color dropdownSubItemStrokeFocusOutline: ThemeManager.color("dropdownSubItemStrokeFocusOutline")
-    readonly property color dropdownSubItemBgHover: ThemeManager.color("dropdownSubItemBgHover")
-    readonly property color dropdownSubItemBgFocus: ThemeManager.color("dropdownSubItemBgFocus")
-    readonly property color dropdownSubItemBgPressed: ThemeManager.color("dropdownSubItemBgPressed")
-    readonly property color dropdownSubItemBgActive: ThemeManager.color("dropdownSubItemBgActive")
-    readonly property color dropdownSubItemBgDisabled: ThemeManager.color("dropdownSubItemBgDisabled")
-    readonly property color dropdownSubItemInverseBgDefault: ThemeManager.color("dropdownSubItemInverseBgDefault")
-    readonly property color dropdownSubItemInverseStrokeFocusOutline: ThemeManager.color("dropdownSubItemInverseStrokeFocusOutline")
-    readonly property color dropdownSubItemInverseBgHover: ThemeManager.color("dropdownSubItemInverseBgHover")
-    readonly property color dropdownSubItemInverseBgFocus: ThemeManager.color("dropdownSubItemInverseBgFocus")
-    readonly property color dropdownSubItemInverseBgPressed: ThemeManager.color("dropdownSubItemInverseBgPressed")
-    readonly property color dropdownSubItemInverseBgActive: ThemeManager.color("dropdownSubItemInverseBgActive")
-    readonly property color dropdownSubItemInverseBgDisabled: ThemeManager.color("dropdownSubItemInverseBgDisabled")
+    readonly property color dropdownItemBgDefault: ThemeManager.color("dropdownItemBgDefault") || transparent
+    readonly property color dropdownItemBgActive: ThemeManager.color("dropdownItemBgActive") || transparent
+    readonly property color dropdownItemBgPressed: ThemeManager.color("dropdownItemBgPressed") || transparent
+    readonly property color dropdownItemBgHover: ThemeManager.color("dropdownItemBgHover") || transparent
+    readonly property color dropdownItemBgFocus: ThemeManager.color("dropdownItemBgFocus") || transparent
+    readonly property color dropdownItemStrokeFocusOutline: ThemeManager.color("dropdownItemStrokeFocusOutline") || transparent
+    readonly property color dropdownItemBgDisabled: ThemeManager.color("dropdownItemBgDisabled") || transparent
+    readonly property color dropdownSubItemBgDefault: ThemeManager.color("dropdownSubItemBgDefault") || transparent
+    readonly property color dropdownSubItemStrokeFocusOutline: ThemeManager.color("dropdownSubItemStrokeFocusOutline") || transparent
+    readonly property color dropdownSubItemBgHover: ThemeManager.color("dropdownSubItemBgHover") || transparent
+    readonly property color dropdownSubItemBgFocus: ThemeManager.color("dropdownSubItemBgFocus") || transparent
+    readonly property color dropdownSubItemBgPressed: ThemeManager.color("dropdownSubItemBgPressed") || transparent
+    readonly property color dropdownSubItemBgActive: ThemeManager.color("dropdownSubItemBgActive") || transparent
+    readonly property color dropdownSubItemBgDisabled: ThemeManager.color("dropdownSubItemBgDisabled") || transparent
+    readonly property color dropdownSubItemInverseBgDefault: ThemeManager.color("dropdownSubItemInverseBgDefault") || transparent
+    readonly property color dropdownSubItemInverseStrokeFocusOutline: ThemeManager.color("dropdownSubItemInverseStrokeFocusOutline") || transparent
+    readonly property color dropdownSubItemInverseBgHover: ThemeManager.color("dropdownSubItemInverseBgHover") || transparent
+    readonly property color dropdownSubItemInverseBgFocus: ThemeManager.color("dropdownSubItemInverseBgFocus") || transparent
+    readonly property color dropdownSubItemInverseBgPressed: ThemeManager.color("dropdownSubItemInverseBgPressed") || transparent
+    readonly property color dropdownSubItemInverseBgActive: ThemeManager.color("dropdownSubItemInverseBgActive") || transparent
+    readonly property color dropdownSubItemInverseBgDisabled: ThemeManager.color("dropdownSubItemInverseBgDisabled") || transparent
 
     // Text fields
-    readonly property color textFieldDefaultBgDefault: ThemeManager.color("textFieldDefaultBgDefault")
-    readonly property color textFieldDefaultBgHover: ThemeManager.color("textFieldDefaultBgHover")
-    readonly property color textFieldDefaultBgActive: ThemeManager.color("textFieldDefaultBgActive")
-    readonly property color textFieldDefaultBgFocus: ThemeManager.color("textFieldDefaultBgFocus")
-    readonly property color textFieldDefaultBgDisabled: ThemeManager.color("textFieldDefaultBgDisabled")
-    readonly property color textFieldDefaultStrokeHover: ThemeManager.color("textFieldDefaultStrokeHover")
-    readonly property color textFieldDefaultStrokeActive: ThemeManager.color("textFieldDefaultStrokeActive")
-    readonly property color textFieldDefaultStrokeFocusOutline: ThemeManager.color("textFieldDefaultStrokeFocusOutline")
-    readonly property color textFieldDefaultStrokeError: ThemeManager.color("textFieldDefaultStrokeError")
-    readonly property color textFieldDefaultBgError: ThemeManager.color("textFieldDefaultBgError")
-    readonly property color textFieldDefaultStrokeDefault: ThemeManager.color("textFieldDefaultStrokeDefault")
-    readonly property color textFieldDefaultStrokeDisabled: ThemeManager.color("textFieldDefaultStrokeDisabled")
-    readonly property color textFieldInverseBgDefault: ThemeManager.color("textFieldInverseBgDefault")
-    readonly property color textFieldInverseBgHover: ThemeManager.color("textFieldInverseBgHover")
-    readonly property color textFieldInverseBgActive: ThemeManager.color("textFieldInverseBgActive")
-    readonly property color textFieldInverseBgFocus: ThemeManager.color("textFieldInverseBgFocus")
-    readonly property color textFieldInverseBgError: ThemeManager.color("textFieldInverseBgError")
-    readonly property color textFieldInverseBgDisabled: ThemeManager.color("textFieldInverseBgDisabled")
-    readonly property color textFieldInverseStrokeDefault: ThemeManager.color("textFieldInverseStrokeDefault")
-    readonly property color textFieldInverseStrokeHover: ThemeManager.color("textFieldInverseStrokeHover")
-    readonly property color textFieldInverseStrokeActive: ThemeManager.color("textFieldInverseStrokeActive")
-    readonly property color textFieldInverseStrokeFocusOutline: ThemeManager.color("textFieldInverseStrokeFocusOutline")
-    readonly property color textFieldInverseStrokeError: ThemeManager.color("textFieldInverseStrokeError")
-    readonly property color textFieldInverseStrokeDisabled: ThemeManager.color("textFieldInverseStrokeDisabled")
+    readonly property color textFieldDefaultBgDefault: ThemeManager.color("textFieldDefaultBgDefault") || transparent
+    readonly property color textFieldDefaultBgHover: ThemeManager.color("textFieldDefaultBgHover") || transparent
+    readonly property color textFieldDefaultBgActive: ThemeManager.color("textFieldDefaultBgActive") || transparent
+    readonly property color textFieldDefaultBgFocus: ThemeManager.color("textFieldDefaultBgFocus") || transparent
+    readonly property color textFieldDefaultBgDisabled: ThemeManager.color("textFieldDefaultBgDisabled") || transparent
+    readonly property color textFieldDefaultStrokeHover: ThemeManager.color("textFieldDefaultStrokeHover") || transparent
+    readonly property color textFieldDefaultStrokeActive: ThemeManager.color("textFieldDefaultStrokeActive") || transparent
+    readonly property color textFieldDefaultStrokeFocusOutline: ThemeManager.color("textFieldDefaultStrokeFocusOutline") || transparent
+    readonly property color textFieldDefaultStrokeError: ThemeManager.color("textFieldDefaultStrokeError") || transparent
+    readonly property color textFieldDefaultBgError: ThemeManager.color("textFieldDefaultBgError") || transparent
+    readonly property color textFieldDefaultStrokeDefault: ThemeManager.color("textFieldDefaultStrokeDefault") || transparent
+    readonly property color textFieldDefaultStrokeDisabled: ThemeManager.color("textFieldDefaultStrokeDisabled") || transparent
+    readonly property color textFieldInverseBgDefault: ThemeManager.color("textFieldInverseBgDefault") || transparent
+    readonly property color textFieldInverseBgHover: ThemeManager.color("textFieldInverseBgHover") || transparent
+    readonly property color textFieldInverseBgActive: ThemeManager.color("textFieldInverseBgActive") || transparent
+    readonly property color textFieldInverseBgFocus: ThemeManager.color("textFieldInverseBgFocus") || transparent
+    readonly property color textFieldInverseBgError: ThemeManager.color("textFieldInverseBgError") || transparent
+    readonly property color textFieldInverseBgDisabled: ThemeManager.color("textFieldInverseBgDisabled") || transparent
+    readonly property color textFieldInverseStrokeDefault: ThemeManager.color("textFieldInverseStrokeDefault") || transparent
+    readonly property color textFieldInverseStrokeHover: ThemeManager.color("textFieldInverseStrokeHover") || transparent
+    readonly property color textFieldInverseStrokeActive: ThemeManager.color("textFieldInverseStrokeActive") || transparent
+    readonly property color textFieldInverseStrokeFocusOutline: ThemeManager.color("textFieldInverseStrokeFocusOutline") || transparent
+    readonly property color textFieldInverseStrokeError: ThemeManager.color("textFieldInverseStrokeError") || transparent
+    readonly property color textFieldInverseStrokeDisabled: ThemeManager.color("textFieldInverseStrokeDisabled") || transparent
 
     // Sidebar
-    readonly property color sidebarBgDefault: ThemeManager.color("sidebarBgDefault")
-    readonly property color sidebarBgItemBgDefault: ThemeManager.color("sidebarBgItemBgDefault")
-    readonly property color sidebarBgItemBgHover: ThemeManager.color("sidebarBgItemBgHover")
-    readonly property color sidebarBgItemBgActive: ThemeManager.color("sidebarBgItemBgActive")
-    readonly property color sidebarBgItemBgPressed: ThemeManager.color("sidebarBgItemBgPressed")
-    readonly property color sidebarBgItemBgDisabled: ThemeManager.color("sidebarBgItemBgDisabled")
-    readonly property color sidebarBgItemBgFocus: ThemeManager.color("sidebarBgItemBgFocus")
-    readonly property color sidebarBgItemStrokeActive: ThemeManager.color("sidebarBgItemStrokeActive")
-    readonly property color sidebarBgItemStrokeFocusOutline: ThemeManager.color("sidebarBgItemStrokeFocusOutline")
-    readonly property color sidebarBgSubItemBgDefault: ThemeManager.color("sidebarBgSubItemBgDefault")
-    readonly property color sidebarBgSubItemBgHover: ThemeManager.color("sidebarBgSubItemBgHover")
-    readonly property color sidebarBgSubItemBgActive: ThemeManager.color("sidebarBgSubItemBgActive")
-    readonly property color sidebarBgSubItemBgFocus: ThemeManager.color("sidebarBgSubItemBgFocus")
-    readonly property color sidebarBgSubItemBgPressed: ThemeManager.color("sidebarBgSubItemBgPressed")
-    readonly property color sidebarBgSubItemBgDisabled: ThemeManager.color("sidebarBgSubItemBgDisabled")
-    readonly property color sidebarBgSubItemStrokeFocusOutline: ThemeManager.color("sidebarBgSubItemStrokeFocusOutline")
+    readonly property color sidebarBgDefault: ThemeManager.color("sidebarBgDefault") || transparent
+    readonly property color sidebarBgItemBgDefault: ThemeManager.color("sidebarBgItemBgDefault") || transparent
+    readonly property color sidebarBgItemBgHover: ThemeManager.color("sidebarBgItemBgHover") || transparent
+    readonly property color sidebarBgItemBgActive: ThemeManager.color("sidebarBgItemBgActive") || transparent
+    readonly property color sidebarBgItemBgPressed: ThemeManager.color("sidebarBgItemBgPressed") || transparent
+    readonly property color sidebarBgItemBgDisabled: ThemeManager.color("sidebarBgItemBgDisabled") || transparent
+    readonly property color sidebarBgItemBgFocus: ThemeManager.color("sidebarBgItemBgFocus") || transparent
+    readonly property color sidebarBgItemStrokeActive: ThemeManager.color("sidebarBgItemStrokeActive") || transparent
+    readonly property color sidebarBgItemStrokeFocusOutline: ThemeManager.color("sidebarBgItemStrokeFocusOutline") || transparent
+    readonly property color sidebarBgSubItemBgDefault: ThemeManager.color("sidebarBgSubItemBgDefault") || transparent
+    readonly property color sidebarBgSubItemBgHover: ThemeManager.color("sidebarBgSubItemBgHover") || transparent
+    readonly property color sidebarBgSubItemBgActive: ThemeManager.color("sidebarBgSubItemBgActive") || transparent
+    readonly property color sidebarBgSubItemBgFocus: ThemeManager.color("sidebarBgSubItemBgFocus") || transparent
+    readonly property color sidebarBgSubItemBgPressed: ThemeManager.color("sidebarBgSubItemBgPressed") || transparent
+    readonly property color sidebarBgSubItemBgDisabled: ThemeManager.color("sidebarBgSubItemBgDisabled") || transparent
+    readonly property color sidebarBgSubItemStrokeFocusOutline: ThemeManager.color("sidebarBgSubItemStrokeFocusOutline") || transparent
 
     // Toasts
-    readonly property color toastDefaultBg: ThemeManager.color("toastDefaultBg")
-    readonly property color toastDefaultStroke: ThemeManager.color("toastDefaultStroke")
-    readonly property color toastDefaultLabel: ThemeManager.color("toastDefaultLabel")
-    readonly property color toastDefaultLink: ThemeManager.color("toastDefaultLink")
-    readonly property color toastDefaultIcon: ThemeManager.color("toastDefaultIcon")
-    readonly property color toastWarningBg: ThemeManager.color("toastWarningBg")
-    readonly property color toastWarningStroke: ThemeManager.color("toastWarningStroke")
-    readonly property color toastWarningLabel: ThemeManager.color("toastWarningLabel")
-    readonly property color toastWarningLink: ThemeManager.color("toastWarningLink")
-    readonly property color toastWarningIcon: ThemeManager.color("toastWarningIcon")
-    readonly property color toastErrorBg: ThemeManager.color("toastErrorBg")
-    readonly property color toastErrorStroke: ThemeManager.color("toastErrorStroke")
-    readonly property color toastErrorLabel: ThemeManager.color("toastErrorLabel")
-    readonly property color toastErrorLink: ThemeManager.color("toastErrorLink")
-    readonly property color toastErrorIcon: ThemeManager.color("toastErrorIcon")
-    readonly property color toastSuccessBg: ThemeManager.color("toastSuccessBg")
-    readonly property color toastSuccessStroke: ThemeManager.color("toastSuccessStroke")
-    readonly property color toastSuccessLabel: ThemeManager.color("toastSuccessLabel")
-    readonly property color toastSuccessLink: ThemeManager.color("toastSuccessLink")
-    readonly property color toastSuccessIcon: ThemeManager.color("toastSuccessIcon")
+    readonly property color toastDefaultBg: ThemeManager.color("toastDefaultBg") || transparent
+    readonly property color toastDefaultStroke: ThemeManager.color("toastDefaultStroke") || transparent
+    readonly property color toastDefaultLabel: ThemeManager.color("toastDefaultLabel") || transparent
+    readonly property color toastDefaultLink: ThemeManager.color("toastDefaultLink") || transparent
+    readonly property color toastDefaultIcon: ThemeManager.color("toastDefaultIcon") || transparent
+    readonly property color toastWarningBg: ThemeManager.color("toastWarningBg") || transparent
+    readonly property color toastWarningStroke: ThemeManager.color("toastWarningStroke") || transparent
+    readonly property color toastWarningLabel: ThemeManager.color("toastWarningLabel") || transparent
+    readonly property color toastWarningLink: ThemeManager.color("toastWarningLink") || transparent
+    readonly property color toastWarningIcon: ThemeManager.color("toastWarningIcon") || transparent
+    readonly property color toastErrorBg: ThemeManager.color("toastErrorBg") || transparent
+    readonly property color toastErrorStroke: ThemeManager.color("toastErrorStroke") || transparent
+    readonly property color toastErrorLabel: ThemeManager.color("toastErrorLabel") || transparent
+    readonly property color toastErrorLink: ThemeManager.color("toastErrorLink") || transparent
+    readonly property color toastErrorIcon: ThemeManager.color("toastErrorIcon") || transparent
+    readonly property color toastSuccessBg: ThemeManager.color("toastSuccessBg") || transparent
+    readonly property color toastSuccessStroke: ThemeManager.color("toastSuccessStroke") || transparent
+    readonly property color toastSuccessLabel: ThemeManager.color("toastSuccessLabel") || transparent
+    readonly property color toastSuccessLink: ThemeManager.color("toastSuccessLink") || transparent
+    readonly property color toastSuccessIcon: ThemeManager.color("toastSuccessIcon") || transparent
 
     // Alerts
-    readonly property color alertDefaultBgDefault: ThemeManager.color("alertDefaultBgDefault")
-    readonly property color alertInfoBgDefault: ThemeManager.color("alertInfoBgDefault")
+    readonly property color alertDefaultBgDefault: ThemeManager.color("alertDefaultBgDefault") || transparent
+    readonly property color alertInfoBgDefault: ThemeManager.color("alertInfoBgDefault") || transparent
 
     // Switches
-    readonly property color switchEnableBg: ThemeManager.color("switchEnableBg")
-    readonly property color switchEnableHandle: ThemeManager.color("switchEnableHandle")
-    readonly property color switchDisabledBg: ThemeManager.color("switchDisabledBg")
-    readonly property color switchDisabledHandle: ThemeManager.color("switchDisabledHandle")
+    readonly property color switchEnableBg: ThemeManager.color("switchEnableBg") || transparent
+    readonly property color switchEnableHandle: ThemeManager.color("switchEnableHandle") || transparent
+    readonly property color switchDisabledBg: ThemeManager.color("switchDisabledBg") || transparent
+    readonly property color switchDisabledHandle: ThemeManager.color("switchDisabledHandle") || transparent
 
     // Radio buttons
-    readonly property color radiobuttonSelectedDefault: ThemeManager.color("radiobuttonSelectedDefault")
-    readonly property color radiobuttonSelectedHover: ThemeManager.color("radiobuttonSelectedHover")
-    readonly property color radiobuttonSelectedPressed: ThemeManager.color("radiobuttonSelectedPressed")
-    readonly property color radiobuttonSelectedFocus: ThemeManager.color("radiobuttonSelectedFocus")
-    readonly property color radiobuttonSelectedDisabled: ThemeManager.color("radiobuttonSelectedDisabled")
-    readonly property color radiobuttonUnselectedDefault: ThemeManager.color("radiobuttonUnselectedDefault")
-    readonly property color radiobuttonUnselectedHover: ThemeManager.color("radiobuttonUnselectedHover")
-    readonly property color radiobuttonUnselectedPressed: ThemeManager.color("radiobuttonUnselectedPressed")
-    readonly property color radiobuttonUnselectedFocus: ThemeManager.color("radiobuttonUnselectedFocus")
-    readonly property color radiobuttonUnselectedDisabled: ThemeManager.color("radiobuttonUnselectedDisabled")
-    readonly property color radiobuttonSelectedFocusOutline: ThemeManager.color("radiobuttonSelectedFocusOutline")
-    readonly property color radiobuttonUnselectedFocusOutline: ThemeManager.color("radiobuttonUnselectedFocusOutline")
+    readonly property color radiobuttonSelectedDefault: ThemeManager.color("radiobuttonSelectedDefault") || transparent
+    readonly property color radiobuttonSelectedHover: ThemeManager.color("radiobuttonSelectedHover") || transparent
+    readonly property color radiobuttonSelectedPressed: ThemeManager.color("radiobuttonSelectedPressed") || transparent
+    readonly property color radiobuttonSelectedFocus: ThemeManager.color("radiobuttonSelectedFocus") || transparent
+    readonly property color radiobuttonSelectedDisabled: ThemeManager.color("radiobuttonSelectedDisabled") || transparent
+    readonly property color radiobuttonUnselectedDefault: ThemeManager.color("radiobuttonUnselectedDefault") || transparent
+    readonly property color radiobuttonUnselectedHover: ThemeManager.color("radiobuttonUnselectedHover") || transparent
+    readonly property color radiobuttonUnselectedPressed: ThemeManager.color("radiobuttonUnselectedPressed") || transparent
+    readonly property color radiobuttonUnselectedFocus: ThemeManager.color("radiobuttonUnselectedFocus") || transparent
+    readonly property color radiobuttonUnselectedDisabled: ThemeManager.color("radiobuttonUnselectedDisabled") || transparent
+    readonly property color radiobuttonSelectedFocusOutline: ThemeManager.color("radiobuttonSelectedFocusOutline") || transparent
+    readonly property color radiobuttonUnselectedFocusOutline: ThemeManager.color("radiobuttonUnselectedFocusOutline") || transparent
 
     // Dividers
-    readonly property color dividerSurface: ThemeManager.color("dividerSurface")
-    readonly property color dividerSurfaceInverse: ThemeManager.color("dividerSurfaceInverse")
-    readonly property color dividerSurfaceSubtle: ThemeManager.color("dividerSurfaceSubtle")
+    readonly property color dividerSurface: ThemeManager.color("dividerSurface") || transparent
+    readonly property color dividerSurfaceInverse: ThemeManager.color("dividerSurfaceInverse") || transparent
+    readonly property color dividerSurfaceSubtle: ThemeManager.color("dividerSurfaceSubtle") || transparent
 
     // Overlays
-    readonly property color overlayOverlay: ThemeManager.color("overlayOverlay")
-    readonly property color overlayOverlaySecondary: ThemeManager.color("overlayOverlaySecondary")
+    readonly property color overlayOverlay: ThemeManager.color("overlayOverlay") || transparent
+    readonly property color overlayOverlaySecondary: ThemeManager.color("overlayOverlaySecondary") || transparent
 }

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +108,7 @@ void QmlTestHelper::useTheme(const QString &name)
         writeFile(assets + QLatin1Char('/') + ThemeManager::ASSET_COLORS_JSON, QJsonDocument(colors).toJson());
         for (const QString &file : {ThemeManager::ASSET_PARAMETERS_JSON, ThemeManager::ASSET_TEXTS_JSON})
             writeFile(assets + QLatin1Char('/') + file, readFile(shipped + file));
+        QFile::link(shipped + QStringLiteral("images"), assets + QStringLiteral("/images"));
         m_resourceFolder = m_testTheme->path();
         m_removedColor = kRemovedColor;
     }

@@ -19,7 +19,9 @@ namespace testsupport {
 // native singletons the documents import ("ThemeManager" of module "Corvane", "Utils" of
 // module "Screen"), a scripted "Client" (MockClient.qml) and "TestHelper" of module
 // "VelmoraTest". The theme is the shipped one, or with VELMORA_QML_THEME=test a copy
-// whose colours all differ and which lacks one colour key.
+// whose colours all differ from each other and which lacks one colour key (so that a
+// control showing the wrong colour of its table cannot pass by the shipped theme's equal
+// values).
 class QmlTestSetup : public QObject
 {
     Q_OBJECT
