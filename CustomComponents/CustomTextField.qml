@@ -96,6 +96,7 @@ FocusScope {
 
         TextField {
             id: input
+            objectName: control.objectName + "Input"
             width: parent.width
             height: Utils.scaleDimension(control.size === "big" ? 48 : 40)
             focus: true
