@@ -17,6 +17,14 @@ ComboBox {
     property alias sectionTitle: leftText.text
     property alias comboBoxModel: control.model
     readonly property var currentStyle: CustomDropdownStyle.styles[status]
+    // The current item's text: the display text, or the item itself in a model of plain
+    // strings, which has no text role.
+    readonly property string currentItemText: {
+        if (displayText !== "" || currentIndex < 0 || !model)
+            return displayText
+        var datum = model[currentIndex]
+        return typeof datum === "string" ? datum : displayText
+    }
 
     padding: Utils.scaleDimension(16)
     implicitWidth: Utils.scaleDimension(Style.dropdownWidth)
@@ -61,7 +69,7 @@ ComboBox {
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, parent.width * 0.65)
-            text: control.displayText
+            text: control.currentItemText
             style: CustomText.Styles.TextsLargeBold
             color: control.currentStyle.textColor
             elide: Text.ElideRight
@@ -72,7 +80,7 @@ ComboBox {
             anchors.left: leftText.right
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            text: qsTranslate("Strings", control.displayText)
+            text: qsTranslate("Strings", control.currentItemText)
             style: CustomText.Styles.TextsMediumRegular
             color: control.currentStyle.textColor
             horizontalAlignment: Text.AlignRight
@@ -120,5 +128,5 @@ ComboBox {
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.ComboBox)
-    Accessible.name: Locators.name(Window.window, accName, displayText)
+    Accessible.name: Locators.name(Window.window, accName, currentItemText)
 }

@@ -69,7 +69,6 @@ void QmlTestSetup::applicationAvailable()
 void QmlTestSetup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/"));
-    QmlTestHelper::instance()->setEngine(engine);
 }
 
 QmlTestHelper *QmlTestHelper::instance()
@@ -116,11 +115,6 @@ void QmlTestHelper::useTheme(const QString &name)
     ThemeManager::instance()->init();
 }
 
-void QmlTestHelper::setEngine(QQmlEngine *engine)
-{
-    m_engine = engine;
-}
-
 QStringList QmlTestHelper::themeColorKeys() const
 {
     return readJsonObject(m_resourceFolder + QStringLiteral("/assets/") + ThemeManager::ASSET_COLORS_JSON).keys();
@@ -162,7 +156,6 @@ void QmlTestHelper::translate(const QString &context, const QString &source, con
     }
     static_cast<MapTranslator *>(m_translator.get())->translations.insert(context + QLatin1Char('\n') + source,
                                                                         translation);
-    retranslate();
 }
 
 void QmlTestHelper::clearTranslations()
@@ -171,13 +164,6 @@ void QmlTestHelper::clearTranslations()
         return;
     QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
-    retranslate();
-}
-
-void QmlTestHelper::retranslate()
-{
-    if (m_engine)
-        m_engine->retranslate();
 }
 
 } // namespace testsupport

@@ -3,7 +3,6 @@
 #include "tests/support/MessageLog.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -44,7 +43,6 @@ public:
     QString themeName() const;
     QString removedThemeColor() const;
     void useTheme(const QString &name);
-    void setEngine(QQmlEngine *engine);
 
     // The colour keys of the theme in use and their texts.
     Q_INVOKABLE QStringList themeColorKeys() const;
@@ -57,13 +55,12 @@ public:
     Q_INVOKABLE void startLog();
     Q_INVOKABLE QStringList warnings() const;
 
-    // Installs a translation of source in context and retranslates the engine's bindings.
+    // Installs a translation of source in context (for the texts translated from now on).
     Q_INVOKABLE void translate(const QString &context, const QString &source, const QString &translation);
     Q_INVOKABLE void clearTranslations();
 
 private:
     QmlTestHelper() = default;
-    void retranslate();
 
     QString m_themeName;
     QString m_removedColor;
@@ -71,7 +68,6 @@ private:
     std::unique_ptr<QTemporaryDir> m_testTheme;
     MessageLog m_log;
     std::unique_ptr<QTranslator> m_translator;
-    QPointer<QQmlEngine> m_engine;
 };
 
 } // namespace testsupport
