@@ -3,6 +3,7 @@ import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
 import QtQuick.Window 2.15
 import Screen 1.0
+import "ControlHelpers.js" as ControlHelpers
 import "Locators.js" as Locators
 
 // The themed push button: colours by action, type and status (CustomButtonStyle), an
@@ -126,12 +127,7 @@ Button {
     }
 
     Keys.onPressed: function (event) {
-        if (!CustomKeyNavigation.isActive) {
-            CustomKeyNavigation.activate()
-        } else if (Utils.isConfirmationKey(event.key)) {
-            event.accepted = true
-            control.clicked()
-        }
+        ControlHelpers.pressKey(event, CustomKeyNavigation, Utils, function () { control.clicked() })
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.Button)

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import "ControlHelpers.js" as ControlHelpers
 
 // Colours and parts shown of CustomButton, by action, type and status:
 // style[action][type][status] gives backgroundColor, borderColor, textColor, opacity,
@@ -30,10 +31,6 @@ QtObject {
 
     readonly property var style: build()
 
-    function titleCase(word) {
-        return word.charAt(0).toUpperCase() + word.slice(1)
-    }
-
     function spinnerIcon(action, type) {
         if (action === neutral)
             return CustomSpinnerStyle.icon.primaryInverse
@@ -53,14 +50,14 @@ QtObject {
     // Fill and border of one cell; a status without its own colour key takes the one of
     // the table.
     function colours(action, type, status) {
-        var X = "button" + titleCase(action)
+        var X = "button" + ControlHelpers.titleCase(action)
         var clear = Colors.transparent
         if (type === primary) {
             var fill
             if (status === disabled && action === _default)
                 fill = Colors.buttonDefaultPrimaryBgDefault
             else
-                fill = Colors[X + "PrimaryBg" + titleCase(status)]
+                fill = Colors[X + "PrimaryBg" + ControlHelpers.titleCase(status)]
             return {
                 "fill": fill,
                 "border": status === focus ? Colors.buttonDefaultPrimaryStrokeFocusOutline : clear
@@ -72,7 +69,7 @@ QtObject {
                 border = action === destructive ? Colors.buttonDestructiveSecondaryStrokeFocusOutline
                                                 : Colors.buttonDefaultSecondaryStrokeFocusOutline
             else
-                border = Colors[X + "SecondaryStroke" + titleCase(status)]
+                border = Colors[X + "SecondaryStroke" + ControlHelpers.titleCase(status)]
             return {
                 "fill": status === hover ? Colors[X + "SecondaryBgHover"] : clear,
                 "border": border

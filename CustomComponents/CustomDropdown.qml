@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Screen 1.0
+import "ControlHelpers.js" as ControlHelpers
 import "Locators.js" as Locators
 
 // A dropdown showing a section title on the left and the current item on the right. Item
@@ -119,12 +120,7 @@ ComboBox {
     }
 
     Keys.onPressed: function (event) {
-        if (!CustomKeyNavigation.isActive) {
-            CustomKeyNavigation.activate()
-        } else if (Utils.isConfirmationKey(event.key)) {
-            event.accepted = true
-            control.popup.open()
-        }
+        ControlHelpers.pressKey(event, CustomKeyNavigation, Utils, function () { control.popup.open() })
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.ComboBox)

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Screen 1.0
+import "ControlHelpers.js" as ControlHelpers
 import "Locators.js" as Locators
 
 // One item of a CustomDropdown's list: a check mark on the current item, then the item's
@@ -84,12 +85,7 @@ ItemDelegate {
     }
 
     Keys.onPressed: function (event) {
-        if (Utils.isConfirmationKey(event.key) && dropdown) {
-            event.accepted = true
-            dropdown.currentIndex = index
-            dropdown.activated(index)
-            dropdown.popup.close()
-        }
+        ControlHelpers.pressListKey(event, Utils, dropdown, index)
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.ListItem)

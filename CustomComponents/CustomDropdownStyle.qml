@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import "ControlHelpers.js" as ControlHelpers
 
 // Colours of CustomDropdown: styles[status] for the closed control,
 // stylesDelegate[mode][status] for the items of its list. Each gives backgroundColor,
@@ -22,16 +23,12 @@ QtObject {
         "inverse": buildDelegate("dropdownSubItemInverse", Colors.colorTextPrimary)
     })
 
-    function titleCase(word) {
-        return word.charAt(0).toUpperCase() + word.slice(1)
-    }
-
     function buildControl() {
         var table = {}
         for (var s = 0; s < statuses.length; ++s) {
             var status = statuses[s]
             // The focused control keeps the default fill; only its border shows the focus.
-            var fill = Colors["dropdownItemBg" + titleCase(status === focus ? _default : status)]
+            var fill = Colors["dropdownItemBg" + ControlHelpers.titleCase(status === focus ? _default : status)]
             var text = Colors.colorTextPrimary
             if (status === active)
                 text = Colors.colorTextPrimaryInverse
@@ -51,7 +48,7 @@ QtObject {
         var table = {}
         for (var s = 0; s < statuses.length; ++s) {
             var status = statuses[s]
-            var fill = Colors[prefix + "Bg" + titleCase(status)]
+            var fill = Colors[prefix + "Bg" + ControlHelpers.titleCase(status)]
             table[status] = {
                 "backgroundColor": fill,
                 "borderColor": status === focus ? Colors[prefix + "StrokeFocusOutline"] : fill,

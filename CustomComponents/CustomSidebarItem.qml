@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
 import Screen 1.0
+import "ControlHelpers.js" as ControlHelpers
 import "Locators.js" as Locators
 
 // An item of the side menu: an icon over a short label, with a bar at the left edge while
@@ -108,12 +109,7 @@ Button {
     }
 
     Keys.onPressed: function (event) {
-        if (!CustomKeyNavigation.isActive) {
-            CustomKeyNavigation.activate()
-        } else if (Utils.isConfirmationKey(event.key)) {
-            event.accepted = true
-            control.clicked()
-        }
+        ControlHelpers.pressKey(event, CustomKeyNavigation, Utils, function () { control.clicked() })
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.Button)

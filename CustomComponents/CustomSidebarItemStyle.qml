@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import "ControlHelpers.js" as ControlHelpers
 
 // Colours of CustomSidebarItem: style[type][status] gives backgroundColor,
 // activeBarColor, borderColor, textColor, textStyle, iconColor and opacity.
@@ -24,7 +25,7 @@ QtObject {
         for (var s = 0; s < statuses.length; ++s) {
             var status = statuses[s]
             table[status] = {
-                "backgroundColor": Colors[prefix + status.charAt(0).toUpperCase() + status.slice(1)],
+                "backgroundColor": Colors[prefix + ControlHelpers.titleCase(status)],
                 "activeBarColor": status === active ? Colors.sidebarBgItemStrokeActive : Colors.transparent,
                 "borderColor": Colors.transparent,
                 "textColor": Colors.colorTextPrimary,

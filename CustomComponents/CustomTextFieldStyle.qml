@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import "ControlHelpers.js" as ControlHelpers
 
 // Colours of CustomTextField: styles[mode][status] gives backgroundColor, borderColor,
 // textColor, placeholderColor and opacity.
@@ -20,10 +21,6 @@ QtObject {
         "inverse": build(inverse, Colors.colorTextPrimary)
     })
 
-    function titleCase(word) {
-        return word.charAt(0).toUpperCase() + word.slice(1)
-    }
-
     function border(mode, status, fill) {
         if (status === focus)
             return Colors.transparent
@@ -31,14 +28,14 @@ QtObject {
             return fill
         if (mode === inverse && status === _default)
             return Colors.textFieldDefaultStrokeDefault
-        return Colors["textField" + titleCase(mode) + "Stroke" + titleCase(status)]
+        return Colors["textField" + ControlHelpers.titleCase(mode) + "Stroke" + ControlHelpers.titleCase(status)]
     }
 
     function build(mode, text) {
         var table = {}
         for (var s = 0; s < statuses.length; ++s) {
             var status = statuses[s]
-            var fill = Colors["textField" + titleCase(mode) + "Bg" + titleCase(status)]
+            var fill = Colors["textField" + ControlHelpers.titleCase(mode) + "Bg" + ControlHelpers.titleCase(status)]
             table[status] = {
                 "backgroundColor": fill,
                 "borderColor": border(mode, status, fill),

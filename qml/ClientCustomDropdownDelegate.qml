@@ -79,12 +79,7 @@ ItemDelegate {
     }
 
     Keys.onPressed: function (event) {
-        if (Utils.isConfirmationKey(event.key) && dropdown) {
-            event.accepted = true
-            dropdown.currentIndex = index
-            dropdown.activated(index)
-            dropdown.popup.close()
-        }
+        ControlHelpers.pressListKey(event, Utils, dropdown, index)
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.ListItem)

@@ -9,7 +9,6 @@ import "Format.js" as Format
 // version. The texts only marked for translation are kept in list models and translated
 // by the dropdowns that show them.
 QtObject {
-
     // Leave and join-error dialogs
     readonly property string warningDialogLeaveMeetingTitle: qsTr("Leave session")
     readonly property string warningDialogLeaveMeetingMessage: qsTr("Are you sure you want to leave this session?")
@@ -139,9 +138,10 @@ QtObject {
 
     // Update panel
     readonly property string updatePanelNewVersionText: qsTr("A new version is available")
-    readonly property string updatePanelDetailNewVersionTextLine1: Format.fill(qsTr("%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed."), [Client.config.appName(), Client.version.lastVersion,
-        Client.config.environment() || "Production", Client.config.releaseChannel(),
-        Client.version.currentVersion + "." + Client.version.buildNumber])
+    readonly property string updatePanelDetailNewVersionTextLine1: Format.fill(
+        qsTr("%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed."),
+        [Client.config.appName(), Client.version.lastVersion, Client.config.environment() || "Production",
+         Client.config.releaseChannel(), Client.version.currentVersion + "." + Client.version.buildNumber])
     readonly property string updatePanelDetailNewVersionTextLine2: qsTr("Would you like to download it now?")
     readonly property string updatePanelDetailNewVersionTextLine3: qsTr("This should only take a minute...")
     readonly property string updatePanelDetailDownloadBtnText: qsTr("Download update")
@@ -151,7 +151,8 @@ QtObject {
 
     // Standalone update message
     readonly property string standaloneUpdateTitle: qsTr("Update Available")
-    readonly property string standaloneUpdateMessage: Format.fill(qsTr("There is an update available for the %1 standalone client. Please visit %2 to get the latest version."),
+    readonly property string standaloneUpdateMessage: Format.fill(
+        qsTr("There is an update available for the %1 standalone client. Please visit %2 to get the latest version."),
         [Client.config.appName(), Client.config.joinvelmoraUrl()])
     readonly property string standaloneUpdateButton: qsTr("OK")
 

@@ -122,6 +122,19 @@ TestCase {
         compare(child(dropdown.popup.contentItem, "dropdownItemText1").text, "Deutsch")
     }
 
+    function test_confirmationKeySelectsListItem() {
+        dropdown.popup.open()
+        tryVerify(function () { return child(dropdown.popup.contentItem, "dropdownItemText1") !== null })
+        var item = child(dropdown.popup.contentItem, "dropdownItemText1").parent.parent.parent
+        item.forceActiveFocus()
+        tryCompare(item, "activeFocus", true)
+        keyClick(Qt.Key_Space)
+        tryCompare(dropdown.popup, "visible", false)
+        compare(dropdown.currentIndex, 1)
+        compare(child(dropdown, "ddLanguageSubtitle").text, "Deutsch")
+        dropdown.currentIndex = 0
+    }
+
     function test_delegateOverPlainStrings() {
         plainDropdown.popup.open()
         tryVerify(function () { return child(plainDropdown.popup.contentItem, "dropdownItemText1") !== null })
