@@ -16,11 +16,12 @@ function(velmora_add_library target)
   target_link_libraries(${target} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# velmora_add_test(<name> SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [LABELS ...] [ENV ...])
-# Builds one QtTest executable and registers it with CTest. XVFB runs it under a private
-# X server; every other test gets the offscreen platform.
+# velmora_add_test(<name> SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [LABELS ...] [ENV ...] [ARGS ...])
+# Builds one QtTest executable (target tst_<name> with dots as underscores) and registers
+# it with CTest. XVFB runs it under a private X server; every other test gets the
+# offscreen platform.
 function(velmora_add_test name)
-  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;ARGS" ${ARGN})
   set(exe tst_${name})
   string(REPLACE "." "_" exe "${exe}")
   add_executable(${exe} ${ARG_SOURCES})
@@ -28,18 +29,38 @@ function(velmora_add_test name)
   set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
   target_link_libraries(${exe} PRIVATE test_support)
   target_compile_definitions(${exe} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  set(xvfb)
   if(ARG_XVFB)
-    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh $<TARGET_FILE:${exe}>)
+    set(xvfb XVFB)
+  endif()
+  velmora_add_test_run(${name} TARGET ${exe} ${xvfb} TIMEOUT "${ARG_TIMEOUT}" LABELS ${ARG_LABELS}
+    ENV ${ARG_ENV} ARGS ${ARG_ARGS})
+endfunction()
+
+# velmora_add_test_run(<name> TARGET <test target> [XVFB] [TIMEOUT s] [LABELS ...] [ENV ...] [ARGS ...])
+# Registers another run of a test executable (other arguments or environment).
+function(velmora_add_test_run name)
+  cmake_parse_arguments(ARG "XVFB" "TARGET;TIMEOUT" "LABELS;ENV;ARGS" ${ARGN})
+  if(ARG_XVFB)
+    add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh $<TARGET_FILE:${ARG_TARGET}> ${ARG_ARGS})
   else()
-    add_test(NAME ${name} COMMAND ${exe})
+    add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_ARGS})
     list(APPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
   endif()
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 120)
   endif()
-  list(APPEND ARG_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+  # Sanitizer settings the test does not give itself.
+  foreach(default
+      "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
+      "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
+      "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+    string(REGEX MATCH "^[A-Z_]+=" variable "${default}")
+    set(given "${ARG_ENV}")
+    list(FILTER given INCLUDE REGEX "^${variable}")
+    if(NOT given)
+      list(APPEND ARG_ENV "${default}")
+    endif()
+  endforeach()
   set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} ENVIRONMENT "${ARG_ENV}" LABELS "${ARG_LABELS}")
 endfunction()

@@ -1,4 +1,5 @@
 #include "client/shell/Startup.h"
+#include "qml/QmlResources.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -11,7 +12,10 @@ int main(int argc, char *argv[])
     // version and log header. The single-instance check comes with the application shell.
     corvane::startup::initialiseProcess();
 
+    corvane::qml::initResources();
     QQmlApplicationEngine engine;
+    // The component library is the module "CustomComponents" under qrc:/CustomComponents.
+    engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
         return 1;

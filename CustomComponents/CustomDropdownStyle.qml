@@ -1,0 +1,60 @@
+pragma Singleton
+import QtQuick 2.15
+import "ControlHelpers.js" as ControlHelpers
+
+// Colours of CustomDropdown: styles[status] for the closed control,
+// stylesDelegate[mode][status] for the items of its list. Each gives backgroundColor,
+// borderColor and textColor; the closed control also opacity.
+QtObject {
+    readonly property string _default: "default"
+    readonly property string inverse: "inverse"
+
+    readonly property string focus: "focus"
+    readonly property string active: "active"
+    readonly property string pressed: "pressed"
+    readonly property string hover: "hover"
+    readonly property string disabled: "disabled"
+
+    readonly property var statuses: [_default, focus, active, pressed, hover, disabled]
+
+    readonly property var styles: buildControl()
+    readonly property var stylesDelegate: ({
+        "default": buildDelegate("dropdownSubItem", Colors.colorTextPrimaryInverse),
+        "inverse": buildDelegate("dropdownSubItemInverse", Colors.colorTextPrimary)
+    })
+
+    function buildControl() {
+        var table = {}
+        for (var s = 0; s < statuses.length; ++s) {
+            var status = statuses[s]
+            // The focused control keeps the default fill; only its border shows the focus.
+            var fill = Colors["dropdownItemBg" + ControlHelpers.titleCase(status === focus ? _default : status)]
+            var text = Colors.colorTextPrimary
+            if (status === active)
+                text = Colors.colorTextPrimaryInverse
+            else if (status === disabled)
+                text = Colors.colorTextDisabled
+            table[status] = {
+                "backgroundColor": fill,
+                "borderColor": status === focus ? Colors.dropdownItemStrokeFocusOutline : fill,
+                "textColor": text,
+                "opacity": status === disabled ? 0.5 : 1
+            }
+        }
+        return table
+    }
+
+    function buildDelegate(prefix, text) {
+        var table = {}
+        for (var s = 0; s < statuses.length; ++s) {
+            var status = statuses[s]
+            var fill = Colors[prefix + "Bg" + ControlHelpers.titleCase(status)]
+            table[status] = {
+                "backgroundColor": fill,
+                "borderColor": status === focus ? Colors[prefix + "StrokeFocusOutline"] : fill,
+                "textColor": status === disabled ? Colors.colorTextDisabled : text
+            }
+        }
+        return table
+    }
+}

@@ -1,0 +1,28 @@
+pragma Singleton
+import QtQml 2.15
+
+// The "Client" of the QML suites: the configuration and version values the documents
+// read, settable by the tests.
+QtObject {
+    property QtObject config: QtObject {
+        property string appNameValue: "My App"
+        property string channel: "beta"
+        property string environmentValue: ""
+        property bool daveno: false
+
+        function appName() { return appNameValue }
+        function releaseChannel() { return channel }
+        function environment() { return environmentValue }
+        function isDaveno() { return daveno }
+        function isStandalone() { return false }
+        function support() { return "https://support.example.org/" }
+        function privacyUrl() { return "https://www.example.org/privacy" }
+        function joinvelmoraUrl() { return "https://join.example.org/" }
+    }
+
+    property QtObject version: QtObject {
+        property string lastVersion: "9.9.9"
+        property string currentVersion: "1.2.3"
+        property int buildNumber: 45
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "tests/support/MessageLog.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QVariantList>
+
+#include <memory>
+
+class QQmlEngine;
+
+namespace testsupport {
+
+// Set-up of the QML suites (QUICK_TEST_MAIN_WITH_SETUP): the interface's resources, the
+// native singletons the documents import ("ThemeManager" of module "Corvane", "Utils" of
+// module "Screen"), a scripted "Client" (MockClient.qml) and "TestHelper" of module
+// "VelmoraTest". The theme is the shipped one, or with VELMORA_QML_THEME=test a copy
+// whose colours all differ from each other and which lacks one colour key (so that a
+// control showing the wrong colour of its table cannot pass by the shipped theme's equal
+// values).
+class QmlTestSetup : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+};
+
+// What the QML tests ask of the native side.
+class QmlTestHelper : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString themeName READ themeName CONSTANT)
+    Q_PROPERTY(QString removedThemeColor READ removedThemeColor CONSTANT)
+
+public:
+    static QmlTestHelper *instance();
+
+    QString themeName() const;
+    QString removedThemeColor() const;
+    void useTheme(const QString &name);
+
+    // The colour keys of the theme in use and their texts.
+    Q_INVOKABLE QStringList themeColorKeys() const;
+    Q_INVOKABLE QString themeColor(const QString &key) const;
+    // The properties a QML object declares itself (those of its QML type and the types it
+    // derives from in QML), in declaration order.
+    Q_INVOKABLE QStringList declaredProperties(QObject *object) const;
+
+    // Warnings logged since startLog().
+    Q_INVOKABLE void startLog();
+    Q_INVOKABLE QStringList warnings() const;
+
+    // Installs a translation of source in context (for the texts translated from now on).
+    Q_INVOKABLE void translate(const QString &context, const QString &source, const QString &translation);
+    Q_INVOKABLE void clearTranslations();
+
+private:
+    QmlTestHelper() = default;
+
+    QString m_themeName;
+    QString m_removedColor;
+    QString m_resourceFolder;
+    std::unique_ptr<QTemporaryDir> m_testTheme;
+    MessageLog m_log;
+    std::unique_ptr<QTranslator> m_translator;
+};
+
+} // namespace testsupport
