@@ -311,6 +311,17 @@ private Q_SLOTS:
         COMPARE_PIXEL(scene, 10, 10, kBackground);
     }
 
+    // Clipping to the scene graph's scissor rectangle (the item's own) keeps the picture.
+    void scissorStillDraws()
+    {
+        Scene &scene = *m_scene;
+        scene.item->setScissor(true);
+        const auto scissorOff = qScopeGuard([&] { scene.item->setScissor(false); });
+        scene.item->setFrame(solidFrame(avcore::RGB24, 60, 160, 220));
+        COMPARE_PIXEL(scene, 200, 150, QColor(60, 160, 220));
+        COMPARE_PIXEL(scene, 5, 100, QColor(60, 160, 220));
+    }
+
     // A frame without the planes its format needs is not uploaded: the last picture
     // stays, drawn in the new frame's shape.
     void framesWithoutPlanesKeepThePicture()
