@@ -73,12 +73,18 @@ mediump vec4 getColorOESSurface()
 {
     return vec4(0.0, 0.0, 0.0, 0.0);
 }
+mediump vec4 fromYuvSemiPlanar(lowp float y, lowp float u, lowp float v)
+{
+    return vec4(y + 1.13983 * v, y - 0.39465 * u - 0.58060 * v, y + 2.03211 * u, 1.0);
+}
+mediump vec4 fromYuvPlanar(lowp float y, lowp float u, lowp float v)
+{
+    return vec4(y + 1.402 * v, y - 0.344 * u - 0.714 * v, y + 1.772 * u, 1.0);
+}
 mediump vec4 getColorNV12()
 {
-    lowp float y = texture2D(textureA, textureCoord).r;
-    lowp float u = texture2D(textureB, textureCoord).r - 0.5;
-    lowp float v = texture2D(textureB, textureCoord).a - 0.5;
-    return vec4(y + 1.13983 * v, y - 0.39465 * u - 0.58060 * v, y + 2.03211 * u, 1.0);
+    mediump vec4 chroma = texture2D(textureB, textureCoord);
+    return fromYuvSemiPlanar(texture2D(textureA, textureCoord).r, chroma.r - 0.5, chroma.a - 0.5);
 }
 mediump vec4 getColorYUV420SP()
 {
@@ -86,24 +92,18 @@ mediump vec4 getColorYUV420SP()
 }
 mediump vec4 getColorNV21()
 {
-    lowp float y = texture2D(textureA, textureCoord).r;
-    lowp float u = texture2D(textureB, textureCoord).a - 0.5;
-    lowp float v = texture2D(textureB, textureCoord).r - 0.5;
-    return vec4(y + 1.13983 * v, y - 0.39465 * u - 0.58060 * v, y + 2.03211 * u, 1.0);
+    mediump vec4 chroma = texture2D(textureB, textureCoord);
+    return fromYuvSemiPlanar(texture2D(textureA, textureCoord).r, chroma.a - 0.5, chroma.r - 0.5);
 }
 mediump vec4 getColorYUV420P()
 {
-    lowp float y = texture2D(textureA, textureCoord).r;
-    lowp float u = texture2D(textureB, textureCoord).r - 0.5;
-    lowp float v = texture2D(textureC, textureCoord).r - 0.5;
-    return vec4(y + 1.402 * v, y - 0.344 * u - 0.714 * v, y + 1.772 * u, 1.0);
+    return fromYuvPlanar(texture2D(textureA, textureCoord).r, texture2D(textureB, textureCoord).r - 0.5,
+                         texture2D(textureC, textureCoord).r - 0.5);
 }
 mediump vec4 getColorYV12()
 {
-    lowp float y = texture2D(textureA, textureCoord).r;
-    lowp float u = texture2D(textureC, textureCoord).r - 0.5;
-    lowp float v = texture2D(textureB, textureCoord).r - 0.5;
-    return vec4(y + 1.402 * v, y - 0.344 * u - 0.714 * v, y + 1.772 * u, 1.0);
+    return fromYuvPlanar(texture2D(textureA, textureCoord).r, texture2D(textureC, textureCoord).r - 0.5,
+                         texture2D(textureB, textureCoord).r - 0.5);
 }
 mediump vec4 getColorRGB565()
 {
@@ -240,31 +240,11 @@ void KUQTOpenGlRenderer::loadFrameData()
         createTextures();
     const int w = frame->width;
     const int h = frame->height;
-    // Which planes the format needs, and whether the frame has them.
-    bool ready = false;
-    switch (m_colorFormat) {
-    case YUV420P:
-    case YV12:
-    case I420:
-        ready = frame->dataY() && frame->dataU() && frame->dataV();
-        break;
-    case YUV420SP:
-    case NV12:
-    case NV21:
-        ready = frame->dataY() && frame->dataUV();
-        break;
-    case RGB565:
-    case RGB24:
-    case BGR24:
-    case RGBA8888:
-    case BGRA8888:
-    case ARGB8888:
-    case ABGR8888:
-        ready = frame->data();
-        break;
-    default:
-        break;
-    }
+    // The planes the format needs must all be there.
+    const PlaneLayout layout = planeLayoutOf(ColorFormat(m_colorFormat));
+    const bool ready = layout == PlaneLayout::ThreePlanes ? frame->dataY() && frame->dataU() && frame->dataV()
+                       : layout == PlaneLayout::TwoPlanes ? frame->dataY() && frame->dataUV()
+                                                          : layout == PlaneLayout::Packed && frame->data();
     if (!ready)
         return;
 
@@ -272,34 +252,20 @@ void KUQTOpenGlRenderer::loadFrameData()
     GLint alignment = 4;
     m_gl->glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     m_gl->glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    switch (m_colorFormat) {
-    case YUV420P:
-    case YV12:
-    case I420:
+    if (layout == PlaneLayout::ThreePlanes) {
         uploadPlane(0, GL_LUMINANCE, w, h, GL_UNSIGNED_BYTE, frame->dataY());
         uploadPlane(1, GL_LUMINANCE, w / 2, h / 2, GL_UNSIGNED_BYTE, frame->dataU());
         uploadPlane(2, GL_LUMINANCE, w / 2, h / 2, GL_UNSIGNED_BYTE, frame->dataV());
-        break;
-    case YUV420SP:
-    case NV12:
-    case NV21:
+    } else if (layout == PlaneLayout::TwoPlanes) {
         uploadPlane(0, GL_LUMINANCE, w, h, GL_UNSIGNED_BYTE, frame->dataY());
         // Each chroma pair is one texel: the first byte reads as red, the second as alpha.
         uploadPlane(1, GL_LUMINANCE_ALPHA, w / 2, h / 2, GL_UNSIGNED_BYTE, frame->dataUV());
-        break;
-    case RGBA8888:
-    case BGRA8888:
-    case ARGB8888:
-    case ABGR8888:
-        uploadPlane(0, GL_RGBA, w, h, GL_UNSIGNED_BYTE, frame->data());
-        break;
-    case RGB24:
-    case BGR24:
-        uploadPlane(0, GL_RGB, w, h, GL_UNSIGNED_BYTE, frame->data());
-        break;
-    case RGB565:
+    } else if (m_colorFormat == RGB565) {
         uploadPlane(0, GL_RGB, w, h, GL_UNSIGNED_SHORT_5_6_5, frame->data());
-        break;
+    } else if (m_colorFormat == RGB24 || m_colorFormat == BGR24) {
+        uploadPlane(0, GL_RGB, w, h, GL_UNSIGNED_BYTE, frame->data());
+    } else {
+        uploadPlane(0, GL_RGBA, w, h, GL_UNSIGNED_BYTE, frame->data());
     }
     m_gl->glBindTexture(GL_TEXTURE_2D, 0);
     m_gl->glActiveTexture(GL_TEXTURE0);
