@@ -32,4 +32,10 @@ enum FrameType : int32_t {
 
 bool isFormatSupported(ColorFormat format);
 
+// Where a format keeps its data: three planes (Y, then two chroma planes of a quarter
+// each), two planes (Y, then interleaved chroma pairs), one packed plane, or none in
+// memory (SURFACE and the values that are no format).
+enum class PlaneLayout { None, ThreePlanes, TwoPlanes, Packed };
+PlaneLayout planeLayoutOf(ColorFormat format);
+
 } // namespace avcore

@@ -7,32 +7,6 @@ namespace avcore {
 
 namespace {
 
-enum class Layout { None, ThreePlanes, TwoPlanes, Packed };
-
-Layout layoutOf(ColorFormat format)
-{
-    switch (format) {
-    case YUV420P:
-    case YV12:
-    case I420:
-        return Layout::ThreePlanes;
-    case YUV420SP:
-    case NV12:
-    case NV21:
-        return Layout::TwoPlanes;
-    case RGB565:
-    case RGB24:
-    case BGR24:
-    case RGBA8888:
-    case BGRA8888:
-    case ARGB8888:
-    case ABGR8888:
-        return Layout::Packed;
-    default:
-        return Layout::None;
-    }
-}
-
 // Bytes in a packed buffer of `height` rows of `stride` pixels.
 int64_t packedSize(ColorFormat format, int stride, int height)
 {
@@ -75,8 +49,8 @@ VideoDataFrame::VideoDataFrame(uint8_t *data, int stride, int width, int height,
     : pts(pts), stride(stride), width(width), height(height), colorFormat(format)
 {
     m_data = data;
-    const Layout layout = layoutOf(format);
-    if (layout == Layout::None)
+    const PlaneLayout layout = planeLayoutOf(format);
+    if (layout == PlaneLayout::None)
         return;
     if (copy) {
         const int64_t size = packedSize(format, stride, height);
@@ -89,11 +63,11 @@ VideoDataFrame::VideoDataFrame(uint8_t *data, int stride, int width, int height,
     if (!m_data)
         return;
     const int64_t lumaSize = int64_t(width) * height;
-    if (layout == Layout::ThreePlanes) {
+    if (layout == PlaneLayout::ThreePlanes) {
         m_dataY = m_data;
         m_dataU = m_data + lumaSize;
         m_dataV = m_dataU + int64_t(width / 2) * (height / 2);
-    } else if (layout == Layout::TwoPlanes) {
+    } else if (layout == PlaneLayout::TwoPlanes) {
         m_dataY = m_data;
         m_dataUV = m_data + lumaSize;
     }
