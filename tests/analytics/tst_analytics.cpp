@@ -3,20 +3,26 @@
 #include "analytics/contexts/common/OsInfo.h"
 #include "analytics/contexts/velmora/VelmoraUser.h"
 #include "analytics/events/common/ActionEvent.h"
+#include "analytics/events/common/CounterEvent.h"
 #include "platform/tracker/Trackers.h"
 #include "tests/analytics/AnalyticsFixture.h"
+#include "tests/support/HttpsStubServer.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/TestPaths.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QUuid>
 #include <QtTest>
 
 #include <stdexcept>
 
 using testsupport::AnalyticsLog;
 using testsupport::AnalyticsSetUp;
+using testsupport::HttpsStubServer;
 using ContextList = std::vector<std::shared_ptr<contexts::BaseContext>>;
 
 namespace {
@@ -55,6 +61,41 @@ QStringList loggedContexts()
     return contexts;
 }
 
+QByteArray decoded(const QJsonValue &base64)
+{
+    return QByteArray::fromBase64(base64.toString().toLatin1(),
+                                  QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+// Every event payload the collector received, in order.
+QList<QJsonObject> receivedEvents(HttpsStubServer &collector)
+{
+    QList<QJsonObject> events;
+    for (const HttpsStubServer::Request &request : collector.requests()) {
+        for (const QJsonValue &event : QJsonDocument::fromJson(request.body).object()[QStringLiteral("data")].toArray())
+            events.append(event.toObject());
+    }
+    return events;
+}
+
+// The "id" of each event's data.
+QStringList receivedIds(HttpsStubServer &collector)
+{
+    QStringList ids;
+    for (const QJsonObject &event : receivedEvents(collector)) {
+        const QJsonObject envelope = QJsonDocument::fromJson(decoded(event[QStringLiteral("ue_px")])).object();
+        ids.append(envelope[QStringLiteral("data")][QStringLiteral("data")][QStringLiteral("id")].toString());
+    }
+    return ids;
+}
+
+HttpsStubServer::Options answers(const QList<HttpsStubServer::Answer> &answers)
+{
+    HttpsStubServer::Options options;
+    options.routes = {HttpsStubServer::Route{"POST", "/kut/sp", answers}};
+    return options;
+}
+
 } // namespace
 
 class TestAnalytics : public QObject
@@ -66,6 +107,12 @@ private:
     AnalyticsSetUp::Options offline(int cap = 0) const
     {
         return {QStringLiteral("http://127.0.0.1:%1").arg(testsupport::freeLocalPort()), path(), cap};
+    }
+    // The stub collector over TLS, trusted through the test authority.
+    AnalyticsSetUp::Options online(const HttpsStubServer &collector, int cap = 0) const
+    {
+        return {collector.url(QString()), path(), cap, &AnalyticsLog::record,
+                testsupport::supportFile(QStringLiteral("certs/ca.pem"))};
     }
     QString path(const char *name = "events.db") const { return m_dir.filePath(QString::fromLatin1(name)); }
     int storedEvents() const { return analytics::KUSqliteStorage(path().toStdString()).count_all_event_rows(); }
@@ -261,6 +308,175 @@ private Q_SLOTS:
         AnalyticsSetUp::analytics().track(event);
         QCOMPARE(storedEvents(), 1);
         QCOMPARE(analytics::KUSqliteStorage(path("second.db").toStdString()).count_all_event_rows(), 0);
+    }
+
+    void delivered()
+    {
+        HttpsStubServer collector;
+        QVERIFY(collector.start());
+        AnalyticsSetUp setUp;
+        setUp.init(online(collector));
+        analytics::Analytics &analytics = AnalyticsSetUp::analytics();
+        analytics.add_global_context(osInfo("linux"));
+        events::common::action::v1_0_0::ActionEvent join("join-meeting");
+        ContextList given{user("u-1")};
+        analytics.track(join, given);
+        events::common::action::v1_0_0::ActionEvent leave("leave-meeting");
+        analytics.track(leave);
+
+        QTRY_COMPARE(receivedEvents(collector).size(), 2);
+        QTRY_COMPARE(storedEvents(), 0);
+        for (const HttpsStubServer::Request &request : collector.requests()) {
+            QCOMPARE(request.method, QByteArray("POST"));
+            QCOMPARE(request.path, QByteArray("/kut/sp"));
+            QCOMPARE(request.header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+            QCOMPARE(QJsonDocument::fromJson(request.body).object()[QStringLiteral("schema")].toString(),
+                     QStringLiteral("iglu:com.snowplowanalytics.snowplow/payload_data/jsonschema/1-0-4"));
+        }
+        const QList<QJsonObject> events = receivedEvents(collector);
+        QCOMPARE(events.size(), 2);
+        QJsonObject sessions[2];
+        for (int i = 0; i < 2; ++i) {
+            const QJsonObject &event = events.at(i);
+            QCOMPARE(event.keys(), QStringList({"aid", "cx", "dtm", "e", "eid", "p", "stm", "tna", "tv", "ue_px"}));
+            QCOMPARE(event["e"].toString(), QStringLiteral("ue"));
+            QCOMPARE(event["aid"].toString(), QStringLiteral("velmora-test"));
+            QCOMPARE(event["p"].toString(), QStringLiteral("srv"));
+            QCOMPARE(event["tna"].toString(), QString::fromStdString(setUp.trackerNamespace()));
+            QVERIFY(!event["tv"].toString().isEmpty());
+            QVERIFY(QUuid(event["eid"].toString()).version() == QUuid::Random);
+            QVERIFY(event["dtm"].toString().toULongLong() > 0);
+            QVERIFY(event["stm"].toString().toULongLong() >= event["dtm"].toString().toULongLong());
+
+            const char *id = i == 0 ? "join-meeting" : "leave-meeting";
+            const QByteArray unstructEvent =
+                QByteArray("{\"data\":{\"data\":{\"id\":\"") + id
+                + "\"},\"schema\":\"iglu:com.orvanta.common/action/jsonschema/1-0-0\"},"
+                  "\"schema\":\"iglu:com.snowplowanalytics.snowplow/unstruct_event/jsonschema/1-0-0\"}";
+            QCOMPARE(decoded(event["ue_px"]), unstructEvent);
+
+            const QJsonObject contexts = QJsonDocument::fromJson(decoded(event["cx"])).object();
+            QCOMPARE(contexts["schema"].toString(),
+                     QStringLiteral("iglu:com.snowplowanalytics.snowplow/contexts/jsonschema/1-0-1"));
+            QStringList schemas;
+            for (const QJsonValue &context : contexts["data"].toArray())
+                schemas.append(context["schema"].toString());
+            QStringList expected{"iglu:com.orvanta.common/ctx-os-info/jsonschema/1-0-0",
+                                 "iglu:com.snowplowanalytics.snowplow/client_session/jsonschema/1-0-2"};
+            if (i == 0)
+                expected.prepend(QStringLiteral("iglu:com.orvanta.velmora/ctx-user/jsonschema/1-0-0"));
+            QCOMPARE(schemas, expected);
+            sessions[i] = contexts["data"].toArray().last()["data"].toObject();
+        }
+        QCOMPARE(sessions[0]["sessionId"], sessions[1]["sessionId"]);
+        QCOMPARE(sessions[0]["userId"], sessions[1]["userId"]);
+        QCOMPARE(sessions[0]["eventIndex"].toInt(), 1);
+        QCOMPARE(sessions[1]["eventIndex"].toInt(), 2);
+        QCOMPARE(sessions[1]["firstEventId"], events.at(0)["eid"]);
+        QVERIFY(sessions[0]["previousSessionId"].isNull());
+    }
+
+    void keptOnFailureAndSentLater()
+    {
+        HttpsStubServer::Answer failing;
+        failing.status = 500;
+        HttpsStubServer collector;
+        QVERIFY(collector.start(answers({failing, HttpsStubServer::Answer()})));
+        AnalyticsSetUp setUp;
+        setUp.init(online(collector));
+        events::common::action::v1_0_0::ActionEvent event("retried");
+        AnalyticsSetUp::analytics().track(event);
+
+        QVERIFY(collector.waitForRequests(2));
+        QTRY_COMPARE(storedEvents(), 0);
+        const QList<QJsonObject> events = receivedEvents(collector);
+        QCOMPARE(events.size(), 2);
+        QCOMPARE(events.at(1)["eid"], events.at(0)["eid"]);
+    }
+
+    void manyEventsInBoundedRequests()
+    {
+        // The first post is held while the rest are stored, so that later ones are full.
+        HttpsStubServer::Answer held;
+        held.hang = true;
+        HttpsStubServer collector;
+        QVERIFY(collector.start(answers({held, HttpsStubServer::Answer()})));
+        AnalyticsSetUp setUp;
+        setUp.init(online(collector));
+        AnalyticsSetUp::analytics().add_global_context(osInfo("linux"));
+        for (int i = 0; i < 1200; ++i) {
+            events::common::counter::v1_0_0::CounterEvent event("counted", i);
+            AnalyticsSetUp::analytics().track(event);
+        }
+        QVERIFY(collector.waitForRequests(1));
+        QCOMPARE(collector.release(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(collector).size(), 1200, 60000);
+        QTRY_COMPARE(storedEvents(), 0);
+
+        QSet<QString> ids;
+        for (const HttpsStubServer::Request &request : collector.requests()) {
+            const int events = QJsonDocument::fromJson(request.body).object()[QStringLiteral("data")].toArray().size();
+            QVERIFY(events >= 1 && events <= 500);
+            QVERIFY2(request.body.size() <= 40000, QByteArray::number(request.body.size()));
+        }
+        for (const QJsonObject &event : receivedEvents(collector))
+            ids.insert(event["eid"].toString());
+        QCOMPARE(ids.size(), 1200);
+        QCOMPARE(receivedEvents(collector).size(), 1200);
+    }
+
+    // At the cap events are dropped; once the collector has taken some, tracking resumes.
+    void capResumesAfterDelivery()
+    {
+        HttpsStubServer::Answer held;
+        held.hang = true;
+        HttpsStubServer collector;
+        QVERIFY(collector.start(answers({held, HttpsStubServer::Answer()})));
+        AnalyticsSetUp setUp;
+        setUp.init(online(collector, 2));
+        const auto track = [](const char *id) {
+            events::common::action::v1_0_0::ActionEvent event(id);
+            AnalyticsSetUp::analytics().track(event);
+        };
+        track("first");
+        QVERIFY(collector.waitForRequests(1));
+        track("second");
+        track("dropped");
+        QCOMPARE(storedEvents(), 2);
+        QCOMPARE(collector.release(), 1);
+        QTRY_COMPARE(storedEvents(), 0);
+        track("after");
+        QTRY_COMPARE(receivedIds(collector), QStringList({"first", "second", "after"}));
+        QCOMPARE(AnalyticsLog::lines().size(), 3);
+    }
+
+    void collectorAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("plainHttp");
+        QTest::newRow("HTTP:// in capitals") << QStringLiteral("HTTP://127.0.0.1:%1") << true;
+        QTest::newRow("http://, trailing slash") << QStringLiteral("http://127.0.0.1:%1/") << true;
+        QTest::newRow("bare host") << QStringLiteral("127.0.0.1:%1") << false;
+        QTest::newRow("HTTPS://") << QStringLiteral("HTTPS://127.0.0.1:%1") << false;
+    }
+
+    void collectorAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, plainHttp);
+        HttpsStubServer::Options options;
+        options.plainHttp = plainHttp;
+        HttpsStubServer collector;
+        QVERIFY(collector.start(options));
+        AnalyticsSetUp setUp;
+        AnalyticsSetUp::Options setUpOptions = online(collector);
+        setUpOptions.collectorUrl = address.arg(collector.port());
+        setUp.init(setUpOptions);
+        events::common::action::v1_0_0::ActionEvent event("addressed");
+        AnalyticsSetUp::analytics().track(event);
+        QVERIFY(collector.waitForRequests(1));
+        QCOMPARE(collector.requests().at(0).path, QByteArray("/kut/sp"));
+        QTRY_COMPARE(storedEvents(), 0);
     }
 
     void levelWords_data()
