@@ -2,7 +2,8 @@
 // 500, then does the same with plain sqlite3 calls on the same schema, pragmas and
 // folder, and prints the rates and their ratios (library / plain).
 //
-//   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp)
+//   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp,
+//                                            removed again at the end)
 
 #include "analytics/Analytics.h"
 #include "analytics/KUSqliteStorage.h"
@@ -15,6 +16,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <limits>
 #include <list>
@@ -133,6 +135,7 @@ int main(int argc, char *argv[])
 {
     const int count = argc > 1 ? std::atoi(argv[1]) : 5000;
     std::string folder;
+    bool madeFolder = false;
     if (argc > 2) {
         folder = argv[2];
     } else {
@@ -142,6 +145,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         folder = pattern;
+        madeFolder = true;
     }
     if (count <= 0) {
         std::fprintf(stderr, "N must be above 0\n");
@@ -159,5 +163,9 @@ int main(int argc, char *argv[])
                 rate(plainInsert) > 0 ? rate(trackSeconds) / rate(plainInsert) : 0.0);
     std::printf("batches of %d: library %.0f events/s, plain %.0f events/s, ratio %.2f\n", batch_size,
                 rate(libraryDrain), rate(plainDrain), rate(plainDrain) > 0 ? rate(libraryDrain) / rate(plainDrain) : 0.0);
+    if (madeFolder) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
     return 0;
 }
