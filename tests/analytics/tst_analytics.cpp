@@ -140,21 +140,19 @@ private Q_SLOTS:
 
     void logLine_data()
     {
-        QTest::addColumn<QString>("eventId");
+        QTest::addColumn<QByteArray>("eventId");
         QTest::addColumn<QString>("line");
-        QTest::newRow("join-meeting")
-            << QStringLiteral("join-meeting")
-            << QStringLiteral(R"(Event sent: {"contexts":[],"event":{"data":{"id":"join-meeting"},)"
-                              R"("schema":"iglu:com.orvanta.common/action/jsonschema/1-0-0"}})");
+        const QString line = QStringLiteral("Event sent: {\"contexts\":[],\"event\":{\"data\":{\"id\":\"%1\"},"
+                                            "\"schema\":\"iglu:com.orvanta.common/action/jsonschema/1-0-0\"}}");
+        QTest::newRow("join-meeting") << QByteArray("join-meeting") << line.arg(QStringLiteral("join-meeting"));
         QTest::newRow("printf directives in the data")
-            << QStringLiteral("100% %s %n é")
-            << QStringLiteral(R"(Event sent: {"contexts":[],"event":{"data":{"id":"100% %s %n é"},)"
-                              R"("schema":"iglu:com.orvanta.common/action/jsonschema/1-0-0"}})");
+            << QByteArray("100% %s %n \xc3\xa9") << line.arg(QStringLiteral("100% %s %n \u00e9"));
+        QTest::newRow("invalid UTF-8") << QByteArray("bad \xff byte") << line.arg(QStringLiteral("bad \uFFFD byte"));
     }
 
     void logLine()
     {
-        QFETCH(QString, eventId);
+        QFETCH(QByteArray, eventId);
         QFETCH(QString, line);
         AnalyticsSetUp setUp;
         setUp.init(offline());
@@ -164,6 +162,7 @@ private Q_SLOTS:
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.at(0).level, int(analytics::logger_level_debug));
         QCOMPARE(lines.at(0).text, line);
+        QCOMPARE(storedEvents(), 1);
     }
 
     void withoutLoggerNothingIsLogged()
