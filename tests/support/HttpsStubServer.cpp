@@ -100,6 +100,8 @@ bool HttpsStubServer::start(const Options &options, int timeoutMs)
     }
     if (options.hang)
         arguments << QStringLiteral("--hang");
+    if (options.port != 0)
+        arguments << QStringLiteral("--port") << QString::number(options.port);
     for (auto it = options.redirects.cbegin(); it != options.redirects.cend(); ++it)
         arguments << QStringLiteral("--redirect") << it.key() + QLatin1Char('=') + it.value();
 

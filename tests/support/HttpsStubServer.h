@@ -64,6 +64,8 @@ public:
         QList<Route> routes = {};
         // Plain HTTP instead of TLS.
         bool plainHttp = false;
+        // The port to listen on; 0: one of the system's choosing.
+        quint16 port = 0;
     };
 
     struct Request

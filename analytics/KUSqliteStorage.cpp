@@ -1,0 +1,272 @@
+#include "analytics/KUSqliteStorage.h"
+
+#include "platform/tracker/Utils.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <stdexcept>
+#include <vector>
+
+namespace analytics {
+
+namespace {
+
+const std::string db_table_events = "events";
+const std::string db_column_events_id = "id";
+const std::string db_column_events_data = "data";
+const std::string db_table_session = "sessions";
+const std::string db_column_session_id = "id";
+const std::string db_column_session_data = "data";
+
+int readInteger(const char *text)
+{
+    return int(std::strtoll(text, nullptr, 10));
+}
+
+struct EventRead
+{
+    std::list<tracker::EventRow> *rows;
+    std::vector<std::pair<int, std::string>> unreadable;
+};
+
+// No exception may leave a callback: it would unwind through SQLite's C frames.
+int select_event_callback(void *data, int columns, char **values, char **names)
+{
+    auto *read = static_cast<EventRead *>(data);
+    tracker::EventRow row;
+    try {
+        for (int i = 0; i < columns; ++i) {
+            const std::string name = names[i];
+            if (name == db_column_events_id)
+                row.id = readInteger(values[i] ? values[i] : "-1");
+            else if (name == db_column_events_data)
+                row.event = tracker::Utils::deserialize_json_str(values[i] ? values[i] : "");
+        }
+        read->rows->push_back(row);
+    } catch (const std::exception &error) {
+        read->unreadable.emplace_back(row.id, error.what());
+    } catch (...) {
+        read->unreadable.emplace_back(row.id, "unknown error");
+    }
+    return 0;
+}
+
+struct SessionRead
+{
+    std::list<nlohmann::json> values;
+    std::string error;
+};
+
+int select_session_callback(void *data, int columns, char **values, char **names)
+{
+    auto *read = static_cast<SessionRead *>(data);
+    try {
+        for (int i = 0; i < columns; ++i) {
+            if (db_column_session_data == names[i]) {
+                read->values.push_back(nlohmann::json::parse(values[i] ? values[i] : ""));
+                return 0;
+            }
+        }
+        read->values.push_back(nlohmann::json());
+    } catch (const std::exception &error) {
+        read->error = error.what();
+    } catch (...) {
+        read->error = "unknown error";
+    }
+    return 0;
+}
+
+int count_callback(void *data, int columns, char **values, char **)
+{
+    if (columns > 0 && values[0])
+        *static_cast<int *>(data) = readInteger(values[0]);
+    return 0;
+}
+
+} // namespace
+
+KUSqliteStorage::KUSqliteStorage(const std::string &db_path, int busy_timeout_ms)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open(db_path.c_str(), &db) != SQLITE_OK) {
+        const std::string message = std::string("FATAL: Cannot open database: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        throw std::runtime_error(message);
+    }
+    m_db_path = db_path;
+    m_db = db;
+    // Another process holding the write lock for a moment must not cost an event.
+    sqlite3_busy_timeout(m_db, busy_timeout_ms);
+
+    // The destructor does not run for a constructor that throws.
+    const auto fail = [this](const std::string &message, bool writeLine) {
+        if (writeLine)
+            std::cerr << message << std::endl;
+        sqlite3_finalize(m_add_stmt);
+        sqlite3_close(m_db);
+        throw std::runtime_error(message);
+    };
+    const auto run = [this, &fail](const std::string &query, const char *failure, bool writeLine) {
+        char *error = nullptr;
+        if (sqlite3_exec(m_db, query.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = failure + std::string(error ? error : sqlite3_errmsg(m_db));
+            sqlite3_free(error);
+            fail(message, writeLine);
+        }
+    };
+    run("PRAGMA journal_mode=WAL;", "FATAL: Cannot enable WAL: ", false);
+    run("CREATE TABLE IF NOT EXISTS " + db_table_events + "(" + db_column_events_id + " INTEGER PRIMARY KEY, "
+            + db_column_events_data + " STRING" + ");",
+        "FATAL: Cannot create events table: ", true);
+    run("CREATE TABLE IF NOT EXISTS " + db_table_session + "(" + db_column_session_id + " INTEGER PRIMARY KEY, "
+            + db_column_session_data + " STRING" + ");",
+        "FATAL: Cannot create sessions table: ", true);
+
+    const std::string insert = "INSERT INTO " + db_table_events + "(" + db_column_events_data + ") values(?1);";
+    const int prepared = sqlite3_prepare_v2(m_db, insert.c_str(), int(insert.size()) + 1, &m_add_stmt, nullptr);
+    if (prepared != SQLITE_OK)
+        fail("FATAL: Cannot prepare event insert statement: " + std::to_string(prepared), false);
+}
+
+KUSqliteStorage::~KUSqliteStorage()
+{
+    sqlite3_finalize(m_add_stmt);
+    sqlite3_close(m_db);
+}
+
+bool KUSqliteStorage::exec(const std::string &query, const char *failure, int (*callback)(void *, int, char **, char **),
+                           void *data)
+{
+    char *error = nullptr;
+    const int result = sqlite3_exec(m_db, query.c_str(), callback, data, &error);
+    if (result == SQLITE_OK)
+        return true;
+    std::cerr << failure << result << "; " << (error ? error : sqlite3_errmsg(m_db)) << std::endl;
+    sqlite3_free(error);
+    return false;
+}
+
+void KUSqliteStorage::add_event(const tracker::Payload &payload)
+{
+    const std::string text = tracker::Utils::serialize_payload(payload);
+    std::lock_guard<std::mutex> lock(m_lock);
+    int result = sqlite3_bind_text(m_add_stmt, 1, text.c_str(), int(text.size()), SQLITE_STATIC);
+    if (result != SQLITE_OK) {
+        std::cerr << "ERROR: Failed to bind payload to statement: " << result << std::endl;
+        return;
+    }
+    result = sqlite3_step(m_add_stmt);
+    if (result == SQLITE_DONE) {
+        result = sqlite3_reset(m_add_stmt);
+        if (result != SQLITE_OK)
+            std::cerr << "ERROR: Failed to reset add_stmt after insert: " << result << std::endl;
+    } else {
+        std::cerr << "ERROR: Failed to execute add_stmt: " << result << std::endl;
+        // So that the next event can bind again.
+        sqlite3_reset(m_add_stmt);
+    }
+}
+
+void KUSqliteStorage::selectEventRows(const std::string &query, const char *failure,
+                                      std::list<tracker::EventRow> *event_list)
+{
+    EventRead read{event_list, {}};
+    exec(query, failure, select_event_callback, &read);
+    if (read.unreadable.empty())
+        return;
+    std::list<int> ids;
+    for (const auto &row : read.unreadable) {
+        std::cerr << "ERROR: Dropped unreadable event row " << row.first << ": " << row.second << std::endl;
+        ids.push_back(row.first);
+    }
+    exec("DELETE FROM " + db_table_events + " " + "WHERE " + db_column_events_id + " in ("
+             + tracker::Utils::int_list_to_string(ids, ",") + ");",
+         "ERROR: Failed to execute delete_range_query: ");
+}
+
+void KUSqliteStorage::get_event_rows_batch(std::list<tracker::EventRow> *event_list, int number_to_get)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    selectEventRows("SELECT * FROM " + db_table_events + " " + "ORDER BY " + db_column_events_id + " ASC LIMIT "
+                        + std::to_string(number_to_get) + ";",
+                    "ERROR: Failed to execute select_range_query: ", event_list);
+}
+
+void KUSqliteStorage::get_all_event_rows(std::list<tracker::EventRow> *event_list)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    selectEventRows("SELECT * FROM " + db_table_events + ";", "ERROR: Failed to execute select_all_query: ",
+                    event_list);
+}
+
+void KUSqliteStorage::delete_event_rows_with_ids(const std::list<int> &id_list)
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    exec("DELETE FROM " + db_table_events + " " + "WHERE " + db_column_events_id + " in ("
+             + tracker::Utils::int_list_to_string(id_list, ",") + ");",
+         "ERROR: Failed to execute delete_range_query: ");
+}
+
+void KUSqliteStorage::delete_all_event_rows()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    exec("DELETE FROM " + db_table_events + ";", "ERROR: Failed to execute delete_all_query: ");
+}
+
+int KUSqliteStorage::count_all_event_rows()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    int count = 0;
+    exec("SELECT COUNT(*) FROM " + db_table_events + ";", "ERROR: Failed to execute count_query: ", count_callback,
+         &count);
+    return count;
+}
+
+void KUSqliteStorage::set_session(const nlohmann::json &session)
+{
+    const std::string text = tracker::Utils::dump(session);
+    const std::string insert = "INSERT OR REPLACE INTO " + db_table_session + "(" + db_column_session_id + ","
+        + db_column_session_data + ") values(?1, ?2);";
+    std::lock_guard<std::mutex> lock(m_lock);
+    sqlite3_stmt *statement = nullptr;
+    int result = sqlite3_prepare_v2(m_db, insert.c_str(), int(insert.size()) + 1, &statement, nullptr);
+    if (result != SQLITE_OK) {
+        std::cerr << "ERROR: Cannot prepare session insert statement: " << result << std::endl;
+        return;
+    }
+    if ((result = sqlite3_bind_int(statement, 1, 1)) != SQLITE_OK) {
+        std::cerr << "ERROR: Failed to bind id to statement: " << result << std::endl;
+    } else if ((result = sqlite3_bind_text(statement, 2, text.c_str(), int(text.size()), SQLITE_STATIC)) != SQLITE_OK) {
+        std::cerr << "ERROR: Failed to bind data to statement: " << result << std::endl;
+    } else if ((result = sqlite3_step(statement)) != SQLITE_DONE) {
+        std::cerr << "ERROR: Failed to execute insert_stmt: " << result << std::endl;
+    } else if ((result = sqlite3_reset(statement)) != SQLITE_OK) {
+        std::cerr << "ERROR: Failed to reset insert_stmt after insert: " << result << std::endl;
+    }
+    sqlite3_finalize(statement);
+}
+
+std::unique_ptr<nlohmann::json> KUSqliteStorage::get_session()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    SessionRead read;
+    exec("SELECT * FROM " + db_table_session + " WHERE " + db_column_session_id + " = 1;",
+         "ERROR: Failed to execute select_all_query: ", select_session_callback, &read);
+    if (!read.error.empty()) {
+        std::cerr << "ERROR: Stored session is not JSON: " << read.error << std::endl;
+        return nullptr;
+    }
+    if (read.values.empty())
+        return nullptr;
+    return std::make_unique<nlohmann::json>(read.values.front());
+}
+
+void KUSqliteStorage::delete_session()
+{
+    std::lock_guard<std::mutex> lock(m_lock);
+    exec("DELETE FROM " + db_table_session + ";", "ERROR: Failed to execute delete_all_query: ");
+}
+
+} // namespace analytics

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/tracker/EventStore.h"
+#include "platform/tracker/SessionStore.h"
+
+#include <nlohmann/json.hpp>
+
+#include <list>
+#include <memory>
+#include <mutex>
+#include <string>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace analytics {
+
+// The persistent queue of tracked events, and the tracker's session record, in one
+// SQLite file (write-ahead log). One connection serves both, under one mutex; a write
+// that meets another process's lock waits up to the busy time-out before it fails.
+// SQL failures write one "ERROR: " line to standard error and are otherwise ignored;
+// only opening throws (std::runtime_error, "FATAL: ...").
+class KUSqliteStorage : public tracker::EventStore, public tracker::SessionStore
+{
+public:
+    static constexpr int default_busy_timeout_ms = 5000;
+
+    explicit KUSqliteStorage(const std::string &db_path, int busy_timeout_ms = default_busy_timeout_ms);
+    ~KUSqliteStorage() override;
+
+    KUSqliteStorage(const KUSqliteStorage &) = delete;
+    KUSqliteStorage &operator=(const KUSqliteStorage &) = delete;
+
+    void add_event(const tracker::Payload &payload) override;
+    void get_event_rows_batch(std::list<tracker::EventRow> *event_list, int number_to_get) override;
+    void delete_event_rows_with_ids(const std::list<int> &id_list) override;
+
+    void set_session(const nlohmann::json &session) override;
+    std::unique_ptr<nlohmann::json> get_session() override;
+    void delete_session() override;
+
+    void get_all_event_rows(std::list<tracker::EventRow> *event_list);
+    void delete_all_event_rows();
+    int count_all_event_rows();
+
+    const std::string &get_db_path() const { return m_db_path; }
+
+private:
+    // Runs a select of event rows; rows whose data cannot be read are deleted with an
+    // error line, since they could never be sent and would hold up every later batch.
+    void selectEventRows(const std::string &query, const char *failure, std::list<tracker::EventRow> *event_list);
+    // Runs text through sqlite3_exec; on failure writes failure, the code and SQLite's
+    // message. Returns whether it succeeded.
+    bool exec(const std::string &query, const char *failure, int (*callback)(void *, int, char **, char **) = nullptr,
+              void *data = nullptr);
+
+    std::string m_db_path;
+    std::mutex m_lock;
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_add_stmt = nullptr;
+};
+
+} // namespace analytics

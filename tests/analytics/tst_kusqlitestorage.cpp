@@ -1,0 +1,369 @@
+#include "analytics/GeneralLang.h"
+#include "analytics/KUSqliteStorage.h"
+#include "platform/tracker/Utils.h"
+#include "tests/analytics/AnalyticsTestSupport.h"
+#include "tests/support/TestPaths.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+using analytics::KUSqliteStorage;
+using testsupport::CerrCapture;
+using testsupport::sqliteShell;
+
+namespace {
+
+tracker::Payload payload(const std::string &marker)
+{
+    tracker::Payload payload;
+    payload.add("e", "ue");
+    payload.add("eid", marker);
+    payload.add("ue_px", "eyJkYXRhIjp7fX0");
+    payload.add("text", "\"quoted\" é 日本");
+    return payload;
+}
+
+QList<int> ids(const std::list<tracker::EventRow> &rows)
+{
+    QList<int> result;
+    for (const auto &row : rows)
+        result.append(row.id);
+    return result;
+}
+
+// The sqlite3 command line holding the database's write lock until told otherwise.
+class LockHolder
+{
+public:
+    explicit LockHolder(const QString &database)
+    {
+        // Unbuffered, so that each answer arrives as soon as it is printed.
+        m_process.start(QStringLiteral("stdbuf"), {QStringLiteral("-o0"), QStringLiteral("sqlite3"), database});
+    }
+    ~LockHolder()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10000);
+    }
+
+    void send(const QByteArray &statements)
+    {
+        m_process.write(statements + "\n");
+        m_process.waitForBytesWritten(30000);
+    }
+
+    // Sends statements, then waits until the shell prints marker.
+    bool run(const QByteArray &statements, const QByteArray &marker)
+    {
+        send(statements + "\nSELECT '" + marker + "';");
+        while (!m_output.contains(marker)) {
+            if (!m_process.waitForReadyRead(30000))
+                return false;
+            m_output += m_process.readAllStandardOutput();
+        }
+        return true;
+    }
+
+private:
+    QProcess m_process;
+    QByteArray m_output;
+};
+
+} // namespace
+
+class TestKUSqliteStorage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QString path(const char *name = "events.db") const { return m_dir.filePath(QString::fromLatin1(name)); }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void init() { QVERIFY(m_dir.isValid()); }
+
+    void newFile()
+    {
+        const QString file = path("new.db");
+        KUSqliteStorage store(file.toStdString());
+        QCOMPARE(sqliteShell(file, {QStringLiteral(".schema")}),
+                 QByteArray("CREATE TABLE events(id INTEGER PRIMARY KEY, data STRING);\n"
+                            "CREATE TABLE sessions(id INTEGER PRIMARY KEY, data STRING);"));
+        QCOMPARE(sqliteShell(file, {QStringLiteral("PRAGMA journal_mode;")}), QByteArray("wal"));
+        QCOMPARE(store.count_all_event_rows(), 0);
+        std::list<tracker::EventRow> rows;
+        store.get_event_rows_batch(&rows, 10);
+        QVERIFY(rows.empty());
+    }
+
+    void rowsAndIds()
+    {
+        const QString file = path();
+        CerrCapture errors;
+        {
+            KUSqliteStorage store(file.toStdString());
+            for (const char *marker : {"one", "two", "three"})
+                store.add_event(payload(marker));
+            QCOMPARE(store.count_all_event_rows(), 3);
+
+            std::list<tracker::EventRow> rows{{77, payload("already there")}};
+            store.get_event_rows_batch(&rows, 2);
+            QCOMPARE(ids(rows), QList<int>({77, 1, 2}));
+            QVERIFY(std::next(rows.begin())->event == payload("one"));
+            QVERIFY(rows.back().event == payload("two"));
+
+            store.delete_event_rows_with_ids({1, 2});
+            store.delete_event_rows_with_ids({42});
+            store.delete_event_rows_with_ids({});
+            rows.clear();
+            store.get_all_event_rows(&rows);
+            QCOMPARE(ids(rows), QList<int>({3}));
+        }
+        {
+            // The rows outlive the store; ids go on from the largest present.
+            KUSqliteStorage store(file.toStdString());
+            store.add_event(payload("four"));
+            std::list<tracker::EventRow> rows;
+            store.get_all_event_rows(&rows);
+            QCOMPARE(ids(rows), QList<int>({3, 4}));
+            QVERIFY(rows.front().event == payload("three"));
+
+            // Plain row ids: an emptied table starts at 1 again.
+            store.delete_all_event_rows();
+            QCOMPARE(store.count_all_event_rows(), 0);
+            store.add_event(payload("five"));
+            rows.clear();
+            store.get_all_event_rows(&rows);
+            QCOMPARE(ids(rows), QList<int>({1}));
+        }
+        QCOMPARE(errors.lines(), QStringList());
+    }
+
+    void writeLockOfAnotherProcess_data()
+    {
+        QTest::addColumn<QByteArray>("holderThen");
+        QTest::addColumn<int>("busyTimeoutMs");
+        QTest::addColumn<QStringList>("errorLines");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("held past the time-out") << QByteArray() << 100
+                                                << QStringList{QStringLiteral("ERROR: Failed to execute add_stmt: 5")}
+                                                << 1;
+        QTest::newRow("released within the time-out")
+            << QByteArray(".shell sleep 0.3\nCOMMIT;") << KUSqliteStorage::default_busy_timeout_ms << QStringList() << 2;
+    }
+
+    void writeLockOfAnotherProcess()
+    {
+        QFETCH(QByteArray, holderThen);
+        QFETCH(int, busyTimeoutMs);
+        QFETCH(QStringList, errorLines);
+        QFETCH(int, stored);
+        const QString file = path("locked.db");
+        QFile::remove(file);
+        KUSqliteStorage store(file.toStdString(), busyTimeoutMs);
+
+        LockHolder holder(file);
+        QVERIFY(holder.run("BEGIN IMMEDIATE;", "locked"));
+        if (!holderThen.isEmpty())
+            holder.send(holderThen);
+        {
+            CerrCapture errors;
+            store.add_event(payload("during the lock"));
+            QCOMPARE(errors.lines(), errorLines);
+        }
+        QVERIFY(holder.run("COMMIT;", "released"));
+
+        CerrCapture errors;
+        store.add_event(payload("after the lock"));
+        QCOMPARE(errors.lines(), QStringList());
+        QCOMPARE(store.count_all_event_rows(), stored);
+    }
+
+    void session()
+    {
+        const QString file = path("session.db");
+        KUSqliteStorage store(file.toStdString());
+        CerrCapture errors;
+        QVERIFY(!store.get_session());
+
+        store.set_session({{"sessionIndex", 1}, {"userId", "a"}});
+        store.set_session({{"sessionIndex", 2}, {"userId", "b"}, {"note", "caf\xc3\xa9 \xff"}});
+        QCOMPARE(sqliteShell(file, {QStringLiteral("SELECT id, data FROM sessions;")}),
+                 QByteArray("1|{\"note\":\"caf\xc3\xa9 \xef\xbf\xbd\",\"sessionIndex\":2,\"userId\":\"b\"}"));
+        const std::unique_ptr<nlohmann::json> read = store.get_session();
+        QVERIFY(read);
+        QCOMPARE((*read)["sessionIndex"].get<int>(), 2);
+        QCOMPARE(QString::fromStdString((*read)["note"].get<std::string>()), QStringLiteral("café \uFFFD"));
+
+        store.delete_session();
+        QVERIFY(!store.get_session());
+        QCOMPARE(errors.lines(), QStringList());
+
+        sqliteShell(file, {QStringLiteral("INSERT INTO sessions(id, data) VALUES(1, '{\"userId\":');")});
+        QVERIFY(!store.get_session());
+        QCOMPARE(errors.lines().size(), 1);
+        QVERIFY(errors.lines().at(0).startsWith(QStringLiteral("ERROR: Stored session is not JSON: ")));
+    }
+
+    void unreadableStoredText_data()
+    {
+        QTest::addColumn<QString>("data");
+        QTest::newRow("not JSON") << QStringLiteral("'{\"e\":'");
+        QTest::newRow("an array") << QStringLiteral("'[\"e\"]'");
+        QTest::newRow("a number in the pairs") << QStringLiteral("'{\"e\":1}'");
+        QTest::newRow("NULL") << QStringLiteral("NULL");
+    }
+
+    // Such a row can never be sent: it is dropped with an error line rather than read as
+    // an empty event, and rows after it still come.
+    void unreadableStoredText()
+    {
+        QFETCH(QString, data);
+        const QString file = path("unreadable.db");
+        QFile::remove(file);
+        KUSqliteStorage store(file.toStdString());
+        store.add_event(payload("first"));
+        sqliteShell(file, {QStringLiteral("INSERT INTO events(data) VALUES(%1);").arg(data)});
+        store.add_event(payload("third"));
+
+        CerrCapture errors;
+        std::list<tracker::EventRow> rows;
+        store.get_event_rows_batch(&rows, 10);
+        QCOMPARE(ids(rows), QList<int>({1, 3}));
+        QCOMPARE(errors.lines().size(), 1);
+        QVERIFY2(errors.lines().at(0).startsWith(QStringLiteral("ERROR: Dropped unreadable event row 2: ")),
+                 qPrintable(errors.lines().at(0)));
+        QCOMPARE(store.count_all_event_rows(), 2);
+    }
+
+    void openingFails_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("setUp");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("alsoWritten");
+        QTest::newRow("folder missing") << QStringLiteral("missing/events.db") << QStringList()
+                                        << QStringLiteral("FATAL: Cannot open database: unable to open database file")
+                                        << false;
+        QTest::newRow("not a database") << QStringLiteral("text.db") << QStringList()
+                                        << QStringLiteral("FATAL: Cannot enable WAL: file is not a database") << false;
+        QTest::newRow("events name taken")
+            << QStringLiteral("index-events.db") << QStringList{QStringLiteral("CREATE TABLE x(a); CREATE INDEX events ON x(a);")}
+            << QStringLiteral("FATAL: Cannot create events table: there is already an index named events") << true;
+        QTest::newRow("sessions name taken")
+            << QStringLiteral("index-sessions.db")
+            << QStringList{QStringLiteral("CREATE TABLE x(a); CREATE INDEX sessions ON x(a);")}
+            << QStringLiteral("FATAL: Cannot create sessions table: there is already an index named sessions") << true;
+        QTest::newRow("events not writable")
+            << QStringLiteral("view.db") << QStringList{QStringLiteral("CREATE TABLE x(a); CREATE VIEW events AS SELECT a AS data FROM x;")}
+            << QStringLiteral("FATAL: Cannot prepare event insert statement: 1") << false;
+    }
+
+    void openingFails()
+    {
+        QFETCH(QString, file);
+        QFETCH(QStringList, setUp);
+        QFETCH(QString, message);
+        QFETCH(bool, alsoWritten);
+        const QString full = path(file.toLatin1().constData());
+        if (file == QStringLiteral("text.db"))
+            QVERIFY(testsupport::writeFile(full, QByteArray(200, 'x')));
+        if (!setUp.isEmpty())
+            sqliteShell(full, setUp);
+
+        CerrCapture errors;
+        try {
+            KUSqliteStorage store(full.toStdString());
+            QFAIL("opened");
+        } catch (const std::runtime_error &error) {
+            QCOMPARE(QString::fromStdString(error.what()), message);
+        }
+        QCOMPARE(errors.lines(), alsoWritten ? QStringList{message} : QStringList());
+    }
+
+    void sqlFailuresAreLines_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("add") << QStringLiteral("add") << QStringLiteral("ERROR: Failed to execute add_stmt: 1");
+        QTest::newRow("batch") << QStringLiteral("batch")
+                               << QStringLiteral("ERROR: Failed to execute select_range_query: 1; no such table: events");
+        QTest::newRow("all") << QStringLiteral("all")
+                             << QStringLiteral("ERROR: Failed to execute select_all_query: 1; no such table: events");
+        QTest::newRow("delete ids") << QStringLiteral("delete ids")
+                                    << QStringLiteral("ERROR: Failed to execute delete_range_query: 1; no such table: events");
+        QTest::newRow("delete all") << QStringLiteral("delete all")
+                                    << QStringLiteral("ERROR: Failed to execute delete_all_query: 1; no such table: events");
+        QTest::newRow("count") << QStringLiteral("count")
+                               << QStringLiteral("ERROR: Failed to execute count_query: 1; no such table: events");
+        QTest::newRow("session write") << QStringLiteral("set session")
+                                       << QStringLiteral("ERROR: Failed to execute insert_stmt: 1");
+        QTest::newRow("session read") << QStringLiteral("get session")
+                                      << QStringLiteral("ERROR: Failed to execute select_all_query: 1; no such table: sessions");
+        QTest::newRow("session delete") << QStringLiteral("delete session")
+                                        << QStringLiteral("ERROR: Failed to execute delete_all_query: 1; no such table: sessions");
+    }
+
+    // Nothing throws past opening: each failure is one line and a harmless result.
+    void sqlFailuresAreLines()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QString, line);
+        const QString file = path("dropped.db");
+        QFile::remove(file);
+        KUSqliteStorage store(file.toStdString());
+        store.add_event(payload("one"));
+        sqliteShell(file, {QStringLiteral("DROP TABLE events; DROP TABLE sessions;")});
+
+        CerrCapture errors;
+        std::list<tracker::EventRow> rows;
+        if (operation == QLatin1String("add"))
+            store.add_event(payload("two"));
+        else if (operation == QLatin1String("batch"))
+            store.get_event_rows_batch(&rows, 5);
+        else if (operation == QLatin1String("all"))
+            store.get_all_event_rows(&rows);
+        else if (operation == QLatin1String("delete ids"))
+            store.delete_event_rows_with_ids({1});
+        else if (operation == QLatin1String("delete all"))
+            store.delete_all_event_rows();
+        else if (operation == QLatin1String("count"))
+            QCOMPARE(store.count_all_event_rows(), 0);
+        else if (operation == QLatin1String("set session"))
+            store.set_session({{"a", 1}});
+        else if (operation == QLatin1String("get session"))
+            QVERIFY(!store.get_session());
+        else if (operation == QLatin1String("delete session"))
+            store.delete_session();
+        QVERIFY(rows.empty());
+        QCOMPARE(errors.lines(), QStringList{line});
+    }
+
+    void languageCodes_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("code");
+        const QStringList codes = QStringLiteral("ar ca cs da de el en es et fi fr hu it ja lt nb nl nn pl pt ro ru sk sl "
+                                                 "sv tr uk vi zh-cn zh-tw")
+                                      .split(QLatin1Char(' '));
+        for (int value = 0; value < codes.size(); ++value)
+            QTest::addRow("%d", value) << value << codes.at(value);
+        QTest::newRow("30") << 30 << QStringLiteral("en");
+        QTest::newRow("-1") << -1 << QStringLiteral("en");
+    }
+
+    void languageCodes()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, code);
+        QCOMPARE(QString::fromStdString(utils::GeneralLangUtils::generalLangToString(utils::GeneralLang(value))), code);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestKUSqliteStorage)
+
+#include "tst_kusqlitestorage.moc"
