@@ -286,63 +286,49 @@ bool WebRTCCore::isStopped() const
     return m_status == Stopped;
 }
 
+template<typename Object>
+Object *WebRTCCore::initializedOnly(Object *object, const char *refusal) const
+{
+    if (m_status == Initialized)
+        return object;
+    qWarning() << refusal << m_status;
+    return nullptr;
+}
+
 rtc::Thread *WebRTCCore::workerThread()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to retrieve webrtc worker thread. WebRTCCore is not initialized. Current status"
-                   << m_status;
-        return nullptr;
-    }
-    return m_workerThread.get();
+    return initializedOnly(m_workerThread.get(),
+                           "Impossible to retrieve webrtc worker thread. WebRTCCore is not initialized. Current status");
 }
 
 rtc::Thread *WebRTCCore::networkThread()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to retrieve webrtc network thread. WebRTCCore is not initialized. Current status"
-                   << m_status;
-        return nullptr;
-    }
-    return m_networkThread.get();
+    return initializedOnly(m_networkThread.get(),
+                           "Impossible to retrieve webrtc network thread. WebRTCCore is not initialized. Current status");
 }
 
 rtc::Thread *WebRTCCore::signalingThread()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to retrieve webrtc signaling thread. WebRTCCore is not initialized. Current status"
-                   << m_status;
-        return nullptr;
-    }
-    return m_signalingThread.get();
+    return initializedOnly(m_signalingThread.get(),
+                           "Impossible to retrieve webrtc signaling thread. WebRTCCore is not initialized. Current status");
 }
 
 rtc::NetworkManager *WebRTCCore::networkManager()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to retrieve webrtc network manager. WebRTCCore is not initialized. Current status"
-                   << m_status;
-        return nullptr;
-    }
-    return m_networkManager.get();
+    return initializedOnly(m_networkManager.get(),
+                           "Impossible to retrieve webrtc network manager. WebRTCCore is not initialized. Current status");
 }
 
 BasicPacketSocketFactoryWithProxy *WebRTCCore::socketFactory()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to retrieve webrtc socket factory. WebRTCCore is not initialized. Current status"
-                   << m_status;
-        return nullptr;
-    }
-    return m_socketFactory.get();
+    return initializedOnly(m_socketFactory.get(),
+                           "Impossible to retrieve webrtc socket factory. WebRTCCore is not initialized. Current status");
 }
 
 webrtc::AudioDeviceModule *WebRTCCore::audioDevice()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to retrieve audio device. WebRTCCore is not initialized. Current status" << m_status;
-        return nullptr;
-    }
-    return m_audioDeviceModule.get();
+    return initializedOnly(m_audioDeviceModule.get(),
+                           "Impossible to retrieve audio device. WebRTCCore is not initialized. Current status");
 }
 
 rtc::scoped_refptr<webrtc::PeerConnectionInterface> WebRTCCore::createPeer(

@@ -155,6 +155,9 @@ private:
     WebRTCCore();
 
     void setStatus(Status status);
+    // The object while Initialized; otherwise null, with the refusal and the status.
+    template<typename Object>
+    Object *initializedOnly(Object *object, const char *refusal) const;
     bool initWorkerThread();
     bool initNetworkThread();
     bool initSignalingThread();

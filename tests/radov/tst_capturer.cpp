@@ -7,11 +7,11 @@
 #include "radov/src/capturer/VideoCapturerListenerImpl.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/webrtc/FrameCollector.h"
+#include "tests/support/webrtc/TestFrames.h"
 
 #include <QSignalSpy>
 #include <QtTest>
 
-#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -32,26 +32,9 @@ struct Colour
     uint8_t y, u, v;
 };
 
-// A solid frame in one malloc'ed buffer that the frame owns, planes in the format's order.
 Frame solid(avcore::ColorFormat format, int width, int height, Colour colour)
 {
-    const size_t luma = size_t(width) * height;
-    const size_t chroma = size_t(width / 2) * (height / 2);
-    auto *data = static_cast<uint8_t *>(std::malloc(luma + 2 * chroma + 1));
-    std::memset(data, colour.y, luma);
-    if (format == avcore::NV12) {
-        for (size_t i = 0; i < chroma; ++i) {
-            data[luma + 2 * i] = colour.u;
-            data[luma + 2 * i + 1] = colour.v;
-        }
-    } else {
-        const bool vFirst = format == avcore::YV12;
-        std::memset(data + luma, vFirst ? colour.v : colour.u, chroma);
-        std::memset(data + luma + chroma, vFirst ? colour.u : colour.v, chroma);
-    }
-    auto frame = std::make_shared<avcore::VideoDataFrame>(data, width, width, height, format, 0, false);
-    frame->ownsData = true;
-    return frame;
+    return testsupport::solidFrame(format, width, height, colour.y, colour.u, colour.v);
 }
 
 // Planes apart from each other, rows longer than the picture.

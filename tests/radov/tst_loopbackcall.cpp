@@ -5,13 +5,11 @@
 #include "radov/src/capturer/VideoCapturer.h"
 #include "tests/support/webrtc/DirectPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
+#include "tests/support/webrtc/TestFrames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QTimer>
 #include <QtTest>
-
-#include <cstdlib>
-#include <cstring>
 
 #include "api/media_stream_interface.h"
 
@@ -28,14 +26,7 @@ constexpr uint8_t kY = 150, kU = 90, kV = 160;
 
 std::shared_ptr<avcore::AVDataFrame> picture()
 {
-    const size_t luma = size_t(kWidth) * kHeight;
-    auto *data = static_cast<uint8_t *>(std::malloc(luma * 3 / 2));
-    std::memset(data, kY, luma);
-    std::memset(data + luma, kU, luma / 4);
-    std::memset(data + luma + luma / 4, kV, luma / 4);
-    auto frame = std::make_shared<avcore::VideoDataFrame>(data, kWidth, kWidth, kHeight, avcore::I420, 0, false);
-    frame->ownsData = true;
-    return frame;
+    return testsupport::solidFrame(avcore::I420, kWidth, kHeight, kY, kU, kV);
 }
 
 } // namespace

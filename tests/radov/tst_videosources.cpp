@@ -3,10 +3,9 @@
 #include "radov/src/WebRTCCore.h"
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/ThreadNames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
-#include <QDir>
-#include <QFile>
 #include <QtTest>
 
 #include "api/media_stream_interface.h"
@@ -17,17 +16,11 @@ using radov::WebRTCCore;
 
 namespace {
 
-// Each running active-display capture module has one thread of this name.
+// Each running active-display capture module has one thread of this name (which it
+// takes a moment after it starts).
 int captureThreads()
 {
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "CaptureThread")
-            ++count;
-    }
-    return count;
+    return testsupport::threadNames().count(QStringLiteral("CaptureThread"));
 }
 
 TrackConfig track(TrackConfig::TrackType type, const QString &uuid = QStringLiteral("{track}"))
@@ -97,7 +90,7 @@ private Q_SLOTS:
         QVERIFY(first && second);
         QCOMPARE(first->kind(), std::string(webrtc::MediaStreamTrackInterface::kVideoKind));
         QCOMPARE(second->id(), std::string("{second}"));
-        QCOMPARE(captureThreads(), 1);
+        QTRY_COMPARE(captureThreads(), 1);
         QVERIFY(log.contains(QStringLiteral("No need to create Video Source with id: \"DesktopId\" as it already exists.")));
         QVERIFY(dynamic_cast<radov::ActiveDisplayVideoCaptureImpl *>(core->getForwardingCapturer(QStringLiteral("DesktopId"))));
 
@@ -111,7 +104,7 @@ private Q_SLOTS:
         // The next request builds a new one.
         auto third = core->createTrack(forwarded(QStringLiteral("{third}")), nullptr);
         QVERIFY(third);
-        QCOMPARE(captureThreads(), 1);
+        QTRY_COMPARE(captureThreads(), 1);
     }
 
     void activeDisplayTracks()
@@ -123,7 +116,7 @@ private Q_SLOTS:
         auto screen = core->createTrack(track(TrackConfig::screenAD), nullptr);
         auto camera = core->createTrack(track(TrackConfig::cameraAD), nullptr);
         QVERIFY(screen && camera);
-        QCOMPARE(captureThreads(), 2);
+        QTRY_COMPARE(captureThreads(), 2);
         auto *module = dynamic_cast<radov::ActiveDisplayVideoCaptureImpl *>(core->getADCapturer(QStringLiteral("ADScreenId")));
         QVERIFY(module);
         QVERIFY(module->CaptureStarted());
@@ -231,7 +224,7 @@ private Q_SLOTS:
         core->createActiveDisplayVideoSource(device(QStringLiteral("ADScreenId"), QStringLiteral("ADScreen")));
         core->createForwardingVideoSource(device(QStringLiteral("DesktopId"), QStringLiteral("Desktop")));
         core->createActiveDisplayVideoSource(device(QStringLiteral("Other"), QStringLiteral("Other")));
-        QCOMPARE(captureThreads(), 3);
+        QTRY_COMPARE(captureThreads(), 3);
         core->deinit();
         QCOMPARE(captureThreads(), 1);
         QVERIFY(core->init());

@@ -2,11 +2,10 @@
 #include "radov/src/BasicPacketSocketFactoryWithProxy.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/ThreadNames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QtTest>
 
 #include <functional>
@@ -24,26 +23,13 @@ Q_DECLARE_METATYPE(Accessor)
 
 namespace {
 
-// The names of this process's threads, as the kernel keeps them (15 characters at most).
-QStringList threadNames()
-{
-    QStringList names;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
-        if (comm.open(QIODevice::ReadOnly))
-            names << QString::fromUtf8(comm.readAll()).trimmed();
-    }
-    return names;
-}
-
 const QStringList kLibraryThreads = {QStringLiteral("RADOVNetworkThread").left(15),
                                      QStringLiteral("RADOVWorkerThread").left(15),
                                      QStringLiteral("RADOVSignalingThread").left(15)};
 
 bool libraryThreadsRunning()
 {
-    const QStringList names = threadNames();
+    const QStringList names = testsupport::threadNames();
     for (const QString &name : kLibraryThreads) {
         if (!names.contains(name))
             return false;
@@ -53,7 +39,7 @@ bool libraryThreadsRunning()
 
 bool noLibraryThreads()
 {
-    const QStringList names = threadNames();
+    const QStringList names = testsupport::threadNames();
     for (const QString &name : kLibraryThreads) {
         if (names.contains(name))
             return false;
