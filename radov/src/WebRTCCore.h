@@ -177,6 +177,10 @@ private:
     // Releases a source's reference on the worker thread.
     void releaseOnWorker(rtc::scoped_refptr<CapturerTrackSource> source);
     void removeFixedKeys(const QStringList &keys, const char *debugLine);
+    // The stored source of the selected camera (copied into camera), or null with the
+    // refusal that applies.
+    rtc::scoped_refptr<CapturerTrackSource> currentCameraSource(const char *notInitialized, const char *noDevice,
+                                                                VideoDevice &camera);
     bool acceptsFixedKeyRemoval(const char *refusal) const;
 
     std::unique_ptr<rtc::Thread> m_workerThread;

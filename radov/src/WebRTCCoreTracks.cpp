@@ -368,21 +368,11 @@ void WebRTCCore::setCapability(const QString &deviceId, const webrtc::VideoCaptu
 
 void WebRTCCore::pauseCamera()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to pause device. WebRTCCore is not initialized. Current status" << m_status;
-        return;
-    }
-    const VideoDevice device = CameraManager::instance()->currentDevice();
-    if (device == VideoDevice()) {
-        qWarning() << "Impossible to pause device. There is no current device";
-        return;
-    }
-    rtc::scoped_refptr<CapturerTrackSource> source = storedSource(device.id());
-    if (!source) {
-        qWarning() << "Device" << device.id() << "not found";
-        return;
-    }
-    if (!m_workerThread)
+    VideoDevice camera;
+    rtc::scoped_refptr<CapturerTrackSource> source =
+        currentCameraSource("Impossible to pause device. WebRTCCore is not initialized. Current status",
+                            "Impossible to pause device. There is no current device", camera);
+    if (!source || !m_workerThread)
         return;
     asyncWithTimeout(
         m_workerThread.get(),
@@ -397,23 +387,13 @@ void WebRTCCore::pauseCamera()
 
 void WebRTCCore::resumeCamera()
 {
-    if (m_status != Initialized) {
-        qWarning() << "Impossible to resume device. WebRTCCore is not initialized. Current status" << m_status;
+    VideoDevice camera;
+    rtc::scoped_refptr<CapturerTrackSource> source =
+        currentCameraSource("Impossible to resume device. WebRTCCore is not initialized. Current status",
+                            "Impossible to resume device. There is no current device", camera);
+    if (!source || !m_workerThread)
         return;
-    }
-    const VideoDevice device = CameraManager::instance()->currentDevice();
-    if (device == VideoDevice()) {
-        qWarning() << "Impossible to resume device. There is no current device";
-        return;
-    }
-    const webrtc::VideoCaptureCapability capability = device.getCurrentCapability().webRTCCapability();
-    rtc::scoped_refptr<CapturerTrackSource> source = storedSource(device.id());
-    if (!source) {
-        qWarning() << "Device" << device.id() << "not found";
-        return;
-    }
-    if (!m_workerThread)
-        return;
+    const webrtc::VideoCaptureCapability capability = camera.getCurrentCapability().webRTCCapability();
     asyncWithTimeout(
         m_workerThread.get(),
         [source, capability] {
@@ -423,6 +403,24 @@ void WebRTCCore::resumeCamera()
             }
         },
         kAsyncTimeoutMs);
+}
+
+rtc::scoped_refptr<CapturerTrackSource> WebRTCCore::currentCameraSource(const char *notInitialized,
+                                                                        const char *noDevice, VideoDevice &camera)
+{
+    if (m_status != Initialized) {
+        qWarning() << notInitialized << m_status;
+        return nullptr;
+    }
+    camera = CameraManager::instance()->currentDevice();
+    if (camera == VideoDevice()) {
+        qWarning() << noDevice;
+        return nullptr;
+    }
+    rtc::scoped_refptr<CapturerTrackSource> source = storedSource(camera.id());
+    if (!source)
+        qWarning() << "Device" << camera.id() << "not found";
+    return source;
 }
 
 webrtc::VideoCaptureModule *WebRTCCore::getADCapturer(const QString &key)
