@@ -2,6 +2,7 @@
 #include "radov/src/capturer/ActiveDisplayDeviceInfo.h"
 #include "radov/src/capturer/ActiveDisplayVcmCapturer.h"
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
+#include "radov/src/capturer/CaptureUtils.h"
 #include "radov/src/capturer/CapturerTrackSource.h"
 #include "radov/src/capturer/VideoCapturer.h"
 #include "radov/src/capturer/VideoCapturerListenerImpl.h"
@@ -400,6 +401,19 @@ private Q_SLOTS:
         QCOMPARE(sizes.size(), 1);
         QCOMPARE(sizes.first().first().toSize(), QSize(800, 600));
         QVERIFY(log.contains(QStringLiteral("Capturer reported permanent failure")));
+    }
+
+    // Without an X display (a headless or Wayland-only session) the options come without
+    // one instead of failing, and desktop effects are kept either way.
+    void desktopCapturerOptionsWithoutDisplay()
+    {
+        const QByteArray display = qgetenv("DISPLAY");
+        qunsetenv("DISPLAY");
+        const webrtc::DesktopCaptureOptions options = radov::CaptureUtils::DefaultDesktopCapturerOptions();
+        if (!display.isNull())
+            qputenv("DISPLAY", display);
+        QVERIFY(!options.disable_effects());
+        QVERIFY(!options.x_display());
     }
 };
 
