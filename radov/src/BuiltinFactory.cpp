@@ -1,0 +1,86 @@
+#include "radov/src/BuiltinFactory.h"
+
+#include "absl/strings/match.h"
+#include "api/video_codecs/video_decoder.h"
+#include "api/video_codecs/video_encoder.h"
+#include "media/base/codec.h"
+#include "media/base/media_constants.h"
+#include "modules/video_coding/codecs/h264/include/h264.h"
+#include "modules/video_coding/codecs/vp8/include/vp8.h"
+#include "modules/video_coding/codecs/vp9/include/vp9.h"
+
+#include <QDebug>
+
+namespace radov {
+
+namespace {
+
+void append(std::vector<webrtc::SdpVideoFormat> &formats, const std::vector<webrtc::SdpVideoFormat> &more)
+{
+    formats.insert(formats.end(), more.begin(), more.end());
+}
+
+} // namespace
+
+std::vector<webrtc::SdpVideoFormat> BuiltinVideoEncoderFactory::GetSupportedFormats() const
+{
+    const absl::InlinedVector<webrtc::ScalabilityMode, webrtc::kScalabilityModeCount> vp8Modes = {
+        webrtc::ScalabilityMode::kL1T1, webrtc::ScalabilityMode::kL1T2, webrtc::ScalabilityMode::kL1T3};
+    std::vector<webrtc::SdpVideoFormat> formats = {
+        webrtc::SdpVideoFormat(cricket::kVp8CodecName, webrtc::SdpVideoFormat::Parameters(), vp8Modes)};
+    append(formats, webrtc::SupportedVP9Codecs(true));
+    append(formats, webrtc::SupportedH264Codecs(true));
+    return formats;
+}
+
+std::unique_ptr<webrtc::VideoEncoder> BuiltinVideoEncoderFactory::CreateVideoEncoder(
+    const webrtc::SdpVideoFormat &format)
+{
+    if (!format.IsCodecInList(GetSupportedFormats())) {
+        qDebug() << Q_FUNC_INFO << "Unable to create encoder with unsupported format";
+        return nullptr;
+    }
+    if (absl::EqualsIgnoreCase(format.name, cricket::kVp8CodecName))
+        return webrtc::VP8Encoder::Create();
+    if (absl::EqualsIgnoreCase(format.name, cricket::kVp9CodecName))
+        return webrtc::VP9Encoder::Create(cricket::VideoCodec(format));
+    if (absl::EqualsIgnoreCase(format.name, cricket::kH264CodecName))
+        return webrtc::H264Encoder::Create(cricket::VideoCodec(format));
+    return nullptr;
+}
+
+std::vector<webrtc::SdpVideoFormat> BuiltinVideoDecoderFactory::GetSupportedFormats() const
+{
+    std::vector<webrtc::SdpVideoFormat> formats = {webrtc::SdpVideoFormat(cricket::kVp8CodecName)};
+    append(formats, webrtc::SupportedVP9DecoderCodecs());
+    append(formats, webrtc::SupportedH264DecoderCodecs());
+    return formats;
+}
+
+std::unique_ptr<webrtc::VideoDecoder> BuiltinVideoDecoderFactory::CreateVideoDecoder(
+    const webrtc::SdpVideoFormat &format)
+{
+    if (!format.IsCodecInList(GetSupportedFormats())) {
+        qDebug() << Q_FUNC_INFO << "Unable to create decoder with unsupported format";
+        return nullptr;
+    }
+    if (absl::EqualsIgnoreCase(format.name, cricket::kVp8CodecName))
+        return webrtc::VP8Decoder::Create();
+    if (absl::EqualsIgnoreCase(format.name, cricket::kVp9CodecName))
+        return webrtc::VP9Decoder::Create();
+    if (absl::EqualsIgnoreCase(format.name, cricket::kH264CodecName))
+        return webrtc::H264Decoder::Create();
+    return nullptr;
+}
+
+std::unique_ptr<webrtc::VideoEncoderFactory> BuiltinFactory::CreateBuiltinVideoEncoderFactory()
+{
+    return std::make_unique<BuiltinVideoEncoderFactory>();
+}
+
+std::unique_ptr<webrtc::VideoDecoderFactory> BuiltinFactory::CreateBuiltinVideoDecoderFactory()
+{
+    return std::make_unique<BuiltinVideoDecoderFactory>();
+}
+
+} // namespace radov
