@@ -15,9 +15,11 @@ QPointF midpoint(const QPointF &a, const QPointF &b)
     return a + (b - a) * 0.5;
 }
 
-QPainterPath windingPath()
+// A path starting at start. (A fill rule set on an empty path would give it an
+// element at the origin.)
+QPainterPath windingPathFrom(const QPointF &start)
 {
-    QPainterPath path;
+    QPainterPath path(start);
     path.setFillRule(Qt::WindingFill);
     return path;
 }
@@ -53,7 +55,6 @@ void SmoothAlgorithm::scale(const double &)
 
 NoiseReductionSmooth::NoiseReductionSmooth(QObject *parent)
     : SmoothAlgorithm(parent)
-    , m_strokePath(windingPath())
 {
 }
 
@@ -70,7 +71,7 @@ void NoiseReductionSmooth::addPoint(const QPointF &point, const QPointF &origin)
         return;
     const int count = m_points.size();
     if (count == 1) {
-        m_strokePath.moveTo(point);
+        m_strokePath = windingPathFrom(point);
     } else {
         const QPointF &previous = m_points.at(count - 2);
         m_strokePath.quadTo(previous, midpoint(previous, point));
@@ -98,14 +99,13 @@ void NoiseReductionSmooth::_calcCurrentPainterPath(const QPointF &origin)
     if (m_newSegmentPending) {
         if (m_segmentPath.elementCount() > 0)
             m_finishedSegments.append(m_segmentPath);
-        m_segmentPath = windingPath();
         m_newSegmentPending = false;
         if (m_currentIndex == 0) {
-            m_segmentPath.moveTo(m_points.at(0) - origin);
+            m_segmentPath = windingPathFrom(m_points.at(0) - origin);
             m_currentIndex = 1;
             return;
         }
-        m_segmentPath.moveTo(midpoint(m_points.at(m_currentIndex - 1), m_points.at(m_currentIndex)) - origin);
+        m_segmentPath = windingPathFrom(midpoint(m_points.at(m_currentIndex - 1), m_points.at(m_currentIndex)) - origin);
         ++m_currentIndex;
     }
     const QPointF &control = m_points.at(m_currentIndex - 1);
@@ -196,7 +196,7 @@ void NoiseReductionSmooth::clear()
     m_lastKeptIndex = 0;
     m_curvesComputed = false;
     m_pathDelivered = false;
-    m_strokePath = windingPath();
+    m_strokePath = QPainterPath();
     m_segmentPath = QPainterPath();
     m_finishedSegments.clear();
     m_nodes.clear();
@@ -357,10 +357,10 @@ void NoiseReductionSmooth::_calcQuadBezierPoints()
 void NoiseReductionSmooth::_calcPainterPath(const QPointF &origin)
 {
     _calcQuadBezierPoints();
-    m_strokePath = windingPath();
+    m_strokePath = QPainterPath();
     if (m_endPoints.isEmpty())
         return;
-    m_strokePath.moveTo(m_endPoints.at(0) - origin);
+    m_strokePath = windingPathFrom(m_endPoints.at(0) - origin);
     if (m_endPoints.size() == 2)
         m_strokePath.lineTo(m_endPoints.at(0) - origin + QPointF(0, 1));
     for (int i = 1; i < m_endPoints.size() && i < m_controlPoints.size(); ++i)
@@ -379,8 +379,7 @@ void NoiseReductionSmooth::_calcLastPainterPath(const QPointF &origin)
     int start = single ? from : from / m_stretchSize * m_stretchSize;
     while (start < ends) {
         const int stop = single ? ends - 1 : std::min(start + m_stretchSize, ends - 1);
-        QPainterPath chunk = windingPath();
-        chunk.moveTo(m_endPoints.at(start) - origin);
+        QPainterPath chunk = windingPathFrom(m_endPoints.at(start) - origin);
         for (int i = start + 1; i <= stop; ++i)
             chunk.quadTo(m_controlPoints.at(i) - origin, m_endPoints.at(i) - origin);
         m_finishedSegments.append(chunk);

@@ -64,15 +64,14 @@ void PenFrameCreator::reset()
     m_bottomRight = QPointF(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest());
 }
 
-QPainterPathContainer::QPainterPathContainer()
-{
-    m_path.setFillRule(Qt::WindingFill);
-}
+QPainterPathContainer::QPainterPathContainer() = default;
 
 void QPainterPathContainer::moveTo(const QPointF &point)
 {
     QMutexLocker locker(&m_mutex);
     m_path.moveTo(point);
+    // Only now: a fill rule set on an empty path gives it an element at the origin.
+    m_path.setFillRule(Qt::WindingFill);
     m_initialized = true;
 }
 
@@ -135,7 +134,6 @@ void QPainterPathContainer::reset()
     QMutexLocker locker(&m_mutex);
     m_initialized = false;
     m_path = QPainterPath();
-    m_path.setFillRule(Qt::WindingFill);
 }
 
 const QString PenModel::POINTS_KEY = QStringLiteral("points");
@@ -264,9 +262,8 @@ void PenModel::fromMap(const QVariantMap &map, bool *ok)
     ShapeModel::fromMap(map, ok);
     const QVariantList elements = map.value(POINTS_KEY).toList();
     if (!elements.isEmpty()) {
-        QPainterPath path;
+        QPainterPath path(elements.first().toPointF());
         path.setFillRule(Qt::WindingFill);
-        path.moveTo(elements.first().toPointF());
         for (int i = 1; i < elements.size(); ++i)
             path.lineTo(elements.at(i).toPointF());
         m_path.setPainterPath(path);
@@ -292,7 +289,8 @@ void PenModel::fromJson(const QJsonObject &json)
     setSize(QSizeF(1000, 1000));
     const QPointF remembered = position();
     const QJsonArray points = json.value(POINTS_KEY).toArray();
-    if (points.isEmpty())
+    // A stroke that is unusable anyway is not replayed (isUsable() says why).
+    if (points.isEmpty() || !ShapeModel::isUsable())
         return;
     QVector<QPointF> read;
     read.reserve(points.size());
