@@ -97,13 +97,16 @@ IShape *ShapeFactory::create(const VarnixTypes::ShapeType &type, QQuickItem *par
 
 IShape *ShapeFactory::create(ShapeModel *model, QQuickItem *parent)
 {
-    const auto type = VarnixTypes::ShapeType(model->type());
+    // A number, not yet a type: models from elsewhere may hold any.
+    const int type = model->type();
     IShape *item = makeItem(type, model, parent);
     if (!item)
         return nullptr;
     item->initModel();
     item->setConnections();
-    item->setType(type);
+    // Bound to this model the item has its type already: announced once, by binded().
+    if (item->type() != type)
+        item->setType(VarnixTypes::ShapeType(type));
     model->binded();
     return item;
 }
