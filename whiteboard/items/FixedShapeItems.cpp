@@ -51,12 +51,15 @@ bool FixedShape::hasEndPoints() const
     return set(m_model->startPoint()) && set(m_model->endPoint());
 }
 
-QSGNode *FixedShape::strokeLeaf(QSGNode *old, const QPainterPath &path)
+QSGNode *FixedShape::strokeLeaf(
+    QSGNode *old, const std::function<void(QPainterPath &path, const QPointF &start, const QPointF &end)> &build)
 {
     if (!hasEndPoints()) {
         delete old;
         return nullptr;
     }
+    QPainterPath path;
+    build(path, m_model->startPoint(), m_model->endPoint());
     return createNodeFromPath(path, static_cast<QSGGeometryNode *>(old), true);
 }
 
@@ -119,12 +122,10 @@ LineItem::LineItem(QQuickItem *parent, FixedShapeModel *model)
 
 QSGNode *LineItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    QPainterPath path;
-    if (hasEndPoints()) {
-        path.moveTo(m_model->startPoint());
-        path.lineTo(m_model->endPoint());
-    }
-    return strokeLeaf(oldNode, path);
+    return strokeLeaf(oldNode, [](QPainterPath &path, const QPointF &start, const QPointF &end) {
+        path.moveTo(start);
+        path.lineTo(end);
+    });
 }
 
 ArrowShapeItem::ArrowShapeItem(QQuickItem *parent, FixedShapeModel *model)

@@ -5,6 +5,8 @@
 
 #include <QPainterPath>
 
+#include <functional>
+
 // The items of shapes dragged from a start point to an end point. Points and rectangles
 // here are in the item's own coordinates, where the model's end points live.
 
@@ -24,8 +26,10 @@ protected:
     QRectF hitSquare(const QPointF &point, int size) const;
     // Both end points are set and finite: there is something to draw.
     bool hasEndPoints() const;
-    // path stroked into old (or a new node); no node while there is nothing to draw.
-    QSGNode *strokeLeaf(QSGNode *old, const QPainterPath &path);
+    // The path that build makes from the start and end points, stroked into old (or a
+    // new node); no node while there is nothing to draw.
+    QSGNode *strokeLeaf(QSGNode *old,
+                        const std::function<void(QPainterPath &path, const QPointF &start, const QPointF &end)> &build);
 };
 
 class FixedShapeItem : public FixedShape

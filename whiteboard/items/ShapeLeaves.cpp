@@ -35,13 +35,11 @@ ArrowItem::ArrowItem(QQuickItem *parent, FixedShapeModel *model)
 
 QSGNode *ArrowItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    QPainterPath path;
-    if (hasEndPoints()) {
-        path.moveTo(m_model->startPoint());
-        path.lineTo(m_model->endPoint());
+    return strokeLeaf(oldNode, [this](QPainterPath &path, const QPointF &start, const QPointF &end) {
+        path.moveTo(start);
+        path.lineTo(end);
         _createPath(path);
-    }
-    return strokeLeaf(oldNode, path);
+    });
 }
 
 EllipseItem::EllipseItem(QQuickItem *parent, FixedShapeModel *model)
@@ -51,12 +49,10 @@ EllipseItem::EllipseItem(QQuickItem *parent, FixedShapeModel *model)
 
 QSGNode *EllipseItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    QPainterPath path;
-    if (hasEndPoints()) {
-        path.moveTo(m_model->startPoint());
+    return strokeLeaf(oldNode, [this](QPainterPath &path, const QPointF &start, const QPointF &) {
+        path.moveTo(start);
         path.addEllipse(ellipseRect());
-    }
-    return strokeLeaf(oldNode, path);
+    });
 }
 
 RectangleItem::RectangleItem(QQuickItem *parent, FixedShapeModel *model)
@@ -66,14 +62,10 @@ RectangleItem::RectangleItem(QQuickItem *parent, FixedShapeModel *model)
 
 QSGNode *RectangleItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
-    QPainterPath path;
-    if (hasEndPoints()) {
-        const QPointF start = m_model->startPoint();
-        const QPointF end = m_model->endPoint();
+    return strokeLeaf(oldNode, [](QPainterPath &path, const QPointF &start, const QPointF &end) {
         path.moveTo(start);
         path.addRect(QRectF(start, QSizeF(end.x() - start.x(), end.y() - start.y())));
-    }
-    return strokeLeaf(oldNode, path);
+    });
 }
 
 ImageItem::ImageItem(QQuickItem *parent, ImageModel *model)
