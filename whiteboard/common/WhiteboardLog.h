@@ -7,6 +7,5 @@
 namespace whiteboardlog {
 
 QDebug warning(const char *function);
-QDebug info(const char *function);
 
 } // namespace whiteboardlog
