@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QColor>
+#include <QRectF>
 
 class QPainterPath;
 class QSGGeometryNode;
+class QSGNode;
 
 namespace shapenodes {
 
@@ -13,5 +15,10 @@ namespace shapenodes {
 // round picks round caps and joins, else flat caps and miter joins. Render thread.
 QSGGeometryNode *nodeFromPath(const QPainterPath &path, QSGGeometryNode *node, bool round, const QColor &lineColor,
                               const QColor &brushColor, int lineWidth);
+
+// The outline of rect, 3 units wide with round caps and joins in the given dash style,
+// as a geometry node: old (a node of this kind) reused with its geometry and colour,
+// else a new node in color. Render thread.
+QSGGeometryNode *frameNode(const QRectF &rect, QSGNode *old, const QColor &color, Qt::PenStyle style);
 
 } // namespace shapenodes

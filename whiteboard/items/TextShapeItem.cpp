@@ -71,6 +71,11 @@ bool TextShapeItem::isInHitArea(const QPointF &point, int)
     return boundingRect().contains(point);
 }
 
+QTextDocument *TextShapeItem::document() const
+{
+    return m_document;
+}
+
 void TextShapeItem::setTarget(QQuickItem *target)
 {
     m_target = target;

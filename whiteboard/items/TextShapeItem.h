@@ -85,6 +85,10 @@ public:
     Q_INVOKABLE void resizeFinished(QPointF positionValue, QSizeF sizeValue, QString text, bool colorChanged = false,
                                     bool notifyPersistence = true);
 
+protected:
+    // The editor's document, while one is attached.
+    QTextDocument *document() const;
+
 Q_SIGNALS:
     void targetChanged();
     void alignmentChanged();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "whiteboard/model/FixedShapeModel.h"
 #include "whiteboard/model/ImageModel.h"
 #include "whiteboard/model/OfficeDocumentModel.h"
+#include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/TextModel.h"
 
 #include <QByteArray>
@@ -44,6 +46,40 @@ inline QByteArray compactJson(const ShapeModel &model)
     model.asJson(json);
     return QJsonDocument(json).toJson(QJsonDocument::Compact);
 }
+
+// A fixed shape filled as the fixture says, with its end points.
+template<class M>
+std::unique_ptr<ShapeModel> fixedShape(const QPointF &start, const QPointF &end, const QColor &brush)
+{
+    auto model = std::make_unique<M>();
+    fill(*model);
+    model->setStartPoint(start);
+    model->setEndPoint(end);
+    model->setBrushColor(brush);
+    return model;
+}
+
+// A pen stroke drawn as the drawing tool does it: the frame placed around the press
+// point, the points added, the frame calculated at the end.
+inline std::unique_ptr<PenModel> drawnStroke(const QVector<QPointF> &points)
+{
+    auto model = std::make_unique<PenModel>();
+    model->setId(SHAPE_ID);
+    model->setLineColor(Qt::red);
+    model->setBrushColor(Qt::transparent);
+    model->setLineWidth(6);
+    model->setRotation(30);
+    model->setCreationDate(1700000000000);
+    model->setModificationDate(1700000000123);
+    model->setPosition(points.value(0) - QPointF(72, 72));
+    model->setSize(QSizeF(144, 144));
+    for (const QPointF &point : points)
+        model->addPoint(point);
+    model->setCalculatedFrame();
+    return model;
+}
+
+inline const QVector<QPointF> STROKE{{100, 100}, {110, 105}, {130, 100.5}};
 
 struct Kind
 {
@@ -107,6 +143,16 @@ inline QList<Kind> kinds()
          },
          [] { return std::unique_ptr<ShapeModel>(new OfficeDocumentModel); },
          wire("document")},
+        {"rectangle", [] { return fixedShape<RectangleModel>({36, 36}, {100, 50}, Qt::red); },
+         [] { return std::unique_ptr<ShapeModel>(new RectangleModel); }, wire("rectangle")},
+        {"ellipse", [] { return fixedShape<EllipseModel>({36, 36}, {100, 50}, Qt::transparent); },
+         [] { return std::unique_ptr<ShapeModel>(new EllipseModel); }, wire("ellipse")},
+        {"line", [] { return fixedShape<LineModel>({36, 50}, {100.25, 36}, Qt::white); },
+         [] { return std::unique_ptr<ShapeModel>(new LineModel); }, wire("line")},
+        {"arrow", [] { return fixedShape<ArrowModel>({36, 36}, {100, 50}, Qt::white); },
+         [] { return std::unique_ptr<ShapeModel>(new ArrowModel); }, wire("arrow")},
+        {"pen stroke", [] { return std::unique_ptr<ShapeModel>(drawnStroke(STROKE).release()); },
+         [] { return std::unique_ptr<ShapeModel>(new PenModel); }, wire("pen")},
     };
 }
 

@@ -1,0 +1,266 @@
+#include "tests/support/MessageLog.h"
+#include "tests/whiteboard/model/ModelFixtures.h"
+#include "whiteboard/items/OfficeDocumentItem.h"
+#include "whiteboard/items/PenItem.h"
+#include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/items/ShapeLeaves.h"
+
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using ItemCheck = std::function<bool(IShape *)>;
+
+template<class Item>
+ItemCheck is()
+{
+    return [](IShape *item) { return dynamic_cast<Item *>(item) != nullptr; };
+}
+
+QJsonObject fixtureJson(const char *name)
+{
+    return QJsonDocument::fromJson(fixtures::wire(name)).object();
+}
+
+QJsonObject with(QJsonObject json, const QString &key, const QJsonValue &value)
+{
+    json.insert(key, value);
+    return json;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(ItemCheck)
+
+// Which item shows which shape, which model holds it, and shapes rebuilt from what
+// other participants sent.
+class TestShapeFactory : public QObject
+{
+    Q_OBJECT
+
+    QQuickItem m_canvas;
+
+private Q_SLOTS:
+    void newShapes_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<ItemCheck>("check");
+        QTest::newRow("pen") << int(VarnixTypes::Pen) << is<PenItem>();
+        QTest::newRow("highlighter") << int(VarnixTypes::Highlight) << is<PenItem>();
+        QTest::newRow("eraser") << int(VarnixTypes::Eraser) << is<PenItem>();
+        QTest::newRow("rectangle") << int(VarnixTypes::Rectangle) << is<RectangleItem>();
+        QTest::newRow("erase selection") << int(VarnixTypes::EraseSelection) << is<RectangleItem>();
+        QTest::newRow("ellipse") << int(VarnixTypes::Ellipse) << is<EllipseItem>();
+        QTest::newRow("line") << int(VarnixTypes::Line) << is<LineItem>();
+        QTest::newRow("arrow") << int(VarnixTypes::Arrow) << is<ArrowItem>();
+        QTest::newRow("image") << int(VarnixTypes::Image) << is<ImageItem>();
+        QTest::newRow("text") << int(VarnixTypes::Text) << is<TextItem>();
+        QTest::newRow("sticky note") << int(VarnixTypes::PostIt) << is<PostItItem>();
+        QTest::newRow("document") << int(VarnixTypes::OfficeDocument) << is<OfficeDocumentItem>();
+        const ItemCheck none = [](IShape *item) { return item == nullptr; };
+        QTest::newRow("none") << int(VarnixTypes::None) << none;
+        QTest::newRow("polygon") << int(VarnixTypes::Polygon) << none;
+        QTest::newRow("group") << int(VarnixTypes::GroupedShape) << none;
+        QTest::newRow("move") << int(VarnixTypes::Move) << none;
+        QTest::newRow("cursor") << int(VarnixTypes::Cursor) << none;
+        QTest::newRow("selection") << int(VarnixTypes::Selection) << none;
+        // (Within the values the enumeration can hold.)
+        QTest::newRow("beyond the types") << 25 << none;
+    }
+
+    void newShapes()
+    {
+        QFETCH(int, type);
+        QFETCH(ItemCheck, check);
+        std::unique_ptr<IShape> item(ShapeFactory::instance()->create(VarnixTypes::ShapeType(type), &m_canvas));
+        QVERIFY(check(item.get()));
+        if (!item)
+            return;
+        QCOMPARE(item->parentItem(), &m_canvas);
+        QVERIFY(item->model());
+        QCOMPARE(item->type(), VarnixTypes::ShapeType(type));
+        // Connected: the model places the item.
+        item->model()->setPosition(QPointF(12, 34));
+        QCOMPARE(item->position(), QPointF(12, 34));
+    }
+
+    void itemAroundAModel()
+    {
+        auto *model = new LineModel;
+        model->addPoint(QPointF(100, 100));
+        model->addPoint(QPointF(300, 200));
+        const QMetaObject *meta = model->metaObject();
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.methodType() == QMetaMethod::Signal)
+                spies.push_back(std::make_unique<QSignalSpy>(model, QByteArray("2" + method.methodSignature()).constData()));
+        }
+        std::unique_ptr<IShape> item(ShapeFactory::instance()->create(model, &m_canvas));
+        QVERIFY(dynamic_cast<LineItem *>(item.get()));
+        QCOMPARE(item->model(), model);
+        // Each once, from the re-announcement (which leaves out the download percent).
+        QCOMPARE(int(spies.size()), 14);
+        for (const auto &spy : spies) {
+            const QByteArray name = spy->signal();
+            QVERIFY2(spy->count() == (name.startsWith("downloadingPercentChanged") ? 0 : 1), name.constData());
+        }
+        QCOMPARE(item->position(), QPointF(64, 64));
+        QCOMPARE(item->QQuickItem::size(), QSizeF(272, 172));
+        QCOMPARE(item->type(), VarnixTypes::Line);
+    }
+
+    void modelOfAnotherClass()
+    {
+        PenModel pen;
+        pen.setType(VarnixTypes::Rectangle);
+        std::unique_ptr<IShape> item(ShapeFactory::instance()->create(&pen, &m_canvas));
+        QVERIFY(dynamic_cast<RectangleItem *>(item.get()));
+        // The item makes a model of its own; the given one stays the caller's.
+        QVERIFY(item->model());
+        QVERIFY(item->model() != &pen);
+
+        RectangleModel group;
+        group.setType(VarnixTypes::GroupedShape);
+        QVERIFY(!ShapeFactory::instance()->create(&group, &m_canvas));
+    }
+
+    void replayedShapes()
+    {
+        // Shapes as the relay keeps them, good ones and damaged ones mixed.
+        QList<QJsonObject> list;
+        QList<QByteArray> expected; // the wire form, or empty for a refused shape
+        for (const fixtures::Kind &kind : fixtures::kinds()) {
+            list << QJsonDocument::fromJson(kind.wire).object();
+            expected << kind.wire;
+        }
+        const QJsonObject rectangle = fixtureJson("rectangle");
+        const QJsonObject pen = fixtureJson("pen");
+        const QList<QJsonObject> bad{
+            with(rectangle, "type", 3),
+            with(rectangle, "type", 0),
+            with(rectangle, "type", 99),
+            with(rectangle, "type", "2"),
+            with(rectangle, "position", QJsonObject{{"x", 1e300}, {"y", 0}}),
+            with(rectangle, "startPoint", QJsonObject{{"x", 0}, {"y", -1e300}}),
+            with(rectangle, "scale", 0),
+            with(pen, "points", QJsonArray{QJsonObject{{"x", 1e300}, {"y", 1}}}),
+            with(pen, "scale", 0),
+            with(fixtureJson("text-box"), "scale", -2),
+        };
+        for (int i = 0; i < bad.size(); ++i) {
+            list.insert(2 * i + 1, bad.at(i));
+            expected.insert(2 * i + 1, QByteArray());
+        }
+        QJsonObject noType = rectangle;
+        noType.remove("type");
+        list << noType;
+        expected << QByteArray();
+
+        testsupport::MessageLog log;
+        log.start();
+        for (int i = 0; i < list.size(); ++i) {
+            const int before = log.warnings().size();
+            std::unique_ptr<ShapeModel> model(ShapeFactory::instance()->create(list.at(i)));
+            const int warnings = log.warnings().size() - before;
+            if (expected.at(i).isEmpty()) {
+                QVERIFY2(!model, qPrintable(QString::number(i)));
+                QCOMPARE(warnings, 1);
+            } else {
+                QVERIFY2(model, qPrintable(QString::number(i)));
+                QCOMPARE(warnings, 0);
+                QCOMPARE(fixtures::compactJson(*model), expected.at(i));
+                QCOMPARE(model->currentState(), int(VarnixTypes::Drawed));
+            }
+        }
+        log.stop();
+
+        // One line: time, thread, level, the function, the fault.
+        const QStringList warnings = log.warnings();
+        const QRegularExpression line(
+            QStringLiteral(R"(^\[ \d{4}/\d\d/\d\d \d\d:\d\d:\d\d\.\d{3} \] \[ QThread\(.+\) \] \[ WARN \] )"
+                           R"(ShapeModel \*ShapeFactory::create\(const QJsonObject &\) Error parsing model: (.+)$)"));
+        QCOMPARE(warnings.size(), bad.size() + 1);
+        QStringList faults;
+        for (const QString &warning : warnings) {
+            const QRegularExpressionMatch match = line.match(warning);
+            QVERIFY2(match.hasMatch(), qPrintable(warning));
+            faults << match.captured(1).trimmed();
+        }
+        QCOMPARE(faults.mid(0, 4), QStringList({"3", "0", "99", "0"}));
+        QCOMPARE(faults.at(4), QStringLiteral("2 position out of range"));
+        QCOMPARE(faults.at(5), QStringLiteral("2 end point out of range"));
+        QCOMPARE(faults.at(6), QStringLiteral("2 scale not above 0"));
+        QCOMPARE(faults.at(7), QStringLiteral("1 point out of range"));
+        QCOMPARE(faults.at(8), QStringLiteral("1 scale not above 0"));
+        QCOMPARE(faults.at(9), QStringLiteral("15 scale not above 0"));
+        QCOMPARE(faults.constLast(), QStringLiteral("0"));
+    }
+
+    void stickyNoteFromJson()
+    {
+        const QJsonObject json{{"type", 16}, {"text", "call back"}, {"position", QJsonObject{{"x", 1}, {"y", 2}}}};
+        std::unique_ptr<ShapeModel> model(ShapeFactory::instance()->create(json));
+        QVERIFY(dynamic_cast<PostItModel *>(model.get()));
+        QCOMPARE(model->text(), QStringLiteral("call back"));
+        QCOMPARE(model->currentState(), int(VarnixTypes::Drawed));
+    }
+
+    void pictureIsNotRead()
+    {
+        // A named pipe nobody writes to: reading it would never return.
+        QTemporaryDir dir;
+        const QString pipe = dir.filePath(QStringLiteral("picture.png"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QJsonObject json = fixtureJson("image-url");
+        json.insert("url", pipe);
+        json.insert("path", pipe);
+        std::unique_ptr<ShapeModel> model(ShapeFactory::instance()->create(json));
+        auto *image = dynamic_cast<ImageModel *>(model.get());
+        QVERIFY(image);
+        QCOMPARE(image->url(), pipe);
+        QCOMPARE(image->path(), pipe);
+        QVERIFY(image->image().isNull());
+        QVERIFY(!image->imageFullLoaded());
+        QCOMPARE(image->size(), QSizeF(136, 86));
+
+        json.remove("path");
+        json.insert("url", QStringLiteral("https://example.org/a.png"));
+        model.reset(ShapeFactory::instance()->create(json));
+        image = dynamic_cast<ImageModel *>(model.get());
+        QCOMPARE(image->path(), QString());
+        QCOMPARE(image->url(), QStringLiteral("https://example.org/a.png"));
+    }
+
+    void smoothingSelection()
+    {
+        ShapeFactory *factory = ShapeFactory::instance();
+        QCOMPARE(factory, ShapeFactory::instance());
+        QCOMPARE(factory->smoothAlgorithmId(), 0);
+        factory->setSmoothAlgorithm(1);
+        QCOMPARE(factory->smoothAlgorithmId(), 0);
+        factory->setSmoothAlgorithm(-3);
+        QCOMPARE(factory->smoothAlgorithm(), VarnixTypes::NoiseReductionSmooth);
+        factory->setSmoothAlgorithm(0);
+        QCOMPARE(factory->smoothAlgorithmId(), 0);
+    }
+
+    void typeOfAMap()
+    {
+        const ShapeFactory *factory = ShapeFactory::instance();
+        QCOMPARE(factory->getType({{"type", 5}}), 5);
+        QCOMPARE(factory->getType({{"type", "6"}}), 6);
+        QCOMPARE(factory->getType({{"type", "arrow"}}), 18);
+        QCOMPARE(factory->getType({}), 18);
+    }
+};
+
+QTEST_MAIN(TestShapeFactory)
+#include "tst_shapefactory.moc"

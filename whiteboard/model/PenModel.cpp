@@ -1,0 +1,331 @@
+#include "whiteboard/model/PenModel.h"
+
+#include "whiteboard/model/NoiseReductionSmooth.h"
+#include "whiteboard/model/Varnix.h"
+#include "whiteboard/model/VarnixGeometry.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QMutexLocker>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int INITIAL_POINTS = 250;
+// 18 x 1.5: the stroke's half width at the largest pen, with room for the round caps.
+constexpr double PEN_MARGIN = 27;
+} // namespace
+
+PenFrameCreator::PenFrameCreator(PenModel *model)
+    : QObject(model)
+    , m_model(model)
+{
+    reset();
+}
+
+void PenFrameCreator::addPoint(const QPointF &point, bool grow, bool &changed)
+{
+    changed = false;
+    if (grow) {
+        const QPointF position = m_model->position();
+        const QSizeF size = m_model->size();
+        const QPointF corner(std::trunc(position.x()), std::trunc(position.y()));
+        if (point.x() < corner.x() || point.y() < corner.y()) {
+            m_model->setSize(size + QSizeF(Varnix::DIAMETER_SIZE, Varnix::DIAMETER_SIZE));
+            m_model->setPosition(position - QPointF(Varnix::DIAMETER_SIZE, Varnix::DIAMETER_SIZE));
+            m_model->translate(Varnix::DIAMETER_SIZE, Varnix::DIAMETER_SIZE);
+            changed = true;
+        } else if (std::trunc(position.x() + size.width()) < point.x()
+                   || std::trunc(position.y() + size.height()) < point.y()) {
+            m_model->setSize(size + QSizeF(Varnix::DIAMETER_SIZE, Varnix::DIAMETER_SIZE));
+            changed = true;
+        }
+    }
+    const double r = PEN_MARGIN * m_model->getScale();
+    m_topLeft = QPointF(std::min(m_topLeft.x(), point.x() - r), std::min(m_topLeft.y(), point.y() - r));
+    m_bottomRight = QPointF(std::max(m_bottomRight.x(), point.x() + r), std::max(m_bottomRight.y(), point.y() + r));
+}
+
+void PenFrameCreator::setCalculatedFrame()
+{
+    // Bounds no point has widened would make a frame of minus infinite size.
+    if (m_topLeft.x() > m_bottomRight.x() || m_topLeft.y() > m_bottomRight.y())
+        return;
+    const QPointF old = m_model->position();
+    m_model->setPosition(m_topLeft);
+    m_model->setSize(QSizeF(m_bottomRight.x() - m_topLeft.x(), m_bottomRight.y() - m_topLeft.y()));
+    m_model->translate(old.x() - m_topLeft.x(), old.y() - m_topLeft.y());
+}
+
+void PenFrameCreator::reset()
+{
+    m_topLeft = QPointF(std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+    m_bottomRight = QPointF(std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest());
+}
+
+QPainterPathContainer::QPainterPathContainer() = default;
+
+void QPainterPathContainer::moveTo(const QPointF &point)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path.moveTo(point);
+    // Only now: a fill rule set on an empty path gives it an element at the origin.
+    m_path.setFillRule(Qt::WindingFill);
+    m_initialized = true;
+}
+
+void QPainterPathContainer::lineTo(const QPointF &point)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path.lineTo(point);
+}
+
+void QPainterPathContainer::quadTo(const QPointF &control, const QPointF &end)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path.quadTo(control, end);
+}
+
+void QPainterPathContainer::cubicTo(const QPointF &control1, const QPointF &control2, const QPointF &end)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path.cubicTo(control1, control2, end);
+}
+
+void QPainterPathContainer::translate(double dx, double dy)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path.translate(dx, dy);
+}
+
+bool QPainterPathContainer::isEmpty() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_path.isEmpty();
+}
+
+int QPainterPathContainer::elementCount() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_path.elementCount();
+}
+
+QPainterPath::Element QPainterPathContainer::elementAt(int index) const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_path.elementAt(index);
+}
+
+void QPainterPathContainer::setElementPositionAt(int index, double x, double y)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path.setElementPositionAt(index, x, y);
+}
+
+void QPainterPathContainer::setPainterPath(const QPainterPath &path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_path = path;
+}
+
+void QPainterPathContainer::reset()
+{
+    QMutexLocker locker(&m_mutex);
+    m_initialized = false;
+    m_path = QPainterPath();
+}
+
+const QString PenModel::POINTS_KEY = QStringLiteral("points");
+const QString PenModel::POINT_X_KEY = QStringLiteral("x");
+const QString PenModel::POINT_Y_KEY = QStringLiteral("y");
+
+PenModel::PenModel(const VarnixTypes::SmoothAlgorithm &)
+    : m_frameCreator(this)
+    , m_smoothAlgorithm(new NoiseReductionSmooth(nullptr))
+{
+    setType(VarnixTypes::Pen);
+    m_points.reserve(INITIAL_POINTS);
+}
+
+PenModel::~PenModel()
+{
+    delete m_smoothAlgorithm;
+}
+
+void PenModel::reservePointsSize(int size)
+{
+    m_points.reserve(size);
+}
+
+void PenModel::addPoint(const QPointF &point)
+{
+    if (m_smoothAlgorithm)
+        m_smoothAlgorithm->addPoint(point, position());
+    bool changed = false;
+    m_frameCreator.addPoint(point, m_allowResize, changed);
+    if (m_points.size() >= m_points.capacity())
+        m_points.reserve(int(float(m_points.size()) * 1.2f));
+    const QPointF local = point - position();
+    if (m_path.initialized()) {
+        const QPointF previous = m_points.constLast() - position();
+        m_path.quadTo(previous, previous + (local - previous) * 0.5);
+    } else {
+        m_path.moveTo(local);
+    }
+    m_points.append(point);
+}
+
+QPainterPathContainer &PenModel::path()
+{
+    const QPointF origin = varnixgeometry::fuzzyEqual(m_pathOrigin, QPointF(-1, -1)) ? position() : m_pathOrigin;
+    if (m_smoothAlgorithm && m_smoothAlgorithm->getPainterPath(m_path.painterPath(), origin) && !m_allowResize) {
+        const QPointF remembered = position();
+        setPosition(origin);
+        setCalculatedFrame();
+        setPosition(remembered);
+    }
+    drawPoint();
+    return m_path;
+}
+
+bool PenModel::drawPoint()
+{
+    if (m_points.size() > 2)
+        return false;
+    // A stroke without points has no point to show.
+    if (!m_points.isEmpty())
+        m_path.lineTo(m_points.constLast() - position() + QPointF(1, 1));
+    return true;
+}
+
+void PenModel::setCalculatedFrame()
+{
+    m_frameCreator.setCalculatedFrame();
+}
+
+void PenModel::translate(const double &dx, const double &dy)
+{
+    if (m_smoothAlgorithm)
+        m_smoothAlgorithm->translate(dx, dy);
+    m_path.translate(dx, dy);
+    Q_EMIT translated(dx, dy);
+}
+
+void PenModel::reset()
+{
+    m_path.reset();
+    m_points.clear();
+    m_tail = QPainterPath();
+    m_frameCreator.reset();
+    if (m_smoothAlgorithm)
+        m_smoothAlgorithm->clear();
+}
+
+void PenModel::setSmoothFactor(const double &factor, const int &stretchSize, const int &backwardMatch)
+{
+    if (m_smoothAlgorithm)
+        m_smoothAlgorithm->setSmoothFactor(factor, stretchSize, backwardMatch);
+}
+
+void PenModel::binded()
+{
+    ShapeModel::binded();
+}
+
+void PenModel::scale(const double &factor, bool keepPosition)
+{
+    ShapeModel::scale(factor, keepPosition);
+    if (m_smoothAlgorithm)
+        m_smoothAlgorithm->scale(factor);
+    for (int i = 0; i < m_path.elementCount(); ++i) {
+        const QPainterPath::Element element = m_path.elementAt(i);
+        m_path.setElementPositionAt(i, element.x * factor, element.y * factor);
+    }
+    for (QPointF &point : m_points)
+        point *= factor;
+}
+
+void PenModel::asMap(QVariantMap &map) const
+{
+    ShapeModel::asMap(map);
+    QVariantList elements;
+    const int count = m_path.elementCount();
+    elements.reserve(count);
+    for (int i = 0; i < count; ++i)
+        elements.append(QPointF(m_path.elementAt(i)));
+    map.insert(POINTS_KEY, elements);
+}
+
+void PenModel::fromMap(const QVariantMap &map, bool *ok)
+{
+    ShapeModel::fromMap(map, ok);
+    const QVariantList elements = map.value(POINTS_KEY).toList();
+    if (!elements.isEmpty()) {
+        QPainterPath path(elements.first().toPointF());
+        path.setFillRule(Qt::WindingFill);
+        for (int i = 1; i < elements.size(); ++i)
+            path.lineTo(elements.at(i).toPointF());
+        m_path.setPainterPath(path);
+        m_path.setInitialized(true);
+    }
+    if (ok)
+        *ok = true;
+}
+
+void PenModel::asJson(QJsonObject &json) const
+{
+    ShapeModel::asJson(json);
+    QJsonArray points;
+    for (const QPointF &point : m_points)
+        points.append(QJsonObject{{POINT_X_KEY, point.x()}, {POINT_Y_KEY, point.y()}});
+    json.insert(POINTS_KEY, points);
+}
+
+void PenModel::fromJson(const QJsonObject &json)
+{
+    ShapeModel::fromJson(json);
+    m_unusablePoints.clear();
+    setSize(QSizeF(1000, 1000));
+    const QPointF remembered = position();
+    const QJsonArray points = json.value(POINTS_KEY).toArray();
+    // A stroke that is unusable anyway is not replayed (isUsable() says why).
+    if (points.isEmpty() || !ShapeModel::isUsable())
+        return;
+    QVector<QPointF> read;
+    read.reserve(points.size());
+    for (const QJsonValue &value : points) {
+        const QJsonObject point = value.toObject();
+        read.append(QPointF(point.value(POINT_X_KEY).toDouble(0), point.value(POINT_Y_KEY).toDouble(0)));
+        // Absurd coordinates are not fed to the smoothing and the frame: the stroke is
+        // refused as a whole (isUsable()).
+        if (!usablePoint(read.constLast())) {
+            m_unusablePoints = QStringLiteral("point out of range");
+            return;
+        }
+    }
+    reservePointsSize(read.size());
+    for (const QPointF &point : std::as_const(read))
+        addPoint(point);
+    setCalculatedFrame();
+    m_positionDiff = position() - remembered;
+    setPosition(remembered);
+    if (m_smoothAlgorithm)
+        m_smoothAlgorithm->translate(m_positionDiff.x(), m_positionDiff.y());
+}
+
+bool PenModel::isUsable(QString *reason) const
+{
+    if (!ShapeModel::isUsable(reason))
+        return false;
+    if (m_unusablePoints.isEmpty())
+        return true;
+    if (reason)
+        *reason = m_unusablePoints;
+    return false;
+}
+
+bool PenModel::operator==(PenModel &other)
+{
+    return sameShape(other) && path().painterPath() == other.path().painterPath();
+}
