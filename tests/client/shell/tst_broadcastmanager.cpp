@@ -177,16 +177,12 @@ private Q_SLOTS:
         QVERIFY(check(manager, QStringLiteral("111"), &available));
         QVERIFY(available);
         if (refused)
-            QVERIFY(config()->writeSettingForKey(BroadcastManager::API_HOST_SETTING,
-                                                 QStringLiteral("https://127.0.0.1:%1").arg(updatetest::closedPort())));
-        BroadcastManager other;
-        QVERIFY(check(refused ? other : manager, QStringLiteral("222"), &available));
+            m_server.stop();
+        QVERIFY(check(manager, QStringLiteral("222"), &available));
         QVERIFY(!available);
         QVERIFY(m_log.contains(QStringLiteral("Broadcast unavailable:  ") + error));
-        if (!refused) {
-            manager.startBroadcast();
-            QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://vanilla-alpha.test/bcast/111"))});
-        }
+        manager.startBroadcast();
+        QCOMPARE(m_opened, QList<QUrl>{QUrl(QStringLiteral("https://vanilla-alpha.test/bcast/111"))});
     }
 
     // Of two checks in flight, the one whose success arrives last names the room.

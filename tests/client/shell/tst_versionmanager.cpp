@@ -23,6 +23,7 @@ namespace {
 const QByteArray kInfoPath = "/api/velmora/rest/pub/releases/generic/6f3c2a1e-9b4d-4e7a-8c15-2d0f7b9e4a63/"
                              "2.45.2.48377/update/info";
 const QString kNewTag = QStringLiteral("2.46.0");
+const QString kNewerTag = QStringLiteral("2.46.1");
 
 } // namespace
 
@@ -123,28 +124,50 @@ private Q_SLOTS:
         QVERIFY(repeated);
     }
 
-    // An announcement is published once; the same one again changes nothing.
+    // A forced update without an announcement asks for one and downloads what it
+    // announces.
+    void forcedUpdate()
+    {
+        VersionManager *manager = versions();
+        QSignalSpy updating(manager, &VersionManager::receiverUpdating);
+        QSignalSpy forced(manager, &VersionManager::forceUpdateSuccess);
+        QSignalSpy success(manager, &VersionManager::downloadSuccess);
+        QVERIFY(m_server.setRoutes({{.method = "GET", .path = kInfoPath, .answers = {{.body = json(newRelease())}}},
+                                    {.method = "GET", .path = "/package",
+                                     .answers = {{.body = m_package, .contentType = "application/octet-stream"}}}}));
+        manager->forceUpdate();
+        QCOMPARE(updating.size(), 1);
+        QVERIFY(success.wait(20000));
+        QCOMPARE(forced.size(), 1);
+        QCOMPARE(manager->property("lastVersion").toString(), kNewTag);
+        QCOMPARE(testsupport::readFile(success.first().first().toString()), m_package);
+    }
+
+    // An announcement is published once; the same one again changes nothing. The
+    // update stays available.
     void announced()
     {
         VersionManager *manager = versions();
         QSignalSpy last(manager, &VersionManager::lastVersionChanged);
         QSignalSpy available(manager, &VersionManager::updateAvailableChanged);
         QSignalSpy size(manager, &VersionManager::downloadSizeChanged);
+        const QByteArray other = updatetest::package('w', 1234);
         for (int i = 0; i < 2; ++i) {
-            QVERIFY(announce(newRelease()));
+            QVERIFY(announce(announcement(kNewerTag, 47, m_server.url(QStringLiteral("/other")), other)));
             QCOMPARE(last.size(), 1);
-            QCOMPARE(available.size(), 1);
             QCOMPARE(size.size(), 1);
         }
-        QCOMPARE(manager->property("lastVersion").toString(), kNewTag);
+        QCOMPARE(available.size(), 0);
+        QCOMPARE(manager->property("lastVersion").toString(), kNewerTag);
         QCOMPARE(manager->property("updateAvailable").toBool(), true);
-        QCOMPARE(manager->property("downloadSize").toLongLong(), qlonglong(m_package.size()));
+        QCOMPARE(manager->property("downloadSize").toLongLong(), qlonglong(other.size()));
     }
 
     // The download from the update panel: reported, followed, and its package handed to
     // the installer as its one argument.
     void downloadAndInstall()
     {
+        QVERIFY(announce(newRelease()));
         VersionManager *manager = versions();
         const int eventsBefore = AnalyticsManager::instance()->sentActionEvents().size();
         QSignalSpy started(manager, &VersionManager::updateStartedChanged);
