@@ -226,24 +226,18 @@ void UpdateChecker::_getUpdateInfoFinished(QNetworkReply *reply)
         qDebug() << Q_FUNC_INFO << "[Update checker] No Update available";
         Q_EMIT getUpdateInfoError(status);
         break;
-    case 400:
-        qWarning() << Q_FUNC_INFO
-                   << "[Update checker] Malformed request or designated client token is not specified";
+    default: {
+        const char *text = "[Update checker] Error in request with unknow code";
+        if (status == 400)
+            text = "[Update checker] Malformed request or designated client token is not specified";
+        else if (status == 403)
+            text = "[Update checker] Designated client token and its encryption mismatch";
+        else if (status == 404)
+            text = "[Update checker] The application, application flavour or release version do not exist";
+        qWarning() << Q_FUNC_INFO << text;
         Q_EMIT getUpdateInfoError(status);
         break;
-    case 403:
-        qWarning() << Q_FUNC_INFO << "[Update checker] Designated client token and its encryption mismatch";
-        Q_EMIT getUpdateInfoError(status);
-        break;
-    case 404:
-        qWarning() << Q_FUNC_INFO
-                   << "[Update checker] The application, application flavour or release version do not exist";
-        Q_EMIT getUpdateInfoError(status);
-        break;
-    default:
-        qWarning() << Q_FUNC_INFO << "[Update checker] Error in request with unknow code";
-        Q_EMIT getUpdateInfoError(status);
-        break;
+    }
     }
     reply->deleteLater();
 }

@@ -164,53 +164,52 @@ void VersionManager::onNewUpdateAvailable(QString appVersionTag, QString release
 {
     Q_UNUSED(releaseNotes)
     if (m_forcedDownload) {
-        m_forcedDownload = false;
+        // The checker holds the new announcement already.
         m_updateChecker->downloadUpdate();
-        Q_EMIT forceUpdateSuccess();
+        endForcedDownload(&VersionManager::forceUpdateSuccess);
     }
     setLastVersion(appVersionTag);
     setUpdateAvailable(true);
     setDownloadSize(downloadSize);
 }
 
+template<typename T>
+bool VersionManager::change(T &member, const T &value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
 void VersionManager::setLastVersion(QString value)
 {
-    if (m_lastVersion == value)
-        return;
-    m_lastVersion = value;
-    Q_EMIT lastVersionChanged();
+    if (change(m_lastVersion, value))
+        Q_EMIT lastVersionChanged();
 }
 
 void VersionManager::setUpdateAvailable(bool value)
 {
-    if (m_updateAvailable == value)
-        return;
-    m_updateAvailable = value;
-    Q_EMIT updateAvailableChanged();
+    if (change(m_updateAvailable, value))
+        Q_EMIT updateAvailableChanged();
 }
 
 void VersionManager::setDownloadSize(qlonglong value)
 {
-    if (m_downloadSize == value)
-        return;
-    m_downloadSize = value;
-    Q_EMIT downloadSizeChanged();
+    if (change(m_downloadSize, value))
+        Q_EMIT downloadSizeChanged();
 }
 
 void VersionManager::setDownloadBytesReceived(qlonglong value)
 {
-    if (m_downloadBytesReceived == value)
-        return;
-    m_downloadBytesReceived = value;
-    Q_EMIT downloadBytesReceivedChanged();
+    if (change(m_downloadBytesReceived, value))
+        Q_EMIT downloadBytesReceivedChanged();
 }
 
 void VersionManager::setUpdateStarted(bool value)
 {
-    if (m_updateStarted == value)
-        return;
-    m_updateStarted = value;
-    Q_EMIT updateStartedChanged();
+    if (change(m_updateStarted, value))
+        Q_EMIT updateStartedChanged();
 }
 
 void VersionManager::endDownload()
@@ -219,32 +218,31 @@ void VersionManager::endDownload()
     setDownloadBytesReceived(0);
 }
 
+void VersionManager::endForcedDownload(void (VersionManager::*outcome)())
+{
+    if (!m_forcedDownload)
+        return;
+    m_forcedDownload = false;
+    Q_EMIT(this->*outcome)();
+}
+
 void VersionManager::onDownloadError(int errorCode)
 {
     Q_UNUSED(errorCode)
-    if (m_forcedDownload) {
-        m_forcedDownload = false;
-        Q_EMIT forceUpdateError();
-    }
+    endForcedDownload(&VersionManager::forceUpdateError);
 }
 
 void VersionManager::onDownloadError(QString errorMsg)
 {
     Q_UNUSED(errorMsg)
-    if (m_forcedDownload) {
-        m_forcedDownload = false;
-        Q_EMIT forceUpdateError();
-    }
+    endForcedDownload(&VersionManager::forceUpdateError);
     endDownload();
     Q_EMIT downloadIncorrect();
 }
 
 void VersionManager::onDownloadSuccess(QString filePath)
 {
-    if (m_forcedDownload) {
-        m_forcedDownload = false;
-        Q_EMIT forceUpdateSuccess();
-    }
+    endForcedDownload(&VersionManager::forceUpdateSuccess);
     endDownload();
     Q_EMIT downloadSuccess(filePath);
 }

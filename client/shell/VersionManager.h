@@ -82,6 +82,10 @@ private:
     void endDownload();
     // No more checks or downloads: the update checker and the timer go.
     void stopChecks();
+    // A forced download pending ends with outcome (forceUpdateSuccess or forceUpdateError).
+    void endForcedDownload(void (VersionManager::*outcome)());
+    template<typename T>
+    static bool change(T &member, const T &value);
 
     UpdateChecker *m_updateChecker = nullptr;
     QTimer *m_checkTimer = nullptr;
