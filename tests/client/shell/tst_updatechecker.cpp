@@ -181,34 +181,42 @@ private Q_SLOTS:
         QVERIFY(m_log.contains(QStringLiteral("[Update checker] Received response code: %1").arg(error < 0 ? 200 : error)));
     }
 
-    // A 200 answer that holds no announcement changes nothing and says nothing.
-    void unreadableAnnouncement_data()
+    // An answer that holds no announcement keeps the one before; a 200 answer of that
+    // kind says nothing.
+    void noAnnouncement_data()
     {
+        QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("empty object") << QByteArray("{}");
-        QTest::newRow("not JSON") << QByteArray("{\"downloadUrl\": ");
-        QTest::newRow("array") << QByteArray("[1, 2]");
-        QTest::newRow("empty body") << QByteArray();
+        QTest::addColumn<QString>("logged");
+        const QString unreadable = QStringLiteral("[Update checker] FATAL: Cannot parse reply.");
+        QTest::newRow("empty object") << 200 << QByteArray("{}") << unreadable;
+        QTest::newRow("not JSON") << 200 << QByteArray("{\"downloadUrl\": ") << unreadable;
+        QTest::newRow("array") << 200 << QByteArray("[1, 2]") << unreadable;
+        QTest::newRow("empty body") << 200 << QByteArray() << unreadable;
+        QTest::newRow("204 no update") << 204 << QByteArray() << "[Update checker] No Update available";
     }
 
-    void unreadableAnnouncement()
+    void noAnnouncement()
     {
+        QFETCH(int, status);
         QFETCH(QByteArray, body);
+        QFETCH(QString, logged);
         const QByteArray bytes = package('a', 1000);
         QVERIFY(startServer({}));
         QVERIFY(announce(announcement(kTag, 7, m_server.url(QStringLiteral("/p")), bytes)));
 
-        QVERIFY(m_server.setRoutes({info({{.body = body}}), file("/p", bytes)}));
+        QVERIFY(m_server.setRoutes({info({{.status = status, .body = body}}), file("/p", bytes)}));
         QSignalSpy announced(m_checker.get(), &UpdateChecker::newUpdateAvailable);
         QSignalSpy failed(m_checker.get(), &UpdateChecker::getUpdateInfoError);
         QVERIFY(m_checker->getUpdateInfo());
-        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(QStringLiteral("[Update checker] FATAL: Cannot parse reply.")), 20000);
-        QCOMPARE(announced.size() + failed.size(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(m_log.contains(logged), 20000);
+        QCOMPARE(announced.size(), 0);
+        QCOMPARE(failed.size(), status == 200 ? 0 : 1);
 
-        // The earlier announcement still holds.
         QSignalSpy downloaded(m_checker.get(), &UpdateChecker::downloaded);
         QVERIFY(m_checker->downloadUpdate());
         QVERIFY(downloaded.wait(20000));
+        QCOMPARE(downloaded.first().first().toString(), QDir(downloads()).filePath(QStringLiteral("MyApp.7.deb")));
     }
 
     // Numbers of the announcement outside what the protocol carries read 0.
