@@ -1,5 +1,7 @@
+#include "client/sessions/Session.h"
 #include "client/shell/Startup.h"
 #include "qml/QmlResources.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -13,6 +15,11 @@ int main(int argc, char *argv[])
     corvane::startup::initialiseProcess();
 
     corvane::qml::initResources();
+    // The enumerations the documents read (Session.TeacherStatusActive,
+    // WhiteBoardManager.ToolNone) and the canvas type "Whiteboard", before the first
+    // document is loaded.
+    corvane::registerSessionQmlTypes();
+    corvane::registerWhiteboardQmlTypes();
     QQmlApplicationEngine engine;
     // The component library is the module "CustomComponents" under qrc:/CustomComponents.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -1,0 +1,321 @@
+// The relay between a session and a whiteboard canvas: strokes kept in creation order,
+// replayed onto each new canvas without coming back, received strokes shown without
+// being sent on, local strokes sent once, and clearing exactly what it kept.
+
+#include "tests/support/MessageLog.h"
+#include "whiteboard/canvas/VarnixAPIImpl.h"
+#include "whiteboard/canvas/VarnixAPIListener.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
+#include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/model/PenModel.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+#include <memory>
+
+using corvane::WhiteBoardManager;
+
+namespace {
+
+// Another listener of a canvas, writing down what it hears.
+class Listener : public VarnixAPIListener
+{
+public:
+    // "created:<id>:<flag>", "removed:<ids>:<flag>".
+    QStringList heard;
+
+    void onShapeCreated(const AddShapeResult &result, bool notify) override
+    {
+        heard.append(QStringLiteral("created:%1:%2").arg(result.id.toString()).arg(notify));
+    }
+    void onShapeUpdated(const UpdateShapeResult &, bool) override {}
+    void onShapeRemoved(const RemoveShapeResult &result, bool notify) override
+    {
+        heard.append(QStringLiteral("removed:%1:%2").arg(result.id.toString()).arg(notify));
+    }
+    void onMultipleShapesRemoved(const RemoveShapesResult &result, bool notify) override
+    {
+        QStringList ids;
+        for (const QUuid &id : result.ids)
+            ids.append(id.toString());
+        heard.append(QStringLiteral("removed:%1:%2").arg(ids.join(QLatin1Char(','))).arg(notify));
+    }
+    void onShapeTransformed(const TransformShapeResult &, bool) override {}
+    void onMultipleShapesTransformed(const TransformShapesResult &, bool) override {}
+    void onShapeResized(const ResizeShapeResult &, bool) override {}
+    void onSelectionUpdated(const UpdateSelectionResult &) override {}
+    void onCleared() override {}
+    void onBackgroundChanged(const BackgroundChangedResult &) override {}
+    void onTextShapeChanged(ShapeModel *, bool) override {}
+    void onLockUndoRedo() override {}
+    void onUnlockUndoRedo() override {}
+};
+
+PenModel *stroke(qreal x)
+{
+    auto *model = new PenModel;
+    model->addPoint(QPointF(x, 1));
+    model->addPoint(QPointF(x + 10, 20));
+    model->setCalculatedFrame();
+    return model;
+}
+
+QString idOf(const ShapeModel *model)
+{
+    return QUuid::fromString(QString::fromUtf8(model->id())).toString();
+}
+
+QStringList storedIds(const WhiteBoardManager &relay)
+{
+    QStringList ids;
+    for (const QJsonObject &json : relay.shapes())
+        ids.append(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString()).toString());
+    return ids;
+}
+
+QStringList canvasIds(const WhiteboardCanvas &canvas)
+{
+    QStringList ids;
+    for (ShapeModel *model : canvas.api()->allShapes())
+        ids.append(idOf(model));
+    ids.sort();
+    return ids;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+// A relay that kept three strokes while no canvas was attached.
+struct Relay
+{
+    Relay()
+    {
+        QObject::connect(&relay, &WhiteBoardManager::shapeCreated, &relay,
+                         [this](const ShapeModel *shape) { sent.append(idOf(shape)); });
+        for (qreal x : {0, 100, 200}) {
+            std::unique_ptr<PenModel> model(stroke(x));
+            ids.append(idOf(model.get()));
+            relay.addReceivedShape(model.get());
+        }
+    }
+
+    WhiteBoardManager relay;
+    QStringList ids;
+    // Ids of the shapes the relay handed on to be sent.
+    QStringList sent;
+};
+
+} // namespace
+
+class TestWhiteBoardManager : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void replayInCreationOrder()
+    {
+        Relay r;
+        QCOMPARE(storedIds(r.relay), r.ids);
+        WhiteboardCanvas canvas;
+        Listener other;
+        canvas.addListener(&other);
+
+        r.relay.setWhiteboard(&canvas);
+
+        // Each stored stroke as a shape to keep, in order; none stored again or sent.
+        QCOMPARE(other.heard, QStringList({"created:" + r.ids[0] + ":1", "created:" + r.ids[1] + ":1",
+                                           "created:" + r.ids[2] + ":1"}));
+        QCOMPARE(canvasIds(canvas), sorted(r.ids));
+        QCOMPARE(storedIds(r.relay), r.ids);
+        QCOMPARE(r.sent, QStringList());
+        QCOMPARE(r.relay.getWhiteBoard(), &canvas);
+    }
+
+    void sameCanvasAgain()
+    {
+        Relay r;
+        WhiteboardCanvas canvas;
+        r.relay.setWhiteboard(&canvas);
+        const QList<IShape *> items = canvas.shapes();
+        Listener other;
+        canvas.addListener(&other);
+
+        r.relay.setWhiteboard(&canvas);
+        // No clean, no replay...
+        QCOMPARE(canvas.shapes(), items);
+        QCOMPARE(other.heard, QStringList());
+        // ... and no second registration: a local stroke is sent once.
+        PenModel *local = stroke(300);
+        canvas.addShape(local, true, true);
+        QCOMPARE(r.sent, QStringList{idOf(local)});
+        QCOMPARE(storedIds(r.relay).size(), 4);
+    }
+
+    void detachKeepsTheStrokes_data()
+    {
+        QTest::addColumn<bool>("byNull");
+        QTest::newRow("null canvas") << true;
+        QTest::newRow("removeWhiteboard") << false;
+    }
+
+    void detachKeepsTheStrokes()
+    {
+        QFETCH(bool, byNull);
+
+        Relay r;
+        WhiteboardCanvas canvas;
+        r.relay.setWhiteboard(&canvas);
+        Listener other;
+        canvas.addListener(&other);
+
+        if (byNull)
+            r.relay.setWhiteboard(nullptr);
+        else
+            r.relay.removeWhiteboard();
+
+        // The board is emptied (and says so), every listener is let go, the list stays.
+        QCOMPARE(canvas.getShapesNumber(), 0);
+        QCOMPARE(other.heard.size(), 1);
+        QVERIFY(other.heard.first().startsWith(QStringLiteral("removed:")));
+        QCOMPARE(r.relay.getWhiteBoard(), nullptr);
+        QCOMPARE(storedIds(r.relay), r.ids);
+        other.heard.clear();
+        canvas.addShape(stroke(0), true, true);
+        QCOMPARE(other.heard, QStringList());
+        QCOMPARE(r.sent, QStringList());
+
+        // Attached again: the same strokes.
+        r.relay.setWhiteboard(&canvas);
+        QCOMPARE(canvasIds(canvas), sorted(r.ids));
+    }
+
+    void movingToAnotherCanvas()
+    {
+        Relay r;
+        WhiteboardCanvas first;
+        WhiteboardCanvas second;
+        r.relay.setWhiteboard(&first);
+        r.relay.setWhiteboard(&second);
+        QCOMPARE(first.getShapesNumber(), 0);
+        QCOMPARE(canvasIds(second), sorted(r.ids));
+        // Only the second one is heard.
+        first.addShape(stroke(0), true, true);
+        QCOMPARE(r.sent, QStringList());
+    }
+
+    void receivedAndLocalStrokes()
+    {
+        WhiteBoardManager relay;
+        QStringList sent;
+        connect(&relay, &WhiteBoardManager::shapeCreated, this,
+                [&sent](const ShapeModel *shape) { sent.append(idOf(shape)); });
+        WhiteboardCanvas canvas;
+        relay.setWhiteboard(&canvas);
+
+        PenModel *received = stroke(0);
+        relay.addReceivedShape(received);
+        QCOMPARE(canvasIds(canvas), QStringList{idOf(received)});
+        QCOMPARE(storedIds(relay), QStringList{idOf(received)});
+        QCOMPARE(sent, QStringList());
+
+        PenModel *local = stroke(50);
+        canvas.addShape(local, true, true);
+        QCOMPARE(storedIds(relay), QStringList({idOf(received), idOf(local)}));
+        QCOMPARE(sent, QStringList{idOf(local)});
+
+        relay.addReceivedShape(nullptr);
+        QCOMPARE(storedIds(relay).size(), 2);
+    }
+
+    void clearWithCanvas()
+    {
+        Relay r;
+        WhiteboardCanvas canvas;
+        r.relay.setWhiteboard(&canvas);
+        // A stroke on the board that the relay does not hear of stays.
+        canvas.clearListeners();
+        PenModel *stranger = stroke(400);
+        canvas.addShape(stranger, true, true);
+        canvas.addListener(&r.relay);
+        Listener other;
+        canvas.addListener(&other);
+
+        r.relay.clear();
+
+        QCOMPARE(canvasIds(canvas), QStringList{idOf(stranger)});
+        QCOMPARE(other.heard, QStringList({"removed:" + r.ids[0] + ":1", "removed:" + r.ids[1] + ":1",
+                                           "removed:" + r.ids[2] + ":1"}));
+        QVERIFY(r.relay.whiteBoardIsClean());
+    }
+
+    void clearWithoutCanvas()
+    {
+        Relay r;
+        r.relay.clear();
+        QVERIFY(r.relay.whiteBoardIsClean());
+        WhiteboardCanvas canvas;
+        r.relay.setWhiteboard(&canvas);
+        QCOMPARE(canvas.getShapesNumber(), 0);
+    }
+
+    void unreadableStoredShapeSkipped()
+    {
+        WhiteBoardManager relay;
+        std::unique_ptr<PenModel> good(stroke(0));
+        std::unique_ptr<PenModel> bad(stroke(10));
+        // A shape type without a model of its own.
+        bad->setType(VarnixTypes::Cursor);
+        relay.addReceivedShape(bad.get());
+        relay.addReceivedShape(good.get());
+
+        WhiteboardCanvas canvas;
+        testsupport::MessageLog log;
+        log.start();
+        relay.setWhiteboard(&canvas);
+        log.stop();
+        QCOMPARE(canvasIds(canvas), QStringList{idOf(good.get())});
+        QVERIFY(log.contains(QStringLiteral("Error parsing model: ")));
+        QCOMPARE(relay.shapes().size(), 2);
+    }
+
+    void canvasDeletedWhileAttached()
+    {
+        Relay r;
+        auto *canvas = new WhiteboardCanvas;
+        r.relay.setWhiteboard(canvas);
+        delete canvas;
+        QCOMPARE(r.relay.getWhiteBoard(), nullptr);
+        r.relay.removeWhiteboard();
+        QCOMPARE(storedIds(r.relay), r.ids);
+    }
+
+    // The sharing toolbar reads the tools; the sharing windows create the canvas.
+    void qmlTypes()
+    {
+        corvane::registerWhiteboardQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick 2.15\nimport Corvane 1.0\n"
+                          "Whiteboard { transparent: true; lineColor: \"red\"; currentShape: WhiteBoardManager.ToolPen;"
+                          " property int none: WhiteBoardManager.ToolNone;"
+                          " property int eraser: WhiteBoardManager.ToolEraser }",
+                          QUrl());
+        std::unique_ptr<QObject> object(component.create());
+        QVERIFY2(object, qPrintable(component.errorString()));
+        auto *canvas = qobject_cast<WhiteboardCanvas *>(object.get());
+        QVERIFY(canvas);
+        QVERIFY(canvas->transparent());
+        QCOMPARE(canvas->lineColor(), QColor(Qt::red));
+        QCOMPARE(canvas->currentShape(), 1);
+        QCOMPARE(object->property("none").toInt(), 0);
+        QCOMPARE(object->property("eraser").toInt(), 9);
+    }
+};
+
+QTEST_MAIN(TestWhiteBoardManager)
+#include "tst_whiteboardmanager.moc"
