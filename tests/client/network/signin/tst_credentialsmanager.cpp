@@ -83,13 +83,16 @@ private:
     static AppConfigurationManager *config() { return AppConfigurationManager::instance(); }
 
     // Warnings of this client, without the request wrapper's lines and without the
-    // emitting function's signature.
+    // signature that the reply handlers' lines begin with.
     QStringList warnings() const
     {
         QStringList ours;
-        for (const QString &text : testsupport::MessageLog::withoutSignature(m_log.texts(QtWarningMsg))) {
-            if (!text.startsWith(QLatin1String("Network Reply error")))
-                ours.append(text);
+        for (const QString &text : m_log.texts(QtWarningMsg)) {
+            if (text.contains(QLatin1String("NetworkAccessManager::")))
+                continue;
+            ours.append(text.contains(QLatin1String("CredentialsManager::"))
+                            ? testsupport::MessageLog::withoutSignature({text}).constFirst()
+                            : text);
         }
         return ours;
     }

@@ -7,6 +7,7 @@
 
 #include <QCryptographicHash>
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QTcpServer>
@@ -207,6 +208,7 @@ private Q_SLOTS:
         QCOMPARE(item(sent, "grant_type"), QStringLiteral("authorization_code"));
         QCOMPARE(item(sent, "code"), QStringLiteral("4/P7q-x_Y+z"));
         QCOMPARE(item(sent, "client_id"), kSettings.value("oauth/daveno/clientid"));
+        QCOMPARE(item(sent, "redirect_uri"), QStringLiteral("http://127.0.0.1:8080/auth/daveno"));
         QCOMPARE(item(sent, "client_secret"), kSettings.value("oauth/daveno/us/secret"));
         const QString verifier = item(sent, "code_verifier");
         QCOMPARE(verifier.size(), 72);
