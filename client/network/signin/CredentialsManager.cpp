@@ -34,6 +34,23 @@ UserInfo userFrom(const QJsonObject &reply)
             details.value(C::AVATAR_URL_FIELD).toString(), details.value(C::USER_ID_FIELD).toString()};
 }
 
+// The lines of the refused requests that carried the user token, after the signature
+// of the reply handler.
+void logRefusal(const char *signature, int status)
+{
+    switch (status) {
+    case 400:
+        qWarning() << signature << "Bad request, Authorization not present";
+        break;
+    case 404:
+        qWarning() << signature << "User not found";
+        break;
+    default:
+        qWarning() << signature << "Error in request with unknown code:" << status;
+        break;
+    }
+}
+
 } // namespace
 
 bool UserInfo::operator==(const UserInfo &other) const
@@ -212,21 +229,12 @@ void CredentialsManager::onActivateUserFinished(QNetworkReply *reply)
     }
     reply->deleteLater();
     const int status = statusOf(reply);
-    switch (status) {
-    case 204:
+    if (status == 204) {
         qDebug() << Q_FUNC_INFO << "Activation successful";
         Q_EMIT activateUserFinished();
         return;
-    case 400:
-        qWarning() << Q_FUNC_INFO << "Bad request, Authorization not present";
-        break;
-    case 404:
-        qWarning() << Q_FUNC_INFO << "User not found";
-        break;
-    default:
-        qWarning() << Q_FUNC_INFO << "Error in request with unknown code:" << status;
-        break;
     }
+    logRefusal(Q_FUNC_INFO, status);
     if (status >= 300)
         Q_EMIT activateUserError(status);
 }
@@ -244,8 +252,7 @@ void CredentialsManager::onGetUserInfoFinished(QNetworkReply *reply)
         return;
     }
     const int status = statusOf(reply);
-    switch (status) {
-    case 200: {
+    if (status == 200) {
         const QJsonObject object = QJsonDocument::fromJson(body).object();
         if (object.isEmpty()) {
             qWarning() << Q_FUNC_INFO << "FATAL: Cannot parse reply.";
@@ -254,16 +261,7 @@ void CredentialsManager::onGetUserInfoFinished(QNetworkReply *reply)
         Q_EMIT getUserInfoFinished(userFrom(object));
         return;
     }
-    case 400:
-        qWarning() << Q_FUNC_INFO << "Bad request, Authorization not present";
-        break;
-    case 404:
-        qWarning() << Q_FUNC_INFO << "User not found";
-        break;
-    default:
-        qWarning() << Q_FUNC_INFO << "Error in request with unknown code:" << status;
-        break;
-    }
+    logRefusal(Q_FUNC_INFO, status);
     if (status >= 300)
         Q_EMIT getUserInfoError(status);
 }

@@ -306,12 +306,8 @@ private Q_SLOTS:
     // pick asks again and hands on the receiver's current meeting id.
     void againstRegistry()
     {
-        QTemporaryDir home;
-        configtest::ResourceFolder resources;
-        QVERIFY(home.isValid() && resources.isValid());
-        configtest::usePrivateLocations(home.path());
-        resources.use();
-        configtest::openMachineStore();
+        configtest::PrivateMachine machine;
+        QVERIFY(machine.setUp());
         corvane::NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
 
         const auto list = [](const QJsonArray &members) {

@@ -71,8 +71,7 @@ class TestDiscoveryService : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    configtest::ResourceFolder m_resources;
+    configtest::PrivateMachine m_machine;
     HttpsStubServer m_server;
     testsupport::MessageLog m_log;
 
@@ -90,14 +89,7 @@ private:
     static void checkSigned(const HttpsStubServer::Request &request)
     {
         const QList<QByteArray> ours{"Content-Type", "x-rnd-token", "x-rnd-token-signature"};
-        QList<QByteArray> sent;
-        for (const QByteArray &name : request.headerNames()) {
-            for (const QByteArray &wanted : ours) {
-                if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-                    sent.append(wanted);
-            }
-        }
-        QCOMPARE(sent, ours);
+        QCOMPARE(request.headersAmong(ours), ours);
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
         const QByteArray token = request.header("x-rnd-token");
         QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{20}$")).match(QString::fromLatin1(token)).hasMatch(),
@@ -109,11 +101,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_resources.isValid());
-        configtest::usePrivateLocations(m_home.path());
-        m_resources.use();
-        configtest::openMachineStore();
+        QVERIFY(m_machine.setUp());
         QVERIFY(config()->writeSettingForKey(QStringLiteral("discovery/sharedkey"), kSharedKey));
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
         m_log.start(true);

@@ -75,8 +75,7 @@ class TestCredentialsManager : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    configtest::ResourceFolder m_resources;
+    configtest::PrivateMachine m_machine;
     HttpsStubServer m_server;
     testsupport::MessageLog m_log;
 
@@ -99,7 +98,7 @@ private:
 
     bool useEdition(const QByteArray &app)
     {
-        return m_resources.placeAsset(QStringLiteral("config.json"), "{\"app\": " + app + "}") && config()->loadConfigFile();
+        return m_machine.resources().placeAsset(QStringLiteral("config.json"), "{\"app\": " + app + "}") && config()->loadConfigFile();
     }
 
     bool startServer(const HttpsStubServer::Options &options)
@@ -108,27 +107,11 @@ private:
             && config()->writeSettingForKey(QStringLiteral("rest/authhost"), m_server.url(QString()));
     }
 
-    static QList<QByteArray> ourHeaders(const HttpsStubServer::Request &request, const QList<QByteArray> &ours)
-    {
-        QList<QByteArray> sent;
-        for (const QByteArray &name : request.headerNames()) {
-            for (const QByteArray &wanted : ours) {
-                if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-                    sent.append(wanted);
-            }
-        }
-        return sent;
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_resources.isValid());
-        configtest::usePrivateLocations(m_home.path());
-        m_resources.use();
+        QVERIFY(m_machine.setUp());
         QVERIFY(useEdition(R"({"flavour": "Velmora", "release": "vanilla", "versionName": "3.4.0", "buildNumber": "512"})"));
-        configtest::openMachineStore();
         QVERIFY(config()->writeSettingForKey(QStringLiteral("auth/signaturekey"), QString::fromLatin1(kKey.toBase64())));
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
         m_log.start(true);
@@ -176,7 +159,7 @@ private Q_SLOTS:
         QCOMPARE(request.method, QByteArray("POST"));
         QCOMPARE(request.path, QByteArray("/api/sessions"));
         const QList<QByteArray> ours{"accept", "Content-Type", "x-oauth-provider"};
-        QCOMPARE(ourHeaders(request, ours), ours);
+        QCOMPARE(request.headersAmong(ours), ours);
         QCOMPARE(request.header("accept"), QByteArray("application/json"));
         QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
         QCOMPARE(request.header("x-oauth-provider"), provider);
@@ -300,7 +283,7 @@ private Q_SLOTS:
         QCOMPARE(request.path, QByteArray("/api/session-activations"));
         QCOMPARE(request.body, QByteArray("{}"));
         const QList<QByteArray> ours{"accept", "authorization"};
-        QCOMPARE(ourHeaders(request, ours), ours);
+        QCOMPARE(request.headersAmong(ours), ours);
         QCOMPARE(request.header("accept"), QByteArray("application/json"));
         QCOMPARE(request.header("authorization"), QByteArray("Bearer jwt.token.here"));
     }

@@ -57,8 +57,7 @@ class TestOAuthLogin : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    configtest::ResourceFolder m_resources;
+    configtest::PrivateMachine m_machine;
     HttpsStubServer m_provider;
     QNetworkAccessManager m_browser;
     testsupport::MessageLog m_log;
@@ -82,11 +81,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_resources.isValid());
-        configtest::usePrivateLocations(m_home.path());
-        m_resources.use();
-        configtest::openMachineStore();
+        QVERIFY(m_machine.setUp());
         for (auto it = kSettings.cbegin(); it != kSettings.cend(); ++it)
             QVERIFY(config()->writeSettingForKey(it.key(), it.value()));
         m_browser.setProxy(QNetworkProxy::NoProxy);
