@@ -166,7 +166,11 @@ private Q_SLOTS:
                            receiver("m-a", "Alpha", "111"), receiver("m-r2", "room", "502")});
         QCOMPARE(count.size(), clears + 1);
         QCOMPARE(m_manager->itemCount(), 4);
+        // What the user interface reads.
         QCOMPARE(m_manager->property("itemCount").toInt(), 4);
+        QCOMPARE(qvariant_cast<QSortFilterProxyModel *>(m_manager->property("receiversDiscovered")),
+                 m_manager->receiversDiscovered());
+        QCOMPARE(m_manager->property("state").toInt(), int(DiscoveryManager::Idle));
         QCOMPARE(rows(), (QStringList{"Alpha 111 m-a", "beta 222 m-b", "Room 501 m-r1", "room 502 m-r2"}));
         const QHash<int, QByteArray> roles = m_manager->receiversDiscovered()->roleNames();
         QCOMPARE(roles.value(257), QByteArray("name"));

@@ -95,7 +95,8 @@ private Q_SLOTS:
     void cleanup()
     {
         m_provider.stop();
-        QVERIFY(config()->writeSettingForKey("oauth/daveno/us/host", kSettings.value("oauth/daveno/us/host")));
+        for (const char *key : {"oauth/daveno/us/host", "oauth/daveno/us/secret"})
+            QVERIFY(config()->writeSettingForKey(key, kSettings.value(key)));
     }
 
     void clientTable_data()
@@ -154,11 +155,20 @@ private Q_SLOTS:
         QVERIFY(first.verifier != second.verifier);
     }
 
+    void signIn_data()
+    {
+        QTest::addColumn<QString>("secret");
+        QTest::newRow("client secret set") << kSettings.value("oauth/daveno/us/secret");
+        QTest::newRow("public client") << QString();
+    }
+
     // The whole flow against a mock provider: the authorization URL with the S256
     // challenge, the redirect on loopback, the token request with the verifier and the
     // decoded code, and the granted token with the region.
     void signIn()
     {
+        QFETCH(QString, secret);
+        QVERIFY(config()->writeSettingForKey("oauth/daveno/us/secret", secret));
         QVERIFY(m_provider.start(
             {.status = 404,
              .routes = {{.method = "POST",
@@ -204,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(item(sent, "code"), QStringLiteral("4/P7q-x_Y+z"));
         QCOMPARE(item(sent, "client_id"), kSettings.value("oauth/daveno/clientid"));
         QCOMPARE(item(sent, "redirect_uri"), QStringLiteral("http://127.0.0.1:8080/auth/daveno"));
-        QCOMPARE(item(sent, "client_secret"), kSettings.value("oauth/daveno/us/secret"));
+        QCOMPARE(sent.hasQueryItem("client_secret"), !secret.isEmpty());
+        QCOMPARE(item(sent, "client_secret"), secret);
         const QString verifier = item(sent, "code_verifier");
         QCOMPARE(verifier.size(), 72);
         QCOMPARE(challengeOf(verifier), challenge);
