@@ -4,10 +4,9 @@
 
 #include <QList>
 #include <QObject>
+#include <QSortFilterProxyModel>
 #include <QString>
 #include <QTimer>
-
-class QSortFilterProxyModel;
 
 namespace corvane::client::discovery {
 
@@ -20,6 +19,8 @@ class ReceiverModel;
 class DiscoveryManager : public QObject
 {
     Q_OBJECT
+    // The proxy's class is complete here: the user interface reads the list through the
+    // property, which needs the type's meta-object.
     Q_PROPERTY(QSortFilterProxyModel *receiversDiscovered READ receiversDiscovered CONSTANT)
     Q_PROPERTY(int itemCount READ itemCount NOTIFY itemCountChanged FINAL)
     Q_PROPERTY(State state READ state NOTIFY stateChanged)
