@@ -2,6 +2,7 @@
 
 #include "client/network/ReceiverModel.h"
 
+#include <QQmlEngine>
 #include <QSortFilterProxyModel>
 
 namespace corvane::client::discovery {
@@ -143,6 +144,14 @@ void DiscoveryManager::_request()
 {
     if (m_service)
         m_service->getMachineInfos(m_branding, m_role, ServiceConstants::MAX_AGE);
+}
+
+void registerQmlTypes()
+{
+    qmlRegisterUncreatableType<DiscoveryManager>("Corvane", 1, 0, "DiscoveryManager",
+                                                 QStringLiteral("DiscoveryManager is owned by Client"));
+    qmlRegisterUncreatableType<ReceiverModel>("Corvane", 1, 0, "ReceiverModel",
+                                              QStringLiteral("ReceiverModel is owned by DiscoveryManager"));
 }
 
 } // namespace corvane::client::discovery

@@ -72,4 +72,8 @@ private:
     bool m_validating = false;
 };
 
+// Offers DiscoveryManager and ReceiverModel to the user interface in module "Corvane"
+// 1.0, where neither can be created: the shell owns the manager, the manager its model.
+void registerQmlTypes();
+
 } // namespace corvane::client::discovery

@@ -9,10 +9,15 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
 #include <QSortFilterProxyModel>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+
+#include <memory>
 
 using corvane::discovery::MachineInfo;
 using corvane::discovery::Service;
@@ -304,6 +309,52 @@ private Q_SLOTS:
         QCOMPARE(model.findByMemberId("MEMBER"), QString());
         model.clear();
         QCOMPARE(model.count(), 0);
+    }
+
+    // The user interface reads the manager's list, count and state, and compares the
+    // state with the type's values.
+    void readFromQml()
+    {
+        corvane::client::discovery::registerQmlTypes();
+        QQmlEngine engine;
+        engine.rootContext()->setContextProperty(QStringLiteral("discovery"), m_manager);
+        QQmlComponent component(&engine);
+        component.setData("import QtQml 2.15\nimport Corvane 1.0\nQtObject {\n"
+                          "  property int rows: discovery.receiversDiscovered.rowCount()\n"
+                          "  property int count: discovery.itemCount\n"
+                          "  property bool validating: discovery.state === DiscoveryManager.Validating\n"
+                          "  property bool idle: discovery.state === DiscoveryManager.Idle\n}",
+                          QUrl());
+        m_manager->start(false);
+        m_service->answer(kTwo);
+        m_manager->selectReceiver(QStringLiteral("m-a"), QStringLiteral("111"));
+        std::unique_ptr<QObject> view(component.create());
+        QVERIFY2(view, qPrintable(component.errorString()));
+        QCOMPARE(view->property("rows").toInt(), 2);
+        QCOMPARE(view->property("count").toInt(), 2);
+        QCOMPARE(view->property("validating").toBool(), true);
+        m_manager->resume();
+        QCOMPARE(view->property("idle").toBool(), true);
+    }
+
+    void notCreatableInQml_data()
+    {
+        QTest::addColumn<QByteArray>("type");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("manager") << QByteArray("DiscoveryManager") << "DiscoveryManager is owned by Client";
+        QTest::newRow("model") << QByteArray("ReceiverModel") << "ReceiverModel is owned by DiscoveryManager";
+    }
+
+    void notCreatableInQml()
+    {
+        QFETCH(QByteArray, type);
+        QFETCH(QString, reason);
+        corvane::client::discovery::registerQmlTypes();
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import Corvane 1.0\n" + type + " {}", QUrl());
+        QVERIFY(component.isError());
+        QVERIFY2(component.errorString().contains(reason), qPrintable(component.errorString()));
     }
 
     // The whole road against the registry stub: polling fills the sorted list, and a
