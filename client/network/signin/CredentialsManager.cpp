@@ -34,6 +34,16 @@ UserInfo userFrom(const QJsonObject &reply)
             details.value(C::AVATAR_URL_FIELD).toString(), details.value(C::USER_ID_FIELD).toString()};
 }
 
+// The object of a 200 reply; empty, and said so after the handler's signature, when the
+// body is no JSON object or an object without members.
+QJsonObject replyObject(const char *signature, const QByteArray &body)
+{
+    const QJsonObject object = QJsonDocument::fromJson(body).object();
+    if (object.isEmpty())
+        qWarning() << signature << "FATAL: Cannot parse reply.";
+    return object;
+}
+
 // The lines of the refused requests that carried the user token, after the signature
 // of the reply handler.
 void logRefusal(const char *signature, int status)
@@ -124,10 +134,9 @@ bool CredentialsManager::createSession(const QString &oauthToken, const QString 
         qWarning() << "Empty google token to check";
         return false;
     }
-    const QString flavour = getFlavour();
     QJsonObject body{{OAUTH_TOKEN_FIELD, oauthToken},
-                     {CLIENT_FLAVOUR_FIELD, flavour},
-                     {CLIENT_PLATFORM_FIELD, PLATFORM_LINUX},
+                     {CLIENT_FLAVOUR_FIELD, getFlavour()},
+                     {CLIENT_PLATFORM_FIELD, getPlatform()},
                      {CLIENT_VERSION_FIELD, getVersionNumber()},
                      {USER_CONSENT_FIELD, true}};
     if (!region.isEmpty())
@@ -135,7 +144,7 @@ bool CredentialsManager::createSession(const QString &oauthToken, const QString 
     const QList<QPair<QString, QString>> headers{
         {ACCEPT_HEADER, QStringLiteral("application/json")},
         {CONTENT_TYPE_HEADER, QStringLiteral("application/json")},
-        {PROVIDER_HEADER, flavour == FLAVOUR_DAVENO ? PROVIDER_HEADER_DAVENO : PROVIDER_HEADER_GOOGLE}};
+        {PROVIDER_HEADER, provider()}};
     return send(this, authHost + SESSIONS_END_POINT, headers, Method::Post, QJsonDocument(body).toJson(QJsonDocument::Compact),
                 [this](QNetworkReply *reply) { onCreateSessionFinished(reply); });
 }
@@ -172,6 +181,16 @@ QString CredentialsManager::getFlavour() const
     return FLAVOUR_DAVENO;
 }
 
+QString CredentialsManager::getPlatform() const
+{
+    return PLATFORM_LINUX;
+}
+
+QString CredentialsManager::provider() const
+{
+    return getFlavour() == FLAVOUR_DAVENO ? PROVIDER_HEADER_DAVENO : PROVIDER_HEADER_GOOGLE;
+}
+
 QString CredentialsManager::getVersionNumber() const
 {
     // The running version and build, as the update state holds them (the same keys of
@@ -203,11 +222,9 @@ void CredentialsManager::onCreateSessionFinished(QNetworkReply *reply)
         qWarning() << Q_FUNC_INFO << "Bad request, token not present or is not an string";
         break;
     case 200: {
-        const QJsonObject object = QJsonDocument::fromJson(body).object();
-        if (object.isEmpty()) {
-            qWarning() << Q_FUNC_INFO << "FATAL: Cannot parse reply.";
+        const QJsonObject object = replyObject(Q_FUNC_INFO, body);
+        if (object.isEmpty())
             return;
-        }
         const UserInfo user = userFrom(object);
         Q_EMIT createSessionFinished(
             {user.email, user.name, user.avatarUrl, user.userId, object.value(VELMORA_TOKEN_FIELD).toString()});
@@ -253,11 +270,9 @@ void CredentialsManager::onGetUserInfoFinished(QNetworkReply *reply)
     }
     const int status = statusOf(reply);
     if (status == 200) {
-        const QJsonObject object = QJsonDocument::fromJson(body).object();
-        if (object.isEmpty()) {
-            qWarning() << Q_FUNC_INFO << "FATAL: Cannot parse reply.";
+        const QJsonObject object = replyObject(Q_FUNC_INFO, body);
+        if (object.isEmpty())
             return;
-        }
         Q_EMIT getUserInfoFinished(userFrom(object));
         return;
     }

@@ -100,8 +100,15 @@ public:
     // The user of a verified token; four empty texts when it does not verify.
     UserInfo parseUserInfo(const QString &velmoraToken);
 
+    // The edition name sent as "client_flavour".
     QString getFlavour() const;
+    // The platform named to the service: this build's, "linux".
+    QString getPlatform() const;
+    // The running version and build number, "3.4.0.512".
     QString getVersionNumber() const;
+    // The identity provider named in the session request: the partner's for its edition,
+    // else Google.
+    QString provider() const;
 
 Q_SIGNALS:
     void createSessionFinished(const corvane::credentials::SessionInfo &sessionInfo);
