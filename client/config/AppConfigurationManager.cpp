@@ -341,6 +341,22 @@ QString AppConfigurationManager::stunturnSharedKey() const
     return readSettingForKey(QStringLiteral("stunturn/sharedkey"), QStringLiteral("7C2E9A40-3B5D-4F18-9E6A-D04B8C1F2A73"));
 }
 
+QString AppConfigurationManager::restDiscoveryHost() const
+{
+    return readSettingForKey(QStringLiteral("rest/discoveryhost"), QStringLiteral("https://discovery.velmora.example"));
+}
+
+QString AppConfigurationManager::discoverySharedKey() const
+{
+    return readSettingForKey(QStringLiteral("discovery/sharedkey"), QStringLiteral("B3E1F6A2-58C4-4D97-A0E3-6F2D91C7B845"));
+}
+
+QString AppConfigurationManager::userTokenSignatureKey() const
+{
+    return readSettingForKey(QStringLiteral("auth/signaturekey"),
+                             QStringLiteral("h1mIZvDWZzaAem/EiJ8752tHOLMQPaV/x3OQldW3UiYz21YDlA3C+yJsHuyllPfOPn03Qi0i4Oziu1rv2eo74Q=="));
+}
+
 QString AppConfigurationManager::serviceRegisterType() const
 {
     return readSettingForKey(QStringLiteral("resolve/registertype"), QStringLiteral("_velmora._tcp"));

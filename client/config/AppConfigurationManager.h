@@ -78,6 +78,11 @@ public:
     QString stunUrl() const;
     QString stunturnClientCategory() const;
     QString stunturnSharedKey() const;
+    // The cloud member registry's origin and the key that signs its requests.
+    QString restDiscoveryHost() const;
+    QString discoverySharedKey() const;
+    // Base64 of the HMAC-SHA-512 key of the sign-in service's user token.
+    QString userTokenSignatureKey() const;
     QString serviceRegisterType() const;
     QString serviceDomain() const;
     QString fullScreenDefaultMode() const;

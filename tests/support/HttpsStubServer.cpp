@@ -25,6 +25,18 @@ QList<QByteArray> HttpsStubServer::Request::headerNames() const
     return names;
 }
 
+QList<QByteArray> HttpsStubServer::Request::headersAmong(const QList<QByteArray> &wanted) const
+{
+    QList<QByteArray> names;
+    for (const auto &header : headers) {
+        for (const QByteArray &name : wanted) {
+            if (header.first.compare(name, Qt::CaseInsensitive) == 0)
+                names.append(name);
+        }
+    }
+    return names;
+}
+
 namespace {
 
 QJsonArray headersToJson(const QList<QPair<QByteArray, QByteArray>> &headers)

@@ -78,6 +78,9 @@ public:
 
         QByteArray header(const QByteArray &name) const; // case-insensitive; empty when absent
         QList<QByteArray> headerNames() const;
+        // Those of wanted that the request carries (any letter case), written as in
+        // wanted, in the order in which they arrived.
+        QList<QByteArray> headersAmong(const QList<QByteArray> &wanted) const;
     };
 
     HttpsStubServer() = default;

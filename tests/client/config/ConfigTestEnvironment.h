@@ -86,4 +86,26 @@ inline void openMachineStore()
     corvane::AppConfigurationManager::instance()->loadSettingsFile();
 }
 
+// A machine of its own for a test of code that reads the configuration: private
+// preference and data folders, a resource folder, and the machine store opened there.
+class PrivateMachine
+{
+public:
+    bool setUp()
+    {
+        if (!m_home.isValid() || !m_resources.isValid())
+            return false;
+        usePrivateLocations(m_home.path());
+        m_resources.use();
+        openMachineStore();
+        return true;
+    }
+
+    const ResourceFolder &resources() const { return m_resources; }
+
+private:
+    QTemporaryDir m_home;
+    ResourceFolder m_resources;
+};
+
 } // namespace configtest

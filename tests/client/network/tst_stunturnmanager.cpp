@@ -130,14 +130,7 @@ private Q_SLOTS:
             QCOMPARE(QString::fromUtf8(request.path), kRoute);
             const QList<QByteArray> ours{"Content-Type", "x-stunturn-client-category", "x-stunturn-client-flavour",
                                          "x-stunturn-rnd", "x-stunturn-rnd-sig"};
-            QList<QByteArray> sent;
-            for (const QByteArray &name : request.headerNames()) {
-                for (const QByteArray &wanted : ours) {
-                    if (name.compare(wanted, Qt::CaseInsensitive) == 0)
-                        sent.append(wanted);
-                }
-            }
-            QCOMPARE(sent, ours);
+            QCOMPARE(request.headersAmong(ours), ours);
             QCOMPARE(request.header("Content-Type"), QByteArray("application/json"));
             QCOMPARE(request.header("x-stunturn-client-category"), QByteArray("velmora-rooms"));
             QCOMPARE(request.header("x-stunturn-client-flavour"), QByteArray("mardell"));
