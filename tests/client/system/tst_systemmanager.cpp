@@ -126,24 +126,14 @@ class TestSystemManager : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-    QTemporaryDir m_data;
-    configtest::ResourceFolder m_resources;
+    configtest::PrivateMachine m_machine;
     testsupport::MessageLog m_log;
     QPointer<FakeBackend> m_backend;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_settings.isValid());
-        QVERIFY(m_data.isValid());
-        QVERIFY(m_resources.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"), "{}"));
-        m_resources.use();
-        configtest::openMachineStore();
+        QVERIFY(m_machine.setUp());
         networkstate::ObserverFactory::setBackendLoader([this] {
             auto backend = std::make_unique<FakeBackend>();
             m_backend = backend.get();

@@ -92,9 +92,7 @@ class TestProxyUtils : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_settings;
-    QTemporaryDir m_data;
-    configtest::ResourceFolder m_resources;
+    configtest::PrivateMachine m_machine;
     HttpsStubServer m_checkServer;
     TinyProxy m_httpProxy;            // Basic authentication: alice / s3cret
     DanteServer m_socksProxy;         // no authentication
@@ -158,16 +156,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         qRegisterMetaType<ProxyUtils::ProxyResult>();
-        QVERIFY(m_settings.isValid());
-        QVERIFY(m_data.isValid());
-        QVERIFY(m_resources.isValid());
-        QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTests"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-        // The machine store holds the serial under which the proxy password is enciphered.
-        qputenv("XDG_DATA_HOME", QFile::encodeName(m_data.path()));
-        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"), "{}"));
-        m_resources.use();
-        configtest::openMachineStore();
+        QVERIFY(m_machine.setUp());
         QSslConfiguration::setDefaultConfiguration(HttpsStubServer::trustingConfiguration());
         QVERIFY(m_checkServer.start());
         m_httpProxy.setHostNames({kCheckHost});
