@@ -314,27 +314,38 @@ void SystemManager::openDisplaySettings()
     qWarning() << Q_FUNC_INFO << "Not Implemented!!";
 }
 
-QString SystemManager::keptOrFirst(const QString &selected, const QStringList &devices)
-{
-    return devices.contains(selected) ? selected : devices.value(0);
-}
-
 void SystemManager::checkInputDevices()
 {
-    if (!m_localAudio || m_localAudio->inputDevices().size() == m_inputDevices.size())
-        return;
-    const QString device = keptOrFirst(m_localAudio->inputDevice(), m_localAudio->inputDevices());
-    onInputDevicesChanged();
-    Q_EMIT newInputDevice(device);
+    if (m_localAudio)
+        checkDevices(m_inputDevices, m_localAudio->inputDevices(), m_localAudio->inputDevice(),
+                     &SystemManager::inputDevicesChanged, &SystemManager::newInputDevice);
 }
 
 void SystemManager::checkOutputDevices()
 {
-    if (!m_localAudio || m_localAudio->outputDevices().size() == m_outputDevices.size())
+    if (m_localAudio)
+        checkDevices(m_outputDevices, m_localAudio->outputDevices(), m_localAudio->outputDevice(),
+                     &SystemManager::outputDevicesChanged, &SystemManager::newOutputDevice);
+}
+
+void SystemManager::checkDevices(QStringList &kept, const QStringList &listed, const QString &selected,
+                                 void (SystemManager::*listChanged)(), void (SystemManager::*newDevice)(QString))
+{
+    if (listed.size() == kept.size())
         return;
-    const QString device = keptOrFirst(m_localAudio->outputDevice(), m_localAudio->outputDevices());
-    onOutputDevicesChanged();
-    Q_EMIT newOutputDevice(device);
+    // The selected device when it is still there, else the first one, or none.
+    const QString device = listed.contains(selected) ? selected : listed.value(0);
+    takeDevices(kept, listed, listChanged);
+    Q_EMIT(this->*newDevice)(device);
+}
+
+void SystemManager::takeDevices(QStringList &kept, const QStringList &listed, void (SystemManager::*listChanged)())
+{
+    // Only the number of devices is compared: a renamed device goes unnoticed.
+    if (listed.size() == kept.size())
+        return;
+    kept = listed;
+    Q_EMIT(this->*listChanged)();
 }
 
 void SystemManager::onDeviceNodeChanged()
@@ -345,20 +356,14 @@ void SystemManager::onDeviceNodeChanged()
 
 void SystemManager::onInputDevicesChanged()
 {
-    const QStringList devices = m_localAudio ? m_localAudio->inputDevices() : QStringList();
-    if (devices.size() == m_inputDevices.size())
-        return;
-    m_inputDevices = devices;
-    Q_EMIT inputDevicesChanged();
+    takeDevices(m_inputDevices, m_localAudio ? m_localAudio->inputDevices() : QStringList(),
+                &SystemManager::inputDevicesChanged);
 }
 
 void SystemManager::onOutputDevicesChanged()
 {
-    const QStringList devices = m_localAudio ? m_localAudio->outputDevices() : QStringList();
-    if (devices.size() == m_outputDevices.size())
-        return;
-    m_outputDevices = devices;
-    Q_EMIT outputDevicesChanged();
+    takeDevices(m_outputDevices, m_localAudio ? m_localAudio->outputDevices() : QStringList(),
+                &SystemManager::outputDevicesChanged);
 }
 
 void SystemManager::onSystemAudioChanged(float volume, bool muted)

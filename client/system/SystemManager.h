@@ -151,8 +151,11 @@ private Q_SLOTS:
     void onDefaultOutputDeviceChanged(QString newDeviceID);
 
 private:
-    // The list's new name when the selected one has gone: the first, or none.
-    static QString keptOrFirst(const QString &selected, const QStringList &devices);
+    // When the number of devices listed differs from the number kept: takes the list and
+    // announces the device to use now.
+    void checkDevices(QStringList &kept, const QStringList &listed, const QString &selected,
+                      void (SystemManager::*listChanged)(), void (SystemManager::*newDevice)(QString));
+    void takeDevices(QStringList &kept, const QStringList &listed, void (SystemManager::*listChanged)());
 
     QHostInfo m_hostInfo{-1};
     SystemType m_type = Linux;
