@@ -54,12 +54,12 @@ void Observer::onReachabilityChanged(Reachability newReachability)
 void Observer::onCheckInetConnection()
 {
     if (!m_networkAccessManager) {
-        qWarning() << Q_FUNC_INFO << "NetworkAccessManager is NULL";
+        qWarning() << "NetworkAccessManager is NULL";
         return;
     }
     m_retryTimer->stop();
     if (hasPendingCheck(m_netCheckUrl)) {
-        qWarning() << Q_FUNC_INFO << "Aborting current connection check.";
+        qWarning() << "Aborting current connection check.";
         // The aborted check finishes now, as a failed attempt.
         const QPointer<QNetworkReply> pending = pendingCheck(m_netCheckUrl);
         if (pending && !pending->isFinished())

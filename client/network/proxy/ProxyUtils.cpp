@@ -181,7 +181,7 @@ QString ProxyUtils::configuredProxyPAC() const
 
 void ProxyUtils::onProxyConfigured(const kuoxy::Proxy::Result &result)
 {
-    qDebug() << Q_FUNC_INFO;
+    qDebug() << "void corvane::ProxyUtils::onProxyConfigured(const kuoxy::Proxy::Result &)";
     qDebug() << "Result:" << QMetaEnum::fromType<kuoxy::Proxy::Result>().valueToKey(result);
     const bool fallback = m_applyingFallback;
     m_applyingFallback = false;
