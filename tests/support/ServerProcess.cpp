@@ -4,6 +4,8 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <unistd.h>
+
 namespace testsupport {
 
 quint16 freeLocalPort()
@@ -11,6 +13,32 @@ quint16 freeLocalPort()
     QTcpServer server;
     server.listen(QHostAddress::LocalHost, 0);
     return server.serverPort();
+}
+
+Command withPrivateSystemFiles(const QMap<QString, QString> &files, const QString &program,
+                               const QStringList &arguments)
+{
+    // sh -c 'mount --bind "$1" /etc/a && mount --bind "$2" /etc/b && shift 2 && exec "$@"'
+    QStringList steps;
+    int index = 1;
+    for (auto it = files.cbegin(); it != files.cend(); ++it, ++index)
+        steps << QStringLiteral("mount --bind \"$%1\" '%2'").arg(index).arg(it.key());
+    steps << QStringLiteral("shift %1").arg(files.size()) << QStringLiteral("exec \"$@\"");
+    QStringList unshareArguments{QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+    if (::geteuid() != 0)
+        unshareArguments << QStringLiteral("--map-root-user");
+    unshareArguments << QStringLiteral("--") << QStringLiteral("sh") << QStringLiteral("-c")
+               << steps.join(QStringLiteral(" && ")) << QStringLiteral("sh") << files.values() << program
+               << arguments;
+    return {QStringLiteral("unshare"), unshareArguments};
+}
+
+QByteArray loopbackHostsFile(const QStringList &names)
+{
+    QByteArray contents = "127.0.0.1 localhost\n::1 localhost\n";
+    for (const QString &name : names)
+        contents += "127.0.0.1 " + name.toUtf8() + '\n';
+    return contents;
 }
 
 ServerProcess::~ServerProcess()

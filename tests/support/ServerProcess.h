@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,21 @@ namespace testsupport {
 
 // A TCP port on 127.0.0.1 that nothing listens on right now.
 quint16 freeLocalPort();
+
+// A program to start, and its arguments.
+struct Command
+{
+    QString program;
+    QStringList arguments;
+};
+
+// program run with files under /etc swapped for others, for it alone (a private mount
+// namespace; as a mapped root when not root): a hosts file naming test hosts, a password
+// file with test users. Keys are the /etc paths, values the files that take their place.
+Command withPrivateSystemFiles(const QMap<QString, QString> &files, const QString &program,
+                               const QStringList &arguments);
+// The contents of a hosts file that resolves each name, and localhost, to 127.0.0.1.
+QByteArray loopbackHostsFile(const QStringList &names);
 
 // A server program run by a test helper: started with its arguments, ready once its own
 // output says so, ended with SIGTERM (SIGKILL if it lingers) by stop() or on destruction.

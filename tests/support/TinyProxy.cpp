@@ -34,8 +34,15 @@ bool TinyProxy::start(const QString &user, const QString &password, int timeoutM
     const QString configPath = m_dir.filePath(QStringLiteral("tinyproxy.conf"));
     if (!writeFile(configPath, lines.join(QLatin1Char('\n')).toUtf8() + '\n'))
         return false;
+    Command command{QStringLiteral("tinyproxy"), {QStringLiteral("-d"), QStringLiteral("-c"), configPath}};
+    if (!m_hostNames.isEmpty()) {
+        const QString hostsPath = m_dir.filePath(QStringLiteral("hosts"));
+        if (!writeFile(hostsPath, loopbackHostsFile(m_hostNames)))
+            return false;
+        command = withPrivateSystemFiles({{QStringLiteral("/etc/hosts"), hostsPath}}, command.program, command.arguments);
+    }
     return m_server.start(
-        QStringLiteral("tinyproxy"), QStringLiteral("tinyproxy"), {QStringLiteral("-d"), QStringLiteral("-c"), configPath},
+        QStringLiteral("tinyproxy"), command.program, command.arguments,
         [this] { return m_server.output().contains(kReady); }, timeoutMs);
 }
 

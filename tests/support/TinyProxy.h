@@ -4,6 +4,7 @@
 
 #include <QNetworkProxy>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 namespace testsupport {
@@ -23,6 +24,10 @@ public:
     // Starts the proxy and returns once it accepts connections (false on failure or
     // time-out). With a user, every request must carry that user's Basic credentials.
     bool start(const QString &user = QString(), const QString &password = QString(), int timeoutMs = 10000);
+    // Host names that the proxy resolves to 127.0.0.1 from its next start on. Qt never
+    // sends requests for loopback addresses or "localhost" through an application
+    // proxy, so a test that goes through one names its server by such a name.
+    void setHostNames(const QStringList &names) { m_hostNames = names; }
     void stop();
 
     quint16 port() const { return m_port; }
@@ -33,6 +38,7 @@ public:
 private:
     QTemporaryDir m_dir;
     quint16 m_port = 0;
+    QStringList m_hostNames;
     ServerProcess m_server;
 };
 

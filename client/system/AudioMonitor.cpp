@@ -1,0 +1,10 @@
+#include "client/system/AudioMonitor.h"
+
+namespace corvane {
+
+AudioMonitor *AudioMonitorFactory::Create()
+{
+    return nullptr;
+}
+
+} // namespace corvane
