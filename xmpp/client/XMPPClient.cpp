@@ -4,6 +4,7 @@
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/JsonFileFeatureFlagsReader.h"
 #include "xmpp/iq/commands/ReceiverStatusPresence.h"
+#include "xmpp/iq/common/StanzaAddress.h"
 #include "xmpp/iq/media/XMPPMediaManager.h"
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
@@ -232,6 +233,10 @@ void XMPPClient::setReconnectionDelay(int msec)
 bool XMPPClient::sendPacket(const QXmppStanza &stanza)
 {
     if (!isSessionUp(Q_FUNC_INFO, "Impossible to send a packet when user is not connected."))
+        return false;
+    // Addresses may come from peers (routes, the receiver's JID): one that would break
+    // the stream ends the whole session, so such a stanza is not sent.
+    if (!xmpp::iq::isAddressingSafe(stanza, Q_FUNC_INFO))
         return false;
     return m_client->sendPacket(stanza);
 }
