@@ -64,6 +64,9 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     int accepted = 0;
 
+Q_SIGNALS:
+    void connectionAccepted();
+
 private:
     QTcpServer m_server;
 };
