@@ -47,8 +47,10 @@ function(velmora_add_test_run name)
     add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_ARGS})
     list(APPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
   endif()
+  # Only a guard against a hung test: on a loaded two-core machine with the sanitizers a
+  # whole suite can take several minutes.
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 600)
   endif()
   # Sanitizer settings the test does not give itself.
   foreach(default
