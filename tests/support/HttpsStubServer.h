@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -88,7 +89,7 @@ public:
 
     // Starts the server and returns once it listens (false on failure or time-out).
     bool start();
-    bool start(const Options &options, int timeoutMs = 10000);
+    bool start(const Options &options, int timeoutMs = kEventTimeoutMs);
     void stop();
 
     quint16 port() const { return m_port; }
@@ -104,7 +105,7 @@ public:
     // The requests recorded so far.
     QList<Request> requests();
     // Runs the event loop until at least count requests are recorded.
-    bool waitForRequests(int count, int timeoutMs = 10000);
+    bool waitForRequests(int count, int timeoutMs = kEventTimeoutMs);
 
     // The default TLS configuration with the test CA added.
     static QSslConfiguration trustingConfiguration();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QNetworkProxy>
 #include <QString>
@@ -22,7 +23,7 @@ public:
 
     // Starts the proxy and returns once it accepts connections (false on failure or
     // time-out). With a user, every request must carry that user's Basic credentials.
-    bool start(const QString &user = QString(), const QString &password = QString(), int timeoutMs = 10000);
+    bool start(const QString &user = QString(), const QString &password = QString(), int timeoutMs = kEventTimeoutMs);
     void stop();
 
     quint16 port() const { return m_port; }

@@ -82,7 +82,7 @@ private:
     static bool waitFor(const Completion &completion, QNetworkReply *reply)
     {
         QPointer<QNetworkReply> watched(reply);
-        return QTest::qWaitFor([&] { return completion.calls > 0 || !watched; }, 15000);
+        return QTest::qWaitFor([&] { return completion.calls > 0 || !watched; }, testsupport::kEventTimeoutMs);
     }
 
 private Q_SLOTS:
@@ -226,9 +226,9 @@ private Q_SLOTS:
         wrapper()->addCallback(url, recorder(&second));
         wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
         wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
-        QVERIFY(QTest::qWaitFor([&] { return second.calls == 2; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return second.calls == 2; }, testsupport::kEventTimeoutMs));
         wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
-        QVERIFY(QTest::qWaitFor([&] { return second.calls == 3; }, 15000));
+        QVERIFY(QTest::qWaitFor([&] { return second.calls == 3; }, testsupport::kEventTimeoutMs));
         QCOMPARE(first.calls, 0);
     }
 

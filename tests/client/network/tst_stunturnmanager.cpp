@@ -121,9 +121,9 @@ private Q_SLOTS:
         manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QVERIFY(m_server.waitForRequests(2));
 
         const QList<HttpsStubServer::Request> requests = m_server.requests();
@@ -194,7 +194,7 @@ private Q_SLOTS:
         manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(ready.size(), 1);
         QCOMPARE(readyAt(ready, 0).entries, entries);
         QCOMPARE(readyAt(ready, 0).withSuccess, withSuccess);
@@ -214,7 +214,7 @@ private Q_SLOTS:
         manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(readyAt(ready, 0).withSuccess, true);
 
         QNetworkAccessManager *access =
@@ -268,7 +268,7 @@ private Q_SLOTS:
         QElapsedTimer elapsed;
         elapsed.start();
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         // The time-out is 5000 ms on a coarse timer, which may fire up to 5 % early.
         if (hang)
             QVERIFY2(elapsed.elapsed() >= 4750, qPrintable(QString::number(elapsed.elapsed())));
@@ -278,7 +278,7 @@ private Q_SLOTS:
         QCOMPARE(warnings(), logged);
         if (!hang) {
             manager.loadServers();
-            QVERIFY(ready.wait(15000));
+            QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(readyAt(ready, 1).withSuccess, false);
             QVERIFY(m_server.waitForRequests(2));
         }
@@ -292,7 +292,7 @@ private Q_SLOTS:
         manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(readyAt(ready, 0).withSuccess, true);
         QCOMPARE(QString::fromUtf8(m_server.requests().value(0).path), kRoute);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Waits.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -36,8 +38,8 @@ public:
     // WebSocket handshakes completed so far.
     int handshakes = 0;
 
-    bool waitForHandshakes(int count, int timeoutMs = 5000);
-    bool waitForFrames(int count, int timeoutMs = 5000);
+    bool waitForHandshakes(int count, int timeoutMs = kEventTimeoutMs);
+    bool waitForFrames(int count, int timeoutMs = kEventTimeoutMs);
     // The newest client still connected, if any.
     QWebSocket *client() const;
     bool sendBinary(const QByteArray &frame);

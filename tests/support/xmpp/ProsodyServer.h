@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QList>
 #include <QSslCertificate>
@@ -36,7 +37,7 @@ public:
     // Starts the server and returns once it accepts clients and, when it has any,
     // components (false on failure or time-out).
     // May be called again after stop(): same ports, same accounts.
-    bool start(int timeoutMs = 10000);
+    bool start(int timeoutMs = kEventTimeoutMs);
     // SIGTERM, then waits for the process to end.
     void stop();
     bool isRunning() const;
@@ -60,7 +61,8 @@ public:
                                            const QString &resource = QStringLiteral("test")) const;
 
     // Connects client and waits for connected(); false on error or time-out.
-    static bool connectClient(QXmppClient &client, const QXmppConfiguration &configuration, int timeoutMs = 10000);
+    static bool connectClient(QXmppClient &client, const QXmppConfiguration &configuration,
+                              int timeoutMs = kEventTimeoutMs);
 
 private:
     void writeConfiguration();

@@ -27,7 +27,7 @@ public:
     }
 
     // Waits until name has come count times in all.
-    bool waitFor(const QString &name, int count = 1, int timeoutMs = 15000)
+    bool waitFor(const QString &name, int count = 1, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return waitUntil(this, &ConnectionRecorder::recorded, [&] { return names.count(name) >= count; }, timeoutMs);
     }
@@ -53,7 +53,8 @@ inline bool loginTo(xmpp::XMPPClient &client, const testsupport::ProsodyServer &
         return false;
     const auto connected = [&] { return recorder.names.contains(QLatin1String("connected")); };
     waitUntil(&recorder, &ConnectionRecorder::recorded,
-              [&] { return connected() || recorder.names.contains(QLatin1String("loginFail")); }, 15000);
+              [&] { return connected() || recorder.names.contains(QLatin1String("loginFail")); },
+              testsupport::kEventTimeoutMs);
     return connected();
 }
 

@@ -86,13 +86,13 @@ public:
                 });
     }
 
-    bool waitForCount(int count, int timeoutMs = 10000)
+    bool waitForCount(int count, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return waitUntil([&] { return names.size() >= count; }, timeoutMs);
     }
 
     template<typename Condition>
-    bool waitUntil(Condition condition, int timeoutMs = 10000)
+    bool waitUntil(Condition condition, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return fixture::waitUntil(this, &MeetingsRecorder::recorded, condition, timeoutMs);
     }
@@ -430,7 +430,7 @@ private Q_SLOTS:
         barrier.setTo(alice);
         barrier.setType(QXmppIq::Set);
         QVERIFY(m_bob.sendPacket(barrier));
-        QVERIFY(rebootReceived.wait());
+        QVERIFY(rebootReceived.wait(testsupport::kEventTimeoutMs));
         QVERIFY2(m_recorder->names.isEmpty(), qPrintable(m_recorder->names.join(QLatin1Char(' '))));
 
         // Still pending: it times out.

@@ -189,7 +189,7 @@ private Q_SLOTS:
         QCOMPARE(client.jid(), QStringLiteral("alice@velmora.example/velmora"));
         QSignalSpy messages(&client, &XMPPClient::messageReceived);
         QVERIFY(client.sendMessage(client.jid(), QStringLiteral("back")));
-        QVERIFY(messages.wait());
+        QVERIFY(messages.wait(testsupport::kEventTimeoutMs));
     }
 
     // The server itself ends and starts again (its sessions end with it): the client

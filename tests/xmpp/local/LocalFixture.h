@@ -119,7 +119,7 @@ public:
     }
 
     // Waits until name (a whole entry, or the start of one when it ends in "*") has come.
-    bool waitFor(const QString &name, int timeoutMs = 10000)
+    bool waitFor(const QString &name, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return waitUntil(this, &Recorder::recorded, [&] { return has(name); }, timeoutMs);
     }

@@ -271,7 +271,7 @@ private Q_SLOTS:
         sinceLoss.start();
         if (withdrawInDelay)
             rig.messenger.setReconnectEnabled(false);
-        QVERIFY(rig.recorder.waitFor(expected.last(), delayMs + 5000));
+        QVERIFY(rig.recorder.waitFor(expected.last()));
         quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, expected);
 
@@ -358,7 +358,7 @@ private Q_SLOTS:
         if (when == QLatin1String("attempt")) {
             rig.messenger.setChannel(kLoopbackId);
             rig.messenger.initialize(QJsonObject());
-            QTRY_COMPARE(silent.accepted, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(silent.accepted, 1, testsupport::kEventTimeoutMs);
         } else {
             QVERIFY(connectToLoopback(rig));
             QVERIFY(receiver.waitForHandshakes(1));

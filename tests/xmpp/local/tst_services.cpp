@@ -271,7 +271,7 @@ private Q_SLOTS:
         QSignalSpy roomUp(room.xmppClient(), &xmpp::XMPPClient::connected);
         QVERIFY(room.initialize(fixture::loginParams(m_server, QStringLiteral("room"), QStringLiteral("room-secret"),
                                                      QStringLiteral("rx"))));
-        QVERIFY(roomUp.wait(10000));
+        QVERIFY(roomUp.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(room.xmppClient()->jid(), kReceiverJid);
 
         Services services(kinds);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
         if (overXmpp) {
             // No link chosen yet while the service is tried: XMPP takes the message.
-            QTRY_COMPARE(services.silent.first()->accepted, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(services.silent.first()->accepted, 1, testsupport::kEventTimeoutMs);
             QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
         } else {
             QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
@@ -295,7 +295,7 @@ private Q_SLOTS:
                                                .object();
         QVERIFY(rig.messenger.send(connectMessage));
         if (overXmpp) {
-            QTRY_COMPARE(roomInbox.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(roomInbox.size(), 1, testsupport::kEventTimeoutMs);
             QCOMPARE(roomInbox.first().value(QStringLiteral("subject")).toString(), QStringLiteral("connect"));
             QCOMPARE(roomInbox.first().value(QStringLiteral("from")).toString(), QStringLiteral("uuid-alice"));
             // The silent service given up: the meeting stays on XMPP.
@@ -339,7 +339,8 @@ private Q_SLOTS:
         log.start();
         QVERIFY(rig.messenger.requestReceiverJid(kMeetingId));
         QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
-        QTRY_VERIFY(fixture::logged(log, QtDebugMsg, QStringLiteral("There is No connection step for 4")));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture::logged(log, QtDebugMsg, QStringLiteral("There is No connection step for 4")),
+                                 testsupport::kEventTimeoutMs);
         QTest::qWait(300);
         QCOMPARE(rig.recorder.names, QStringList());
         QCOMPARE(services.handshakes(), 0);
@@ -408,7 +409,7 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(join(rig));
         QVERIFY(answerReceiverJid(services.definitions));
-        QTRY_COMPARE(services.silent.first()->accepted, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(services.silent.first()->accepted, 1, testsupport::kEventTimeoutMs);
         rig.recorder.names.clear();
         Q_EMIT rig.xmpp()->xmppError(fixture::XmppErrorCode(code));
         QCOMPARE(rig.recorder.names, QStringList{expected});
@@ -542,7 +543,7 @@ private Q_SLOTS:
             QTest::qWait(200);
             QCOMPARE(rig.recorder.names, QStringList({QStringLiteral("connectedToXMPP"), xmppChosen()}));
             QVERIFY(rig.messenger.logout());
-            QTRY_VERIFY(!rig.xmppConnected());
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.xmppConnected(), testsupport::kEventTimeoutMs);
         }
         QCOMPARE(rig.messenger.made.size(), 1);
         QVERIFY(rig.messenger.made.first()->parent() == &rig.messenger);
@@ -577,11 +578,12 @@ private Q_SLOTS:
         QVERIFY(answerReceiverJid({}));
         QVERIFY(rig.recorder.waitFor(xmppChosen()));
         if (stable)
-            QTRY_VERIFY_WITH_TIMEOUT(fixture::logged(log, QtDebugMsg, QStringLiteral("XMPP connection stable")), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(fixture::logged(log, QtDebugMsg, QStringLiteral("XMPP connection stable")),
+                                     testsupport::kEventTimeoutMs);
         rig.recorder.names.clear();
 
         m_server.stop();
-        QVERIFY2(rig.recorder.waitFor(expected, 15000), qPrintable(rig.recorder.names.join(QLatin1Char(' '))));
+        QVERIFY2(rig.recorder.waitFor(expected), qPrintable(rig.recorder.names.join(QLatin1Char(' '))));
         QCOMPARE(rig.recorder.names.first(), expected);
         if (expected == QLatin1String("disconnectedFromXMPP"))
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);

@@ -62,7 +62,7 @@ inline bool login(XMPPMessenger &messenger, const testsupport::ProsodyServer &se
     QSignalSpy connected(messenger.xmppClient(), &xmpp::XMPPClient::connected);
     if (!messenger.initialize(loginParams(server, user, password, resource)))
         return false;
-    return !connected.isEmpty() || connected.wait(15000);
+    return !connected.isEmpty() || connected.wait(testsupport::kEventTimeoutMs);
 }
 
 // The messages a messenger emits, in order.
@@ -78,7 +78,7 @@ public:
                 [this](const QJsonValue &message) { messages.append(message.toObject()); });
     }
 
-    bool waitFor(int count, int timeoutMs = 10000)
+    bool waitFor(int count, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return fixture::waitUntil(m_messenger, &MessengerInterface::received,
                                   [&] { return messages.size() >= count; }, timeoutMs);
@@ -269,7 +269,7 @@ inline bool learnReceiver(XMPPClientMessenger &messenger, testsupport::XmppCompo
     QSignalSpy answered(&messenger, &XMPPClientMessenger::receiverJidReceived);
     const int seen = service.received.size();
     return messenger.requestReceiverJid(kMeetingId) && answerReceiverJid(service, seen, receiverJid, lobbySize)
-        && answered.wait(10000);
+        && answered.wait(testsupport::kEventTimeoutMs);
 }
 
 // Two messengers of the project on a server with the meetings service: a participant
