@@ -98,9 +98,9 @@ public:
 
     // Answers every request held now (hang); returns how many, -1 when the server does
     // not confirm. Wait for the request (waitForRequests) before releasing it.
-    int release(int timeoutMs = 10000);
+    int release(int timeoutMs = kEventTimeoutMs);
     // Replaces the routes while running; their answers start from the first again.
-    bool setRoutes(const QList<Route> &routes, int timeoutMs = 10000);
+    bool setRoutes(const QList<Route> &routes, int timeoutMs = kEventTimeoutMs);
 
     // The requests recorded so far.
     QList<Request> requests();

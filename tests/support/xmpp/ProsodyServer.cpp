@@ -86,7 +86,7 @@ bool ProsodyServer::registerUser(const QString &user, const QString &password)
     ctl.setProcessChannelMode(QProcess::MergedChannels);
     ctl.start(QStringLiteral("prosodyctl"),
               {QStringLiteral("--config"), configPath(), QStringLiteral("register"), user, m_options.domain, password});
-    if (!ctl.waitForFinished(15000)) {
+    if (!ctl.waitForFinished(kEventTimeoutMs)) {
         ctl.kill();
         ctl.waitForFinished();
         return false;

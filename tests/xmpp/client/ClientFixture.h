@@ -43,13 +43,15 @@ private:
     }
 };
 
-// Points client at server (the test CA trusted) and logs in; true once connected().
+// Points client at server (the test CA trusted) and logs in; true once connected(). A
+// port other than 0 is where the client dials instead of the server's own (a relay).
 inline bool loginTo(xmpp::XMPPClient &client, const testsupport::ProsodyServer &server, const QString &user,
-                    const QString &password, const QString &resource = QStringLiteral("velmora"))
+                    const QString &password, const QString &resource = QStringLiteral("velmora"), quint16 port = 0)
 {
     client.setCaCertificates(testsupport::ProsodyServer::caCertificates());
     ConnectionRecorder recorder(&client);
-    if (!client.login(QStringLiteral("127.0.0.1"), server.clientPort(), user, server.domain(), resource, password))
+    if (!client.login(QStringLiteral("127.0.0.1"), port ? port : server.clientPort(), user, server.domain(), resource,
+                      password))
         return false;
     const auto connected = [&] { return recorder.names.contains(QLatin1String("connected")); };
     waitUntil(&recorder, &ConnectionRecorder::recorded,

@@ -174,10 +174,8 @@ private Q_SLOTS:
         client.setReconnectionDelay(50);
         client.setReconnectEnabled(enabled);
         ConnectionRecorder recorder(&client);
-        client.setCaCertificates(testsupport::ProsodyServer::caCertificates());
-        QVERIFY(client.login(QStringLiteral("127.0.0.1"), gate.port(), QStringLiteral("alice"), server.domain(),
-                             QStringLiteral("velmora"), QStringLiteral("alice-secret")));
-        QVERIFY(recorder.waitFor(QStringLiteral("connected")));
+        QVERIFY(fixture::loginTo(client, server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
+                                 QStringLiteral("velmora"), gate.port()));
 
         gate.cut(refused);
         QVERIFY(recorder.waitFor(QStringLiteral("connected"), 2));

@@ -16,39 +16,6 @@ namespace {
 
 const QString kLone(QChar(0xDC00));
 
-// Everything the XMPP clients of this process write on their streams while it lives.
-class SentLog : public QObject
-{
-public:
-    QStringList texts;
-
-    SentLog()
-    {
-        QXmppLogger *logger = QXmppLogger::getLogger();
-        logger->setLoggingType(QXmppLogger::SignalLogging);
-        logger->setMessageTypes(QXmppLogger::SentMessage);
-        connect(logger, &QXmppLogger::message, this, [this](QXmppLogger::MessageType type, const QString &text) {
-            if (type == QXmppLogger::SentMessage)
-                texts.append(text);
-        });
-    }
-    ~SentLog() override { QXmppLogger::getLogger()->setLoggingType(QXmppLogger::NoLogging); }
-
-    // The texts that do not read as XML inside a stream, as the server reads them.
-    QStringList illFormed() const
-    {
-        QStringList bad;
-        for (const QString &text : texts) {
-            QDomDocument document;
-            if (!document.setContent(QStringLiteral("<stream xmlns='jabber:client'>") + text
-                                         + QStringLiteral("</stream>"),
-                                     true))
-                bad.append(text);
-        }
-        return bad;
-    }
-};
-
 // An IQ as a peer's stanza would hand it over: id, to and from as the XML text gives them
 // (character references included), the rest from iq.
 template<typename Iq>
@@ -194,7 +161,7 @@ private Q_SLOTS:
         QFETCH(QString, warning);
 
         const int first = m_room.tap->iqs.size();
-        SentLog sent;
+        WireLog sent(QXmppLogger::SentMessage);
         if (!warning.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(warning)));
         QCOMPARE(act(path, withJids(id), withJids(to), withJids(from)), taken);
