@@ -2,7 +2,7 @@
 // than it ever writes, and to write back stores of many keys: wide ones (every key
 // under a name of its own) and deep ones (every key as deep as a store may hold).
 //
-//     build/test/bench/bench_store_depth
+//     build/test/bin/bench_store_depth
 
 #include "client/config/AppData.h"
 #include "client/config/Cipher.h"
