@@ -81,6 +81,25 @@ private Q_SLOTS:
         QCOMPARE(recorder.names, QStringList{QStringLiteral("connected")});
     }
 
+    // A body with a character XML forbids arrives without it; an addressee that is no JID
+    // is refused with a warning. Either way the session goes on.
+    void messagesKeepTheStreamWellFormed()
+    {
+        XMPPClient client;
+        ConnectionRecorder recorder(&client);
+        QVERIFY(fixture::loginTo(client, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
+        const QString lone(QChar(0xDC00));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not sent: the addressee is not a valid JID")));
+        QVERIFY(!client.sendMessage(client.jid() + lone, QStringLiteral("lost")));
+
+        QSignalSpy messages(&client, &XMPPClient::messageReceived);
+        QVERIFY(client.sendMessage(client.jid(), QStringLiteral("pi") + lone + QStringLiteral("ng")));
+        QVERIFY(messages.wait(testsupport::kEventTimeoutMs));
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("ping"));
+        QCOMPARE(recorder.names, QStringList{QStringLiteral("connected")});
+        QVERIFY(client.isConnected());
+    }
+
     void invalidValuesAreRefused_data()
     {
         QTest::addColumn<QString>("host");
