@@ -56,7 +56,7 @@ public:
     static QList<QSslCertificate> caCertificates();
 
     // A client configuration for user: 127.0.0.1 and the server's port, TLS required and
-    // verified against the test CA, the given resource.
+    // verified against the test CA, the given resource, no reconnection and no keep-alive pings.
     QXmppConfiguration clientConfiguration(const QString &user, const QString &password,
                                            const QString &resource = QStringLiteral("test")) const;
 
