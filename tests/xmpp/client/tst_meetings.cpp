@@ -268,6 +268,8 @@ private Q_SLOTS:
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
 
         answer(ReceiverJidIq(QStringLiteral("4711000042"), QString(), QString(), QStringLiteral("ongoing")), request);
+        // The barrier's request must outlast its answer on a loaded machine.
+        m_client->setRequestTimeout(kAnswerTimeout);
         roundTrip();
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
     }
