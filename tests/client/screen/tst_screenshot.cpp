@@ -63,7 +63,7 @@ private:
         QSignalSpy finished(&worker, &ScreenshotWorker::finished);
         QSignalSpy failed(&worker, &ScreenshotWorker::error);
         start(worker);
-        if (finished.isEmpty() && failed.isEmpty() && !finished.wait(10000) && failed.isEmpty())
+        if (finished.isEmpty() && failed.isEmpty() && !finished.wait(testsupport::kEventTimeoutMs) && failed.isEmpty())
             return QString();
         if (error && !failed.isEmpty())
             *error = failed.at(0).at(0).toString();
