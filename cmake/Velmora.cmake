@@ -47,11 +47,16 @@ function(velmora_add_test_run name)
     add_test(NAME ${name} COMMAND ${ARG_TARGET} ${ARG_ARGS})
     list(APPEND ARG_ENV QT_QPA_PLATFORM=offscreen)
   endif()
+  # Only a guard against a hung test: on a loaded two-core machine with the sanitizers a
+  # whole suite can take many minutes. QtTest's own limit of a test function (5 minutes,
+  # all its rows together) is lifted to the same.
   if(NOT ARG_TIMEOUT)
-    set(ARG_TIMEOUT 120)
+    set(ARG_TIMEOUT 1200)
   endif()
-  # Sanitizer settings the test does not give itself.
+  math(EXPR function_timeout_ms "${ARG_TIMEOUT} * 1000")
+  # Sanitizer settings and limits the test does not give itself.
   foreach(default
+      "QTEST_FUNCTION_TIMEOUT=${function_timeout_ms}"
       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1"
       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1"
       "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")

@@ -8,18 +8,28 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QHostInfo>
 #include <QStack>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <memory>
 
 namespace corvane {
 
 namespace {
 
 const QString rootName = QStringLiteral("config");
+
+// The most names a key of the store may have, so the deepest element the store writes
+// lies this many levels below the root. A deeper document is not one of ours: reading
+// it would only cost time and stack.
+constexpr int kMaxKeyNames = 32;
+
+QStringList keyNames(const QString &key)
+{
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
 
 // Registered once per process: QSettings keeps every registration and allows only a
 // few custom formats.
@@ -74,6 +84,10 @@ bool AppDataImplementation::WriteData(const QString &key, const QVariant &value)
 {
     if (key.isEmpty() || !m_settings)
         return false;
+    if (keyNames(key).size() > kMaxKeyNames) {
+        qWarning() << Q_FUNC_INFO << "[App configuration] Key of more than" << kMaxKeyNames << "names not stored:" << key;
+        return false;
+    }
     if (m_unreadable) {
         qCritical() << Q_FUNC_INFO << "[App configuration] The settings file could not be read, so it is not written:"
                     << m_settings->fileName();
@@ -154,29 +168,30 @@ bool AppDataImplementation::ReadDataFromFile(QIODevice &device, QSettings::Setti
     Cipher cipher;
     const QString xml = cipher.decryptWithKey(text, Globals::instance()->key());
 
+    // The names from the root down to the current element; a key is the names below the
+    // root.
+    QStringList path;
     QXmlStreamReader reader(xml);
-    std::unique_ptr<XmlNode> root;
-    XmlNode *current = nullptr;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (!current) {
-                if (reader.name() != rootName)
-                    return false;
-                root = std::make_unique<XmlNode>(rootName, QString());
-                current = root.get();
-            } else {
-                current = new XmlNode(reader.name().toString(), QString(), current);
+            if (path.isEmpty() && reader.name() != rootName)
+                return false;
+            if (path.size() > kMaxKeyNames) {
+                qCritical() << "[App configuration] The settings file nests deeper than a store is written";
+                map.clear();
+                return false;
             }
+            path.append(reader.name().toString());
             break;
         case QXmlStreamReader::Characters:
-            if (current && !reader.isWhitespace())
-                map.insert(current->fullPath(), reader.text().toString());
+            if (!path.isEmpty() && !reader.isWhitespace())
+                map.insert(path.mid(1).join(QLatin1Char('/')), reader.text().toString());
             break;
         case QXmlStreamReader::EndElement:
-            if (current == root.get())
+            path.removeLast();
+            if (path.isEmpty())
                 return true;
-            current = current->parentNode();
             break;
         default:
             break;
@@ -189,22 +204,25 @@ bool AppDataImplementation::ReadDataFromFile(QIODevice &device, QSettings::Setti
 bool AppDataImplementation::WriteDataInFile(QIODevice &device, const QSettings::SettingsMap &map)
 {
     XmlNode root(rootName, QString());
+    // The first child of each node by case-folded name: a parent name is matched
+    // ignoring case, and a lookup must not cost a walk of the siblings.
+    QHash<const XmlNode *, QHash<QString, XmlNode *>> parents;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
-        const QStringList names = it.key().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        const QStringList names = keyNames(it.key());
         if (names.isEmpty())
             continue;
         XmlNode *node = &root;
         for (int i = 0; i < names.size() - 1; ++i) {
-            XmlNode *next = nullptr;
-            for (XmlNode *child : node->childNodes()) {
-                if (child->name().compare(names.at(i), Qt::CaseInsensitive) == 0) {
-                    next = child;
-                    break;
-                }
-            }
-            node = next ? next : new XmlNode(names.at(i), QString(), node);
+            XmlNode *&next = parents[node][names.at(i).toCaseFolded()];
+            if (!next)
+                next = new XmlNode(names.at(i), QString(), node);
+            node = next;
         }
-        new XmlNode(names.last(), it.value().toString(), node);
+        auto *leaf = new XmlNode(names.last(), it.value().toString(), node);
+        // A longer key that begins with this one goes below this element.
+        XmlNode *&first = parents[node][names.last().toCaseFolded()];
+        if (!first)
+            first = leaf;
     }
 
     QString xml;

@@ -13,7 +13,16 @@
 #include <log4cxx/patternlayout.h>
 #include <log4cxx/rolling/rollingfileappender.h>
 
+// GCC says it builds with AddressSanitizer by __SANITIZE_ADDRESS__, clang by a feature.
 #if defined(__SANITIZE_ADDRESS__)
+#define VELMORA_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VELMORA_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+#if defined(VELMORA_ADDRESS_SANITIZER)
 // log4cxx 1.0 frees its fixed-window rolling policy's private part through a base type
 // of another size when the appender goes at exit: harmless with the system allocator,
 // but AddressSanitizer aborts on it. Every program that logs through Globals links this.

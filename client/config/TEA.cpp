@@ -85,13 +85,16 @@ void TEA::decryptBlock(unsigned char *buffer, unsigned int *length, unsigned int
 {
     const unsigned int bufferLength = *length;
     const unsigned int blocks = bufferLength / 8;
-    if (blocks == 0) {
-        // No trailing block to carry the data length.
-        *length = 0;
-        return;
-    }
+    *length = 0;
+    if (blocks == 0)
+        return; // no trailing block to carry the data length
     cipherBlocks(buffer, blocks, key, false);
-    std::memcpy(length, buffer + 8 * (blocks - 1) + 4, sizeof *length);
+    // Damaged or foreign ciphertext holds any number there, and a caller reads that
+    // many bytes: only a length that the data blocks of a whole buffer can hold counts.
+    unsigned int stored = 0;
+    std::memcpy(&stored, buffer + 8 * (blocks - 1) + 4, sizeof stored);
+    if (bufferLength % 8 == 0 && stored <= 8 * (blocks - 1))
+        *length = stored;
 }
 
 int pack(unsigned char *bytes, int *words, int wordCount, int index)

@@ -16,6 +16,22 @@ bool isUsable(QNetworkInterface::InterfaceFlags flags)
         && !(flags & QNetworkInterface::IsPointToPoint);
 }
 
+// The id's number, or 0 when the id is not a decimal number of 32 bits. Only ASCII
+// digits count: Qt's number reading also takes blanks around the number and a sign,
+// which would make " 2130706433" or "+167772161" dial an address.
+quint32 idNumber(const QString &meetingId)
+{
+    quint64 number = 0;
+    for (const QChar c : meetingId) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return 0;
+        number = number * 10 + quint64(c.unicode() - '0');
+        if (number > 0xFFFFFFFFull)
+            return 0;
+    }
+    return quint32(number);
+}
+
 } // namespace
 
 QString MeetingIDFactory::generate()
@@ -52,10 +68,7 @@ QString MeetingIDFactory::generate(const QList<Interface> &interfaces)
 
 QString MeetingIDFactory::resolve(const QString &meetingId)
 {
-    bool ok = false;
-    const qulonglong number = meetingId.toULongLong(&ok, 10);
-    const quint32 address = ok && number <= 0xFFFFFFFFull ? quint32(number) : 0;
-    return QHostAddress(address).toString();
+    return QHostAddress(idNumber(meetingId)).toString();
 }
 
 bool isReservedAddress(const QHostAddress &address)

@@ -72,7 +72,7 @@ void StunTurnManager::fetchStunTurnServers()
     const QString token = getRandomString();
     request.setRawHeader(StunTurnManagerConstants::HEADER_RANDOM_STRING, token.toUtf8());
     request.setRawHeader(StunTurnManagerConstants::HEADER_RANDOM_SIGNATURE, getRandomSignature(token).toUtf8());
-    manager->get(request, StunTurnManagerConstants::TIMEOUT);
+    manager->get(request, m_requestTimeout);
 }
 
 void StunTurnManager::onStunTurnRequestFinished(QNetworkReply *reply)

@@ -44,6 +44,8 @@ public:
     // Ends in one stunTurnServerReady: at once from the cache while it is valid, else
     // when the service has answered, failed or timed out.
     void loadServers();
+    // The time the service is given to answer (TIMEOUT unless a test needs another).
+    void setRequestTimeout(int msec) { m_requestTimeout = msec; }
 
     static void convertToIceServers(const QSharedPointer<StunTurnModel> &model, radov::IceServers &stunTurn);
     static QSharedPointer<StunTurnModel> getStunTurnModelFromReply(QNetworkReply *reply);
@@ -67,6 +69,7 @@ private:
 
     QSharedPointer<StunTurnModel> m_cachedModel;
     QString m_credentialsUrl;
+    int m_requestTimeout = StunTurnManagerConstants::TIMEOUT;
 };
 
 } // namespace stunturn

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Waits.h"
+
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
@@ -39,7 +41,7 @@ inline QByteArray sqliteShell(const QString &database, const QStringList &comman
 {
     QProcess process;
     process.start(QStringLiteral("sqlite3"), QStringList{database} + commands);
-    process.waitForFinished(30000);
+    process.waitForFinished(kEventTimeoutMs);
     return process.readAllStandardOutput().trimmed();
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -323,8 +324,8 @@ private Q_SLOTS:
         events::common::action::v1_0_0::ActionEvent leave("leave-meeting");
         analytics.track(leave);
 
-        QTRY_COMPARE(receivedEvents(collector).size(), 2);
-        QTRY_COMPARE(storedEvents(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(collector).size(), 2, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(), 0, testsupport::kEventTimeoutMs);
         for (const HttpsStubServer::Request &request : collector.requests()) {
             QCOMPARE(request.method, QByteArray("POST"));
             QCOMPARE(request.path, QByteArray("/kut/sp"));
@@ -387,7 +388,7 @@ private Q_SLOTS:
         AnalyticsSetUp::analytics().track(event);
 
         QVERIFY(collector.waitForRequests(2));
-        QTRY_COMPARE(storedEvents(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(), 0, testsupport::kEventTimeoutMs);
         const QList<QJsonObject> events = receivedEvents(collector);
         QCOMPARE(events.size(), 2);
         QCOMPARE(events.at(1)["eid"], events.at(0)["eid"]);
@@ -409,8 +410,8 @@ private Q_SLOTS:
         }
         QVERIFY(collector.waitForRequests(1));
         QCOMPARE(collector.release(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(collector).size(), 1200, 60000);
-        QTRY_COMPARE(storedEvents(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(receivedEvents(collector).size(), 1200, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(), 0, testsupport::kEventTimeoutMs);
 
         QSet<QString> ids;
         for (const HttpsStubServer::Request &request : collector.requests()) {
@@ -443,9 +444,10 @@ private Q_SLOTS:
         track("dropped");
         QCOMPARE(storedEvents(), 2);
         QCOMPARE(collector.release(), 1);
-        QTRY_COMPARE(storedEvents(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(), 0, testsupport::kEventTimeoutMs);
         track("after");
-        QTRY_COMPARE(receivedIds(collector), QStringList({"first", "second", "after"}));
+        QTRY_COMPARE_WITH_TIMEOUT(receivedIds(collector), QStringList({"first", "second", "after"}),
+                                  testsupport::kEventTimeoutMs);
         QCOMPARE(AnalyticsLog::lines().size(), 3);
     }
 
@@ -475,7 +477,7 @@ private Q_SLOTS:
         AnalyticsSetUp::analytics().track(event);
         QVERIFY(collector.waitForRequests(1));
         QCOMPARE(collector.requests().at(0).path, QByteArray("/kut/sp"));
-        QTRY_COMPARE(storedEvents(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(storedEvents(), 0, testsupport::kEventTimeoutMs);
     }
 
     void levelWords_data()

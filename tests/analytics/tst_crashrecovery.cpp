@@ -3,6 +3,7 @@
 #include "analytics/events/common/CounterEvent.h"
 #include "tests/analytics/AnalyticsTestSupport.h"
 #include "tests/support/HttpsStubServer.h"
+#include "tests/support/Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -155,9 +156,10 @@ private Q_SLOTS:
             QVERIFY(holding.start(collector(true)));
             Child child;
             child.start(QStringLiteral("track-loop"), holding, database);
-            QTRY_VERIFY_WITH_TIMEOUT(child.lastTracked() >= 300 && holding.requests().size() == 1, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(child.lastTracked() >= 300 && holding.requests().size() == 1,
+                                     testsupport::kEventTimeoutMs);
             child.process().kill();
-            QVERIFY(child.process().waitForFinished(30000));
+            QVERIFY(child.process().waitForFinished(testsupport::kEventTimeoutMs));
             QCOMPARE(child.process().exitStatus(), QProcess::CrashExit);
             const int reported = child.lastTracked();
 
@@ -179,7 +181,7 @@ private Q_SLOTS:
                 counts += countsIn(QJsonDocument::fromJson(request.body).object()[QStringLiteral("data")].toArray());
             return counts;
         };
-        QTRY_VERIFY(delivered().contains(stored));
+        QTRY_VERIFY_WITH_TIMEOUT(delivered().contains(stored), testsupport::kEventTimeoutMs);
         QCOMPARE(testsupport::sqliteShell(database, {QStringLiteral("SELECT COUNT(*) FROM events;")}), QByteArray("0"));
     }
 
@@ -191,9 +193,10 @@ private Q_SLOTS:
         QVERIFY(holding.start(collector(true)));
         Child child;
         child.start(QStringLiteral("exit-when-told"), holding, database);
-        QTRY_VERIFY_WITH_TIMEOUT(child.lastTracked() == 1 && holding.requests().size() == 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(child.lastTracked() == 1 && holding.requests().size() == 1,
+                                 testsupport::kEventTimeoutMs);
         child.process().write("\n");
-        QTRY_VERIFY_WITH_TIMEOUT(child.process().state() == QProcess::NotRunning, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(child.process().state() == QProcess::NotRunning, testsupport::kEventTimeoutMs);
         QCOMPARE(child.process().exitStatus(), QProcess::NormalExit);
         QCOMPARE(child.process().exitCode(), 0);
         QVERIFY2(child.process().readAllStandardError().isEmpty(), "the child wrote errors");

@@ -3,6 +3,7 @@
 #include "platform/tracker/Utils.h"
 #include "tests/analytics/AnalyticsTestSupport.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -46,13 +47,13 @@ public:
     ~LockHolder()
     {
         m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
+        m_process.waitForFinished(testsupport::kEventTimeoutMs);
     }
 
     void send(const QByteArray &statements)
     {
         m_process.write(statements + "\n");
-        m_process.waitForBytesWritten(30000);
+        m_process.waitForBytesWritten(testsupport::kEventTimeoutMs);
     }
 
     // Sends statements, then waits until the shell prints marker.
@@ -60,7 +61,7 @@ public:
     {
         send(statements + "\nSELECT '" + marker + "';");
         while (!m_output.contains(marker)) {
-            if (!m_process.waitForReadyRead(30000))
+            if (!m_process.waitForReadyRead(testsupport::kEventTimeoutMs))
                 return false;
             m_output += m_process.readAllStandardOutput();
         }

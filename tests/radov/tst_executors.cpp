@@ -5,6 +5,7 @@
 #include "radov/src/WorkerExecutor.h"
 #include "radov/src/WorkerExecutorFactory.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 
 #include <QDir>
 #include <QSemaphore>
@@ -166,7 +167,7 @@ private Q_SLOTS:
         executor->add_work([&ran] { ran += 10; });
         gate.release();
         // The thread ends only after deleting its executor; the sanitizers see any later touch.
-        QTRY_COMPARE(threadCount(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, testsupport::kEventTimeoutMs);
         QCOMPARE(ran.load(), 11);
     }
 
@@ -178,7 +179,7 @@ private Q_SLOTS:
         executor->add_work([&ran] { ++ran; });
         executor->add_work([&ran] { ++ran; });
         WorkerExecutorFactory::instance()->deleteWorkerExecutor(executor);
-        QTRY_COMPARE(threadCount(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, testsupport::kEventTimeoutMs);
         QCOMPARE(ran.load(), 2);
     }
 
@@ -215,7 +216,7 @@ private Q_SLOTS:
         executor->addAction(action(PeerAction::RECONNECT, QString()));
         executor->wakeUp();
         QVERIFY(peer.entered.tryAcquire(1, 5000));
-        QTRY_COMPARE(peer.recorded(), QStringList{"0:screen 1:camera 2:"});
+        QTRY_COMPARE_WITH_TIMEOUT(peer.recorded(), QStringList{"0:screen 1:camera 2:"}, testsupport::kEventTimeoutMs);
         QVERIFY(peer.thread != std::this_thread::get_id());
 
         // The next batch holds only what came afterwards; a stop makes one last pass.
@@ -299,7 +300,7 @@ private Q_SLOTS:
         executor->setPeer(&peer);
         executor->addAction(action(PeerAction::REMOVE, QStringLiteral("screen")));
         ActionExecutorFactory::instance()->deleteActionExecutor(executor);
-        QTRY_COMPARE(threadCount(), before);
+        QTRY_COMPARE_WITH_TIMEOUT(threadCount(), before, testsupport::kEventTimeoutMs);
         QCOMPARE(peer.recorded(), QStringList{"1:screen"});
     }
 };

@@ -3,6 +3,7 @@
 #include "radov/src/WebRTCCore.h"
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
 #include "radov/src/capturer/VideoCapturer.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/DirectPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/TestFrames.h"
@@ -73,7 +74,7 @@ private Q_SLOTS:
         const int firstCodec = sdp.indexOf(QStringLiteral("a=rtpmap:"));
         QVERIFY(sdp.mid(firstCodec).section(QLatin1Char(' '), 1, 1).startsWith(QStringLiteral("VP8/")));
         QVERIFY(sdp.contains(QStringLiteral(" VP9/")) && sdp.contains(QStringLiteral(" H264/")));
-        QTRY_COMPARE(receiver.remoteTracks().size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(receiver.remoteTracks().size(), 1, testsupport::kEventTimeoutMs);
         rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> remote = receiver.remoteTracks().first();
         QCOMPARE(remote->kind(), std::string(webrtc::MediaStreamTrackInterface::kVideoKind));
         QCOMPARE(remote->id(), std::string("{presenter-screen}"));
@@ -91,7 +92,9 @@ private Q_SLOTS:
         pusher.start(40);
 
         QTRY_VERIFY_WITH_TIMEOUT(sink.count() >= 3, 30000);
-        QTRY_COMPARE(sender.connectionState(), webrtc::PeerConnectionInterface::PeerConnectionState::kConnected);
+        QTRY_COMPARE_WITH_TIMEOUT(sender.connectionState(),
+                                  webrtc::PeerConnectionInterface::PeerConnectionState::kConnected,
+                                  testsupport::kEventTimeoutMs);
         pusher.stop();
         const FrameCollector::Frame frame = sink.last();
         const auto &b = frame.buffer;

@@ -4,6 +4,7 @@
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/ThreadNames.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QtTest>
@@ -76,7 +77,7 @@ private Q_SLOTS:
     void cleanup()
     {
         core->removeLocalVideoSources();
-        QTRY_COMPARE(captureThreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 0, testsupport::kEventTimeoutMs);
     }
 
     // Two screen tracks that forward a received track share one source under
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(first && second);
         QCOMPARE(first->kind(), std::string(webrtc::MediaStreamTrackInterface::kVideoKind));
         QCOMPARE(second->id(), std::string("{second}"));
-        QTRY_COMPARE(captureThreads(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 1, testsupport::kEventTimeoutMs);
         QVERIFY(log.contains(QStringLiteral("No need to create Video Source with id: \"DesktopId\" as it already exists.")));
         QVERIFY(dynamic_cast<radov::ActiveDisplayVideoCaptureImpl *>(core->getForwardingCapturer(QStringLiteral("DesktopId"))));
 
@@ -99,12 +100,12 @@ private Q_SLOTS:
         first = nullptr;
         QCOMPARE(captureThreads(), 1);
         second = nullptr;
-        QTRY_COMPARE(captureThreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 0, testsupport::kEventTimeoutMs);
 
         // The next request builds a new one.
         auto third = core->createTrack(forwarded(QStringLiteral("{third}")), nullptr);
         QVERIFY(third);
-        QTRY_COMPARE(captureThreads(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 1, testsupport::kEventTimeoutMs);
     }
 
     void activeDisplayTracks()
@@ -116,7 +117,7 @@ private Q_SLOTS:
         auto screen = core->createTrack(track(TrackConfig::screenAD), nullptr);
         auto camera = core->createTrack(track(TrackConfig::cameraAD), nullptr);
         QVERIFY(screen && camera);
-        QTRY_COMPARE(captureThreads(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 2, testsupport::kEventTimeoutMs);
         auto *module = dynamic_cast<radov::ActiveDisplayVideoCaptureImpl *>(core->getADCapturer(QStringLiteral("ADScreenId")));
         QVERIFY(module);
         QVERIFY(module->CaptureStarted());
@@ -141,7 +142,7 @@ private Q_SLOTS:
         camera = nullptr;
         core->removeVideoSource(device(QStringLiteral("ADScreenId"), QStringLiteral("ADScreen")));
         core->removeVideoSource(device(QStringLiteral("ADCameraId"), QStringLiteral("ADCamera")));
-        QTRY_COMPARE(captureThreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 0, testsupport::kEventTimeoutMs);
     }
 
     // Kinds that give no track: with the reason logged.
@@ -224,13 +225,13 @@ private Q_SLOTS:
         core->createActiveDisplayVideoSource(device(QStringLiteral("ADScreenId"), QStringLiteral("ADScreen")));
         core->createForwardingVideoSource(device(QStringLiteral("DesktopId"), QStringLiteral("Desktop")));
         core->createActiveDisplayVideoSource(device(QStringLiteral("Other"), QStringLiteral("Other")));
-        QTRY_COMPARE(captureThreads(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 3, testsupport::kEventTimeoutMs);
         core->deinit();
         QCOMPARE(captureThreads(), 1);
         QVERIFY(core->init());
         QVERIFY(core->getADCapturer(QStringLiteral("Other")));
         core->removeVideoSource(device(QStringLiteral("Other"), QStringLiteral("Other")));
-        QTRY_COMPARE(captureThreads(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(captureThreads(), 0, testsupport::kEventTimeoutMs);
     }
 };
 

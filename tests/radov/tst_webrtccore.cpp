@@ -3,6 +3,7 @@
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/ThreadNames.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QElapsedTimer>
@@ -259,7 +260,8 @@ private Q_SLOTS:
         QCOMPARE(result, -1);
         QVERIFY2(waited >= 4900 && waited < 30000, qPrintable(QString::number(waited)));
         release->Set();
-        QTRY_VERIFY(log.contains(QStringLiteral("Raised exception performing peer task (with ResultType):")));
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Raised exception performing peer task (with ResultType):")),
+                                 testsupport::kEventTimeoutMs);
         log.stop();
         core->deinit();
     }

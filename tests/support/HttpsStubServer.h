@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QByteArray>
 #include <QList>
@@ -91,7 +92,7 @@ public:
 
     // Starts the server and returns once it listens (false on failure or time-out).
     bool start();
-    bool start(const Options &options, int timeoutMs = 10000);
+    bool start(const Options &options, int timeoutMs = kEventTimeoutMs);
     void stop();
 
     quint16 port() const { return m_port; }
@@ -100,14 +101,14 @@ public:
 
     // Answers every request held now (hang); returns how many, -1 when the server does
     // not confirm. Wait for the request (waitForRequests) before releasing it.
-    int release(int timeoutMs = 10000);
+    int release(int timeoutMs = kEventTimeoutMs);
     // Replaces the routes while running; their answers start from the first again.
-    bool setRoutes(const QList<Route> &routes, int timeoutMs = 10000);
+    bool setRoutes(const QList<Route> &routes, int timeoutMs = kEventTimeoutMs);
 
     // The requests recorded so far.
     QList<Request> requests();
     // Runs the event loop until at least count requests are recorded.
-    bool waitForRequests(int count, int timeoutMs = 10000);
+    bool waitForRequests(int count, int timeoutMs = kEventTimeoutMs);
 
     // The default TLS configuration with the test CA added.
     static QSslConfiguration trustingConfiguration();

@@ -1,4 +1,5 @@
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QEventLoop>
 #include <QTcpServer>
@@ -70,7 +71,7 @@ void ServerProcess::stop()
         return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
-        if (!m_process->waitForFinished(10000)) {
+        if (!m_process->waitForFinished(kEventTimeoutMs)) {
             m_process->kill();
             m_process->waitForFinished();
         }

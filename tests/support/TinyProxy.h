@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QNetworkProxy>
 #include <QString>
@@ -23,7 +24,7 @@ public:
 
     // Starts the proxy and returns once it accepts connections (false on failure or
     // time-out). With a user, every request must carry that user's Basic credentials.
-    bool start(const QString &user = QString(), const QString &password = QString(), int timeoutMs = 10000);
+    bool start(const QString &user = QString(), const QString &password = QString(), int timeoutMs = kEventTimeoutMs);
     // Host names that the proxy resolves to 127.0.0.1 from its next start on. Qt never
     // sends requests for loopback addresses or "localhost" through an application
     // proxy, so a test that goes through one names its server by such a name.

@@ -31,7 +31,7 @@ inline const QString kMeetingsService = QStringLiteral("meetings.velmora.example
 // sender emits signal. Events run in an event loop meanwhile, which serves a chain of
 // network exchanges without pauses, unlike QTest::qWaitFor.
 template<typename Sender, typename Signal, typename Condition>
-bool waitUntil(const Sender *sender, Signal signal, Condition condition, int timeoutMs = 10000)
+bool waitUntil(const Sender *sender, Signal signal, Condition condition, int timeoutMs = testsupport::kEventTimeoutMs)
 {
     QSignalSpy spy(sender, signal);
     const QDeadlineTimer deadline(timeoutMs);
@@ -115,7 +115,7 @@ public:
 
     // Whether condition holds, at once or once more IQs have come (within timeoutMs).
     template<typename Condition>
-    bool waitUntil(Condition condition, int timeoutMs = 10000) const
+    bool waitUntil(Condition condition, int timeoutMs = testsupport::kEventTimeoutMs) const
     {
         return fixture::waitUntil(this, &IqTap::tapped, condition, timeoutMs);
     }

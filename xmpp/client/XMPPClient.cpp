@@ -4,6 +4,8 @@
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/JsonFileFeatureFlagsReader.h"
 #include "xmpp/iq/commands/ReceiverStatusPresence.h"
+#include "xmpp/iq/common/IqXml.h"
+#include "xmpp/iq/common/StanzaAddress.h"
 #include "xmpp/iq/media/XMPPMediaManager.h"
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
@@ -233,6 +235,10 @@ bool XMPPClient::sendPacket(const QXmppStanza &stanza)
 {
     if (!isSessionUp(Q_FUNC_INFO, "Impossible to send a packet when user is not connected."))
         return false;
+    // Addresses may come from peers (routes, the receiver's JID): one that would break
+    // the stream ends the whole session, so such a stanza is not sent.
+    if (!xmpp::iq::isAddressingSafe(stanza, Q_FUNC_INFO))
+        return false;
     return m_client->sendPacket(stanza);
 }
 
@@ -240,7 +246,8 @@ bool XMPPClient::sendMessage(const QString &to, const QString &body)
 {
     if (!isSessionUp(Q_FUNC_INFO, "Impossible to send a message when user is not connected."))
         return false;
-    return m_client->sendPacket(QXmppMessage(QString(), to, body));
+    // The same address check as every stanza; the body loses what XML forbids.
+    return sendPacket(QXmppMessage(QString(), to, xmpp::iq::xmlSafe(body)));
 }
 
 void XMPPClient::updatePresence(const QString &versionTag, const QString &status, const QString &receiverPlatform,

@@ -1,6 +1,7 @@
 #include "xmpp/client/XMPPClient.h"
 
 #include "xmpp/iq/commands/CommandsManagers.h"
+#include "xmpp/iq/common/StanzaAddress.h"
 #include "xmpp/iq/media/XMPPMediaManager.h"
 
 #include <QDebug>
@@ -215,7 +216,7 @@ void XMPPClient::acknowledgeAndForward(const Iq &iq, void (XMPPClient::*signal)(
     if (!isGetOrSet(iq))
         return;
     Iq ack;
-    ack.setId(iq.id());
+    ack.setId(xmpp::iq::safeStanzaId(iq.id()));
     ack.setType(QXmppIq::Result);
     ack.setFrom(iq.to());
     ack.setTo(iq.from());

@@ -338,6 +338,14 @@ void LocalClientMessenger::onConnected()
     Q_EMIT connectedToWebSocket();
 }
 
+void LocalClientMessenger::expireAttempt()
+{
+    if (!m_socketTimer.isActive())
+        return;
+    m_socketTimer.stop();
+    onSocketTimeout();
+}
+
 void LocalClientMessenger::onSocketTimeout()
 {
     qDebug() << Q_FUNC_INFO << "WebSocket timeout reached, aborting connection:" << m_reconnectEnabled

@@ -1,6 +1,7 @@
 #include "xmpp/messenger/XMPPMessenger.h"
 
 #include "xmpp/client/XMPPClient.h"
+#include "xmpp/iq/common/StanzaAddress.h"
 #include "xmpp/messenger/JsonFields_p.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
@@ -271,7 +272,7 @@ bool XMPPMessenger::_acceptCommand(const QXmppIq &command, const char *signature
 
 bool XMPPMessenger::_sendCommandReply(QXmppIq &reply, const QJsonObject &message, const char *signature)
 {
-    reply.setId(xmpp::jsonfield::text(message, kIdKey));
+    reply.setId(xmpp::iq::safeStanzaId(xmpp::jsonfield::text(message, kIdKey)));
     reply.setTo(xmpp::jsonfield::text(message, kToKey));
     reply.setFrom(xmpp::jsonfield::text(message, kFromKey));
     if (!_isCommandParty(reply.to())) {

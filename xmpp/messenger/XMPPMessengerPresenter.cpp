@@ -126,7 +126,7 @@ bool XMPPMessenger::moderatorPreviewScreen(const QJsonValue &message)
         // An answer carries the id of the request it answers.
         const QString id = field::text(msg, kIdKey);
         if (!id.isEmpty())
-            iq.setId(id);
+            iq.setId(xmpp::iq::safeStanzaId(id));
         if (field::text(msg, kTypeKey) == kResult)
             iq.setType(QXmppIq::Result);
         const QJsonObject body = field::object(msg, kBodyKey);

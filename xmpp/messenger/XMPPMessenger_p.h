@@ -3,6 +3,7 @@
 // Shared steps of the subject groups' handlers and slots.
 
 #include "xmpp/client/XMPPClient.h"
+#include "xmpp/iq/common/StanzaAddress.h"
 #include "xmpp/messenger/JsonFields_p.h"
 #include "xmpp/messenger/XMPPMessenger.h"
 #include "xmpp/signaling/SignalingDefs.h"
@@ -18,7 +19,7 @@ template<typename Iq>
 Iq resultOf(const Iq &received)
 {
     Iq result;
-    result.setId(received.id());
+    result.setId(xmpp::iq::safeStanzaId(received.id()));
     result.setTo(received.from());
     result.setFrom(received.to());
     result.setType(QXmppIq::Result);

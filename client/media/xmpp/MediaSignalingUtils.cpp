@@ -1,5 +1,7 @@
 #include "client/media/xmpp/MediaSignalingUtils.h"
 
+#include "xmpp/iq/common/StanzaAddress.h"
+
 #include <QJsonValue>
 
 namespace corvane::media {
@@ -36,7 +38,7 @@ Iq answer(const QJsonObject &message, QXmppIq::Type type)
     Iq iq = withMediaId<Iq>(message);
     const QString id = text(message, ID_JSON_FIELD);
     if (!id.isEmpty()) {
-        iq.setId(id);
+        iq.setId(xmpp::iq::safeStanzaId(id));
         iq.setType(type);
     }
     return iq;

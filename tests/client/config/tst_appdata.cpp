@@ -51,6 +51,25 @@ QSettings::SettingsMap storedMap(const QString &path)
     return map;
 }
 
+// The deepest key a store holds has this many names.
+constexpr int kMaxKeyNames = 32;
+
+// A key of that many names, all "n".
+QString deepKey(int names)
+{
+    QStringList parts;
+    for (int i = 0; i < names; ++i)
+        parts << QStringLiteral("n");
+    return parts.join(QLatin1Char('/'));
+}
+
+// A store document holding value under a key of that many names.
+QString nestedXml(int names, const QString &value = QStringLiteral("v"))
+{
+    return QStringLiteral("<config>") + QStringLiteral("<n>").repeated(names) + value
+        + QStringLiteral("</n>").repeated(names) + QStringLiteral("</config>");
+}
+
 const QString kStoreXml = QStringLiteral(
     "<?xml version=\"1.0\"?>\n<config>\n\t<xmpp>\n\t\t<resource>X/{OLD}</resource>\n\t\t<node/>\n\t</xmpp>\n"
     "\t<app>\n\t\t<hostname>old-host</hostname>\n\t</app>\n</config>\n");
@@ -151,6 +170,9 @@ private Q_SLOTS:
         QTest::newRow("document breaks off") << encipher(QStringLiteral("<config><a>1</a><b>2"), key) << false
                                              << QStringList{};
         QTest::newRow("empty") << QByteArray() << false << QStringList{};
+        QTest::newRow("deepest key") << encipher(nestedXml(kMaxKeyNames), key) << true
+                                     << QStringList{deepKey(kMaxKeyNames) + QStringLiteral("=v")};
+        QTest::newRow("one level deeper") << encipher(nestedXml(kMaxKeyNames + 1), key) << false << QStringList{};
     }
 
     void readFile()
@@ -207,6 +229,9 @@ private Q_SLOTS:
         QTest::newRow("damaged") << encipher(kStoreXml, key).left(60);
         QTest::newRow("root in another case")
             << encipher(QString(kStoreXml).replace(QStringLiteral("config>"), QStringLiteral("Config>")), key);
+        QTest::newRow("one level deeper than a store") << encipher(nestedXml(kMaxKeyNames + 1), key);
+        // Deep enough to overflow the stack of a reader that recurses per level.
+        QTest::newRow("100000 levels") << encipher(nestedXml(100000), key);
     }
 
     void unreadableStoreIsKept()
@@ -226,6 +251,22 @@ private Q_SLOTS:
             QVERIFY(!store->WriteData(QStringLiteral("app/serial"), QStringLiteral("S1")));
             QCOMPARE(testsupport::readFile(path), bytes);
         }
+    }
+
+    // A store never holds a key deeper than it reads back.
+    void keyDepth()
+    {
+        const QString path = useStoreFile();
+        std::unique_ptr<AppDataInterface> store(AppDataFactory::CreateAppData());
+        QVERIFY(store->WriteData(deepKey(kMaxKeyNames), QStringLiteral("deepest")));
+        const QByteArray before = testsupport::readFile(path);
+        QVERIFY(!store->WriteData(deepKey(kMaxKeyNames + 1), QStringLiteral("deeper")));
+        QVERIFY(m_log.contains(QStringLiteral("names not stored:")));
+        QCOMPARE(testsupport::readFile(path), before);
+
+        store.reset(AppDataFactory::CreateAppData());
+        QCOMPARE(store->ReadData(deepKey(kMaxKeyNames), QString()), QStringLiteral("deepest"));
+        QCOMPARE(store->ReadData(deepKey(kMaxKeyNames + 1), QStringLiteral("absent")), QStringLiteral("absent"));
     }
 
     void readOnlyStoreIsRead()

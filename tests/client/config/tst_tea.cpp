@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <vector>
 
 class TestTea : public QObject
 {
@@ -61,13 +62,45 @@ private Q_SLOTS:
         QCOMPARE(std::memcmp(buffer, original, dataLength), 0);
     }
 
-    void decryptShortBufferHasNoLength()
+    // The stored length counts only when the data blocks before the length block can
+    // hold it and the buffer is whole blocks; else the length is 0.
+    void decryptedLength_data()
     {
+        QTest::addColumn<unsigned int>("blocks");
+        QTest::addColumn<unsigned int>("stored");
+        QTest::addColumn<unsigned int>("bufferLength");
+        QTest::addColumn<unsigned int>("expected");
+        QTest::newRow("exactly the data blocks") << 3u << 16u << 24u << 16u;
+        QTest::newRow("within the last data block") << 3u << 9u << 24u << 9u;
+        QTest::newRow("nothing but the length block") << 1u << 0u << 8u << 0u;
+        QTest::newRow("one past the data blocks") << 3u << 17u << 24u << 0u;
+        QTest::newRow("length block only, length 1") << 1u << 1u << 8u << 0u;
+        QTest::newRow("huge") << 3u << 0xFFFFFFFFu << 24u << 0u;
+        QTest::newRow("partial block after the length block") << 3u << 16u << 28u << 0u;
+        QTest::newRow("shorter than a block") << 1u << 0u << 7u << 0u;
+    }
+
+    void decryptedLength()
+    {
+        QFETCH(unsigned int, blocks);
+        QFETCH(unsigned int, stored);
+        QFETCH(unsigned int, bufferLength);
+        QFETCH(unsigned int, expected);
         unsigned int key[4] = {1, 2, 3, 4};
-        unsigned char buffer[8] = {1, 2, 3, 4, 5, 6, 7};
-        unsigned int length = 7;
-        TEA::decryptBlock(buffer, &length, key);
-        QCOMPARE(length, 0u);
+        // Exactly the buffer's bytes, so that the sanitizer sees any read past it.
+        std::vector<unsigned char> buffer(bufferLength, 'd');
+        if (bufferLength >= 8 * blocks) {
+            std::memcpy(buffer.data() + 8 * (blocks - 1) + 4, &stored, sizeof stored);
+            for (unsigned int i = 0; i < blocks; ++i) {
+                unsigned int words[2];
+                std::memcpy(words, buffer.data() + 8 * i, sizeof words);
+                TEA::encrypt(words, key);
+                std::memcpy(buffer.data() + 8 * i, words, sizeof words);
+            }
+        }
+        unsigned int length = bufferLength;
+        TEA::decryptBlock(buffer.data(), &length, key);
+        QCOMPARE(length, expected);
     }
 
     void tokenForm_data()

@@ -42,6 +42,11 @@ private Q_SLOTS:
         QTest::newRow("negative") << "-1" << "0.0.0.0";
         QTest::newRow("hexadecimal") << "0x7f000001" << "0.0.0.0";
         QTest::newRow("empty") << "" << "0.0.0.0";
+        // Only ASCII digits count: no blanks, no sign, no other digits.
+        QTest::newRow("leading blank") << " 2130706433" << "0.0.0.0";
+        QTest::newRow("trailing blank") << "167772161 " << "0.0.0.0";
+        QTest::newRow("plus sign, ten characters") << "+167772161" << "0.0.0.0";
+        QTest::newRow("full-width digits") << QStringLiteral("\uFF11\uFF12\uFF13") << "0.0.0.0";
     }
 
     void resolve()

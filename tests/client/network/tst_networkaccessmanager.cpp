@@ -21,6 +21,10 @@ using testsupport::HttpsStubServer;
 
 namespace {
 
+// The time-out of requests that the stub answers, or that a test ends itself: longer than
+// any answer takes on a loaded machine, so that it never decides a case.
+constexpr int kAnsweredTimeoutMs = 60000;
+
 // What a completion handler saw.
 struct Completion
 {
@@ -78,7 +82,7 @@ private:
     static bool waitFor(const Completion &completion, QNetworkReply *reply)
     {
         QPointer<QNetworkReply> watched(reply);
-        return QTest::qWaitFor([&] { return completion.calls > 0 || !watched; }, 15000);
+        return QTest::qWaitFor([&] { return completion.calls > 0 || !watched; }, testsupport::kEventTimeoutMs);
     }
 
 private Q_SLOTS:
@@ -125,11 +129,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("error");
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QStringList>("logged");
-        QTest::newRow("answered before its time-out") << 200 << false << 5000 << int(QNetworkReply::NoError)
+        QTest::newRow("answered before its time-out") << 200 << false << kAnsweredTimeoutMs << int(QNetworkReply::NoError)
                                                       << QByteArray("hello") << QStringList{};
         QTest::newRow("without time-out") << 200 << false << 0 << int(QNetworkReply::NoError) << QByteArray("hello")
                                           << QStringList{};
-        QTest::newRow("error status") << 500 << false << 5000 << int(QNetworkReply::InternalServerError)
+        QTest::newRow("error status") << 500 << false << kAnsweredTimeoutMs << int(QNetworkReply::InternalServerError)
                                       << QByteArray("hello")
                                       << QStringList{"Network Reply error InternalServerError"};
         QTest::newRow("hangs past its time-out") << 200 << true << 300 << int(QNetworkReply::OperationCanceledError)
@@ -194,7 +198,7 @@ private Q_SLOTS:
 
         Completion completion;
         wrapper()->addCallback(registered.arg(server.port()), recorder(&completion));
-        QNetworkReply *reply = wrapper()->get(QNetworkRequest(QUrl(requested.arg(server.port()))), 5000);
+        QNetworkReply *reply = wrapper()->get(QNetworkRequest(QUrl(requested.arg(server.port()))), kAnsweredTimeoutMs);
         QPointer<QNetworkReply> watched(reply);
         QVERIFY(waitFor(completion, reply));
         if (reached) {
@@ -220,11 +224,11 @@ private Q_SLOTS:
         Completion second;
         wrapper()->addCallback(url, recorder(&first));
         wrapper()->addCallback(url, recorder(&second));
-        wrapper()->get(QNetworkRequest(QUrl(url)), 5000);
-        wrapper()->get(QNetworkRequest(QUrl(url)), 5000);
-        QVERIFY(QTest::qWaitFor([&] { return second.calls == 2; }, 15000));
-        wrapper()->get(QNetworkRequest(QUrl(url)), 5000);
-        QVERIFY(QTest::qWaitFor([&] { return second.calls == 3; }, 15000));
+        wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
+        wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
+        QVERIFY(QTest::qWaitFor([&] { return second.calls == 2; }, testsupport::kEventTimeoutMs));
+        wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
+        QVERIFY(QTest::qWaitFor([&] { return second.calls == 3; }, testsupport::kEventTimeoutMs));
         QCOMPARE(first.calls, 0);
     }
 
@@ -273,7 +277,7 @@ private Q_SLOTS:
         Completion completion;
         const QString url = server.url(QStringLiteral("/via-proxy"));
         wrapper()->addCallback(url, recorder(&completion));
-        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), 10000)));
+        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs)));
         QCOMPARE(int(completion.error), error);
         QCOMPARE(warnings(), logged);
         QCOMPARE(calls, told);
@@ -291,13 +295,13 @@ private Q_SLOTS:
         wrapper()->addCallback(url, recorder(&completion));
 
         storeProxyCredentials(QStringLiteral("alice"), QStringLiteral("wrong"));
-        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), 10000)));
+        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs)));
         QCOMPARE(int(completion.error), int(QNetworkReply::UnknownNetworkError));
 
         storeProxyCredentials(QStringLiteral("alice"), QStringLiteral("s3cret"));
         completion = Completion();
         m_log.clear();
-        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), 10000)));
+        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs)));
         QCOMPARE(int(completion.error), int(QNetworkReply::NoError));
         QCOMPARE(completion.status, 200);
         QCOMPARE(warnings(), QStringList{});
@@ -312,7 +316,7 @@ private Q_SLOTS:
         Completion completion;
         const QString url = server.url(QStringLiteral("/a"));
         wrapper()->addCallback(url, recorder(&completion));
-        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), 5000)));
+        QVERIFY(waitFor(completion, wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs)));
         QCOMPARE(int(completion.error), int(QNetworkReply::SslHandshakeFailedError));
         const QStringList logged = warnings();
         QVERIFY2(logged.size() >= 2 && logged.first().startsWith(QStringLiteral("SSL error ")),
@@ -329,7 +333,7 @@ private Q_SLOTS:
         Completion completion;
         const QString url = server.url(QStringLiteral("/a"));
         wrapper()->addCallback(url, recorder(&completion));
-        QPointer<QNetworkReply> reply = wrapper()->get(QNetworkRequest(QUrl(url)), 5000);
+        QPointer<QNetworkReply> reply = wrapper()->get(QNetworkRequest(QUrl(url)), kAnsweredTimeoutMs);
         QVERIFY(server.waitForRequests(1));
         NetworkAccessManagerFactory::instance()->deleteNetworkAccessManager(m_owner.get());
         QVERIFY(!reply);

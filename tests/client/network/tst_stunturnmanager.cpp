@@ -23,6 +23,9 @@ namespace {
 const QString kSharedKey = QStringLiteral("5D0A7E21-TEST-4C8B-KEY0-9F3E6B1A2C47");
 const QString kFallback = QStringLiteral("stun:127.0.0.1:19302");
 const QString kRoute = QStringLiteral("/stunturn-api/rest/credentials");
+// The time the service is given in tests where it answers: longer than any answer takes
+// on a loaded machine. Only the test of the time-out keeps the program's own.
+constexpr int kAnsweredTimeoutMs = 60000;
 
 QByteArray credentials(int ttl, const QJsonArray &uris = {QStringLiteral("stun:127.0.0.1:3478"),
                                                           QStringLiteral("turn:127.0.0.1:3478?transport=udp")})
@@ -115,11 +118,12 @@ private Q_SLOTS:
         // A lifetime of 0 expires at once, so the second load asks again.
         QVERIFY(startServer(answer(200, credentials(0))));
         StunTurnManager manager;
+        manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait());
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         manager.loadServers();
-        QVERIFY(ready.wait());
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QVERIFY(m_server.waitForRequests(2));
 
         const QList<HttpsStubServer::Request> requests = m_server.requests();
@@ -180,9 +184,10 @@ private Q_SLOTS:
         QFETCH(QStringList, logged);
         QVERIFY(startServer(answer(200, body)));
         StunTurnManager manager;
+        manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait());
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(ready.size(), 1);
         QCOMPARE(readyAt(ready, 0).entries, entries);
         QCOMPARE(readyAt(ready, 0).withSuccess, withSuccess);
@@ -199,9 +204,10 @@ private Q_SLOTS:
     {
         QVERIFY(startServer(answer(200, credentials(3600))));
         StunTurnManager manager;
+        manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait());
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(readyAt(ready, 0).withSuccess, true);
 
         QNetworkAccessManager *access =
@@ -249,11 +255,13 @@ private Q_SLOTS:
         QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), stunUrl));
         QVERIFY(startServer({.status = status, .body = R"({"message": "unavailable"})", .hang = hang}));
         StunTurnManager manager;
+        if (!hang)
+            manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         QElapsedTimer elapsed;
         elapsed.start();
         manager.loadServers();
-        QVERIFY(ready.wait(15000));
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         // The time-out is 5000 ms on a coarse timer, which may fire up to 5 % early.
         if (hang)
             QVERIFY2(elapsed.elapsed() >= 4750, qPrintable(QString::number(elapsed.elapsed())));
@@ -263,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(warnings(), logged);
         if (!hang) {
             manager.loadServers();
-            QVERIFY(ready.wait());
+            QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(readyAt(ready, 1).withSuccess, false);
             QVERIFY(m_server.waitForRequests(2));
         }
@@ -274,9 +282,10 @@ private Q_SLOTS:
     {
         QVERIFY(startServer(answer(200, credentials(3600)), QStringLiteral("HTTPS://127.0.0.1:%1")));
         StunTurnManager manager;
+        manager.setRequestTimeout(kAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
-        QVERIFY(ready.wait());
+        QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(readyAt(ready, 0).withSuccess, true);
         QCOMPARE(QString::fromUtf8(m_server.requests().value(0).path), kRoute);
     }

@@ -2,6 +2,7 @@
 #include "platform/v4l2/CaptureDevices.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -152,7 +153,7 @@ private Q_SLOTS:
                       QStringLiteral("--log-level=error"), QStringLiteral("-L"),
                       QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=") + socket,
                       QStringLiteral("-L"), QStringLiteral("module-null-sink")});
-        if (!server.waitForStarted(5000))
+        if (!server.waitForStarted(testsupport::kEventTimeoutMs))
             QSKIP("no sound server program");
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket) || server.state() == QProcess::NotRunning, 10000);
         QVERIFY(server.state() == QProcess::Running);
@@ -160,7 +161,7 @@ private Q_SLOTS:
         outcome =
             request(&PermissionsRequesterLinux::requestMicPermission, &PermissionsRequesterLinux::micPermissionRequested);
         server.terminate();
-        server.waitForFinished(5000);
+        server.waitForFinished(testsupport::kEventTimeoutMs);
         QCOMPARE(outcome.answers, QList<bool>{true});
         QCOMPARE(outcome.line, QStringLiteral("void PermissionsRequesterLinux::requestMicPermission() "
                                               "Permission already granted."));

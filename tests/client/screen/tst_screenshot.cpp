@@ -1,5 +1,6 @@
 #include "client/config/Globals.h"
 #include "client/screen/ScreenshotWorker.h"
+#include "tests/support/Waits.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -62,7 +63,7 @@ private:
         QSignalSpy finished(&worker, &ScreenshotWorker::finished);
         QSignalSpy failed(&worker, &ScreenshotWorker::error);
         start(worker);
-        if (finished.isEmpty() && failed.isEmpty() && !finished.wait(10000) && failed.isEmpty())
+        if (finished.isEmpty() && failed.isEmpty() && !finished.wait(testsupport::kEventTimeoutMs) && failed.isEmpty())
             return QString();
         if (error && !failed.isEmpty())
             *error = failed.at(0).at(0).toString();
@@ -86,7 +87,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&m_window));
         // Shown once the X server has the window's pixels.
         QScreen *screen = QGuiApplication::primaryScreen();
-        QTRY_VERIFY(isRed(screen->grabWindow(0, 110, 60, 1, 1).toImage().pixel(0, 0)));
+        QTRY_VERIFY_WITH_TIMEOUT(isRed(screen->grabWindow(0, 110, 60, 1, 1).toImage().pixel(0, 0)),
+                                 testsupport::kEventTimeoutMs);
     }
 
     void desktopFromOrigin()

@@ -58,7 +58,7 @@ private:
     {
         QSignalSpy checked(&manager, &BroadcastManager::broadcastChecked);
         manager.checkBroadcastAvailable(meetingId);
-        if (!checked.wait(20000))
+        if (!checked.wait(testsupport::kEventTimeoutMs))
             return false;
         *available = checked.first().first().toBool();
         return true;
@@ -195,7 +195,7 @@ private Q_SLOTS:
         manager.checkBroadcastAvailable(QStringLiteral("111"));
         QVERIFY(m_server.waitForRequests(1));
         manager.checkBroadcastAvailable(QStringLiteral("222"));
-        QVERIFY(checked.wait(20000));
+        QVERIFY(checked.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(m_server.release(), 1);
         QTRY_COMPARE_WITH_TIMEOUT(checked.size(), 2, 20000);
         manager.startBroadcast();

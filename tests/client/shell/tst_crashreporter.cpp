@@ -6,6 +6,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 
 #include <QDirIterator>
 #include <QProcess>
@@ -171,7 +172,7 @@ private:
         QProcess addr2line;
         addr2line.start(QStringLiteral("addr2line"),
                         QStringList{QStringLiteral("-f"), QStringLiteral("-C"), QStringLiteral("-e"), program} + offsets);
-        if (!addr2line.waitForFinished(30000))
+        if (!addr2line.waitForFinished(testsupport::kEventTimeoutMs))
             return {};
         // Two lines per address: the function, then its file and line.
         const QStringList lines = QString::fromUtf8(addr2line.readAllStandardOutput()).split(QLatin1Char('\n'));

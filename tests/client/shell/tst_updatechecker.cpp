@@ -7,6 +7,7 @@
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,7 +77,7 @@ private:
         if (!m_server.setRoutes(QList<HttpsStubServer::Route>{info({{.body = json(object)}})} + packages)
             || !m_checker->getUpdateInfo())
             return false;
-        return announced.wait(20000);
+        return announced.wait(testsupport::kEventTimeoutMs);
     }
 
 private Q_SLOTS:
@@ -215,7 +216,7 @@ private Q_SLOTS:
 
         QSignalSpy downloaded(m_checker.get(), &UpdateChecker::downloaded);
         QVERIFY(m_checker->downloadUpdate());
-        QVERIFY(downloaded.wait(20000));
+        QVERIFY(downloaded.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(downloaded.first().first().toString(), QDir(downloads()).filePath(QStringLiteral("MyApp.7.deb")));
     }
 
@@ -274,7 +275,7 @@ private Q_SLOTS:
             QSignalSpy progress(m_checker.get(), &UpdateChecker::downloadProgress);
             QSignalSpy incorrect(m_checker.get(), &UpdateChecker::incorrectDownload);
             QVERIFY(m_checker->downloadUpdate());
-            QVERIFY(downloaded.wait(20000));
+            QVERIFY(downloaded.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(downloaded.first().first().toString(), path);
             QCOMPARE(incorrect.size(), 0);
             QCOMPARE(testsupport::readFile(path), bytes);
@@ -356,10 +357,10 @@ private Q_SLOTS:
         QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadError);
         QCOMPARE(m_checker->downloadUpdate(), started);
         if (started) {
-            QVERIFY(incorrect.wait(20000));
+            QVERIFY(incorrect.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(incorrect.first().first().toString(), error);
             if (status >= 0) {
-                QTRY_COMPARE(failed.size(), 1);
+                QTRY_COMPARE_WITH_TIMEOUT(failed.size(), 1, testsupport::kEventTimeoutMs);
                 QCOMPARE(failed.first().first().toInt(), status);
             }
         } else {
@@ -416,7 +417,7 @@ private Q_SLOTS:
         NetworkAccessManagerFactory::instance()->setSslConfiguration(QSslConfiguration::defaultConfiguration());
         QSignalSpy failed(m_checker.get(), &UpdateChecker::getUpdateInfoError);
         QVERIFY(m_checker->getUpdateInfo());
-        const bool answered = failed.wait(20000);
+        const bool answered = failed.wait(testsupport::kEventTimeoutMs);
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
         QVERIFY(answered);
         QCOMPARE(failed.first().first().toInt(), 0);
@@ -442,7 +443,7 @@ private Q_SLOTS:
 
         QVERIFY(announce(newer, {held}));
         QCOMPARE(m_server.release(), 1);
-        QVERIFY(downloaded.wait(20000));
+        QVERIFY(downloaded.wait(testsupport::kEventTimeoutMs));
         const QString path = QDir(downloads()).filePath(QStringLiteral("MyApp.7.deb"));
         QCOMPARE(downloaded.first().first().toString(), path);
         QCOMPARE(testsupport::readFile(path), first);

@@ -137,7 +137,7 @@ private Q_SLOTS:
                                      .answers = {{.body = m_package, .contentType = "application/octet-stream"}}}}));
         manager->forceUpdate();
         QCOMPARE(updating.size(), 1);
-        QVERIFY(success.wait(20000));
+        QVERIFY(success.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(forced.size(), 1);
         QCOMPARE(manager->property("lastVersion").toString(), kNewTag);
         QCOMPARE(testsupport::readFile(success.first().first().toString()), m_package);
@@ -182,7 +182,7 @@ private Q_SLOTS:
         QCOMPARE(updating.size(), 1);
         QCOMPARE(AnalyticsManager::instance()->sentActionEvents().mid(eventsBefore),
                  QList<KUAnalyticsEvent::KUEvent>{KUAnalyticsEvent::UpdateButtonPressed});
-        QVERIFY(success.wait(20000));
+        QVERIFY(success.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(incorrect.size(), 0);
         const QString path = QDir(updatetest::downloadsFolder(m_home.path())).filePath(QStringLiteral("VelmoraRooms.46.deb"));
         QCOMPARE(success.first().first().toString(), path);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QSignalSpy success(manager, &VersionManager::downloadSuccess);
         QCOMPARE(manager->downloadUpdate(), started);
         if (started)
-            QVERIFY(incorrect.wait(20000));
+            QVERIFY(incorrect.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(incorrect.size(), 1);
         QCOMPARE(manager->property("updateStarted").toBool(), false);
         QCOMPARE(startedChanged.size(), 2);

@@ -4,6 +4,7 @@
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,7 +125,7 @@ private Q_SLOTS:
         sender->start();
 
         QVERIFY(stub.waitForRequests(eventsPerRequest.size()));
-        QTRY_COMPARE(m_store->size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_store->size(), 0, testsupport::kEventTimeoutMs);
         QList<int> counts;
         for (const HttpsStubServer::Request &request : stub.requests()) {
             QCOMPARE(request.path, QByteArray(tracker::protocol::post_path));
@@ -158,7 +159,7 @@ private Q_SLOTS:
         auto sender = emitter(stub.url(QString()));
         sender->start();
 
-        QTRY_COMPARE(m_results->statuses(), statuses);
+        QTRY_COMPARE_WITH_TIMEOUT(m_results->statuses(), statuses, testsupport::kEventTimeoutMs);
         QCOMPARE(m_store->size(), 0);
         QVERIFY(stub.waitForRequests(statuses.size()));
         const QList<HttpsStubServer::Request> requests = stub.requests();
@@ -184,7 +185,7 @@ private Q_SLOTS:
         m_store->add_event(payloadOfSize(5));
         auto sender = emitter(QStringLiteral("http://127.0.0.1:%1").arg(port));
         sender->start();
-        QTRY_VERIFY(!m_results->statuses().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_results->statuses().isEmpty(), testsupport::kEventTimeoutMs);
         QCOMPARE(m_results->statuses().first(), 0);
         QCOMPARE(m_store->size(), 1);
 
@@ -193,7 +194,7 @@ private Q_SLOTS:
         options.port = port;
         QVERIFY(stub.start(options));
         QVERIFY(stub.waitForRequests(1));
-        QTRY_COMPARE(m_store->size(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_store->size(), 0, testsupport::kEventTimeoutMs);
         QCOMPARE(m_results->statuses().last(), 200);
     }
 
@@ -213,7 +214,7 @@ private Q_SLOTS:
         auto sender = emitter(stub.url(QString()),
                               trustTestCa ? testsupport::supportFile(QStringLiteral("certs/ca.pem")) : QString());
         sender->start();
-        QTRY_VERIFY(!m_results->statuses().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_results->statuses().isEmpty(), testsupport::kEventTimeoutMs);
         QCOMPARE(m_results->statuses().first(), trustTestCa ? 200 : 0);
         QCOMPARE(m_store->size(), trustTestCa ? 0 : 1);
         if (!trustTestCa)

@@ -65,7 +65,7 @@ class TestHttpsStub : public QObject
 
     static bool finish(QNetworkReply *reply)
     {
-        return reply->isFinished() || QSignalSpy(reply, &QNetworkReply::finished).wait(10000);
+        return reply->isFinished() || QSignalSpy(reply, &QNetworkReply::finished).wait(testsupport::kEventTimeoutMs);
     }
 
     static int status(QNetworkReply *reply)

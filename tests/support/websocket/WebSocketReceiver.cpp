@@ -112,6 +112,7 @@ SilentListener::SilentListener(QObject *parent)
         while (QTcpSocket *socket = m_server.nextPendingConnection()) {
             socket->setParent(this);
             ++accepted;
+            Q_EMIT connectionAccepted();
         }
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Waits.h"
+
 #include <QByteArray>
 #include <QHostAddress>
 #include <QList>
@@ -36,8 +38,8 @@ public:
     // WebSocket handshakes completed so far.
     int handshakes = 0;
 
-    bool waitForHandshakes(int count, int timeoutMs = 5000);
-    bool waitForFrames(int count, int timeoutMs = 5000);
+    bool waitForHandshakes(int count, int timeoutMs = kEventTimeoutMs);
+    bool waitForFrames(int count, int timeoutMs = kEventTimeoutMs);
     // The newest client still connected, if any.
     QWebSocket *client() const;
     bool sendBinary(const QByteArray &frame);
@@ -63,6 +65,9 @@ public:
     bool listen(const QHostAddress &address, quint16 port = 0);
     quint16 port() const { return m_server.serverPort(); }
     int accepted = 0;
+
+Q_SIGNALS:
+    void connectionAccepted();
 
 private:
     QTcpServer m_server;

@@ -86,7 +86,7 @@ bool ProsodyServer::registerUser(const QString &user, const QString &password)
     ctl.setProcessChannelMode(QProcess::MergedChannels);
     ctl.start(QStringLiteral("prosodyctl"),
               {QStringLiteral("--config"), configPath(), QStringLiteral("register"), user, m_options.domain, password});
-    if (!ctl.waitForFinished(15000)) {
+    if (!ctl.waitForFinished(kEventTimeoutMs)) {
         ctl.kill();
         ctl.waitForFinished();
         return false;
@@ -141,6 +141,9 @@ QXmppConfiguration ProsodyServer::clientConfiguration(const QString &user, const
     configuration.setStreamSecurityMode(QXmppConfiguration::TLSRequired);
     configuration.setCaCertificates(caCertificates());
     configuration.setAutoReconnectionEnabled(false);
+    // No keep-alive pings: the server's answers would be IQs no test sent, arriving
+    // whenever a slow run passes the interval (60 s) and counted among a peer's IQs.
+    configuration.setKeepAliveInterval(0);
     return configuration;
 }
 

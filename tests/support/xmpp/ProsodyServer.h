@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
 
 #include <QList>
 #include <QSslCertificate>
@@ -36,7 +37,7 @@ public:
     // Starts the server and returns once it accepts clients and, when it has any,
     // components (false on failure or time-out).
     // May be called again after stop(): same ports, same accounts.
-    bool start(int timeoutMs = 10000);
+    bool start(int timeoutMs = kEventTimeoutMs);
     // SIGTERM, then waits for the process to end.
     void stop();
     bool isRunning() const;
@@ -55,12 +56,13 @@ public:
     static QList<QSslCertificate> caCertificates();
 
     // A client configuration for user: 127.0.0.1 and the server's port, TLS required and
-    // verified against the test CA, the given resource.
+    // verified against the test CA, the given resource, no reconnection and no keep-alive pings.
     QXmppConfiguration clientConfiguration(const QString &user, const QString &password,
                                            const QString &resource = QStringLiteral("test")) const;
 
     // Connects client and waits for connected(); false on error or time-out.
-    static bool connectClient(QXmppClient &client, const QXmppConfiguration &configuration, int timeoutMs = 10000);
+    static bool connectClient(QXmppClient &client, const QXmppConfiguration &configuration,
+                              int timeoutMs = kEventTimeoutMs);
 
 private:
     void writeConfiguration();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Waits.h"
+
 #include <QDomElement>
 #include <QList>
 #include <QObject>
@@ -24,7 +26,7 @@ public:
     ~XmppComponent() override;
 
     // Connects and waits for the handshake to be accepted (false on refusal or time-out).
-    bool connectToServer(quint16 port, const QString &jid, const QString &secret, int timeoutMs = 10000);
+    bool connectToServer(quint16 port, const QString &jid, const QString &secret, int timeoutMs = kEventTimeoutMs);
     void disconnectFromServer();
     bool isConnected() const { return m_handshaken; }
     QString jid() const { return m_jid; }

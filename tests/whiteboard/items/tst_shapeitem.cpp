@@ -1,3 +1,4 @@
+#include "tests/support/Waits.h"
 #include "whiteboard/items/Shape.h"
 #include "whiteboard/model/TextModel.h"
 
@@ -361,9 +362,9 @@ private Q_SLOTS:
             QPointer<TextModel> released(model);
             item.setModel(other);
             QCOMPARE(item.model(), other);
-            QTRY_VERIFY(!released);
+            QTRY_VERIFY_WITH_TIMEOUT(!released, testsupport::kEventTimeoutMs);
         }
-        QTRY_VERIFY(!guard);
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, testsupport::kEventTimeoutMs);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "tests/support/OpenGlDriver.h"
+#include "tests/support/Waits.h"
 #include "whiteboard/items/PenItem.h"
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/items/ShapeLeaves.h"
@@ -138,7 +139,7 @@ private Q_SLOTS:
             image_ = shown();
             return near(image_.pixelColor(100, 40), Qt::red) && near(image_.pixelColor(440, 55), QColor(20, 90, 200));
         };
-        QTRY_VERIFY(showsEverything());
+        QTRY_VERIFY_WITH_TIMEOUT(showsEverything(), testsupport::kEventTimeoutMs);
 
         // Pen, highlighter and eraser: the highlighter and the eraser are see-through.
         QVERIFY(near(image_.pixelColor(100, 43), Qt::red));
@@ -168,8 +169,9 @@ private Q_SLOTS:
         // Once the text box is drawn and the selection made, their frames go.
         text->setCurrentState(VarnixTypes::Drawed);
         group->setCurrentState(VarnixTypes::Selected);
-        QTRY_VERIFY(!anyOnLine(image_ = shown(), {420, 130}, {600, 130}, Qt::black, 40)
-                    && !anyOnLine(image_, {420, 240}, {600, 240}, QColor(255, 155, 155), 20));
+        QTRY_VERIFY_WITH_TIMEOUT(!anyOnLine(image_ = shown(), {420, 130}, {600, 130}, Qt::black, 40)
+                                     && !anyOnLine(image_, {420, 240}, {600, 240}, QColor(255, 155, 155), 20),
+                                 testsupport::kEventTimeoutMs);
     }
 };
 

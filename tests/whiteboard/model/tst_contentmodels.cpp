@@ -1,3 +1,4 @@
+#include "tests/support/Waits.h"
 #include "whiteboard/common/ImageCache.h"
 #include "whiteboard/common/WorkerExecutor.h"
 #include "whiteboard/model/ImageModel.h"
@@ -158,7 +159,7 @@ private Q_SLOTS:
         QSignalSpy spy(&model, &ImageModel::imageLoaded);
         model.setPath(small);
         model.setPath(large);
-        QTRY_COMPARE(spy.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, testsupport::kEventTimeoutMs);
         QCOMPARE(model.size(), QSizeF(64, 32));
         QVERIFY(model.imageFullLoaded());
     }
@@ -181,7 +182,7 @@ private Q_SLOTS:
         model.setPath(writePicture(QStringLiteral("first.png"), QSize(3, 3)));
         model.setPath(writePicture(QStringLiteral("second.png"), QSize(6, 6)));
         gate.set_value();
-        QTRY_COMPARE(spy.count(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.count(), 2, testsupport::kEventTimeoutMs);
         std::promise<void> barrier;
         executor->add_work([&barrier] { barrier.set_value(); });
         barrier.get_future().wait();
@@ -218,19 +219,21 @@ private Q_SLOTS:
                 writer = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK);
             return writer >= 0;
         };
-        QTRY_VERIFY(openWriter());
+        QTRY_VERIFY_WITH_TIMEOUT(openWriter(), testsupport::kEventTimeoutMs);
         delete model;
         QCOMPARE(deleted.count(), 1);
 
         QCOMPARE(::write(writer, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
         ::close(writer);
         // Once the job has let go of the pipe, a writer finds no reader.
-        QTRY_VERIFY([&] {
-            const int probe = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK);
-            if (probe >= 0)
-                ::close(probe);
-            return probe < 0 && errno == ENXIO;
-        }());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                const int probe = ::open(pipePath.constData(), O_WRONLY | O_NONBLOCK);
+                if (probe >= 0)
+                    ::close(probe);
+                return probe < 0 && errno == ENXIO;
+            }(),
+            testsupport::kEventTimeoutMs);
         // Whatever the finished job queued for the dead model must never arrive.
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents();

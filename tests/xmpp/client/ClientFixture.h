@@ -27,7 +27,7 @@ public:
     }
 
     // Waits until name has come count times in all.
-    bool waitFor(const QString &name, int count = 1, int timeoutMs = 15000)
+    bool waitFor(const QString &name, int count = 1, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return waitUntil(this, &ConnectionRecorder::recorded, [&] { return names.count(name) >= count; }, timeoutMs);
     }
@@ -43,17 +43,20 @@ private:
     }
 };
 
-// Points client at server (the test CA trusted) and logs in; true once connected().
+// Points client at server (the test CA trusted) and logs in; true once connected(). A
+// port other than 0 is where the client dials instead of the server's own (a relay).
 inline bool loginTo(xmpp::XMPPClient &client, const testsupport::ProsodyServer &server, const QString &user,
-                    const QString &password, const QString &resource = QStringLiteral("velmora"))
+                    const QString &password, const QString &resource = QStringLiteral("velmora"), quint16 port = 0)
 {
     client.setCaCertificates(testsupport::ProsodyServer::caCertificates());
     ConnectionRecorder recorder(&client);
-    if (!client.login(QStringLiteral("127.0.0.1"), server.clientPort(), user, server.domain(), resource, password))
+    if (!client.login(QStringLiteral("127.0.0.1"), port ? port : server.clientPort(), user, server.domain(), resource,
+                      password))
         return false;
     const auto connected = [&] { return recorder.names.contains(QLatin1String("connected")); };
     waitUntil(&recorder, &ConnectionRecorder::recorded,
-              [&] { return connected() || recorder.names.contains(QLatin1String("loginFail")); }, 15000);
+              [&] { return connected() || recorder.names.contains(QLatin1String("loginFail")); },
+              testsupport::kEventTimeoutMs);
     return connected();
 }
 

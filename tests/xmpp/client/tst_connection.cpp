@@ -76,9 +76,28 @@ private Q_SLOTS:
         // A round trip through the server: by its end a second connected() would be here.
         QSignalSpy messages(&client, &XMPPClient::messageReceived);
         QVERIFY(client.sendMessage(client.jid(), QStringLiteral("ping")));
-        QVERIFY(messages.wait());
+        QVERIFY(messages.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(messages.first().first().toString(), QStringLiteral("ping"));
         QCOMPARE(recorder.names, QStringList{QStringLiteral("connected")});
+    }
+
+    // A body with a character XML forbids arrives without it; an addressee that is no JID
+    // is refused with a warning. Either way the session goes on.
+    void messagesKeepTheStreamWellFormed()
+    {
+        XMPPClient client;
+        ConnectionRecorder recorder(&client);
+        QVERIFY(fixture::loginTo(client, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
+        const QString lone(QChar(0xDC00));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Not sent: the addressee is not a valid JID")));
+        QVERIFY(!client.sendMessage(client.jid() + lone, QStringLiteral("lost")));
+
+        QSignalSpy messages(&client, &XMPPClient::messageReceived);
+        QVERIFY(client.sendMessage(client.jid(), QStringLiteral("pi") + lone + QStringLiteral("ng")));
+        QVERIFY(messages.wait(testsupport::kEventTimeoutMs));
+        QCOMPARE(messages.first().first().toString(), QStringLiteral("ping"));
+        QCOMPARE(recorder.names, QStringList{QStringLiteral("connected")});
+        QVERIFY(client.isConnected());
     }
 
     void invalidValuesAreRefused_data()
@@ -134,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(client.jid(), QStringLiteral("alice@velmora.example/velmora"));
         QSignalSpy messages(&client, &XMPPClient::messageReceived);
         QVERIFY(client.sendMessage(client.jid(), QStringLiteral("still here")));
-        QVERIFY(messages.wait());
+        QVERIFY(messages.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(recorder.names, QStringList{QStringLiteral("connected")});
         QVERIFY(freshRecorder.names.isEmpty());
     }
@@ -211,7 +230,7 @@ private Q_SLOTS:
         QCOMPARE(connecting.state(), XMPPClient::Connecting);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("Current state:  1$")));
         QVERIFY(!connecting.sendPacket(QXmppIq()));
-        QVERIFY(connected.wait());
+        QVERIFY(connected.wait(testsupport::kEventTimeoutMs));
     }
 
     // The receiver-status element replaces the extensions of the session's presence and
@@ -237,7 +256,7 @@ private Q_SLOTS:
         QXmppPresence subscribed(QXmppPresence::Subscribed);
         subscribed.setTo(QStringLiteral("bob@velmora.example"));
         QVERIFY(client.sendPacket(subscribed));
-        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!seen.isEmpty(), testsupport::kEventTimeoutMs);
 
         client.updatePresence(QStringLiteral("2.4.1"), QStringLiteral("in-use"), QStringLiteral("linux"), 3);
         auto status = [](const QXmppPresence &presence) {
@@ -247,7 +266,7 @@ private Q_SLOTS:
             }
             return QXmppElement();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!status(seen.last()).tagName().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!status(seen.last()).tagName().isEmpty(), testsupport::kEventTimeoutMs);
         const QXmppElement element = status(seen.last());
         QCOMPARE(element.attribute(QStringLiteral("xmlns")), xmpp::iq::Namespaces::COMMANDS);
         QCOMPARE(element.attribute(QStringLiteral("version-tag")), QStringLiteral("2.4.1"));
@@ -259,7 +278,7 @@ private Q_SLOTS:
         // A second update replaces the first: one receiver-status element, the new values.
         const int before = seen.size();
         client.updatePresence(QStringLiteral("2.4.1"), QStringLiteral("idle"), QStringLiteral("linux"), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(seen.size() > before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(seen.size() > before, testsupport::kEventTimeoutMs);
         int statusElements = 0;
         for (const QXmppElement &extension : seen.last().extensions())
             statusElements += extension.tagName() == QLatin1String("receiver-status");
@@ -292,7 +311,7 @@ private Q_SLOTS:
         };
         QSignalSpy rebootReceived(&client, &XMPPClient::rebootIqReceived);
         QVERIFY(reboot(QStringLiteral("before")));
-        QVERIFY(rebootReceived.wait());
+        QVERIFY(rebootReceived.wait(testsupport::kEventTimeoutMs));
 
         QVERIFY(client.logout());
         QVERIFY(recorder.waitFor(QStringLiteral("disconnected")));
@@ -300,7 +319,7 @@ private Q_SLOTS:
 
         // The server answers for the gone session; by then the stanza would have arrived.
         QVERIFY(reboot(QStringLiteral("after")));
-        QTRY_VERIFY_WITH_TIMEOUT(!bobReplies.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!bobReplies.isEmpty(), testsupport::kEventTimeoutMs);
         QCOMPARE(bobReplies.first().id(), QStringLiteral("after"));
         QCOMPARE(bobReplies.first().type(), QXmppIq::Error);
         QCOMPARE(rebootReceived.size(), 1);
@@ -308,7 +327,7 @@ private Q_SLOTS:
 
         QVERIFY(fixture::loginTo(client, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
         QVERIFY(reboot(QStringLiteral("again")));
-        QVERIFY(rebootReceived.wait());
+        QVERIFY(rebootReceived.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(rebootReceived.size(), 2);
         QCOMPARE(recorder.names,
                  (QStringList{QStringLiteral("connected"), QStringLiteral("disconnected"), QStringLiteral("connected")}));

@@ -10,8 +10,12 @@ using namespace xmpp::iq;
 
 namespace {
 
-// Time-out of the requests in these tests (a request and its answer through the server
-// take a few ms); a wait of kPastTimeout after a request has seen its time-out fire.
+// The time-out of requests that a test answers: far longer than any way through the
+// server, so an answer always comes first, however loaded the machine is.
+const int kAnswerTimeout = 60000;
+// The time-out of requests that a test leaves to time out; a wait of kPastTimeout after
+// a time-out starts has seen it fire. Setting it while a request of a kind is timed
+// starts that timer again with it.
 const int kTimeout = 250;
 const int kPastTimeout = kTimeout + 200;
 
@@ -82,13 +86,13 @@ public:
                 });
     }
 
-    bool waitForCount(int count, int timeoutMs = 10000)
+    bool waitForCount(int count, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return waitUntil([&] { return names.size() >= count; }, timeoutMs);
     }
 
     template<typename Condition>
-    bool waitUntil(Condition condition, int timeoutMs = 10000)
+    bool waitUntil(Condition condition, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return fixture::waitUntil(this, &MeetingsRecorder::recorded, condition, timeoutMs);
     }
@@ -163,7 +167,7 @@ private Q_SLOTS:
     void init()
     {
         m_client = std::make_unique<XMPPClient>();
-        m_client->setRequestTimeout(kTimeout);
+        m_client->setRequestTimeout(kAnswerTimeout);
         m_recorder = std::make_unique<MeetingsRecorder>(m_client.get());
         QVERIFY(fixture::loginTo(*m_client, m_server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
     }
@@ -213,8 +217,10 @@ private Q_SLOTS:
                                             "[velmora-ws@192.168.1.20:8443],3)")
                                  .arg(expected)});
 
-        // The answer stopped the time-out (once is enough to show it).
+        // The answer stopped the time-out (once is enough to show it): a timer still
+        // running would fire within the short time-out.
         if (QTest::currentDataTag() == QLatin1String("ongoing")) {
+            m_client->setRequestTimeout(kTimeout);
             QTest::qWait(kPastTimeout);
             QCOMPARE(m_recorder->names.size(), 1);
         }
@@ -241,6 +247,7 @@ private Q_SLOTS:
         QCOMPARE(m_recorder->names, (QStringList{QStringLiteral("lobbyJoinedReceived(3,4711000042)"),
                                                  QStringLiteral("lobbyExitedReceived(3,4711000042)"),
                                                  QStringLiteral("droppedFromLobbyReceived(2,4711000042,moderator)")}));
+        m_client->setRequestTimeout(kTimeout);
         QTest::qWait(kPastTimeout);
         QCOMPARE(m_recorder->names.size(), 3);
     }
@@ -250,6 +257,7 @@ private Q_SLOTS:
     {
         QCOMPARE(XMPPClient().requestTimeout(), 10000);
 
+        m_client->setRequestTimeout(kTimeout);
         QElapsedTimer elapsed;
         elapsed.start();
         QVERIFY(m_client->requestReceiverJid(QStringLiteral("4711000042")));
@@ -260,6 +268,8 @@ private Q_SLOTS:
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
 
         answer(ReceiverJidIq(QStringLiteral("4711000042"), QString(), QString(), QStringLiteral("ongoing")), request);
+        // The barrier's request must outlast its answer on a loaded machine.
+        m_client->setRequestTimeout(kAnswerTimeout);
         roundTrip();
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
     }
@@ -267,6 +277,7 @@ private Q_SLOTS:
     // Every create request has a time-out of its own.
     void createRequestsTimeOutEach()
     {
+        m_client->setRequestTimeout(kTimeout);
         QVERIFY(m_client->createMeeting(QStringLiteral("1.0"), QStringLiteral("0.1.0"), {}, QString(), 0));
         nextRequest();
         QTest::qWait(kTimeout / 2);
@@ -284,6 +295,7 @@ private Q_SLOTS:
         const QDomElement first = nextRequest();
         QVERIFY(m_client->requestReceiverJid(QStringLiteral("second")));
         nextRequest();
+        m_client->setRequestTimeout(kTimeout);
         QVERIFY(m_recorder->waitForCount(1));
         QTest::qWait(kPastTimeout);
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
@@ -298,7 +310,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QStringList>("atOnce");
-        QTest::addColumn<QStringList>("later");
+        // Whether the request is still pending after the error: its proper answer, sent
+        // next, is then taken.
+        QTest::addColumn<bool>("pending");
         const QString plain503 = QStringLiteral(
             "<error type='cancel' code='503'><service-unavailable xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>");
         const QString plain404 = QStringLiteral(
@@ -310,39 +324,39 @@ private Q_SLOTS:
 
         // A plain error answer ends the request at once.
         QTest::newRow("receiver jid, 503") << "receiverJid" << plain503
-                                           << QStringList{QStringLiteral("requestReceiverJidError(503)")} << none;
-        QTest::newRow("join lobby, 404") << "joinLobby" << plain404 << QStringList{QStringLiteral("joinLobbyError")} << none;
-        QTest::newRow("exit lobby, 404") << "exitLobby" << plain404 << QStringList{QStringLiteral("exitLobbyError")} << none;
+                                           << QStringList{QStringLiteral("requestReceiverJidError(503)")} << false;
+        QTest::newRow("join lobby, 404") << "joinLobby" << plain404 << QStringList{QStringLiteral("joinLobbyError")}
+                                         << false;
+        QTest::newRow("exit lobby, 404") << "exitLobby" << plain404 << QStringList{QStringLiteral("exitLobbyError")}
+                                         << false;
         QTest::newRow("create meeting, 503") << "createMeeting" << plain503
-                                             << QStringList{QStringLiteral("createMeetingError(503)")} << none;
+                                             << QStringList{QStringLiteral("createMeetingError(503)")} << false;
         QTest::newRow("terminate meeting, 404") << "terminateMeeting" << plain404
-                                                << QStringList{QStringLiteral("terminateMeetingError")} << none;
-        QTest::newRow("drop from lobby, 404") << "dropFromLobby" << plain404 << none << none;
+                                                << QStringList{QStringLiteral("terminateMeetingError")} << false;
+        QTest::newRow("drop from lobby, 404") << "dropFromLobby" << plain404 << none << false;
 
-        // The service's own error IQ is reported at once; the request ends by its time-out.
+        // The service's own error IQ is reported at once; the request stays pending
+        // (its time-out ends it).
         QTest::newRow("receiver jid, meeting error")
             << "receiverJid" << meetingError
-            << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")}
-            << QStringList{QStringLiteral("requestReceiverJidError(0)")};
+            << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")} << true;
         QTest::newRow("join lobby, meeting error")
             << "joinLobby" << meetingError << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")}
-            << QStringList{QStringLiteral("joinLobbyError")};
+            << true;
         // An error answer that repeats the request is read as the request's class: a
         // receiver-JID one is reported as such and ends the request; the manager drops a
-        // join-lobby one, and the time-out reports the failure.
+        // join-lobby one, and the request stays pending.
         const QString echo = QStringLiteral(
             "<meetings xmlns='https://velmora.example/ns/meetings' ts='1700000000000'><%1 meeting-id='4711000042' "
             "branding='vanilla'><name>Alice</name></%1></meetings><error type='modify' code='400'>"
             "<bad-request xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>");
         QTest::newRow("receiver jid, echoed") << "receiverJid" << echo.arg(QStringLiteral("request-receiver-jid"))
                                               << QStringList{QStringLiteral("requestReceiverJidReceived(0,4711000042)")}
-                                              << none;
-        QTest::newRow("join lobby, echoed") << "joinLobby" << echo.arg(QStringLiteral("join-lobby")) << none
-                                            << QStringList{QStringLiteral("joinLobbyError")};
+                                              << false;
+        QTest::newRow("join lobby, echoed") << "joinLobby" << echo.arg(QStringLiteral("join-lobby")) << none << true;
         QTest::newRow("create meeting, meeting error")
             << "createMeeting" << meetingError
-            << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")}
-            << QStringList{QStringLiteral("createMeetingError(0)")};
+            << QStringList{QStringLiteral("meetingErrorReceived(0,409,cancel,Meeting is full)")} << true;
     }
 
     void errorAnswers()
@@ -350,7 +364,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(QString, error);
         QFETCH(QStringList, atOnce);
-        QFETCH(QStringList, later);
+        QFETCH(bool, pending);
 
         QVERIFY(request(kind));
         const QDomElement sent = nextRequest();
@@ -359,15 +373,35 @@ private Q_SLOTS:
         roundTrip();
         QCOMPARE(m_recorder->names, atOnce);
 
-        QTest::qWait(kPastTimeout);
-        QCOMPARE(m_recorder->names, atOnce + later);
+        if (kind == QLatin1String("dropFromLobby"))
+            return; // it has no answer of its own
+        const QString meeting = QStringLiteral("4711000042");
+        QString answered;
+        if (kind == QLatin1String("receiverJid")) {
+            answer(ReceiverJidIq(meeting, QString(), QString(), QStringLiteral("expired")), sent);
+            answered = QStringLiteral("receiverJidReceived(3,4711000042,,,,2,[],0)");
+        } else if (kind == QLatin1String("joinLobby")) {
+            answer(LobbyJoinedIq(meeting, QStringLiteral("1700000000000")), sent);
+            answered = QStringLiteral("lobbyJoinedReceived(3,4711000042)");
+        } else if (kind == QLatin1String("exitLobby")) {
+            answer(LobbyExitedIq(meeting), sent);
+            answered = QStringLiteral("lobbyExitedReceived(3,4711000042)");
+        } else if (kind == QLatin1String("createMeeting")) {
+            answer(MeetingCreatedIq(QDateTime::currentDateTime(), meeting, QStringLiteral("uuid-late"),
+                                    QStringLiteral("muc@conference.velmora.example")),
+                   sent);
+            answered = QStringLiteral("meetingCreatedReceived(3,4711000042,uuid-late,muc@conference.velmora.example,,0)");
+        } else {
+            answer(TerminateMeetingIq(meeting), sent);
+            answered = QStringLiteral("terminateMeetingReceived(3,4711000042)");
+        }
+        roundTrip();
+        QCOMPARE(m_recorder->names, pending ? atOnce + QStringList{answered} : atOnce);
     }
 
     // Answers and notices count only when the meetings service sent them.
     void otherSendersAreIgnored()
     {
-        // Long enough for all that bob sends to arrive first.
-        m_client->setRequestTimeout(4 * kTimeout);
         QVERIFY(m_client->requestReceiverJid(QStringLiteral("4711000042")));
         const QDomElement request = nextRequest();
         const QString id = request.attribute(QStringLiteral("id"));
@@ -398,9 +432,11 @@ private Q_SLOTS:
         barrier.setTo(alice);
         barrier.setType(QXmppIq::Set);
         QVERIFY(m_bob.sendPacket(barrier));
-        QVERIFY(rebootReceived.wait());
+        QVERIFY(rebootReceived.wait(testsupport::kEventTimeoutMs));
         QVERIFY2(m_recorder->names.isEmpty(), qPrintable(m_recorder->names.join(QLatin1Char(' '))));
 
+        // Still pending: it times out.
+        m_client->setRequestTimeout(kTimeout);
         QVERIFY(m_recorder->waitForCount(1));
         QCOMPARE(m_recorder->names, QStringList{QStringLiteral("requestReceiverJidError(0)")});
     }
@@ -408,6 +444,8 @@ private Q_SLOTS:
     // Logout ends every pending request without a word.
     void logoutEndsPendingRequests()
     {
+        // Requests and logout run without the event loop, so no time-out comes between.
+        m_client->setRequestTimeout(kTimeout);
         for (const QString &kind : {QStringLiteral("receiverJid"), QStringLiteral("joinLobby"), QStringLiteral("exitLobby"),
                                     QStringLiteral("createMeeting"), QStringLiteral("terminateMeeting")})
             QVERIFY(request(kind));

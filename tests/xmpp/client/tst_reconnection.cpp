@@ -1,5 +1,7 @@
 #include "ClientFixture.h"
 
+#include "tests/support/TcpGate.h"
+
 #include <QTcpServer>
 
 using fixture::ConnectionRecorder;
@@ -131,56 +133,87 @@ private Q_SLOTS:
         QCOMPARE(int(client.state()), state);
     }
 
-    // A real server goes away and comes back while the client is logged in.
-    void serverRestart_data()
+    // The link to a real server is lost while the client is logged in, and the server
+    // turns away the given number of connection attempts before it takes one again.
+    // The series is decided by that number alone: the reconnection delay is short, and
+    // the test, not the clock, decides when the server is back.
+    void serverLost_data()
     {
         QTest::addColumn<bool>("flag");
         QTest::addColumn<bool>("enabled");
-        // The reconnection delay: 2 s is long enough for the server to be back before the
-        // first attempt.
-        QTest::addColumn<int>("delayMs");
-        QTest::addColumn<QString>("whileDown");
+        QTest::addColumn<int>("refused");
         QTest::addColumn<QString>("emitted");
-        QTest::newRow("series allowed") << true << true << 2000 << "reconnecting" << "connected reconnecting connected";
-        QTest::newRow("flag off") << false << true << 2000 << "" << "connected connected";
-        QTest::newRow("not enabled") << true << false << 2000 << "disconnected"
-                                     << "connected disconnected disconnected connected";
+        QTest::newRow("series allowed") << true << true << 0 << "connected reconnecting connected";
+        QTest::newRow("flag off") << false << true << 0 << "connected connected";
+        QTest::newRow("not enabled") << true << false << 0 << "connected disconnected disconnected connected";
         // A series covers one attempt: when it fails the application hears
-        // disconnected(), and the session still comes back once the server does.
+        // disconnected(), the next failure starts a new series, and the session still
+        // comes back once the server does.
         QTest::newRow("failed attempt ends the series")
-            << true << true << 200 << "disconnected" << "connected reconnecting disconnected connected";
+            << true << true << 1 << "connected reconnecting disconnected connected";
+        QTest::newRow("second failed attempt starts a series")
+            << true << true << 2 << "connected reconnecting disconnected reconnecting connected";
+        QTest::newRow("third failed attempt ends it")
+            << true << true << 3 << "connected reconnecting disconnected reconnecting disconnected connected";
+        QTest::newRow("flag off, failed attempts") << false << true << 2 << "connected connected";
     }
 
-    void serverRestart()
+    void serverLost()
     {
         QFETCH(bool, flag);
         QFETCH(bool, enabled);
-        QFETCH(int, delayMs);
-        QFETCH(QString, whileDown);
+        QFETCH(int, refused);
         QFETCH(QString, emitted);
 
         testsupport::ProsodyServer server;
         QVERIFY(fixture::startServer(server, {QStringLiteral("alice")}));
+        testsupport::TcpGate gate(server.clientPort());
+        QVERIFY(gate.listen());
         fixture::FlagFolder flags(flag);
         XMPPClient client;
-        client.setReconnectionDelay(delayMs);
+        client.setReconnectionDelay(50);
         client.setReconnectEnabled(enabled);
         ConnectionRecorder recorder(&client);
-        QVERIFY(fixture::loginTo(client, server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
+        QVERIFY(fixture::loginTo(client, server, QStringLiteral("alice"), QStringLiteral("alice-secret"),
+                                 QStringLiteral("velmora"), gate.port()));
 
-        server.stop();
-        if (!whileDown.isEmpty())
-            QVERIFY(recorder.waitFor(whileDown));
-        QVERIFY(server.start());
+        gate.cut(refused);
         QVERIFY(recorder.waitFor(QStringLiteral("connected"), 2));
         QCOMPARE(recorder.names.join(QLatin1Char(' ')), emitted);
+        QCOMPARE(gate.refused(), refused);
         QCOMPARE(client.state(), XMPPClient::Connected);
 
         // The session works again, with the same full JID.
         QCOMPARE(client.jid(), QStringLiteral("alice@velmora.example/velmora"));
         QSignalSpy messages(&client, &XMPPClient::messageReceived);
         QVERIFY(client.sendMessage(client.jid(), QStringLiteral("back")));
-        QVERIFY(messages.wait());
+        QVERIFY(messages.wait(testsupport::kEventTimeoutMs));
+    }
+
+    // The server itself ends and starts again (its sessions end with it): the client
+    // comes back once the server does, whenever that is.
+    void serverRestart()
+    {
+        testsupport::ProsodyServer server;
+        QVERIFY(fixture::startServer(server, {QStringLiteral("alice")}));
+        fixture::FlagFolder flags(true);
+        XMPPClient client;
+        client.setReconnectionDelay(50);
+        client.setReconnectEnabled(true);
+        ConnectionRecorder recorder(&client);
+        QVERIFY(fixture::loginTo(client, server, QStringLiteral("alice"), QStringLiteral("alice-secret")));
+
+        server.stop();
+        QVERIFY(recorder.waitFor(QStringLiteral("reconnecting")));
+        QVERIFY(server.start());
+        QVERIFY(recorder.waitFor(QStringLiteral("connected"), 2));
+        QCOMPARE(client.state(), XMPPClient::Connected);
+        // Each failed attempt while the server was down ended a series of its own.
+        const QString series = recorder.names.mid(1, recorder.names.size() - 2).join(QLatin1Char(' '));
+        QVERIFY2(QRegularExpression(QStringLiteral("^reconnecting( disconnected reconnecting)*( disconnected)?$"))
+                     .match(series)
+                     .hasMatch(),
+                 qPrintable(series));
     }
 
     // After logout, and after the server handed the resource to another login, the

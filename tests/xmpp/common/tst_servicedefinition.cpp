@@ -1,3 +1,4 @@
+#include "tests/support/Waits.h"
 #include "xmpp/common/ServiceDefinition.h"
 
 #include <QtTest>
@@ -95,7 +96,7 @@ private Q_SLOTS:
                                                 ServiceDefinition(QStringLiteral("b"), QStringLiteral("::1"), QStringLiteral("2"))};
         QVERIFY(QMetaObject::invokeMethod(&sink, "take", Qt::QueuedConnection,
                                           Q_ARG(QList<corvane::ServiceDefinition>, services)));
-        QTRY_COMPARE(sink.received.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(sink.received.size(), 2, testsupport::kEventTimeoutMs);
         QCOMPARE(describe(sink.received.at(1)), QStringLiteral("b|::1|2|address"));
         QVERIFY(QVariant::fromValue(services).canConvert<QList<ServiceDefinition>>());
     }

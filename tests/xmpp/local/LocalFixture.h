@@ -24,13 +24,23 @@ using XmppErrorCode = XMPPMessenger::XMPPErrorCode;
 // fire up to 5 % early.
 constexpr int kUnansweredAttemptMs = LocalClientMessenger::m_timeout * 95 / 100;
 
+// The time limit of WebSocket attempts in these tests: longer than any handshake takes
+// on a loaded machine, so that a receiver that answers always makes it. A test that
+// wants an attempt ended by its limit sets the real one, or ends the attempt when a
+// silent listener has taken it (expireAttemptsTo()).
+constexpr int kAttemptTimeLimitMs = 60000;
+
 // The local messenger with the XMPP messenger of the tests (trusting the test CA) and
 // shorter waits where a test asks for them.
 class TestMessenger : public LocalClientMessenger
 {
 public:
+    using LocalClientMessenger::expireAttempt;
+    using LocalClientMessenger::setAttemptTimeLimit;
     using LocalClientMessenger::setReconnectDelay;
     using LocalClientMessenger::setStableDelay;
+
+    TestMessenger() { setAttemptTimeLimit(kAttemptTimeLimitMs); }
 
     // Every XMPP messenger made, in order (one per messenger at most).
     QList<XmppMessenger *> made;
@@ -109,7 +119,7 @@ public:
     }
 
     // Waits until name (a whole entry, or the start of one when it ends in "*") has come.
-    bool waitFor(const QString &name, int timeoutMs = 10000)
+    bool waitFor(const QString &name, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return waitUntil(this, &Recorder::recorded, [&] { return has(name); }, timeoutMs);
     }
@@ -153,6 +163,19 @@ struct Rig
     XmppMessenger *xmpp() const { return messenger.xmpp(); }
     bool xmppConnected() const { return xmpp() && xmpp()->xmppClient()->isConnected(); }
 };
+
+// Every attempt that listener takes ends at once, as by its time limit.
+inline void expireAttemptsTo(testsupport::SilentListener &listener, TestMessenger &messenger)
+{
+    QObject::connect(&listener, &testsupport::SilentListener::connectionAccepted, &messenger,
+                     [&messenger] { messenger.expireAttempt(); });
+}
+
+// How many WebSocket attempts log shows ended by their time limit.
+inline int expiredAttempts(const testsupport::MessageLog &log)
+{
+    return log.texts(QtDebugMsg).filter(QStringLiteral("WebSocket timeout reached")).size();
+}
 
 // Whether log recorded a message of type that contains text.
 inline bool logged(const testsupport::MessageLog &log, QtMsgType type, const QString &text)

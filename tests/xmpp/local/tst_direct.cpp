@@ -23,8 +23,8 @@ const QJsonObject kConnect{{QStringLiteral("subject"), QStringLiteral("connect")
 
 // The retry delay of these tests.
 constexpr int kRetryDelay = 200;
-// Long enough to show that nothing (more) happens: past an attempt's time limit, with
-// room for what would follow it.
+// Long enough to show that nothing (more) happens: past the time limit of an attempt
+// (of the program's own limit), with room for what would follow it.
 constexpr int kQuietMs = LocalClientMessenger::m_timeout + 200;
 
 // Starts a meeting with the loopback id and waits for the link.
@@ -85,28 +85,31 @@ private Q_SLOTS:
         // answers.
         QTest::addColumn<QString>("listening");
         QTest::addColumn<QString>("expected");
-        QTest::addColumn<int>("minMs");
-        QTest::addColumn<int>("maxMs");
+        // How the attempt ends: "link" (up), "refused" (at once), "time limit" (the
+        // attempt's), "not dialled" (decided inside initialize()).
+        QTest::addColumn<QString>("ends");
 
         const QString up = QStringLiteral("connectedToWebSocket");
         const QString error = QStringLiteral("connectToLocalMeetingError");
-        QTest::newRow("loopback id, flag off") << kLoopbackId << false << "receiver" << up << 0 << 3000;
-        QTest::newRow("loopback id, flag on") << kLoopbackId << true << "receiver" << up << 0 << 3000;
-        // A refused connection ends the attempt at once, a receiver that does not answer
-        // at the attempt's time limit.
-        QTest::newRow("nothing listening, flag off") << kLoopbackId << false << "nothing" << error << 0 << 400;
-        QTest::newRow("nothing listening, flag on") << kLoopbackId << true << "nothing" << error << 0 << 400;
-        const int unanswered = fixture::kUnansweredAttemptMs;
-        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << unanswered << 1000;
-        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << unanswered << 1000;
+        QTest::newRow("loopback id, flag off") << kLoopbackId << false << "receiver" << up << "link";
+        QTest::newRow("loopback id, flag on") << kLoopbackId << true << "receiver" << up << "link";
+        QTest::newRow("nothing listening, flag off") << kLoopbackId << false << "nothing" << error << "refused";
+        QTest::newRow("nothing listening, flag on") << kLoopbackId << true << "nothing" << error << "refused";
+        QTest::newRow("silent receiver, flag off") << kLoopbackId << false << "silent" << error << "time limit";
+        QTest::newRow("silent receiver, flag on") << kLoopbackId << true << "silent" << error << "time limit";
         // Ids of no receiver address are refused before anything is dialled (0.0.0.0
         // would reach this machine's own port 8443).
-        QTest::newRow("not a number") << QStringLiteral("ABCDEFGHIJ") << false << "receiver" << error << 0 << 0;
-        QTest::newRow("zero") << QStringLiteral("0000000000") << true << "receiver" << error << 0 << 0;
-        QTest::newRow("above 32 bits") << QStringLiteral("9999999999") << false << "receiver" << error << 0 << 0;
-        QTest::newRow("multicast") << QStringLiteral("3758096385") << false << "receiver" << error << 0 << 0;
-        QTest::newRow("reserved") << QStringLiteral("4026531841") << false << "receiver" << error << 0 << 0;
-        QTest::newRow("broadcast") << QStringLiteral("4294967295") << false << "receiver" << error << 0 << 0;
+        QTest::newRow("not a number") << QStringLiteral("ABCDEFGHIJ") << false << "receiver" << error << "not dialled";
+        QTest::newRow("zero") << QStringLiteral("0000000000") << true << "receiver" << error << "not dialled";
+        QTest::newRow("above 32 bits") << QStringLiteral("9999999999") << false << "receiver" << error << "not dialled";
+        QTest::newRow("multicast") << QStringLiteral("3758096385") << false << "receiver" << error << "not dialled";
+        QTest::newRow("reserved") << QStringLiteral("4026531841") << false << "receiver" << error << "not dialled";
+        QTest::newRow("broadcast") << QStringLiteral("4294967295") << false << "receiver" << error << "not dialled";
+        // Only digits make an address: these would otherwise dial 10.0.0.1.
+        QTest::newRow("blank before the id") << QStringLiteral(" 167772161") << false << "receiver" << error
+                                             << "not dialled";
+        QTest::newRow("sign before the id") << QStringLiteral("+167772161") << false << "receiver" << error
+                                            << "not dialled";
     }
 
     void attempt()
@@ -115,8 +118,7 @@ private Q_SLOTS:
         QFETCH(bool, flag);
         QFETCH(QString, listening);
         QFETCH(QString, expected);
-        QFETCH(int, minMs);
-        QFETCH(int, maxMs);
+        QFETCH(QString, ends);
 
         WebSocketReceiver receiver;
         testsupport::SilentListener silent;
@@ -127,17 +129,20 @@ private Q_SLOTS:
         testsupport::MessageLog log;
         log.start();
         Rig rig(flag);
+        const bool timeLimit = ends == QLatin1String("time limit");
+        if (timeLimit)
+            rig.messenger.setAttemptTimeLimit(LocalClientMessenger::m_timeout);
         rig.messenger.setChannel(channel);
         QElapsedTimer elapsed;
         elapsed.start();
         QVERIFY(rig.messenger.initialize(QJsonObject()));
-        if (maxMs == 0) {
-            // Decided inside initialize().
+        if (ends == QLatin1String("not dialled"))
             QCOMPARE(rig.recorder.names, QStringList{expected});
-        }
         QVERIFY(rig.recorder.waitFor(expected));
-        QVERIFY2(elapsed.elapsed() >= minMs, qPrintable(QString::number(elapsed.elapsed())));
-        QVERIFY2(elapsed.elapsed() <= maxMs + 100, qPrintable(QString::number(elapsed.elapsed())));
+        // Only an unanswered attempt runs into its time limit.
+        QCOMPARE(fixture::expiredAttempts(log), timeLimit ? 1 : 0);
+        if (timeLimit)
+            QVERIFY2(elapsed.elapsed() >= fixture::kUnansweredAttemptMs, qPrintable(QString::number(elapsed.elapsed())));
         quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, QStringList{expected});
         // Never an XMPP login for a 10-character id.
@@ -154,7 +159,7 @@ private Q_SLOTS:
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
             QCOMPARE(receiver.handshakes, 0);
             QCOMPARE(rig.messenger.socketPeerAddress(), QString());
-            if (maxMs == 0)
+            if (ends == QLatin1String("not dialled"))
                 QVERIFY(fixture::logged(log, QtWarningMsg, QStringLiteral("resolves to no receiver address")));
         }
         rig.messenger.logout();
@@ -252,6 +257,7 @@ private Q_SLOTS:
             receiver->stop();
             if (after == QLatin1String("silent")) {
                 QVERIFY(silent.listen(kLoopback, kPort));
+                fixture::expireAttemptsTo(silent, rig.messenger);
             } else if (after == QLatin1String("receiver-other")) {
                 replacement = std::make_unique<WebSocketReceiver>(after);
                 QVERIFY(replacement->listen(kLoopback, kPort));
@@ -265,7 +271,7 @@ private Q_SLOTS:
         sinceLoss.start();
         if (withdrawInDelay)
             rig.messenger.setReconnectEnabled(false);
-        QVERIFY(rig.recorder.waitFor(expected.last(), delayMs + 5000));
+        QVERIFY(rig.recorder.waitFor(expected.last()));
         quietFor(kQuietMs);
         QCOMPARE(rig.recorder.names, expected);
 
@@ -352,7 +358,7 @@ private Q_SLOTS:
         if (when == QLatin1String("attempt")) {
             rig.messenger.setChannel(kLoopbackId);
             rig.messenger.initialize(QJsonObject());
-            QTRY_COMPARE(silent.accepted, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(silent.accepted, 1, testsupport::kEventTimeoutMs);
         } else {
             QVERIFY(connectToLoopback(rig));
             QVERIFY(receiver.waitForHandshakes(1));
@@ -365,6 +371,8 @@ private Q_SLOTS:
         QVERIFY(rig.messenger.logout());
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
         QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
+        // An attempt's time limit still running would end it now.
+        rig.messenger.expireAttempt();
         // Past the retry delay and the time limit of an attempt it would start (or of the
         // one under way): no signal, no new attempt.
         quietFor(kRetryDelay + kQuietMs);

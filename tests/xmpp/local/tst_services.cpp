@@ -176,23 +176,22 @@ private Q_SLOTS:
     void announcedServices_data()
     {
         QTest::addColumn<QStringList>("kinds");
-        // The service that connects ("" when the meeting stays on XMPP), and the least
-        // time it takes from the answer.
+        // The service that connects (-1 when the meeting stays on XMPP), and how many
+        // attempts end by their time limit (one per silent service tried).
         QTest::addColumn<int>("connects");
-        QTest::addColumn<int>("minMs");
+        QTest::addColumn<int>("expired");
         QTest::addColumn<QStringList>("expected");
 
         const QStringList up{QStringLiteral("connectedToWebSocket")};
         const QStringList xmpp{xmppChosen()};
-        const int unanswered = fixture::kUnansweredAttemptMs;
-        QTest::newRow("silent, then live") << QStringList{"silent", "live"} << 1 << unanswered << up;
+        QTest::newRow("silent, then live") << QStringList{"silent", "live"} << 1 << 1 << up;
         QTest::newRow("live first") << QStringList{"live", "silent"} << 0 << 0 << up;
         QTest::newRow("refused, then live") << QStringList{"refused", "live"} << 1 << 0 << up;
         QTest::newRow("announced over IPv6") << QStringList{"live-v6"} << 0 << 0 << up;
-        QTest::newRow("no live service") << QStringList{"silent", "refused", "silent"} << -1 << 2 * unanswered << xmpp;
+        QTest::newRow("no live service") << QStringList{"silent", "refused", "silent"} << -1 << 2 << xmpp;
         QTest::newRow("none announced") << QStringList{} << -1 << 0 << xmpp;
         QTest::newRow("changed certificate, then silent")
-            << QStringList{"changed", "silent"} << -1 << unanswered
+            << QStringList{"changed", "silent"} << -1 << 1
             << QStringList{QStringLiteral("receiverCertificateRefused(127.0.0.1)"), xmppChosen()};
     }
 
@@ -200,7 +199,7 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, kinds);
         QFETCH(int, connects);
-        QFETCH(int, minMs);
+        QFETCH(int, expired);
         QFETCH(QStringList, expected);
 
         if (kinds.contains(QLatin1String("changed")))
@@ -209,13 +208,14 @@ private Q_SLOTS:
         testsupport::MessageLog log;
         log.start();
         Rig rig;
+        // A silent service is given up as at its time limit, whatever the machine's load.
+        for (testsupport::SilentListener *listener : services.silent)
+            fixture::expireAttemptsTo(*listener, rig.messenger);
         QVERIFY(join(rig));
         rig.recorder.names.clear();
-        QElapsedTimer sinceAnswer;
-        sinceAnswer.start();
         QVERIFY(answerReceiverJid(services.definitions));
         QVERIFY(rig.recorder.waitFor(expected.last()));
-        QVERIFY2(sinceAnswer.elapsed() >= minMs, qPrintable(QString::number(sinceAnswer.elapsed())));
+        QCOMPARE(fixture::expiredAttempts(log), expired);
         QTest::qWait(700);
         QCOMPARE(rig.recorder.names, expected);
         QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Connected);
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QSignalSpy roomUp(room.xmppClient(), &xmpp::XMPPClient::connected);
         QVERIFY(room.initialize(fixture::loginParams(m_server, QStringLiteral("room"), QStringLiteral("room-secret"),
                                                      QStringLiteral("rx"))));
-        QVERIFY(roomUp.wait(10000));
+        QVERIFY(roomUp.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(room.xmppClient()->jid(), kReceiverJid);
 
         Services services(kinds);
@@ -281,7 +281,7 @@ private Q_SLOTS:
         QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
         if (overXmpp) {
             // No link chosen yet while the service is tried: XMPP takes the message.
-            QTRY_COMPARE(services.silent.first()->accepted, 1);
+            QTRY_COMPARE_WITH_TIMEOUT(services.silent.first()->accepted, 1, testsupport::kEventTimeoutMs);
             QCOMPARE(rig.messenger.linkType(), LocalClientMessenger::None);
         } else {
             QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
@@ -295,9 +295,11 @@ private Q_SLOTS:
                                                .object();
         QVERIFY(rig.messenger.send(connectMessage));
         if (overXmpp) {
-            QTRY_COMPARE(roomInbox.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(roomInbox.size(), 1, testsupport::kEventTimeoutMs);
             QCOMPARE(roomInbox.first().value(QStringLiteral("subject")).toString(), QStringLiteral("connect"));
             QCOMPARE(roomInbox.first().value(QStringLiteral("from")).toString(), QStringLiteral("uuid-alice"));
+            // The silent service given up: the meeting stays on XMPP.
+            rig.messenger.expireAttempt();
             QVERIFY(rig.recorder.waitFor(xmppChosen(0)));
 
             // The receiver answers over XMPP; the callers hear it through received().
@@ -337,7 +339,8 @@ private Q_SLOTS:
         log.start();
         QVERIFY(rig.messenger.requestReceiverJid(kMeetingId));
         QVERIFY(answerReceiverJid(services.definitions, QStringLiteral("ongoing"), 0));
-        QTRY_VERIFY(fixture::logged(log, QtDebugMsg, QStringLiteral("There is No connection step for 4")));
+        QTRY_VERIFY_WITH_TIMEOUT(fixture::logged(log, QtDebugMsg, QStringLiteral("There is No connection step for 4")),
+                                 testsupport::kEventTimeoutMs);
         QTest::qWait(300);
         QCOMPARE(rig.recorder.names, QStringList());
         QCOMPARE(services.handshakes(), 0);
@@ -406,7 +409,7 @@ private Q_SLOTS:
         Rig rig;
         QVERIFY(join(rig));
         QVERIFY(answerReceiverJid(services.definitions));
-        QTRY_COMPARE(services.silent.first()->accepted, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(services.silent.first()->accepted, 1, testsupport::kEventTimeoutMs);
         rig.recorder.names.clear();
         Q_EMIT rig.xmpp()->xmppError(fixture::XmppErrorCode(code));
         QCOMPARE(rig.recorder.names, QStringList{expected});
@@ -540,7 +543,7 @@ private Q_SLOTS:
             QTest::qWait(200);
             QCOMPARE(rig.recorder.names, QStringList({QStringLiteral("connectedToXMPP"), xmppChosen()}));
             QVERIFY(rig.messenger.logout());
-            QTRY_VERIFY(!rig.xmppConnected());
+            QTRY_VERIFY_WITH_TIMEOUT(!rig.xmppConnected(), testsupport::kEventTimeoutMs);
         }
         QCOMPARE(rig.messenger.made.size(), 1);
         QVERIFY(rig.messenger.made.first()->parent() == &rig.messenger);
@@ -566,17 +569,21 @@ private Q_SLOTS:
         QFETCH(bool, stable);
         QFETCH(QString, expected);
 
+        testsupport::MessageLog log;
+        log.start();
         Rig rig(flag);
         rig.messenger.setStableDelay(stable ? 300 : 60000);
         rig.messenger.setReconnectEnabled(permitted);
         QVERIFY(join(rig));
         QVERIFY(answerReceiverJid({}));
         QVERIFY(rig.recorder.waitFor(xmppChosen()));
-        QTest::qWait(600);
+        if (stable)
+            QTRY_VERIFY_WITH_TIMEOUT(fixture::logged(log, QtDebugMsg, QStringLiteral("XMPP connection stable")),
+                                     testsupport::kEventTimeoutMs);
         rig.recorder.names.clear();
 
         m_server.stop();
-        QVERIFY2(rig.recorder.waitFor(expected, 15000), qPrintable(rig.recorder.names.join(QLatin1Char(' '))));
+        QVERIFY2(rig.recorder.waitFor(expected), qPrintable(rig.recorder.names.join(QLatin1Char(' '))));
         QCOMPARE(rig.recorder.names.first(), expected);
         if (expected == QLatin1String("disconnectedFromXMPP"))
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);

@@ -62,7 +62,7 @@ inline bool login(XMPPMessenger &messenger, const testsupport::ProsodyServer &se
     QSignalSpy connected(messenger.xmppClient(), &xmpp::XMPPClient::connected);
     if (!messenger.initialize(loginParams(server, user, password, resource)))
         return false;
-    return !connected.isEmpty() || connected.wait(15000);
+    return !connected.isEmpty() || connected.wait(testsupport::kEventTimeoutMs);
 }
 
 // The messages a messenger emits, in order.
@@ -78,7 +78,7 @@ public:
                 [this](const QJsonValue &message) { messages.append(message.toObject()); });
     }
 
-    bool waitFor(int count, int timeoutMs = 10000)
+    bool waitFor(int count, int timeoutMs = testsupport::kEventTimeoutMs)
     {
         return fixture::waitUntil(m_messenger, &MessengerInterface::received,
                                   [&] { return messages.size() >= count; }, timeoutMs);
@@ -105,24 +105,39 @@ private:
     int m_taken = 0;
 };
 
-// The IQs as they came off the wire to every XMPP client of this process (the messengers'
-// own included), read from the library's process-wide log while an object lives.
+// What came off the wire to every XMPP client of this process (the messengers' own
+// included), or what they wrote on it, read from the library's process-wide log while an
+// object lives: the texts as they were, and the IQs among them.
 class WireLog : public QObject
 {
 public:
+    QStringList texts;
     QList<QDomElement> iqs;
 
-    WireLog()
+    explicit WireLog(QXmppLogger::MessageType direction = QXmppLogger::ReceivedMessage)
     {
         QXmppLogger *logger = QXmppLogger::getLogger();
         logger->setLoggingType(QXmppLogger::SignalLogging);
-        logger->setMessageTypes(QXmppLogger::ReceivedMessage);
-        connect(logger, &QXmppLogger::message, this, [this](QXmppLogger::MessageType type, const QString &text) {
-            if (type == QXmppLogger::ReceivedMessage)
-                take(text);
-        });
+        logger->setMessageTypes(direction);
+        connect(logger, &QXmppLogger::message, this,
+                [this, direction](QXmppLogger::MessageType type, const QString &text) {
+                    if (type == direction)
+                        take(text);
+                });
     }
     ~WireLog() override { QXmppLogger::getLogger()->setLoggingType(QXmppLogger::NoLogging); }
+
+    // The texts that do not read as XML inside a stream, as the other end reads them.
+    QStringList illFormed() const
+    {
+        QStringList bad;
+        QDomDocument document;
+        for (const QString &text : texts) {
+            if (!readStream(text, &document))
+                bad.append(text);
+        }
+        return bad;
+    }
 
     // Whether condition holds, at once or once more has been logged (within 10 s).
     template<typename Condition>
@@ -155,12 +170,18 @@ public:
     }
 
 private:
+    static bool readStream(const QString &text, QDomDocument *document)
+    {
+        return document->setContent(QStringLiteral("<wire xmlns='jabber:client'>") + text + QStringLiteral("</wire>"),
+                                    true);
+    }
+
     // One read may carry several stanzas; the stream's opening tag is not among them.
     void take(const QString &text)
     {
+        texts.append(text);
         QDomDocument document;
-        if (!document.setContent(QStringLiteral("<wire xmlns='jabber:client'>") + text + QStringLiteral("</wire>"),
-                                 true))
+        if (!readStream(text, &document))
             return;
         for (QDomElement stanza = document.documentElement().firstChildElement(); !stanza.isNull();
              stanza = stanza.nextSiblingElement()) {
@@ -269,7 +290,7 @@ inline bool learnReceiver(XMPPClientMessenger &messenger, testsupport::XmppCompo
     QSignalSpy answered(&messenger, &XMPPClientMessenger::receiverJidReceived);
     const int seen = service.received.size();
     return messenger.requestReceiverJid(kMeetingId) && answerReceiverJid(service, seen, receiverJid, lobbySize)
-        && answered.wait(10000);
+        && answered.wait(testsupport::kEventTimeoutMs);
 }
 
 // Two messengers of the project on a server with the meetings service: a participant

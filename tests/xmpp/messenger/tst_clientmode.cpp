@@ -803,7 +803,7 @@ private Q_SLOTS:
         QSignalSpy connected(m_alice.get(), &MessengerInterface::connected);
         QVERIFY(m_alice->logout());
         QVERIFY(!m_alice->isInitialized());
-        QVERIFY(QTest::qWaitFor([&] { return !m_alice->isConnected(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !m_alice->isConnected(); }, testsupport::kEventTimeoutMs));
 
         QVERIFY(m_alice->initialize(loginParams(m_server, "alice", "alice-secret", "desk")));
         QVERIFY(m_alice->isInitialized());
@@ -835,7 +835,7 @@ private Q_SLOTS:
         QVERIFY(fixture::answerWithError(m_service, request,
                                          QStringLiteral("<error type='cancel'><item-not-found "
                                                         "xmlns='urn:ietf:params:xml:ns:xmpp-stanzas'/></error>")));
-        QVERIFY(errors.wait(10000));
+        QVERIFY(errors.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(errors.first().first().value<XMPPMessenger::XMPPErrorCode>(), XMPPMessenger::ReceiverJidError);
     }
 };

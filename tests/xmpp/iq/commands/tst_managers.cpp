@@ -326,7 +326,7 @@ private Q_SLOTS:
             QCOMPARE(reply.condition, QXmppStanza::Error::FeatureNotImplemented);
         } else {
             QSignalSpy *spy = spies.value(signal);
-            QVERIFY(spy->count() > 0 || spy->wait(5000));
+            QVERIFY(spy->count() > 0 || spy->wait(testsupport::kEventTimeoutMs));
             // The receiver answers in order: once the refusal of a later, unclaimed IQ is
             // back, any reply to the claimed one would have arrived before it.
             const QString probe = QStringLiteral("probe-%1").arg(m_sent);

@@ -101,7 +101,7 @@ public:
                          [&answers](const QXmppDiscoveryIq &iq) { answers.append(iq); });
         if (discovery->requestInfo(bobJid).isEmpty())
             return {};
-        if (!QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([&answers] { return !answers.isEmpty(); }, testsupport::kEventTimeoutMs))
             return {};
         return answers.first().features();
     }

@@ -50,7 +50,7 @@ private Q_SLOTS:
         expected.append({QStringLiteral("joinLobbyIqReceived"), controlFields});
         expected.append({QStringLiteral("lobbyExitedIqReceived"), send(lobbyExited())});
 
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.emitted.size(), expected.size(), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.emitted.size(), expected.size(), testsupport::kEventTimeoutMs);
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(recorder.emitted.at(i).first, expected.at(i).first);
             QCOMPARE(recorder.emitted.at(i).second, expected.at(i).second);
@@ -73,7 +73,7 @@ private Q_SLOTS:
         unrecognised.setId(QStringLiteral("unclaimed-1"));
         send(unrecognised);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!replies.list.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!replies.list.isEmpty(), testsupport::kEventTimeoutMs);
         QCOMPARE(replies.list.size(), 1);
         const QXmppIq reply = replies.list.first();
         QCOMPARE(reply.id(), QStringLiteral("unclaimed-1"));

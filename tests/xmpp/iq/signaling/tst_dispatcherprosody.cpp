@@ -107,7 +107,7 @@ private Q_SLOTS:
         response.setErrorCode(-5);
         const ConnectBcastToDisplayResponseIq sentResponse = send(response);
 
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.emitted.size(), 6, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.emitted.size(), 6, testsupport::kEventTimeoutMs);
         QCOMPARE(recorder.signalNames(),
                  QStringList({QStringLiteral("webrtcNegotiationIqReceived"), QStringLiteral("connectToMeetingIqReceived"),
                               QStringLiteral("connectedToMeetingIqReceived"), QStringLiteral("presentationIqReceived"),
@@ -140,7 +140,7 @@ private Q_SLOTS:
         // Written without name, device or meeting id, a join request is not recognised.
         const QString incompleteId = send(ConnectToMeetingIq()).id();
 
-        QTRY_COMPARE_WITH_TIMEOUT(replies.list.size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(replies.list.size(), 2, testsupport::kEventTimeoutMs);
         QStringList repliedIds;
         for (const QXmppIq &reply : replies.list) {
             QCOMPARE(reply.type(), QXmppIq::Error);
