@@ -76,25 +76,6 @@ void routeQtMessage(QtMsgType type, const QMessageLogContext &, const QString &m
         root->forcedLog(level, message.toStdString());
 }
 
-// Fills configuration from a certificate file and an RSA key file; false (configuration
-// untouched) when the key file cannot be opened.
-bool buildConfiguration(const QPair<QString, QString> &files, const QByteArray &passPhrase,
-                        QSslConfiguration *configuration)
-{
-    const QList<QSslCertificate> chain =
-        QSslCertificate::fromPath(files.first, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
-    QFile keyFile(files.second);
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return false;
-    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
-    keyFile.close();
-    configuration->setLocalCertificateChain(chain);
-    configuration->setPrivateKey(key);
-    configuration->setPeerVerifyMode(QSslSocket::VerifyNone);
-    configuration->setProtocol(QSsl::TlsV1_2OrLater);
-    return true;
-}
-
 } // namespace
 
 Globals *Globals::instance()
@@ -227,25 +208,53 @@ QString Globals::configFile() const
     return m_dataFolder.filePath(m_configFile);
 }
 
+bool Globals::readPair(const QPair<QString, QString> &files, const QByteArray &passPhrase, TlsPair *pair)
+{
+    QFile keyFile(files.second);
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return false;
+    pair->key = QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
+    QFile chainFile(files.first);
+    pair->chain = chainFile.open(QIODevice::ReadOnly) ? chainFile.readAll() : QByteArray();
+    pair->set = true;
+    pair->configuration.reset();
+    return true;
+}
+
+QSslConfiguration Globals::configurationOf(const TlsPair &pair)
+{
+    if (!pair.configuration) {
+        QSslConfiguration configuration;
+        if (pair.set) {
+            configuration.setLocalCertificateChain(QSslCertificate::fromData(pair.chain, QSsl::Pem));
+            configuration.setPrivateKey(pair.key);
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            configuration.setProtocol(QSsl::TlsV1_2OrLater);
+        }
+        pair.configuration = configuration;
+    }
+    return *pair.configuration;
+}
+
 void Globals::setLocalSSLConfig(const QPair<QString, QString> &files)
 {
-    if (buildConfiguration(files, QByteArray(), &m_localSSLConfig))
-        m_key = QString::fromUtf8(m_localSSLConfig.privateKey().toPem());
+    if (readPair(files, QByteArray(), &m_localTls))
+        m_key = QString::fromUtf8(m_localTls.key.toPem());
 }
 
 void Globals::setApiSSLConfig(const QPair<QString, QString> &files, const QString &passPhrase)
 {
-    buildConfiguration(files, passPhrase.toUtf8(), &m_apiSSLConfig);
+    readPair(files, passPhrase.toUtf8(), &m_apiTls);
 }
 
 QSslConfiguration Globals::localSSLConfig() const
 {
-    return m_localSSLConfig;
+    return configurationOf(m_localTls);
 }
 
 QSslConfiguration Globals::apiSSLConfig() const
 {
-    return m_apiSSLConfig;
+    return configurationOf(m_apiTls);
 }
 
 QString Globals::key() const

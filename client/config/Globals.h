@@ -4,7 +4,10 @@
 #include <QObject>
 #include <QPair>
 #include <QSslConfiguration>
+#include <QSslKey>
 #include <QString>
+
+#include <optional>
 
 namespace corvane {
 
@@ -56,8 +59,22 @@ private:
     void initFolders();
     void initLogger();
 
-    QSslConfiguration m_localSSLConfig;
-    QSslConfiguration m_apiSSLConfig;
+    // A TLS pair as given: the key read at once (the store needs the local one), the
+    // certificate chain kept as its file's text. The configuration is made at its first
+    // use, since the first certificate or configuration made loads the TLS back end's
+    // ciphers and the system's authorities.
+    struct TlsPair
+    {
+        bool set = false;
+        QByteArray chain;
+        QSslKey key;
+        mutable std::optional<QSslConfiguration> configuration;
+    };
+    static bool readPair(const QPair<QString, QString> &files, const QByteArray &passPhrase, TlsPair *pair);
+    static QSslConfiguration configurationOf(const TlsPair &pair);
+
+    TlsPair m_localTls;
+    TlsPair m_apiTls;
     QString m_key;
     QString m_configFile;
     QDir m_logFolder;
