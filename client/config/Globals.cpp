@@ -7,6 +7,14 @@
 #include <QSslKey>
 #include <QStandardPaths>
 
+#include <openssl/bio.h>
+#include <openssl/buffer.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/logger.h>
@@ -74,6 +82,30 @@ void routeQtMessage(QtMsgType type, const QMessageLogContext &, const QString &m
     const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
     if (root->isEnabledFor(level))
         root->forcedLog(level, message.toStdString());
+}
+
+// The RSA private key of a PEM text (PKCS#1 or PKCS#8, enciphered under passPhrase or
+// not) as the TLS back end writes it unenciphered ("RSA PRIVATE KEY"); empty when the
+// text holds no RSA private key that passPhrase opens. Read with the crypto library
+// itself, which the store's cipher has loaded already, not through the TLS back end.
+QByteArray rsaKeyPem(const QByteArray &text, const QByteArray &passPhrase)
+{
+    const std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_mem_buf(text.constData(), int(text.size())),
+                                                       &BIO_free);
+    // With a pass phrase given and no callback, an enciphered key never prompts.
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        in ? PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, const_cast<char *>(passPhrase.constData())) : nullptr,
+        &EVP_PKEY_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), &BIO_free);
+    BUF_MEM *written = nullptr;
+    if (!key || !EVP_PKEY_is_a(key.get(), "RSA") || !out
+        || !PEM_write_bio_PrivateKey_traditional(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr)
+        || BIO_get_mem_ptr(out.get(), &written) <= 0 || !written) {
+        // No failure of ours may be read later as one of a TLS connection.
+        ERR_clear_error();
+        return QByteArray();
+    }
+    return QByteArray(written->data, int(written->length));
 }
 
 } // namespace
@@ -213,7 +245,7 @@ bool Globals::readPair(const QPair<QString, QString> &files, const QByteArray &p
     QFile keyFile(files.second);
     if (!keyFile.open(QIODevice::ReadOnly))
         return false;
-    pair->key = QSslKey(keyFile.readAll(), QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
+    pair->key = rsaKeyPem(keyFile.readAll(), passPhrase);
     QFile chainFile(files.first);
     pair->chain = chainFile.open(QIODevice::ReadOnly) ? chainFile.readAll() : QByteArray();
     pair->set = true;
@@ -227,7 +259,7 @@ QSslConfiguration Globals::configurationOf(const TlsPair &pair)
         QSslConfiguration configuration;
         if (pair.set) {
             configuration.setLocalCertificateChain(QSslCertificate::fromData(pair.chain, QSsl::Pem));
-            configuration.setPrivateKey(pair.key);
+            configuration.setPrivateKey(QSslKey(pair.key, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey));
             configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
             configuration.setProtocol(QSsl::TlsV1_2OrLater);
         }
@@ -239,7 +271,7 @@ QSslConfiguration Globals::configurationOf(const TlsPair &pair)
 void Globals::setLocalSSLConfig(const QPair<QString, QString> &files)
 {
     if (readPair(files, QByteArray(), &m_localTls))
-        m_key = QString::fromUtf8(m_localTls.key.toPem());
+        m_key = QString::fromUtf8(m_localTls.key);
 }
 
 void Globals::setApiSSLConfig(const QPair<QString, QString> &files, const QString &passPhrase)

@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPair>
 #include <QSslConfiguration>
-#include <QSslKey>
 #include <QString>
 
 #include <optional>
@@ -59,15 +58,16 @@ private:
     void initFolders();
     void initLogger();
 
-    // A TLS pair as given: the key read at once (the store needs the local one), the
-    // certificate chain kept as its file's text. The configuration is made at its first
-    // use, since the first certificate or configuration made loads the TLS back end's
-    // ciphers and the system's authorities.
+    // A TLS pair as given: the certificate chain as its file holds it, the key as the
+    // unenciphered PEM of the RSA private key (empty when there is none the pass phrase
+    // opens). The configuration is made at its first use: the first TLS object made loads
+    // the TLS back end, its ciphers and the system's authorities, which start-up does not
+    // need.
     struct TlsPair
     {
         bool set = false;
         QByteArray chain;
-        QSslKey key;
+        QByteArray key;
         mutable std::optional<QSslConfiguration> configuration;
     };
     static bool readPair(const QPair<QString, QString> &files, const QByteArray &passPhrase, TlsPair *pair);
