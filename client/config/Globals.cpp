@@ -7,6 +7,14 @@
 #include <QSslKey>
 #include <QStandardPaths>
 
+#include <openssl/bio.h>
+#include <openssl/buffer.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+
+#include <memory>
+
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/logger.h>
@@ -85,23 +93,28 @@ void routeQtMessage(QtMsgType type, const QMessageLogContext &, const QString &m
         root->forcedLog(level, message.toStdString());
 }
 
-// Fills configuration from a certificate file and an RSA key file; false (configuration
-// untouched) when the key file cannot be opened.
-bool buildConfiguration(const QPair<QString, QString> &files, const QByteArray &passPhrase,
-                        QSslConfiguration *configuration)
+// The RSA private key of a PEM text (PKCS#1 or PKCS#8, enciphered under passPhrase or
+// not) as the TLS back end writes it unenciphered ("RSA PRIVATE KEY"); empty when the
+// text holds no RSA private key that passPhrase opens. Read with the crypto library
+// itself, which the store's cipher has loaded already, not through the TLS back end.
+QByteArray rsaKeyPem(const QByteArray &text, const QByteArray &passPhrase)
 {
-    const QList<QSslCertificate> chain =
-        QSslCertificate::fromPath(files.first, QSsl::Pem, QSslCertificate::PatternSyntax::FixedString);
-    QFile keyFile(files.second);
-    if (!keyFile.open(QIODevice::ReadOnly))
-        return false;
-    const QSslKey key(&keyFile, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey, passPhrase);
-    keyFile.close();
-    configuration->setLocalCertificateChain(chain);
-    configuration->setPrivateKey(key);
-    configuration->setPeerVerifyMode(QSslSocket::VerifyNone);
-    configuration->setProtocol(QSsl::TlsV1_2OrLater);
-    return true;
+    const std::unique_ptr<BIO, decltype(&BIO_free)> in(BIO_new_mem_buf(text.constData(), int(text.size())),
+                                                       &BIO_free);
+    // With a pass phrase given and no callback, an enciphered key never prompts.
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        in ? PEM_read_bio_PrivateKey(in.get(), nullptr, nullptr, const_cast<char *>(passPhrase.constData())) : nullptr,
+        &EVP_PKEY_free);
+    const std::unique_ptr<BIO, decltype(&BIO_free)> out(BIO_new(BIO_s_mem()), &BIO_free);
+    BUF_MEM *written = nullptr;
+    if (!key || !EVP_PKEY_is_a(key.get(), "RSA") || !out
+        || !PEM_write_bio_PrivateKey_traditional(out.get(), key.get(), nullptr, nullptr, 0, nullptr, nullptr)
+        || BIO_get_mem_ptr(out.get(), &written) <= 0 || !written) {
+        // No failure of ours may be read later as one of a TLS connection.
+        ERR_clear_error();
+        return QByteArray();
+    }
+    return QByteArray(written->data, int(written->length));
 }
 
 } // namespace
@@ -236,25 +249,53 @@ QString Globals::configFile() const
     return m_dataFolder.filePath(m_configFile);
 }
 
+bool Globals::readPair(const QPair<QString, QString> &files, const QByteArray &passPhrase, TlsPair *pair)
+{
+    QFile keyFile(files.second);
+    if (!keyFile.open(QIODevice::ReadOnly))
+        return false;
+    pair->key = rsaKeyPem(keyFile.readAll(), passPhrase);
+    QFile chainFile(files.first);
+    pair->chain = chainFile.open(QIODevice::ReadOnly) ? chainFile.readAll() : QByteArray();
+    pair->set = true;
+    pair->configuration.reset();
+    return true;
+}
+
+QSslConfiguration Globals::configurationOf(const TlsPair &pair)
+{
+    if (!pair.configuration) {
+        QSslConfiguration configuration;
+        if (pair.set) {
+            configuration.setLocalCertificateChain(QSslCertificate::fromData(pair.chain, QSsl::Pem));
+            configuration.setPrivateKey(QSslKey(pair.key, QSsl::Rsa, QSsl::Pem, QSsl::PrivateKey));
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            configuration.setProtocol(QSsl::TlsV1_2OrLater);
+        }
+        pair.configuration = configuration;
+    }
+    return *pair.configuration;
+}
+
 void Globals::setLocalSSLConfig(const QPair<QString, QString> &files)
 {
-    if (buildConfiguration(files, QByteArray(), &m_localSSLConfig))
-        m_key = QString::fromUtf8(m_localSSLConfig.privateKey().toPem());
+    if (readPair(files, QByteArray(), &m_localTls))
+        m_key = QString::fromUtf8(m_localTls.key);
 }
 
 void Globals::setApiSSLConfig(const QPair<QString, QString> &files, const QString &passPhrase)
 {
-    buildConfiguration(files, passPhrase.toUtf8(), &m_apiSSLConfig);
+    readPair(files, passPhrase.toUtf8(), &m_apiTls);
 }
 
 QSslConfiguration Globals::localSSLConfig() const
 {
-    return m_localSSLConfig;
+    return configurationOf(m_localTls);
 }
 
 QSslConfiguration Globals::apiSSLConfig() const
 {
-    return m_apiSSLConfig;
+    return configurationOf(m_apiTls);
 }
 
 QString Globals::key() const

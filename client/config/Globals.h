@@ -6,6 +6,8 @@
 #include <QSslConfiguration>
 #include <QString>
 
+#include <optional>
+
 namespace corvane {
 
 // Where the client keeps its files, the two TLS configurations of the program and the
@@ -56,8 +58,23 @@ private:
     void initFolders();
     void initLogger();
 
-    QSslConfiguration m_localSSLConfig;
-    QSslConfiguration m_apiSSLConfig;
+    // A TLS pair as given: the certificate chain as its file holds it, the key as the
+    // unenciphered PEM of the RSA private key (empty when there is none the pass phrase
+    // opens). The configuration is made at its first use: the first TLS object made loads
+    // the TLS back end, its ciphers and the system's authorities, which start-up does not
+    // need.
+    struct TlsPair
+    {
+        bool set = false;
+        QByteArray chain;
+        QByteArray key;
+        mutable std::optional<QSslConfiguration> configuration;
+    };
+    static bool readPair(const QPair<QString, QString> &files, const QByteArray &passPhrase, TlsPair *pair);
+    static QSslConfiguration configurationOf(const TlsPair &pair);
+
+    TlsPair m_localTls;
+    TlsPair m_apiTls;
     QString m_key;
     QString m_configFile;
     QDir m_logFolder;

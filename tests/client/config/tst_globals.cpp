@@ -1,5 +1,6 @@
 #include "client/config/Globals.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/Openssl.h"
 #include "tests/support/TestPaths.h"
 
 #include <QSslKey>
@@ -88,6 +89,16 @@ int scenarioTls(const QString &workFolder)
     CHECK(globals->key().startsWith(QStringLiteral("-----BEGIN RSA PRIVATE KEY-----\n")));
     const QString keyText = globals->key();
 
+    // The key text is the TLS back end's PEM of the key, whatever PEM form the file has.
+    const QString pkcs8 = workFolder + QStringLiteral("/key8.pem");
+    CHECK(testsupport::writeFile(pkcs8, testsupport::runOpenssl({QStringLiteral("pkcs8"), QStringLiteral("-topk8"),
+                                                                 QStringLiteral("-nocrypt")},
+                                                                readFile(key))));
+    CHECK(readFile(pkcs8).startsWith("-----BEGIN PRIVATE KEY-----"));
+    globals->setLocalSSLConfig({chain, pkcs8});
+    CHECK(globals->key() == keyText);
+    CHECK(globals->localSSLConfig().privateKey() == QSslKey(readFile(key), QSsl::Rsa));
+
     // A key file that cannot be opened changes nothing.
     globals->setLocalSSLConfig({sourceFile("tests/support/certs/receiver.pem"), workFolder + QStringLiteral("/none")});
     CHECK(globals->key() == keyText);
@@ -114,6 +125,14 @@ int scenarioTls(const QString &workFolder)
     CHECK(globals->key().isEmpty());
     globals->setApiSSLConfig({apiCertificate, apiKey}, QStringLiteral("phrase-2"));
     CHECK(globals->apiSSLConfig().privateKey().isNull());
+    const QString apiKey8 = workFolder + QStringLiteral("/api8.key");
+    CHECK(testsupport::writeFile(apiKey8, testsupport::runOpenssl({QStringLiteral("pkcs8"), QStringLiteral("-topk8"),
+                                                                   QStringLiteral("-v2"), QStringLiteral("aes-256-cbc"),
+                                                                   QStringLiteral("-passout"),
+                                                                   QStringLiteral("pass:phrase-3")},
+                                                                  readFile(key))));
+    globals->setApiSSLConfig({apiCertificate, apiKey8}, QStringLiteral("phrase-3"));
+    CHECK(globals->apiSSLConfig().privateKey() == QSslKey(readFile(key), QSsl::Rsa));
     return 0;
 }
 

@@ -22,12 +22,13 @@ public:
     QStringList discoveryFeatures() const override;
 
 protected:
-    // Claims an "iq" stanza that test accepts and emits signal with the parsed member.
+    // Claims an "iq" stanza that test accepts and emits signal with the parsed member. Every
+    // member's test begins with the family test, which turns other stanzas away first.
     template<typename Manager, typename Iq>
     bool claim(const QDomElement &stanza, bool (*test)(const QDomElement &), void (Manager::*signal)(const Iq &))
     {
         const auto emitSignal = [this, signal](const Iq &iq) { Q_EMIT (static_cast<Manager *>(this)->*signal)(iq); };
-        return isIqElement(stanza) && takeIq<Iq>(stanza, test, emitSignal);
+        return isIqElement(stanza) && LumiskIq::isLumiskIq(stanza) && takeIq<Iq>(stanza, test, emitSignal);
     }
 };
 

@@ -14,11 +14,29 @@ static bool isXmlChar(uint code)
         || (code >= 0xE000 && code <= 0xFFFD) || (code >= 0x10000 && code <= 0x10FFFF);
 }
 
+// Index of the first character XML forbids (a lone surrogate counts), or -1.
+static int firstForbidden(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate() || !isXmlChar(c.unicode()))
+            return i;
+    }
+    return -1;
+}
+
 QString xmlSafe(const QString &text)
 {
+    // Nearly every value is clean: it is handed back shared, without a copy.
+    const int first = firstForbidden(text);
+    if (first < 0)
+        return text;
     QString result;
     result.reserve(text.size());
-    for (int i = 0; i < text.size(); ++i) {
+    result.append(text.constData(), first);
+    for (int i = first; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
             result.append(c);
@@ -117,6 +135,15 @@ QDomElement firstChildNamed(const QDomElement &parent, const QString &tagName)
     return QDomElement();
 }
 
+QDomElement firstChildNamed(const QDomElement &parent, QLatin1String tagName)
+{
+    for (QDomElement child = parent.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == tagName)
+            return child;
+    }
+    return QDomElement();
+}
+
 bool hasAttributes(const QDomElement &element, const QStringList &attributes)
 {
     for (const QString &attribute : attributes) {
@@ -145,8 +172,16 @@ void writeTextElement(QXmlStreamWriter *writer, const QString &name, const QStri
 
 bool isFamilyIq(const QDomElement &iq, const QString &headName, const QString &uri, const QStringList &headAttributes)
 {
+    return !familyHead(iq, headName, uri, headAttributes).isNull();
+}
+
+QDomElement familyHead(const QDomElement &iq, const QString &headName, const QString &uri,
+                       const QStringList &headAttributes)
+{
     const QDomElement head = headElement(iq, headName);
-    return !head.isNull() && head.namespaceURI() == uri && hasAttributes(head, headAttributes);
+    if (head.isNull() || head.namespaceURI() != uri || !hasAttributes(head, headAttributes))
+        return QDomElement();
+    return head;
 }
 
 QDomElement memberElement(const QDomElement &iq, const QString &headName, const QString &memberName)
@@ -179,10 +214,15 @@ bool parseHead(const QDomElement &iq, const QString &headName, QDateTime *ts,
     const QDomElement head = headElement(iq, headName);
     if (head.isNull())
         return false;
+    readHead(head, ts, uids);
+    return true;
+}
+
+void readHead(const QDomElement &head, QDateTime *ts, std::initializer_list<std::pair<QString, QString *>> uids)
+{
     *ts = tsFromText(head.attribute(QStringLiteral("ts")));
     for (const auto &uid : uids)
         *uid.second = head.attribute(uid.first);
-    return true;
 }
 
 } // namespace xmpp::iq

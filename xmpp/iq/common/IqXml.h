@@ -44,6 +44,7 @@ QString iqTypeString(QXmppIq::Type type);
 
 // First child element of parent with this tag name, in any namespace.
 QDomElement firstChildNamed(const QDomElement &parent, const QString &tagName);
+QDomElement firstChildNamed(const QDomElement &parent, QLatin1String tagName);
 
 // Head element of an IQ: the first child of `iq` named headName, in any namespace.
 inline QDomElement headElement(const QDomElement &iq, const QString &headName)
@@ -55,6 +56,9 @@ inline QDomElement headElement(const QDomElement &iq, const QString &headName)
 // attribute of headAttributes (presence alone counts).
 bool isFamilyIq(const QDomElement &iq, const QString &headName, const QString &uri,
                 const QStringList &headAttributes);
+// The head when the family test holds, else a null element.
+QDomElement familyHead(const QDomElement &iq, const QString &headName, const QString &uri,
+                       const QStringList &headAttributes);
 
 // The member element inside the head, or a null element.
 QDomElement memberElement(const QDomElement &iq, const QString &headName, const QString &memberName);
@@ -85,6 +89,8 @@ void writeHead(QXmlStreamWriter *writer, const QString &headName, const QString 
 // Reads ts and each named uid into its target; false (nothing changed) without a head.
 bool parseHead(const QDomElement &iq, const QString &headName, QDateTime *ts,
                std::initializer_list<std::pair<QString, QString *>> uids = {});
+// The same, given the head itself.
+void readHead(const QDomElement &head, QDateTime *ts, std::initializer_list<std::pair<QString, QString *>> uids = {});
 
 // Stanza manager step: when test holds for element, parse it into a fresh member and
 // hand it to deliver (typically a lambda that emits the manager's signal).

@@ -34,7 +34,8 @@ QStringList XMPPMediaManager::discoveryFeatures() const
 
 bool XMPPMediaManager::handleStanza(const QDomElement &stanza)
 {
-    if (!isIqElement(stanza))
+    // Every member's test begins with the family test.
+    if (!isIqElement(stanza) || !MediaIq::isMediaIq(stanza))
         return false;
     // Alphabetical by class name: a head holding several members is taken as the first.
     return takeIq<AddMediaIq>(stanza, &AddMediaIq::isAddMediaIq,

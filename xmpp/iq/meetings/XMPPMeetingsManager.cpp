@@ -54,6 +54,11 @@ bool XMPPMeetingsManager::handleStanza(const QDomElement &stanza)
 {
     if (!isIqElement(stanza))
         return false;
+    // Every test but the error IQ's begins with the family test, so a stanza of another
+    // family can only be an error answer.
+    if (!MeetingsIq::isMeetingsIq(stanza))
+        return takeIq<MeetingErrorIq>(stanza, &MeetingErrorIq::isMeetingErrorIq,
+                                      [this](const MeetingErrorIq &iq) { Q_EMIT meetingErrorIqReceived(iq); });
     // Alphabetical by class name; the error IQ's test runs in its alphabetical place.
     return takeIq<CreateMeetingIq>(stanza, &CreateMeetingIq::isCreateMeetingIq,
                                    [this](const CreateMeetingIq &iq) { Q_EMIT createMeetingIqReceived(iq); })

@@ -26,9 +26,11 @@ bool BecomeActiveDisplayIq::isBecomeActiveDisplayIq(const QDomElement &iq)
     return isMemberIq(iq, ELEMENT_NAME);
 }
 
-VelmoraSignalingIq::Fields BecomeActiveDisplayIq::fields()
+const VelmoraSignalingIq::Fields &BecomeActiveDisplayIq::fields() const
 {
-    return {{TARGET_ATTR_NAME, &m_target}, {NAME_ATTR_NAME, &m_name}};
+    static const Fields table{{TARGET_ATTR_NAME, &BecomeActiveDisplayIq::m_target},
+                              {NAME_ATTR_NAME, &BecomeActiveDisplayIq::m_name}};
+    return table;
 }
 
 ModeratorPreviewScreenIq::ModeratorPreviewScreenIq(const QString &action, const QString &trackUuid,
@@ -42,12 +44,16 @@ ModeratorPreviewScreenIq::ModeratorPreviewScreenIq(const QString &action, const 
 
 bool ModeratorPreviewScreenIq::isModeratorPreviewScreenIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {ACTION_ATTR_NAME});
+    static const QStringList required = attributeNames({ACTION_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ModeratorPreviewScreenIq::fields()
+const VelmoraSignalingIq::Fields &ModeratorPreviewScreenIq::fields() const
 {
-    return {{ACTION_ATTR_NAME, &m_action}, {TRACK_UUID_ATTR_NAME, &m_trackUuid}, {CLIENT_UID_ATTR_NAME, &m_clientUid}};
+    static const Fields table{{ACTION_ATTR_NAME, &ModeratorPreviewScreenIq::m_action},
+                              {TRACK_UUID_ATTR_NAME, &ModeratorPreviewScreenIq::m_trackUuid},
+                              {CLIENT_UID_ATTR_NAME, &ModeratorPreviewScreenIq::m_clientUid}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const BecomeActiveDisplayIq &iq)

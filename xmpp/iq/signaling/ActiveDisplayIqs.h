@@ -29,7 +29,7 @@ public:
     bool operator==(const BecomeActiveDisplayIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_target;
@@ -84,7 +84,7 @@ public:
     bool operator==(const ModeratorPreviewScreenIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_action;

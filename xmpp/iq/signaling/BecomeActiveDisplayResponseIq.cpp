@@ -15,12 +15,15 @@ BecomeActiveDisplayResponseIq::BecomeActiveDisplayResponseIq()
 
 bool BecomeActiveDisplayResponseIq::isBecomeActiveDisplayResponseIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {VALUE_ATTR_NAME});
+    static const QStringList required = attributeNames({VALUE_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields BecomeActiveDisplayResponseIq::fields()
+const VelmoraSignalingIq::Fields &BecomeActiveDisplayResponseIq::fields() const
 {
-    return {{TARGET_ATTR_NAME, &m_target}, {VALUE_ATTR_NAME, &m_value}};
+    static const Fields table{{TARGET_ATTR_NAME, &BecomeActiveDisplayResponseIq::m_target},
+                              {VALUE_ATTR_NAME, &BecomeActiveDisplayResponseIq::m_value}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const BecomeActiveDisplayResponseIq &iq)

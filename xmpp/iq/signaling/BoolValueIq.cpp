@@ -9,14 +9,16 @@ BoolValueIq::BoolValueIq(const char *memberName, QXmppIq::Type type)
 {
 }
 
-VelmoraSignalingIq::Fields BoolValueIq::fields()
+const VelmoraSignalingIq::Fields &BoolValueIq::fields() const
 {
-    return {{VALUE_ATTR_NAME, &m_value}};
+    static const Fields table{{VALUE_ATTR_NAME, &BoolValueIq::m_value}};
+    return table;
 }
 
 bool BoolValueIq::isBoolValueIq(const QDomElement &iq, const char *memberName)
 {
-    return isMemberIq(iq, memberName, {VALUE_ATTR_NAME});
+    static const QStringList required = attributeNames({VALUE_ATTR_NAME});
+    return isMemberIq(iq, memberName, required);
 }
 
 } // namespace xmpp::iq

@@ -17,7 +17,7 @@ public:
 protected:
     BoolValueIq(const char *memberName, QXmppIq::Type type);
 
-    Fields fields() override;
+    const Fields &fields() const override;
     // Member test with value required.
     static bool isBoolValueIq(const QDomElement &iq, const char *memberName);
 

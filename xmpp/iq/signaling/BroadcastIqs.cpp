@@ -51,29 +51,35 @@ BcastToDisplayRequestIq::BcastToDisplayRequestIq(const char *memberName)
 {
 }
 
-VelmoraSignalingIq::Fields BcastToDisplayRequestIq::fields()
+const VelmoraSignalingIq::Fields &BcastToDisplayRequestIq::fields() const
 {
-    return {{DISPLAY_ROOT_ATTR_NAME, &m_displayRoot},
-            {DISPLAY_SRC_ATTR_NAME, &m_displaySrc},
-            {DISPLAY_NODE_ATTR_NAME, &m_displayNode}};
+    static const Fields table{{DISPLAY_ROOT_ATTR_NAME, &BcastToDisplayRequestIq::m_displayRoot},
+                              {DISPLAY_SRC_ATTR_NAME, &BcastToDisplayRequestIq::m_displaySrc},
+                              {DISPLAY_NODE_ATTR_NAME, &BcastToDisplayRequestIq::m_displayNode}};
+    return table;
 }
 
 bool ConnectBcastToDisplayIq::isConnectBcastToDisplayIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {DISPLAY_ROOT_ATTR_NAME, DISPLAY_SRC_ATTR_NAME, DISPLAY_NODE_ATTR_NAME, BRANDING_ATTR_NAME,
-                       RELEASE_FLAVOUR_ATTR_NAME});
+    static const QStringList required = attributeNames({DISPLAY_ROOT_ATTR_NAME, DISPLAY_SRC_ATTR_NAME,
+                                                        DISPLAY_NODE_ATTR_NAME, BRANDING_ATTR_NAME,
+                                                        RELEASE_FLAVOUR_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ConnectBcastToDisplayIq::fields()
+const VelmoraSignalingIq::Fields &ConnectBcastToDisplayIq::fields() const
 {
-    return BcastToDisplayRequestIq::fields()
-        + Fields{{BRANDING_ATTR_NAME, &m_branding}, {RELEASE_FLAVOUR_ATTR_NAME, &m_releaseFlavour}};
+    static const Fields table = BcastToDisplayRequestIq::fields()
+        + Fields{{BRANDING_ATTR_NAME, &ConnectBcastToDisplayIq::m_branding},
+                 {RELEASE_FLAVOUR_ATTR_NAME, &ConnectBcastToDisplayIq::m_releaseFlavour}};
+    return table;
 }
 
 bool DisconnectBcastToDisplayIq::isDisconnectBcastToDisplayIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {DISPLAY_ROOT_ATTR_NAME, DISPLAY_SRC_ATTR_NAME, DISPLAY_NODE_ATTR_NAME});
+    static const QStringList required = attributeNames({DISPLAY_ROOT_ATTR_NAME, DISPLAY_SRC_ATTR_NAME,
+                                                        DISPLAY_NODE_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 DisconnectedBcastToDisplayIq::DisconnectedBcastToDisplayIq()
@@ -83,12 +89,15 @@ DisconnectedBcastToDisplayIq::DisconnectedBcastToDisplayIq()
 
 bool DisconnectedBcastToDisplayIq::isDisconnectedBcastToDisplayIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {DISPLAY_NODE_ATTR_NAME});
+    static const QStringList required = attributeNames({DISPLAY_NODE_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields DisconnectedBcastToDisplayIq::fields()
+const VelmoraSignalingIq::Fields &DisconnectedBcastToDisplayIq::fields() const
 {
-    return {{DISPLAY_NODE_ATTR_NAME, &m_displayNode}, {REASON_ATTR_NAME, &m_reason}};
+    static const Fields table{{DISPLAY_NODE_ATTR_NAME, &DisconnectedBcastToDisplayIq::m_displayNode},
+                              {REASON_ATTR_NAME, &DisconnectedBcastToDisplayIq::m_reason}};
+    return table;
 }
 
 BcastToDisplayResponseIq::BcastToDisplayResponseIq(const char *memberName)
@@ -96,14 +105,18 @@ BcastToDisplayResponseIq::BcastToDisplayResponseIq(const char *memberName)
 {
 }
 
-VelmoraSignalingIq::Fields BcastToDisplayResponseIq::fields()
+const VelmoraSignalingIq::Fields &BcastToDisplayResponseIq::fields() const
 {
-    return {{DISPLAY_NODE_ATTR_NAME, &m_displayNode}, {ACK_ATTR_NAME, &m_ack}, {ERROR_CODE_ATTR_NAME, &m_errorCode}};
+    static const Fields table{{DISPLAY_NODE_ATTR_NAME, &BcastToDisplayResponseIq::m_displayNode},
+                              {ACK_ATTR_NAME, &BcastToDisplayResponseIq::m_ack},
+                              {ERROR_CODE_ATTR_NAME, &BcastToDisplayResponseIq::m_errorCode}};
+    return table;
 }
 
 bool BcastToDisplayResponseIq::isResponseIq(const QDomElement &iq, const char *memberName)
 {
-    return isMemberIq(iq, memberName, {DISPLAY_NODE_ATTR_NAME, ACK_ATTR_NAME, ERROR_CODE_ATTR_NAME});
+    static const QStringList required = attributeNames({DISPLAY_NODE_ATTR_NAME, ACK_ATTR_NAME, ERROR_CODE_ATTR_NAME});
+    return isMemberIq(iq, memberName, required);
 }
 
 QDebug operator<<(QDebug debug, const ConnectBcastToDisplayIq &iq)

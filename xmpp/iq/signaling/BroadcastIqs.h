@@ -29,7 +29,7 @@ public:
 protected:
     explicit BcastToDisplayRequestIq(const char *memberName);
 
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_displayRoot;
@@ -55,7 +55,7 @@ public:
     static bool isConnectBcastToDisplayIq(const QDomElement &iq);
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_branding;
@@ -91,7 +91,7 @@ public:
     static bool isDisconnectedBcastToDisplayIq(const QDomElement &iq);
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_displayNode;
@@ -117,7 +117,7 @@ public:
 protected:
     explicit BcastToDisplayResponseIq(const char *memberName);
 
-    Fields fields() override;
+    const Fields &fields() const override;
     // Member test with every attribute required.
     static bool isResponseIq(const QDomElement &iq, const char *memberName);
 

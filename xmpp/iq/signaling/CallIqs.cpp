@@ -16,26 +16,32 @@ CallIdIq::CallIdIq(const char *memberName)
 {
 }
 
-VelmoraSignalingIq::Fields CallIdIq::fields()
+const VelmoraSignalingIq::Fields &CallIdIq::fields() const
 {
-    return {{CALLID_ATTR_NAME, &m_callId}};
+    static const Fields table{{CALLID_ATTR_NAME, &CallIdIq::m_callId}};
+    return table;
 }
 
 bool CallIdIq::isCallIdIq(const QDomElement &iq, const char *memberName)
 {
-    return isMemberIq(iq, memberName, {CALLID_ATTR_NAME});
+    static const QStringList required = attributeNames({CALLID_ATTR_NAME});
+    return isMemberIq(iq, memberName, required);
 }
 
 bool TrackUuidIq::isTrackUuidIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {CALLID_ATTR_NAME, TRACKID_ATTR_NAME, UUID_ATTR_NAME, MEDIASTREAMID_ATTR_NAME});
+    static const QStringList required = attributeNames({CALLID_ATTR_NAME, TRACKID_ATTR_NAME, UUID_ATTR_NAME,
+                                                        MEDIASTREAMID_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields TrackUuidIq::fields()
+const VelmoraSignalingIq::Fields &TrackUuidIq::fields() const
 {
-    return CallIdIq::fields() + Fields{{TRACKID_ATTR_NAME, &m_trackId},
-                                       {UUID_ATTR_NAME, &m_uuid},
-                                       {MEDIASTREAMID_ATTR_NAME, &m_mediaStreamId}};
+    static const Fields table = CallIdIq::fields()
+        + Fields{{TRACKID_ATTR_NAME, &TrackUuidIq::m_trackId},
+                 {UUID_ATTR_NAME, &TrackUuidIq::m_uuid},
+                 {MEDIASTREAMID_ATTR_NAME, &TrackUuidIq::m_mediaStreamId}};
+    return table;
 }
 
 } // namespace xmpp::iq

@@ -21,7 +21,7 @@ public:
 protected:
     explicit CallIdIq(const char *memberName);
 
-    Fields fields() override;
+    const Fields &fields() const override;
     // Member test with call-id required.
     static bool isCallIdIq(const QDomElement &iq, const char *memberName);
 
@@ -84,7 +84,7 @@ public:
     bool operator==(const TrackUuidIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_trackId;

@@ -19,19 +19,21 @@ GetCapabilitiesIq::GetCapabilitiesIq()
 
 bool GetCapabilitiesIq::isGetCapabilitiesIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {CLIENTJID_ATTR_NAME, VELMORAVERSION_ATTR_NAME, BRANDING_ATTR_NAME, NAME_ATTR_NAME,
-                       DEVICETYPE_ATTR_NAME, DEVICEOS_ATTR_NAME});
+    static const QStringList required = attributeNames({CLIENTJID_ATTR_NAME, VELMORAVERSION_ATTR_NAME,
+                                                        BRANDING_ATTR_NAME, NAME_ATTR_NAME, DEVICETYPE_ATTR_NAME,
+                                                        DEVICEOS_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields GetCapabilitiesIq::fields()
+const VelmoraSignalingIq::Fields &GetCapabilitiesIq::fields() const
 {
-    return {{CLIENTJID_ATTR_NAME, &m_clientJid},
-            {VELMORAVERSION_ATTR_NAME, &m_velmoraVersion},
-            {BRANDING_ATTR_NAME, &m_branding},
-            {NAME_ATTR_NAME, &m_name},
-            {DEVICETYPE_ATTR_NAME, &m_deviceType},
-            {DEVICEOS_ATTR_NAME, &m_deviceOS}};
+    static const Fields table{{CLIENTJID_ATTR_NAME, &GetCapabilitiesIq::m_clientJid},
+                              {VELMORAVERSION_ATTR_NAME, &GetCapabilitiesIq::m_velmoraVersion},
+                              {BRANDING_ATTR_NAME, &GetCapabilitiesIq::m_branding},
+                              {NAME_ATTR_NAME, &GetCapabilitiesIq::m_name},
+                              {DEVICETYPE_ATTR_NAME, &GetCapabilitiesIq::m_deviceType},
+                              {DEVICEOS_ATTR_NAME, &GetCapabilitiesIq::m_deviceOS}};
+    return table;
 }
 
 const char *ResultCapabilitiesIq::ELEMENT_NAME = "result-capabilities";
@@ -64,34 +66,36 @@ ResultCapabilitiesIq::ResultCapabilitiesIq()
 
 bool ResultCapabilitiesIq::isResultCapabilitiesIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {ACTIVEDISPLAYALLOW_ATTR_NAME, AUDIOALLOW_ATTR_NAME, CAMERAALLOW_ATTR_NAME,
-                       FILESHAREALLOW_ATTR_NAME, REALTIMESTATS_ATTR_NAME, WHITEBOARDALLOW_ATTR_NAME,
-                       MODERATORMODE_ATTR_NAME});
+    static const QStringList required = attributeNames({ACTIVEDISPLAYALLOW_ATTR_NAME, AUDIOALLOW_ATTR_NAME,
+                                                        CAMERAALLOW_ATTR_NAME, FILESHAREALLOW_ATTR_NAME,
+                                                        REALTIMESTATS_ATTR_NAME, WHITEBOARDALLOW_ATTR_NAME,
+                                                        MODERATORMODE_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ResultCapabilitiesIq::fields()
+const VelmoraSignalingIq::Fields &ResultCapabilitiesIq::fields() const
 {
-    return {{ACTIVEDISPLAYALLOW_ATTR_NAME, &m_activeDisplayAllow},
-            {AUDIOALLOW_ATTR_NAME, &m_audioAllow},
-            {CAMERAALLOW_ATTR_NAME, &m_cameraAllow},
-            {FILESHAREALLOW_ATTR_NAME, &m_fileShareAllow},
-            {REALTIMESTATS_ATTR_NAME, &m_realTimeStatsEnabled},
-            {WHITEBOARDALLOW_ATTR_NAME, &m_whiteboardAllow},
-            {LOGINASTEACHERALLOW_ATTR_NAME, &m_loginAsTeacherAllow},
-            {MODERATORMODE_ATTR_NAME, &m_moderatorMode},
-            {LOBBYMODE_ATTR_NAME, &m_lobbyMode},
-            Field::fixed(PINENABLED_ATTR_NAME, false),
-            {MAXUSERS_ATTR_NAME, &m_maxUsers},
-            {AVCOREALLOW_ATTR_NAME, &m_avcoreAllow},
-            {BROADCASTTODISPLAYS_ATTR_NAME, &m_broadCastToDisplaysAllow},
-            {REMOTECONTROL_ATTR_NAME, &m_remoteControlAllow},
-            {TEACHERMODERATOR_ATTR_NAME, &m_teacherInModeratorAllow},
-            {TEACHERLOBBY_ATTR_NAME, &m_teacherInLobbyAllow},
-            {GRIDMAXIMIZEALLOW_ATTR_NAME, &m_gridMaximizeAllow},
-            {RECONNECTALLOW_ATTR_NAME, &m_reconnectAllow},
-            {MAXUSERSGRIDVIEW_ATTR_NAME, &m_maxUsersGridView},
-            {PREVIEWSCREENALLOW_ATTR_NAME, &m_previewScreenAllow}};
+    static const Fields table{{ACTIVEDISPLAYALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_activeDisplayAllow},
+                              {AUDIOALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_audioAllow},
+                              {CAMERAALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_cameraAllow},
+                              {FILESHAREALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_fileShareAllow},
+                              {REALTIMESTATS_ATTR_NAME, &ResultCapabilitiesIq::m_realTimeStatsEnabled},
+                              {WHITEBOARDALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_whiteboardAllow},
+                              {LOGINASTEACHERALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_loginAsTeacherAllow},
+                              {MODERATORMODE_ATTR_NAME, &ResultCapabilitiesIq::m_moderatorMode},
+                              {LOBBYMODE_ATTR_NAME, &ResultCapabilitiesIq::m_lobbyMode},
+                              Field::fixed(PINENABLED_ATTR_NAME, false),
+                              {MAXUSERS_ATTR_NAME, &ResultCapabilitiesIq::m_maxUsers},
+                              {AVCOREALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_avcoreAllow},
+                              {BROADCASTTODISPLAYS_ATTR_NAME, &ResultCapabilitiesIq::m_broadCastToDisplaysAllow},
+                              {REMOTECONTROL_ATTR_NAME, &ResultCapabilitiesIq::m_remoteControlAllow},
+                              {TEACHERMODERATOR_ATTR_NAME, &ResultCapabilitiesIq::m_teacherInModeratorAllow},
+                              {TEACHERLOBBY_ATTR_NAME, &ResultCapabilitiesIq::m_teacherInLobbyAllow},
+                              {GRIDMAXIMIZEALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_gridMaximizeAllow},
+                              {RECONNECTALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_reconnectAllow},
+                              {MAXUSERSGRIDVIEW_ATTR_NAME, &ResultCapabilitiesIq::m_maxUsersGridView},
+                              {PREVIEWSCREENALLOW_ATTR_NAME, &ResultCapabilitiesIq::m_previewScreenAllow}};
+    return table;
 }
 
 // The question's printout has a title of its own.

@@ -38,7 +38,7 @@ public:
     static bool isGetCapabilitiesIq(const QDomElement &iq);
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_clientJid;
@@ -119,7 +119,7 @@ public:
     static bool isResultCapabilitiesIq(const QDomElement &iq);
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     bool m_activeDisplayAllow = false;

@@ -11,10 +11,12 @@ ClientInfoIq::ClientInfoIq()
 
 bool ClientInfoIq::isClientInfoIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {VelmoraClientElement::CLIENTJID_ATTR_NAME, VelmoraClientElement::UUID_ATTR_NAME,
-                       VelmoraClientElement::NAME_ATTR_NAME, VelmoraClientElement::DEVICETYPE_ATTR_NAME,
-                       VelmoraClientElement::DEVICEOS_ATTR_NAME});
+    static const QStringList required = attributeNames({VelmoraClientElement::CLIENTJID_ATTR_NAME,
+                                                        VelmoraClientElement::UUID_ATTR_NAME,
+                                                        VelmoraClientElement::NAME_ATTR_NAME,
+                                                        VelmoraClientElement::DEVICETYPE_ATTR_NAME,
+                                                        VelmoraClientElement::DEVICEOS_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 // The record's attributes are those of the member element itself.

@@ -34,10 +34,11 @@ ConnectedToMeetingIq::ConnectedToMeetingIq()
 
 bool ConnectedToMeetingIq::isConnectedToMeetingIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {ACTIVEDISPLAYALLOW_ATTR_NAME, AUDIOALLOW_ATTR_NAME, CAMERAALLOW_ATTR_NAME,
-                       FILESHAREALLOW_ATTR_NAME, ACTIVECAMERA_ATTR_NAME, WHITEBOARDALLOW_ATTR_NAME,
-                       MODERATORMODE_ATTR_NAME});
+    static const QStringList required = attributeNames({ACTIVEDISPLAYALLOW_ATTR_NAME, AUDIOALLOW_ATTR_NAME,
+                                                        CAMERAALLOW_ATTR_NAME, FILESHAREALLOW_ATTR_NAME,
+                                                        ACTIVECAMERA_ATTR_NAME, WHITEBOARDALLOW_ATTR_NAME,
+                                                        MODERATORMODE_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 void ConnectedToMeetingIq::parseElementFromChild(const QDomElement &element)
@@ -54,28 +55,29 @@ void ConnectedToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     closeMember(writer);
 }
 
-VelmoraSignalingIq::Fields ConnectedToMeetingIq::fields()
+const VelmoraSignalingIq::Fields &ConnectedToMeetingIq::fields() const
 {
-    return {{ACTIVEDISPLAYALLOW_ATTR_NAME, &m_isActiveDisplayAllow},
-            {AUDIOALLOW_ATTR_NAME, &m_isAudioAllow},
-            {CAMERAALLOW_ATTR_NAME, &m_isCameraAllow},
-            {FILESHAREALLOW_ATTR_NAME, &m_isFileShareAllow},
-            {ACTIVECAMERA_ATTR_NAME, &m_isActiveCamera},
-            {REALTIMESTATS_ATTR_NAME, &m_isRealTimeStatsEnabled},
-            {WHITEBOARDALLOW_ATTR_NAME, &m_isWhiteboardAllow},
-            {LOGINASTEACHERALLOW_ATTR_NAME, &m_isLoginAsTeacherAllow},
-            {MODERATORMODE_ATTR_NAME, &m_isModeratorMode},
-            {MAXUSERS_ATTR_NAME, &m_maxUsers},
-            {AVCOREALLOW_ATTR_NAME, &m_isAvcoreAllow},
-            {BROADCASTTODISPLAYS_ATTR_NAME, &m_isBroadCastToDisplaysAllow},
-            {MEETINGUUID_ATTR_NAME, &m_meetingUuid},
-            {REMOTECONTROLALLOW_ATTR_NAME, &m_isRemoteControlAllow},
-            {TEACHERMODERATOR_ATTR_NAME, &m_isTeacherInModeratorAllow},
-            {TEACHERLOBBY_ATTR_NAME, &m_isTeacherInLobbyAllow},
-            {GRIDMAXIMIZEALLOW_ATTR_NAME, &m_isGridMaximizeAllow},
-            {RECONNECTALLOW_ATTR_NAME, &m_isReconnectAllow},
-            {MAXUSERSGRIDVIEW_ATTR_NAME, &m_maxUsersGridView},
-            {PREVIEWSCREENALLOW_ATTR_NAME, &m_isPreviewScreenAllow}};
+    static const Fields table{{ACTIVEDISPLAYALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isActiveDisplayAllow},
+                              {AUDIOALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isAudioAllow},
+                              {CAMERAALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isCameraAllow},
+                              {FILESHAREALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isFileShareAllow},
+                              {ACTIVECAMERA_ATTR_NAME, &ConnectedToMeetingIq::m_isActiveCamera},
+                              {REALTIMESTATS_ATTR_NAME, &ConnectedToMeetingIq::m_isRealTimeStatsEnabled},
+                              {WHITEBOARDALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isWhiteboardAllow},
+                              {LOGINASTEACHERALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isLoginAsTeacherAllow},
+                              {MODERATORMODE_ATTR_NAME, &ConnectedToMeetingIq::m_isModeratorMode},
+                              {MAXUSERS_ATTR_NAME, &ConnectedToMeetingIq::m_maxUsers},
+                              {AVCOREALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isAvcoreAllow},
+                              {BROADCASTTODISPLAYS_ATTR_NAME, &ConnectedToMeetingIq::m_isBroadCastToDisplaysAllow},
+                              {MEETINGUUID_ATTR_NAME, &ConnectedToMeetingIq::m_meetingUuid},
+                              {REMOTECONTROLALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isRemoteControlAllow},
+                              {TEACHERMODERATOR_ATTR_NAME, &ConnectedToMeetingIq::m_isTeacherInModeratorAllow},
+                              {TEACHERLOBBY_ATTR_NAME, &ConnectedToMeetingIq::m_isTeacherInLobbyAllow},
+                              {GRIDMAXIMIZEALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isGridMaximizeAllow},
+                              {RECONNECTALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isReconnectAllow},
+                              {MAXUSERSGRIDVIEW_ATTR_NAME, &ConnectedToMeetingIq::m_maxUsersGridView},
+                              {PREVIEWSCREENALLOW_ATTR_NAME, &ConnectedToMeetingIq::m_isPreviewScreenAllow}};
+    return table;
 }
 
 const char *ConnectionRefusedIq::ELEMENT_NAME = "connection-refused";
@@ -88,12 +90,14 @@ ConnectionRefusedIq::ConnectionRefusedIq()
 
 bool ConnectionRefusedIq::isConnectionRefusedIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {REASON_ATTR_NAME});
+    static const QStringList required = attributeNames({REASON_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ConnectionRefusedIq::fields()
+const VelmoraSignalingIq::Fields &ConnectionRefusedIq::fields() const
 {
-    return {{REASON_ATTR_NAME, &m_reason}};
+    static const Fields table{{REASON_ATTR_NAME, &ConnectionRefusedIq::m_reason}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const ConnectedToMeetingIq &iq)

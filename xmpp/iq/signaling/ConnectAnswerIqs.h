@@ -91,7 +91,7 @@ protected:
     // Participant records read are appended to those already held.
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     bool m_isActiveDisplayAllow = false;
@@ -133,7 +133,7 @@ public:
     bool operator==(const ConnectionRefusedIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     int m_reason = -1;

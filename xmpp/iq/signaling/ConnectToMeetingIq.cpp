@@ -7,17 +7,34 @@ namespace xmpp::iq {
 const char *TeacherCredentials::ELEMENT_NAME = "teacher-credentials";
 const char *TeacherCredentials::TOKEN_ATTR_NAME = "token";
 
+namespace {
+
+// Built once, like the member's own attribute names.
+const QString &elementName()
+{
+    static const QString name = QString::fromLatin1(TeacherCredentials::ELEMENT_NAME);
+    return name;
+}
+
+const QString &tokenName()
+{
+    static const QString name = QString::fromLatin1(TeacherCredentials::TOKEN_ATTR_NAME);
+    return name;
+}
+
+} // namespace
+
 void TeacherCredentials::parse(const QDomElement &element)
 {
     if (element.isNull())
         return;
-    m_token = element.attribute(TOKEN_ATTR_NAME);
+    m_token = element.attribute(tokenName());
 }
 
 void TeacherCredentials::toXml(QXmlStreamWriter *writer) const
 {
-    writer->writeStartElement(ELEMENT_NAME);
-    writeTextAttribute(writer, TOKEN_ATTR_NAME, m_token);
+    writer->writeStartElement(elementName());
+    writeTextAttribute(writer, tokenName(), m_token);
     writer->writeEndElement();
 }
 
@@ -69,9 +86,9 @@ ConnectToMeetingIq::ConnectToMeetingIq()
 
 bool ConnectToMeetingIq::isConnectToMeetingIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {NAME_ATTR_NAME, DEVICETYPE_ATTR_NAME, DEVICEOS_ATTR_NAME, MEETINGID_ATTR_NAME, WIDTH_ATTR_NAME,
-                       HEIGHT_ATTR_NAME});
+    static const QStringList required = attributeNames({NAME_ATTR_NAME, DEVICETYPE_ATTR_NAME, DEVICEOS_ATTR_NAME,
+                                                        MEETINGID_ATTR_NAME, WIDTH_ATTR_NAME, HEIGHT_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 void ConnectToMeetingIq::parseElementFromChild(const QDomElement &element)
@@ -83,7 +100,7 @@ void ConnectToMeetingIq::parseElementFromChild(const QDomElement &element)
     defaultIfEmpty(&m_screenLabel, DEFAULT_SCREEN_LABEL);
     defaultIfEmpty(&m_cameraLabel, DEFAULT_CAMERA_LABEL);
     defaultIfEmpty(&m_audioLabel, DEFAULT_AUDIO_LABEL);
-    m_teacherCredentials.parse(firstChildNamed(member, TeacherCredentials::ELEMENT_NAME));
+    m_teacherCredentials.parse(firstChildNamed(member, elementName()));
 }
 
 void ConnectToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
@@ -93,27 +110,28 @@ void ConnectToMeetingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     closeMember(writer);
 }
 
-VelmoraSignalingIq::Fields ConnectToMeetingIq::fields()
+const VelmoraSignalingIq::Fields &ConnectToMeetingIq::fields() const
 {
-    return {{CLIENTJID_ATTR_NAME, &m_clientJid},
-            {VELMORAVERSION_ATTR_NAME, &m_velmoraVersion},
-            {BRANDING_ATTR_NAME, &m_branding},
-            {NAME_ATTR_NAME, &m_name},
-            {DEVICETYPE_ATTR_NAME, &m_deviceType},
-            {DEVICEOS_ATTR_NAME, &m_deviceOS},
-            {SCREENLABEL_ATTR_NAME, &m_screenLabel},
-            {CAMERALABEL_ATTR_NAME, &m_cameraLabel},
-            {AUDIOLABEL_ATTR_NAME, &m_audioLabel},
-            {MEETINGID_ATTR_NAME, &m_meetingId},
-            {ROTATE_ATTR_NAME, &m_rotate},
-            {WIDTH_ATTR_NAME, &m_width},
-            {HEIGHT_ATTR_NAME, &m_height},
-            {MUTEDSCREEN_ATTR_NAME, &m_mutedScreen},
-            {MUTEDMIC_ATTR_NAME, &m_mutedMic},
-            {RECONNECTALLOW_ATTR_NAME, &m_reconnectAllow},
-            {TOUCHBACKCONTROL_ATTR_NAME, &m_touchbackControl},
-            {TEACHER_ATTR_NAME, &m_teacher},
-            {CONNECTION_STATUS_ATTR_NAME, &m_connectionStatus}};
+    static const Fields table{{CLIENTJID_ATTR_NAME, &ConnectToMeetingIq::m_clientJid},
+                              {VELMORAVERSION_ATTR_NAME, &ConnectToMeetingIq::m_velmoraVersion},
+                              {BRANDING_ATTR_NAME, &ConnectToMeetingIq::m_branding},
+                              {NAME_ATTR_NAME, &ConnectToMeetingIq::m_name},
+                              {DEVICETYPE_ATTR_NAME, &ConnectToMeetingIq::m_deviceType},
+                              {DEVICEOS_ATTR_NAME, &ConnectToMeetingIq::m_deviceOS},
+                              {SCREENLABEL_ATTR_NAME, &ConnectToMeetingIq::m_screenLabel},
+                              {CAMERALABEL_ATTR_NAME, &ConnectToMeetingIq::m_cameraLabel},
+                              {AUDIOLABEL_ATTR_NAME, &ConnectToMeetingIq::m_audioLabel},
+                              {MEETINGID_ATTR_NAME, &ConnectToMeetingIq::m_meetingId},
+                              {ROTATE_ATTR_NAME, &ConnectToMeetingIq::m_rotate},
+                              {WIDTH_ATTR_NAME, &ConnectToMeetingIq::m_width},
+                              {HEIGHT_ATTR_NAME, &ConnectToMeetingIq::m_height},
+                              {MUTEDSCREEN_ATTR_NAME, &ConnectToMeetingIq::m_mutedScreen},
+                              {MUTEDMIC_ATTR_NAME, &ConnectToMeetingIq::m_mutedMic},
+                              {RECONNECTALLOW_ATTR_NAME, &ConnectToMeetingIq::m_reconnectAllow},
+                              {TOUCHBACKCONTROL_ATTR_NAME, &ConnectToMeetingIq::m_touchbackControl},
+                              {TEACHER_ATTR_NAME, &ConnectToMeetingIq::m_teacher},
+                              {CONNECTION_STATUS_ATTR_NAME, &ConnectToMeetingIq::m_connectionStatus}};
+    return table;
 }
 
 bool ConnectToMeetingIq::operator==(const ConnectToMeetingIq &other) const

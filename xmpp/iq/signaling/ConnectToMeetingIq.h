@@ -110,7 +110,7 @@ public:
 protected:
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_clientJid;

@@ -15,12 +15,15 @@ SetConnectionStatusIq::SetConnectionStatusIq()
 
 bool SetConnectionStatusIq::isSetConnectionStatusIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {TARGET_ATTR_NAME, CONNECTION_STATUS_ATTR_NAME});
+    static const QStringList required = attributeNames({TARGET_ATTR_NAME, CONNECTION_STATUS_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields SetConnectionStatusIq::fields()
+const VelmoraSignalingIq::Fields &SetConnectionStatusIq::fields() const
 {
-    return {{TARGET_ATTR_NAME, &m_target}, {CONNECTION_STATUS_ATTR_NAME, &m_connectionStatus}};
+    static const Fields table{{TARGET_ATTR_NAME, &SetConnectionStatusIq::m_target},
+                              {CONNECTION_STATUS_ATTR_NAME, &SetConnectionStatusIq::m_connectionStatus}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const SetConnectionStatusIq &iq)

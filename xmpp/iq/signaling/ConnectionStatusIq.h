@@ -27,7 +27,7 @@ public:
     bool operator==(const SetConnectionStatusIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_target;

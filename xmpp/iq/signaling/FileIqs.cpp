@@ -14,14 +14,16 @@ FileTransferIq::FileTransferIq(const char *memberName)
 {
 }
 
-VelmoraSignalingIq::Fields FileTransferIq::fields()
+const VelmoraSignalingIq::Fields &FileTransferIq::fields() const
 {
-    return CallIdIq::fields() + Fields{{FILEID_ATTR_NAME, &m_fileId}};
+    static const Fields table = CallIdIq::fields() + Fields{{FILEID_ATTR_NAME, &FileTransferIq::m_fileId}};
+    return table;
 }
 
 bool FileTransferIq::isFileTransferIq(const QDomElement &iq, const char *memberName)
 {
-    return isMemberIq(iq, memberName, {CALLID_ATTR_NAME, FILEID_ATTR_NAME});
+    static const QStringList required = attributeNames({CALLID_ATTR_NAME, FILEID_ATTR_NAME});
+    return isMemberIq(iq, memberName, required);
 }
 
 } // namespace xmpp::iq

@@ -21,7 +21,7 @@ public:
 protected:
     explicit FileTransferIq(const char *memberName);
 
-    Fields fields() override;
+    const Fields &fields() const override;
     // Member test with both attributes required.
     static bool isFileTransferIq(const QDomElement &iq, const char *memberName);
 

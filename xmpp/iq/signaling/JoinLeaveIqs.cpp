@@ -28,21 +28,23 @@ ConnectToVelmoraNotificationIq::ConnectToVelmoraNotificationIq()
 
 bool ConnectToVelmoraNotificationIq::isConnectToVelmoraNotificationIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME,
-                      {CLIENTJID_ATTR_NAME, UUID_ATTR_NAME, NAME_ATTR_NAME, DEVICETYPE_ATTR_NAME, DEVICEOS_ATTR_NAME});
+    static const QStringList required = attributeNames({CLIENTJID_ATTR_NAME, UUID_ATTR_NAME, NAME_ATTR_NAME,
+                                                        DEVICETYPE_ATTR_NAME, DEVICEOS_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ConnectToVelmoraNotificationIq::fields()
+const VelmoraSignalingIq::Fields &ConnectToVelmoraNotificationIq::fields() const
 {
-    return {{CLIENTJID_ATTR_NAME, &m_clientJid},
-            {UUID_ATTR_NAME, &m_uuid},
-            {NAME_ATTR_NAME, &m_name},
-            {DEVICETYPE_ATTR_NAME, &m_deviceType},
-            {DEVICEOS_ATTR_NAME, &m_deviceOS},
-            {SCREENLABEL_ATTR_NAME, &m_screenLabel, Field::IfPresent},
-            {CAMERALABEL_ATTR_NAME, &m_cameraLabel, Field::IfPresent},
-            {AUDIOLABEL_ATTR_NAME, &m_audioLabel, Field::IfPresent},
-            {ROTATE_ATTR_NAME, &m_rotate}};
+    static const Fields table{{CLIENTJID_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_clientJid},
+                              {UUID_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_uuid},
+                              {NAME_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_name},
+                              {DEVICETYPE_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_deviceType},
+                              {DEVICEOS_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_deviceOS},
+                              {SCREENLABEL_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_screenLabel, Field::IfPresent},
+                              {CAMERALABEL_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_cameraLabel, Field::IfPresent},
+                              {AUDIOLABEL_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_audioLabel, Field::IfPresent},
+                              {ROTATE_ATTR_NAME, &ConnectToVelmoraNotificationIq::m_rotate}};
+    return table;
 }
 
 SetScreenSizeIq::SetScreenSizeIq()
@@ -52,12 +54,15 @@ SetScreenSizeIq::SetScreenSizeIq()
 
 bool SetScreenSizeIq::isSetScreenSizeIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {WIDTH_ATTR_NAME, HEIGHT_ATTR_NAME});
+    static const QStringList required = attributeNames({WIDTH_ATTR_NAME, HEIGHT_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields SetScreenSizeIq::fields()
+const VelmoraSignalingIq::Fields &SetScreenSizeIq::fields() const
 {
-    return {{WIDTH_ATTR_NAME, &m_width}, {HEIGHT_ATTR_NAME, &m_height}};
+    static const Fields table{{WIDTH_ATTR_NAME, &SetScreenSizeIq::m_width},
+                              {HEIGHT_ATTR_NAME, &SetScreenSizeIq::m_height}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const ConnectToVelmoraNotificationIq &iq)

@@ -50,7 +50,7 @@ public:
 
 protected:
     // A label missing on the wire keeps its value.
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_clientJid;
@@ -82,7 +82,7 @@ public:
     bool operator==(const SetScreenSizeIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     int m_width = -1;

@@ -20,12 +20,14 @@ DropFromLobbyRequestIq::DropFromLobbyRequestIq()
 
 bool DropFromLobbyRequestIq::isDropFromLobbyRequestIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {UID_ATTR_NAME});
+    static const QStringList required = attributeNames({UID_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields DropFromLobbyRequestIq::fields()
+const VelmoraSignalingIq::Fields &DropFromLobbyRequestIq::fields() const
 {
-    return {{UID_ATTR_NAME, &m_uid}};
+    static const Fields table{{UID_ATTR_NAME, &DropFromLobbyRequestIq::m_uid}};
+    return table;
 }
 
 LobbyUserIq::LobbyUserIq(const char *memberName)
@@ -33,14 +35,16 @@ LobbyUserIq::LobbyUserIq(const char *memberName)
 {
 }
 
-VelmoraSignalingIq::Fields LobbyUserIq::fields()
+const VelmoraSignalingIq::Fields &LobbyUserIq::fields() const
 {
-    return {{UID_ATTR_NAME, &m_uid}, {NAME_ATTR_NAME, &m_name}};
+    static const Fields table{{UID_ATTR_NAME, &LobbyUserIq::m_uid}, {NAME_ATTR_NAME, &LobbyUserIq::m_name}};
+    return table;
 }
 
 bool LobbyUserIq::isLobbyUserIq(const QDomElement &iq, const char *memberName)
 {
-    return isMemberIq(iq, memberName, {UID_ATTR_NAME, NAME_ATTR_NAME});
+    static const QStringList required = attributeNames({UID_ATTR_NAME, NAME_ATTR_NAME});
+    return isMemberIq(iq, memberName, required);
 }
 
 QDebug operator<<(QDebug debug, const DropFromLobbyRequestIq &iq)

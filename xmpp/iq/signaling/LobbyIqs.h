@@ -24,7 +24,7 @@ public:
     bool operator==(const DropFromLobbyRequestIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_uid;
@@ -45,7 +45,7 @@ public:
 protected:
     explicit LobbyUserIq(const char *memberName);
 
-    Fields fields() override;
+    const Fields &fields() const override;
     // Member test with both attributes required.
     static bool isLobbyUserIq(const QDomElement &iq, const char *memberName);
 

@@ -24,7 +24,8 @@ PresentationIq::PresentationIq(const QString &message, const QString &presentati
 
 bool PresentationIq::isPresentationIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {MESSAGE_ATTR_NAME, PRESENTATIONID_ATTR_NAME});
+    static const QStringList required = attributeNames({MESSAGE_ATTR_NAME, PRESENTATIONID_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 void PresentationIq::parseElementFromChild(const QDomElement &element)
@@ -41,12 +42,13 @@ void PresentationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     closeMember(writer);
 }
 
-VelmoraSignalingIq::Fields PresentationIq::fields()
+const VelmoraSignalingIq::Fields &PresentationIq::fields() const
 {
-    return {{MESSAGE_ATTR_NAME, &m_message},
-            {PRESENTATIONID_ATTR_NAME, &m_presentationId},
-            {QUALITY_ATTR_NAME, &m_quality},
-            {SHARE_AUDIO_ATTR_NAME, &m_shareAudio}};
+    static const Fields table{{MESSAGE_ATTR_NAME, &PresentationIq::m_message},
+                              {PRESENTATIONID_ATTR_NAME, &PresentationIq::m_presentationId},
+                              {QUALITY_ATTR_NAME, &PresentationIq::m_quality},
+                              {SHARE_AUDIO_ATTR_NAME, &PresentationIq::m_shareAudio}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const PresentationIq &iq)

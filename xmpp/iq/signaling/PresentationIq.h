@@ -46,7 +46,7 @@ protected:
     // stanza says "true".
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_message;

@@ -14,12 +14,14 @@ ReceiverPreviewScreenIq::ReceiverPreviewScreenIq()
 
 bool ReceiverPreviewScreenIq::isReceiverPreviewScreenIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {ACTION_ATTR_NAME});
+    static const QStringList required = attributeNames({ACTION_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ReceiverPreviewScreenIq::fields()
+const VelmoraSignalingIq::Fields &ReceiverPreviewScreenIq::fields() const
 {
-    return {{ACTION_ATTR_NAME, &m_action}};
+    static const Fields table{{ACTION_ATTR_NAME, &ReceiverPreviewScreenIq::m_action}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const ReceiverPreviewScreenIq &iq)

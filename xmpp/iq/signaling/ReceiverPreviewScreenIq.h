@@ -23,7 +23,7 @@ public:
     bool operator==(const ReceiverPreviewScreenIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_action;

@@ -20,12 +20,14 @@ RemoteControlFinishedIq::RemoteControlFinishedIq()
 
 bool RemoteControlFinishedIq::isRemoteControlFinishedIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {REASON_ATTR_NAME});
+    static const QStringList required = attributeNames({REASON_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields RemoteControlFinishedIq::fields()
+const VelmoraSignalingIq::Fields &RemoteControlFinishedIq::fields() const
 {
-    return {{REASON_ATTR_NAME, &m_reason}};
+    static const Fields table{{REASON_ATTR_NAME, &RemoteControlFinishedIq::m_reason}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const BeginRemoteControlIq &iq)

@@ -69,7 +69,7 @@ public:
     bool operator==(const RemoteControlFinishedIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     int m_reason = 0;

@@ -18,24 +18,28 @@ FileNameIq::FileNameIq(const char *memberName)
 {
 }
 
-VelmoraSignalingIq::Fields FileNameIq::fields()
+const VelmoraSignalingIq::Fields &FileNameIq::fields() const
 {
-    return {{FILENAME_ATTR_NAME, &m_fileName}};
+    static const Fields table{{FILENAME_ATTR_NAME, &FileNameIq::m_fileName}};
+    return table;
 }
 
 bool FileNameIq::isFileNameIq(const QDomElement &iq, const char *memberName)
 {
-    return isMemberIq(iq, memberName, {FILENAME_ATTR_NAME});
+    static const QStringList required = attributeNames({FILENAME_ATTR_NAME});
+    return isMemberIq(iq, memberName, required);
 }
 
 bool ShareFileResponseIq::isShareFileResponseIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {FILENAME_ATTR_NAME, ACCEPTED_ATTR_NAME});
+    static const QStringList required = attributeNames({FILENAME_ATTR_NAME, ACCEPTED_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ShareFileResponseIq::fields()
+const VelmoraSignalingIq::Fields &ShareFileResponseIq::fields() const
 {
-    return FileNameIq::fields() + Fields{{ACCEPTED_ATTR_NAME, &m_accepted}};
+    static const Fields table = FileNameIq::fields() + Fields{{ACCEPTED_ATTR_NAME, &ShareFileResponseIq::m_accepted}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const ShareFileIq &iq)

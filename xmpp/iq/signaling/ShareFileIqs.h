@@ -22,7 +22,7 @@ public:
 protected:
     explicit FileNameIq(const char *memberName);
 
-    Fields fields() override;
+    const Fields &fields() const override;
     // Member test with filename required.
     static bool isFileNameIq(const QDomElement &iq, const char *memberName);
 
@@ -57,7 +57,7 @@ public:
     bool operator==(const ShareFileResponseIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     bool m_accepted = false;

@@ -21,12 +21,14 @@ AirplayRotateIq::AirplayRotateIq()
 
 bool AirplayRotateIq::isAirplayRotateIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {ANGLE_ATTR_NAME});
+    static const QStringList required = attributeNames({ANGLE_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields AirplayRotateIq::fields()
+const VelmoraSignalingIq::Fields &AirplayRotateIq::fields() const
 {
-    return {{ANGLE_ATTR_NAME, &m_angle}};
+    static const Fields table{{ANGLE_ATTR_NAME, &AirplayRotateIq::m_angle}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const MuteScreenIq &iq)

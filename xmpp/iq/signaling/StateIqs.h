@@ -85,7 +85,7 @@ public:
     bool operator==(const AirplayRotateIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     int m_angle = 0;

@@ -19,12 +19,15 @@ MediaStreamLabelIq::MediaStreamLabelIq()
 
 bool MediaStreamLabelIq::isMediaStreamLabelIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {STREAM_ATTR_NAME, LABEL_ATTR_NAME});
+    static const QStringList required = attributeNames({STREAM_ATTR_NAME, LABEL_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields MediaStreamLabelIq::fields()
+const VelmoraSignalingIq::Fields &MediaStreamLabelIq::fields() const
 {
-    return {{STREAM_ATTR_NAME, &m_stream}, {LABEL_ATTR_NAME, &m_label}};
+    static const Fields table{{STREAM_ATTR_NAME, &MediaStreamLabelIq::m_stream},
+                              {LABEL_ATTR_NAME, &MediaStreamLabelIq::m_label}};
+    return table;
 }
 
 ClearDrawingsIq::ClearDrawingsIq()
@@ -34,12 +37,14 @@ ClearDrawingsIq::ClearDrawingsIq()
 
 bool ClearDrawingsIq::isClearDrawingsIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {TARGET_ATTR_NAME});
+    static const QStringList required = attributeNames({TARGET_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields ClearDrawingsIq::fields()
+const VelmoraSignalingIq::Fields &ClearDrawingsIq::fields() const
 {
-    return {{TARGET_ATTR_NAME, &m_target}};
+    static const Fields table{{TARGET_ATTR_NAME, &ClearDrawingsIq::m_target}};
+    return table;
 }
 
 // Both printouts end without a newline.

@@ -26,7 +26,7 @@ public:
     bool operator==(const MediaStreamLabelIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_stream;
@@ -48,7 +48,7 @@ public:
     bool operator==(const ClearDrawingsIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_target;

@@ -20,7 +20,8 @@ SetTeacherIq::SetTeacherIq()
 
 bool SetTeacherIq::isSetTeacherIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {TARGET_ATTR_NAME, TEACHER_ATTR_NAME});
+    static const QStringList required = attributeNames({TARGET_ATTR_NAME, TEACHER_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 void SetTeacherIq::parseElementFromChild(const QDomElement &element)
@@ -37,9 +38,11 @@ void SetTeacherIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     closeMember(writer);
 }
 
-VelmoraSignalingIq::Fields SetTeacherIq::fields()
+const VelmoraSignalingIq::Fields &SetTeacherIq::fields() const
 {
-    return {{TARGET_ATTR_NAME, &m_target}, {TEACHER_ATTR_NAME, &m_teacher}};
+    static const Fields table{{TARGET_ATTR_NAME, &SetTeacherIq::m_target},
+                              {TEACHER_ATTR_NAME, &SetTeacherIq::m_teacher}};
+    return table;
 }
 
 TeacherInfoIq::TeacherInfoIq()
@@ -49,12 +52,14 @@ TeacherInfoIq::TeacherInfoIq()
 
 bool TeacherInfoIq::isTeacherInfoIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {TOKEN_ATTR_NAME});
+    static const QStringList required = attributeNames({TOKEN_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
-VelmoraSignalingIq::Fields TeacherInfoIq::fields()
+const VelmoraSignalingIq::Fields &TeacherInfoIq::fields() const
 {
-    return {{TOKEN_ATTR_NAME, &m_token}};
+    static const Fields table{{TOKEN_ATTR_NAME, &TeacherInfoIq::m_token}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const SetTeacherIq &iq)

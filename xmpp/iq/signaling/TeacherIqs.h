@@ -37,7 +37,7 @@ protected:
     // Users read are appended to those already held.
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_target;
@@ -60,7 +60,7 @@ public:
     bool operator==(const TeacherInfoIq &other) const { return sameAs(other); }
 
 protected:
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_token;

@@ -25,42 +25,42 @@ const char *VelmoraClientElement::TEACHER_ATTR_NAME = "teacher";
 const char *VelmoraClientElement::RECONNECTALLOW_ATTR_NAME = "reconnect-allow";
 const char *VelmoraClientElement::CONNECTION_STATUS_ATTR_NAME = "connection-status";
 
-VelmoraSignalingIq::Fields VelmoraClientElement::fields()
+const VelmoraClientElement::Fields &VelmoraClientElement::fields()
 {
-    using Field = VelmoraSignalingIq::Field;
     // Labels are optional on the wire: only a present attribute replaces the value.
-    return {{CLIENTJID_ATTR_NAME, &m_clientJid},
-            {UUID_ATTR_NAME, &m_uuid},
-            {NAME_ATTR_NAME, &m_name},
-            {WIDTH_ATTR_NAME, &m_width},
-            {HEIGHT_ATTR_NAME, &m_height},
-            {DEVICETYPE_ATTR_NAME, &m_deviceType},
-            {DEVICEOS_ATTR_NAME, &m_deviceOS},
-            {RECEIVER_ATTR_NAME, &m_isReceiver},
-            {ACTIVEDISPLAY_ATTR_NAME, &m_isActiveDisplay},
-            {SCREENLABEL_ATTR_NAME, &m_screenLabel, Field::IfPresent},
-            {CAMERALABEL_ATTR_NAME, &m_cameraLabel, Field::IfPresent},
-            {AUDIOLABEL_ATTR_NAME, &m_audioLabel, Field::IfPresent},
-            {ROTATE_ATTR_NAME, &m_rotate},
-            {MUTEDSCREEN_ATTR_NAME, &m_mutedScreen},
-            {MUTEDMIC_ATTR_NAME, &m_mutedMic},
-            {TOUCHBACKCONTROL_ATTR_NAME, &m_touchbackControl},
-            {TEACHER_ATTR_NAME, &m_teacher},
-            {RECONNECTALLOW_ATTR_NAME, &m_reconnectAllow},
-            {CONNECTION_STATUS_ATTR_NAME, &m_connectionStatus}};
+    static const Fields table{{CLIENTJID_ATTR_NAME, &VelmoraClientElement::m_clientJid},
+                              {UUID_ATTR_NAME, &VelmoraClientElement::m_uuid},
+                              {NAME_ATTR_NAME, &VelmoraClientElement::m_name},
+                              {WIDTH_ATTR_NAME, &VelmoraClientElement::m_width},
+                              {HEIGHT_ATTR_NAME, &VelmoraClientElement::m_height},
+                              {DEVICETYPE_ATTR_NAME, &VelmoraClientElement::m_deviceType},
+                              {DEVICEOS_ATTR_NAME, &VelmoraClientElement::m_deviceOS},
+                              {RECEIVER_ATTR_NAME, &VelmoraClientElement::m_isReceiver},
+                              {ACTIVEDISPLAY_ATTR_NAME, &VelmoraClientElement::m_isActiveDisplay},
+                              {SCREENLABEL_ATTR_NAME, &VelmoraClientElement::m_screenLabel, Field::IfPresent},
+                              {CAMERALABEL_ATTR_NAME, &VelmoraClientElement::m_cameraLabel, Field::IfPresent},
+                              {AUDIOLABEL_ATTR_NAME, &VelmoraClientElement::m_audioLabel, Field::IfPresent},
+                              {ROTATE_ATTR_NAME, &VelmoraClientElement::m_rotate},
+                              {MUTEDSCREEN_ATTR_NAME, &VelmoraClientElement::m_mutedScreen},
+                              {MUTEDMIC_ATTR_NAME, &VelmoraClientElement::m_mutedMic},
+                              {TOUCHBACKCONTROL_ATTR_NAME, &VelmoraClientElement::m_touchbackControl},
+                              {TEACHER_ATTR_NAME, &VelmoraClientElement::m_teacher},
+                              {RECONNECTALLOW_ATTR_NAME, &VelmoraClientElement::m_reconnectAllow},
+                              {CONNECTION_STATUS_ATTR_NAME, &VelmoraClientElement::m_connectionStatus}};
+    return table;
 }
 
 void VelmoraClientElement::parse(const QDomElement &element)
 {
     if (!element.isNull())
-        VelmoraSignalingIq::readFields(element, fields());
+        Field::readAll(element, fields(), *this);
 }
 
 void VelmoraClientElement::toXml(QXmlStreamWriter *writer, bool ownElement) const
 {
     if (ownElement)
         writer->writeStartElement(ELEMENT_NAME);
-    VelmoraSignalingIq::writeFields(writer, fields());
+    Field::writeAll(writer, fields(), *this);
     if (ownElement)
         writer->writeEndElement();
 }

@@ -86,14 +86,15 @@ public:
 
     bool operator==(const VelmoraClientElement &other) const
     {
-        return VelmoraSignalingIq::sameFields(fields(), other.fields());
+        return Field::sameAll(fields(), *this, other);
     }
 
 private:
-    // The attributes bound to this record's fields, in wire order.
-    VelmoraSignalingIq::Fields fields();
-    // For writing and comparing, which only read through the table.
-    VelmoraSignalingIq::Fields fields() const { return const_cast<VelmoraClientElement *>(this)->fields(); }
+    using Field = AttributeField<VelmoraClientElement>;
+    using Fields = Field::Table;
+
+    // The attributes of a record, in wire order; built once.
+    static const Fields &fields();
 
     QString m_clientJid;
     QString m_uuid;

@@ -14,7 +14,8 @@ const char *VelmoraSignalingIq::SOURCE_ATTR_NAME = "source";
 
 namespace {
 
-// Built once: the dispatcher runs up to 55 member tests on every stanza.
+// Names built once: every received stanza goes through the family test, and every IQ
+// read or written through the head.
 const QStringList &headAttributes()
 {
     static const QStringList attributes{
@@ -29,161 +30,59 @@ const QString &headName()
     return name;
 }
 
-template<typename Value>
-const Value &valueOf(void *field)
+const QString &fromName()
 {
-    return *static_cast<const Value *>(field);
+    return headAttributes().at(1);
+}
+
+const QString &toName()
+{
+    return headAttributes().at(2);
+}
+
+const QString &sourceName()
+{
+    return headAttributes().at(3);
+}
+
+// The head of an "iq" element that passes the family test, else a null element.
+QDomElement familyHead(const QDomElement &iq)
+{
+    return xmpp::iq::familyHead(iq, headName(), Namespaces::SIGNALING, headAttributes());
 }
 
 } // namespace
 
-VelmoraSignalingIq::Field::Field(const char *name, Kind kind, void *field, Read read)
-    : m_name(name)
-    , m_kind(kind)
-    , m_field(field)
-    , m_read(read)
-{
-}
-
-VelmoraSignalingIq::Field::Field(const char *name, QString *text, Read read)
-    : Field(name, Text, text, read)
-{
-}
-
-VelmoraSignalingIq::Field::Field(const char *name, bool *flag)
-    : Field(name, Flag, flag, Always)
-{
-}
-
-VelmoraSignalingIq::Field::Field(const char *name, int *number, Read read)
-    : Field(name, Int, number, read)
-{
-}
-
-VelmoraSignalingIq::Field::Field(const char *name, unsigned int *number)
-    : Field(name, UInt, number, Always)
-{
-}
-
-VelmoraSignalingIq::Field VelmoraSignalingIq::Field::fixed(const char *name, bool value)
-{
-    Field field(name, FixedFlag, nullptr, Always);
-    field.m_fixedValue = value;
-    return field;
-}
-
-void VelmoraSignalingIq::Field::read(const QDomElement &element) const
-{
-    const QString name = QString::fromLatin1(m_name);
-    if (m_read == IfPresent && !element.hasAttribute(name))
-        return;
-    const QString text = element.attribute(name);
-    switch (m_kind) {
-    case Text:
-        *static_cast<QString *>(m_field) = text;
-        break;
-    case Flag:
-        *static_cast<bool *>(m_field) = readBool(text);
-        break;
-    case Int:
-        *static_cast<int *>(m_field) = readInt32(text);
-        break;
-    case UInt:
-        *static_cast<unsigned int *>(m_field) = readUInt32(text);
-        break;
-    case FixedFlag:
-        break;
-    }
-}
-
-void VelmoraSignalingIq::Field::write(QXmlStreamWriter *writer) const
-{
-    const QString name = QString::fromLatin1(m_name);
-    switch (m_kind) {
-    case Text:
-        writeTextAttribute(writer, name, valueOf<QString>(m_field));
-        break;
-    case Flag:
-        writeBoolAttribute(writer, name, valueOf<bool>(m_field));
-        break;
-    case Int:
-        writeIntAttribute(writer, name, valueOf<int>(m_field));
-        break;
-    case UInt:
-        writeUIntAttribute(writer, name, valueOf<unsigned int>(m_field));
-        break;
-    case FixedFlag:
-        writeBoolAttribute(writer, name, m_fixedValue);
-        break;
-    }
-}
-
-bool VelmoraSignalingIq::Field::sameValue(const Field &other) const
-{
-    switch (m_kind) {
-    case Text:
-        return valueOf<QString>(m_field) == valueOf<QString>(other.m_field);
-    case Flag:
-        return valueOf<bool>(m_field) == valueOf<bool>(other.m_field);
-    case Int:
-        return valueOf<int>(m_field) == valueOf<int>(other.m_field);
-    case UInt:
-        return valueOf<unsigned int>(m_field) == valueOf<unsigned int>(other.m_field);
-    case FixedFlag:
-        return true;
-    }
-    return false;
-}
-
-void VelmoraSignalingIq::readFields(const QDomElement &element, const Fields &fields)
-{
-    for (const Field &field : fields)
-        field.read(element);
-}
-
-void VelmoraSignalingIq::writeFields(QXmlStreamWriter *writer, const Fields &fields)
-{
-    for (const Field &field : fields)
-        field.write(writer);
-}
-
-bool VelmoraSignalingIq::sameFields(const Fields &fields, const Fields &others)
-{
-    if (fields.size() != others.size())
-        return false;
-    for (int i = 0; i < fields.size(); ++i) {
-        if (!fields.at(i).sameValue(others.at(i)))
-            return false;
-    }
-    return true;
-}
-
 VelmoraSignalingIq::VelmoraSignalingIq(const char *memberName, QXmppIq::Type type)
     : QXmppIq(type)
     , m_memberName(memberName)
-    , m_ts(QDateTime::currentDateTime())
+    , m_ts(QDateTime::currentDateTimeUtc())
 {
 }
 
 bool VelmoraSignalingIq::isVelmoraSignalingIq(const QDomElement &iq)
 {
-    return isFamilyIq(iq, headName(), Namespaces::SIGNALING, headAttributes());
+    return !familyHead(iq).isNull();
 }
 
 bool VelmoraSignalingIq::parseHeadElement(const QDomElement &iq)
 {
-    return parseHead(iq, headName(), &m_ts,
-                     {{QString::fromLatin1(FROM_ATTR_NAME), &m_fromUUID},
-                      {QString::fromLatin1(TO_ATTR_NAME), &m_toUUID},
-                      {QString::fromLatin1(SOURCE_ATTR_NAME), &m_sourceUUID}});
+    const QDomElement head = headElement(iq, headName());
+    if (head.isNull())
+        return false;
+    readHead(head);
+    return true;
+}
+
+void VelmoraSignalingIq::readHead(const QDomElement &head)
+{
+    xmpp::iq::readHead(head, &m_ts, {{fromName(), &m_fromUUID}, {toName(), &m_toUUID}, {sourceName(), &m_sourceUUID}});
 }
 
 void VelmoraSignalingIq::writeXMLHead(QXmlStreamWriter *writer) const
 {
     writeHead(writer, headName(), Namespaces::SIGNALING, m_ts,
-              {{QString::fromLatin1(FROM_ATTR_NAME), m_fromUUID},
-               {QString::fromLatin1(TO_ATTR_NAME), m_toUUID},
-               {QString::fromLatin1(SOURCE_ATTR_NAME), m_sourceUUID}});
+              {{fromName(), m_fromUUID}, {toName(), m_toUUID}, {sourceName(), m_sourceUUID}});
 }
 
 void VelmoraSignalingIq::writeXMLTail(QXmlStreamWriter *writer) const
@@ -207,19 +106,35 @@ void VelmoraSignalingIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     closeMember(writer);
 }
 
+const VelmoraSignalingIq::Fields &VelmoraSignalingIq::fields() const
+{
+    static const Fields none;
+    return none;
+}
+
 bool VelmoraSignalingIq::isMemberIq(const QDomElement &iq, const char *element, const QStringList &required)
 {
-    return xmpp::iq::isMemberIq(iq, headName(), Namespaces::SIGNALING, headAttributes(), QString::fromLatin1(element),
-                                required);
+    const QDomElement member = firstChildNamed(familyHead(iq), QLatin1String(element));
+    return !member.isNull() && hasAttributes(member, required);
+}
+
+QStringList VelmoraSignalingIq::attributeNames(std::initializer_list<const char *> names)
+{
+    QStringList list;
+    for (const char *name : names)
+        list.append(QString::fromLatin1(name));
+    return list;
 }
 
 QDomElement VelmoraSignalingIq::parseMember(const QDomElement &iq)
 {
-    if (!parseHeadElement(iq))
+    const QDomElement head = headElement(iq, headName());
+    if (head.isNull())
         return QDomElement();
-    const QDomElement member = memberElement(iq, headName(), QString::fromLatin1(m_memberName));
+    readHead(head);
+    const QDomElement member = firstChildNamed(head, QLatin1String(m_memberName));
     if (!member.isNull())
-        readFields(member, fields());
+        Field::readAll(member, fields(), *this);
     return member;
 }
 
@@ -227,7 +142,7 @@ void VelmoraSignalingIq::openMember(QXmlStreamWriter *writer) const
 {
     writeXMLHead(writer);
     writer->writeStartElement(QString::fromLatin1(m_memberName));
-    writeFields(writer, boundFields());
+    Field::writeAll(writer, fields(), *this);
 }
 
 void VelmoraSignalingIq::closeMember(QXmlStreamWriter *writer) const
@@ -245,7 +160,7 @@ bool VelmoraSignalingIq::headEquals(const VelmoraSignalingIq &other) const
 
 bool VelmoraSignalingIq::sameAs(const VelmoraSignalingIq &other) const
 {
-    return headEquals(other) && sameFields(boundFields(), other.boundFields());
+    return headEquals(other) && Field::sameAll(fields(), *this, other);
 }
 
 void VelmoraSignalingIq::debugHead(QDebug &debug, const char *title) const

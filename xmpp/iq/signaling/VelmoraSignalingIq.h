@@ -5,6 +5,7 @@
 // originator) holding one member element.
 
 #include "xmpp/iq/common/IqXml.h"
+#include "xmpp/iq/signaling/AttributeField.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -28,43 +29,8 @@ public:
     static const char *TO_ATTR_NAME;
     static const char *SOURCE_ATTR_NAME;
 
-    // One attribute of a member element bound to the field it is read into, written
-    // from and compared by. A missing attribute reads as empty text, false or 0 (with
-    // IfPresent the field keeps its value instead); text is written only when not empty,
-    // flags and numbers always.
-    class Field
-    {
-    public:
-        enum Read { Always, IfPresent };
-
-        Field(const char *name, QString *text, Read read = Always);
-        Field(const char *name, bool *flag);
-        Field(const char *name, int *number, Read read = Always);
-        Field(const char *name, unsigned int *number);
-        // An attribute always written with this value and never read.
-        static Field fixed(const char *name, bool value);
-
-        void read(const QDomElement &element) const;
-        void write(QXmlStreamWriter *writer) const;
-        // Other is the same attribute bound to another object's field.
-        bool sameValue(const Field &other) const;
-
-    private:
-        enum Kind { Text, Flag, Int, UInt, FixedFlag };
-        Field(const char *name, Kind kind, void *field, Read read);
-
-        const char *m_name;
-        Kind m_kind;
-        void *m_field;
-        Read m_read;
-        bool m_fixedValue = false;
-    };
-    using Fields = QVector<Field>;
-
-    // Tables of fields, for members and the records they carry.
-    static void readFields(const QDomElement &element, const Fields &fields);
-    static void writeFields(QXmlStreamWriter *writer, const Fields &fields);
-    static bool sameFields(const Fields &fields, const Fields &others);
+    using Field = AttributeField<VelmoraSignalingIq>;
+    using Fields = Field::Table;
 
     ~VelmoraSignalingIq() override = default;
 
@@ -94,7 +60,9 @@ public:
     void debugHead(QDebug &debug, const char *title) const;
 
 protected:
-    // memberName is the member's static ELEMENT_NAME; a new member bears the current time.
+    // memberName is the member's static ELEMENT_NAME; a new member bears the current time
+    // (taken in UTC: the written ts is the instant, and the local zone costs a read of the
+    // zone file on every call).
     VelmoraSignalingIq(const char *memberName, QXmppIq::Type type);
 
     // Reads the head and the member element's fields. Members with more to read
@@ -104,12 +72,13 @@ protected:
     // write override it and put the rest between openMember and closeMember.
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
 
-    // The member element's attributes bound to this object's fields, in wire order.
-    virtual Fields fields() { return {}; }
+    // The member element's attributes, in wire order: each class's table is built once.
+    virtual const Fields &fields() const;
 
     // Member test: the family test holds and the head's first `element` child carries
-    // every attribute of `required`.
+    // every attribute of `required`, which a test makes once with attributeNames.
     static bool isMemberIq(const QDomElement &iq, const char *element, const QStringList &required = {});
+    static QStringList attributeNames(std::initializer_list<const char *> names);
     // Reads the head, then the fields from the head's first member element, which it
     // returns for the caller to read the rest; a null element when the head or the
     // member is missing (the fields then stay as they are).
@@ -147,9 +116,8 @@ protected:
     }
 
 private:
-    // fields() binds the table for reading into the fields; writing and comparing only
-    // read through it.
-    Fields boundFields() const { return const_cast<VelmoraSignalingIq *>(this)->fields(); }
+    // Reads ts and the uids from the head element.
+    void readHead(const QDomElement &head);
 
     const char *m_memberName;
     QDateTime m_ts;

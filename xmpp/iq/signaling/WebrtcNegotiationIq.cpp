@@ -100,7 +100,8 @@ WebrtcNegotiationIq::WebrtcNegotiationIq()
 
 bool WebrtcNegotiationIq::isWebrtcNegotiationIq(const QDomElement &iq)
 {
-    return isMemberIq(iq, ELEMENT_NAME, {TYPE_ATTR_NAME, CALLID_ATTR_NAME});
+    static const QStringList required = attributeNames({TYPE_ATTR_NAME, CALLID_ATTR_NAME});
+    return isMemberIq(iq, ELEMENT_NAME, required);
 }
 
 void WebrtcNegotiationIq::parseElementFromChild(const QDomElement &element)
@@ -117,12 +118,13 @@ void WebrtcNegotiationIq::toXmlElementFromChild(QXmlStreamWriter *writer) const
     closeMember(writer);
 }
 
-VelmoraSignalingIq::Fields WebrtcNegotiationIq::fields()
+const VelmoraSignalingIq::Fields &WebrtcNegotiationIq::fields() const
 {
-    return {{TYPE_ATTR_NAME, &m_signalingType},
-            {CALLID_ATTR_NAME, &m_callId},
-            {SDPMID_ATTR_NAME, &m_sdpMid, Field::IfPresent},
-            {SDPMLINEINDEX_ATTR_NAME, &m_sdpMLineIndex, Field::IfPresent}};
+    static const Fields table{{TYPE_ATTR_NAME, &WebrtcNegotiationIq::m_signalingType},
+                              {CALLID_ATTR_NAME, &WebrtcNegotiationIq::m_callId},
+                              {SDPMID_ATTR_NAME, &WebrtcNegotiationIq::m_sdpMid, Field::IfPresent},
+                              {SDPMLINEINDEX_ATTR_NAME, &WebrtcNegotiationIq::m_sdpMLineIndex, Field::IfPresent}};
+    return table;
 }
 
 QDebug operator<<(QDebug debug, const WebrtcNegotiationIq &iq)

@@ -40,7 +40,7 @@ protected:
     // their values. The body is the member's whole text, CDATA and plain text alike.
     void parseElementFromChild(const QDomElement &element) override;
     void toXmlElementFromChild(QXmlStreamWriter *writer) const override;
-    Fields fields() override;
+    const Fields &fields() const override;
 
 private:
     QString m_signalingType;

@@ -4,19 +4,140 @@
 #include "xmpp/iq/common/Namespaces.h"
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
+#include <QHash>
+#include <QVarLengthArray>
+#include <QVector>
+
+#include <algorithm>
+
 namespace xmpp::iq {
 
 namespace {
 
 using Manager = XMPPVelmoraSignalingManager;
 
-// One row of the dispatch: when test holds, the stanza is parsed into a fresh Iq and
-// emitted on signal.
+template<typename Signal>
+struct Member;
 template<typename Iq>
-bool take(Manager *manager, const QDomElement &stanza, bool (*test)(const QDomElement &),
-          void (Manager::*signal)(const Iq &))
+struct Member<void (Manager::*)(const Iq &)>
 {
-    return takeIq<Iq>(stanza, test, [manager, signal](const Iq &iq) { Q_EMIT(manager->*signal)(iq); });
+    using Type = Iq;
+};
+
+// One member's step: when its test holds, the stanza is parsed into a member and emitted.
+template<auto Test, auto Signal>
+bool take(Manager *manager, const QDomElement &stanza)
+{
+    using Iq = typename Member<decltype(Signal)>::Type;
+    if (!Test(stanza))
+        return false;
+    // Parsing replaces the stanza attributes, the head (its time included) and every field
+    // it reads, so the member starts as a copy of one made once: no clock read and no
+    // fresh stanza id for each received IQ.
+    static const Iq blank;
+    Iq iq(blank);
+    iq.parse(stanza);
+    Q_EMIT (manager->*Signal)(iq);
+    return true;
+}
+
+struct Row
+{
+    const char *element;
+    bool (*take)(Manager *, const QDomElement &);
+};
+
+template<auto Test, auto Signal>
+Row row()
+{
+    return {Member<decltype(Signal)>::Type::ELEMENT_NAME, &take<Test, Signal>};
+}
+
+struct Dispatch
+{
+    // Alphabetical by class name, case ignored; the two preview-screen IQs come last.
+    // A head that carries several members is taken as its earliest row.
+    QVector<Row> rows;
+    QHash<QString, int> rowOfElement;
+    QString head = QString::fromLatin1(VelmoraSignalingIq::ELEMENT_NAME);
+};
+
+const Dispatch &dispatch()
+{
+    static const Dispatch table = [] {
+        Dispatch built;
+        built.rows = {
+            row<&AcceptCallIq::isAcceptCallIq, &Manager::acceptCallIqReceived>(),
+            row<&AcceptFileIq::isAcceptFileIq, &Manager::acceptFileIqReceived>(),
+            row<&ActiveDisplayCameraStatusIq::isActiveDisplayCameraStatusIq,
+                &Manager::activeDisplayCameraStatusIqReceived>(),
+            row<&AirplayRotateIq::isAirplayRotateIq, &Manager::airplayRotateIqReceived>(),
+            row<&BecomeActiveDisplayIq::isBecomeActiveDisplayIq, &Manager::becomeActiveDisplayIqReceived>(),
+            row<&BecomeActiveDisplayResponseIq::isBecomeActiveDisplayResponseIq,
+                &Manager::becomeActiveDisplayResponseIqReceived>(),
+            row<&BeginRemoteControlIq::isBeginRemoteControlIq, &Manager::beginRemoteControlIqReceived>(),
+            row<&BeginRemoteControlResponseIq::isBeginRemoteControlResponseIq,
+                &Manager::beginRemoteControlResponseIqReceived>(),
+            row<&CallUpIq::isCallUpIq, &Manager::callUpIqReceived>(),
+            row<&CameraActivatedIq::isCameraActivatedIq, &Manager::cameraActivatedIqReceived>(),
+            row<&CancelReceiveFileIq::isCancelReceiveFileIq, &Manager::cancelReceiveFileIqReceived>(),
+            row<&CancelSendFileIq::isCancelSendFileIq, &Manager::cancelSendFileIqReceived>(),
+            row<&ClearDrawingsIq::isClearDrawingsIq, &Manager::clearDrawingsIqReceived>(),
+            row<&ClientInfoIq::isClientInfoIq, &Manager::clientInfoIqReceived>(),
+            row<&ConnectBcastToDisplayIq::isConnectBcastToDisplayIq, &Manager::connectBcastToDisplayIqReceived>(),
+            row<&ConnectBcastToDisplayResponseIq::isConnectBcastToDisplayResponseIq,
+                &Manager::connectBcastToDisplayResponseIqReceived>(),
+            row<&ConnectedToMeetingIq::isConnectedToMeetingIq, &Manager::connectedToMeetingIqReceived>(),
+            row<&ConnectionRefusedIq::isConnectionRefusedIq, &Manager::connectionRefusedIqReceived>(),
+            row<&ConnectToMeetingIq::isConnectToMeetingIq, &Manager::connectToMeetingIqReceived>(),
+            row<&ConnectToVelmoraNotificationIq::isConnectToVelmoraNotificationIq,
+                &Manager::connectToVelmoraNotificationIqReceived>(),
+            row<&DisconnectBcastToDisplayIq::isDisconnectBcastToDisplayIq,
+                &Manager::disconnectBcastToDisplayIqReceived>(),
+            row<&DisconnectBcastToDisplayResponseIq::isDisconnectBcastToDisplayResponseIq,
+                &Manager::disconnectBcastToDisplayResponseIqReceived>(),
+            row<&DisconnectedBcastToDisplayIq::isDisconnectedBcastToDisplayIq,
+                &Manager::disconnectedBcastToDisplayIqReceived>(),
+            row<&DisconnectedBcastToDisplayResponseIq::isDisconnectedBcastToDisplayResponseIq,
+                &Manager::disconnectedBcastToDisplayResponseIqReceived>(),
+            row<&DisconnectFromMeetingIq::isDisconnectFromMeetingIq, &Manager::disconnectFromMeetingIqReceived>(),
+            row<&DropFromLobbyRequestIq::isDropFromLobbyRequestIq, &Manager::dropFromLobbyRequestIqReceived>(),
+            row<&EnableFileSharingIq::isEnableFileSharingIq, &Manager::enableFileSharingIqReceived>(),
+            row<&EndRemoteControlIq::isEndRemoteControlIq, &Manager::endRemoteControlIqReceived>(),
+            row<&EndRemoteControlResponseIq::isEndRemoteControlResponseIq,
+                &Manager::endRemoteControlResponseIqReceived>(),
+            row<&GetCapabilitiesIq::isGetCapabilitiesIq, &Manager::getCapabilitiesIqReceived>(),
+            row<&HangUpIq::isHangUpIq, &Manager::hangUpIqReceived>(),
+            row<&LobbyUserAddIq::isLobbyUserAddIq, &Manager::lobbyUserAddIqReceived>(),
+            row<&LobbyUserRemoveIq::isLobbyUserRemoveIq, &Manager::lobbyUserRemoveIqReceived>(),
+            row<&MediaStreamLabelIq::isMediaStreamLabelIq, &Manager::mediaStreamLabelIqReceived>(),
+            row<&MuteMicIq::isMuteMicIq, &Manager::muteMicIqReceived>(),
+            row<&MuteScreenIq::isMuteScreenIq, &Manager::muteScreenIqReceived>(),
+            row<&PresentationIq::isPresentationIq, &Manager::presentationIqReceived>(),
+            row<&PresentationModeIq::isPresentationModeIq, &Manager::presentationModeIqReceived>(),
+            row<&RejectFileIq::isRejectFileIq, &Manager::rejectFileIqReceived>(),
+            row<&RemoteControlFinishedIq::isRemoteControlFinishedIq, &Manager::remoteControlFinishedIqReceived>(),
+            row<&ResultCapabilitiesIq::isResultCapabilitiesIq, &Manager::resultCapabilitiesIqReceived>(),
+            row<&SendFileIq::isSendFileIq, &Manager::sendFileIqReceived>(),
+            row<&SetConnectionStatusIq::isSetConnectionStatusIq, &Manager::setConnectionStatusIqReceived>(),
+            row<&SetScreenSizeIq::isSetScreenSizeIq, &Manager::setScreenSizeIqReceived>(),
+            row<&SetTeacherIq::isSetTeacherIq, &Manager::setTeacherIqReceived>(),
+            row<&ShareFileCancelIq::isShareFileCancelIq, &Manager::shareFileCancelIqReceived>(),
+            row<&ShareFileDownloadedIq::isShareFileDownloadedIq, &Manager::shareFileDownloadedIqReceived>(),
+            row<&ShareFileIq::isShareFileIq, &Manager::shareFileIqReceived>(),
+            row<&ShareFileResponseIq::isShareFileResponseIq, &Manager::shareFileResponseIqReceived>(),
+            row<&ShowActiveDisplayIq::isShowActiveDisplayIq, &Manager::showActiveDisplayIqReceived>(),
+            row<&TeacherInfoIq::isTeacherInfoIq, &Manager::teacherInfoIqReceived>(),
+            row<&TrackUuidIq::isTrackUuidIq, &Manager::trackUuidIqReceived>(),
+            row<&WebrtcNegotiationIq::isWebrtcNegotiationIq, &Manager::webrtcNegotiationIqReceived>(),
+            row<&ReceiverPreviewScreenIq::isReceiverPreviewScreenIq, &Manager::receiverPreviewScreenIqReceived>(),
+            row<&ModeratorPreviewScreenIq::isModeratorPreviewScreenIq, &Manager::moderatorPreviewScreenIqReceived>()
+        };
+        for (int row = 0; row < built.rows.size(); ++row)
+            built.rowOfElement.insert(QString::fromLatin1(built.rows.at(row).element), row);
+        return built;
+    }();
+    return table;
 }
 
 } // namespace
@@ -35,82 +156,26 @@ QStringList XMPPVelmoraSignalingManager::discoveryFeatures() const
 
 bool XMPPVelmoraSignalingManager::handleStanza(const QDomElement &stanza)
 {
-    if (!isIqElement(stanza))
+    // Every member's test begins with the family test.
+    if (!isIqElement(stanza) || !VelmoraSignalingIq::isVelmoraSignalingIq(stanza))
         return false;
-    // Alphabetical by class name, case ignored; the two preview-screen IQs come last.
-    // Member element names all differ, so the order decides only for a head that
-    // carries several members.
-    return take(this, stanza, &AcceptCallIq::isAcceptCallIq, &Manager::acceptCallIqReceived)
-        || take(this, stanza, &AcceptFileIq::isAcceptFileIq, &Manager::acceptFileIqReceived)
-        || take(this, stanza, &ActiveDisplayCameraStatusIq::isActiveDisplayCameraStatusIq,
-                &Manager::activeDisplayCameraStatusIqReceived)
-        || take(this, stanza, &AirplayRotateIq::isAirplayRotateIq, &Manager::airplayRotateIqReceived)
-        || take(this, stanza, &BecomeActiveDisplayIq::isBecomeActiveDisplayIq, &Manager::becomeActiveDisplayIqReceived)
-        || take(this, stanza, &BecomeActiveDisplayResponseIq::isBecomeActiveDisplayResponseIq,
-                &Manager::becomeActiveDisplayResponseIqReceived)
-        || take(this, stanza, &BeginRemoteControlIq::isBeginRemoteControlIq, &Manager::beginRemoteControlIqReceived)
-        || take(this, stanza, &BeginRemoteControlResponseIq::isBeginRemoteControlResponseIq,
-                &Manager::beginRemoteControlResponseIqReceived)
-        || take(this, stanza, &CallUpIq::isCallUpIq, &Manager::callUpIqReceived)
-        || take(this, stanza, &CameraActivatedIq::isCameraActivatedIq, &Manager::cameraActivatedIqReceived)
-        || take(this, stanza, &CancelReceiveFileIq::isCancelReceiveFileIq, &Manager::cancelReceiveFileIqReceived)
-        || take(this, stanza, &CancelSendFileIq::isCancelSendFileIq, &Manager::cancelSendFileIqReceived)
-        || take(this, stanza, &ClearDrawingsIq::isClearDrawingsIq, &Manager::clearDrawingsIqReceived)
-        || take(this, stanza, &ClientInfoIq::isClientInfoIq, &Manager::clientInfoIqReceived)
-        || take(this, stanza, &ConnectBcastToDisplayIq::isConnectBcastToDisplayIq,
-                &Manager::connectBcastToDisplayIqReceived)
-        || take(this, stanza, &ConnectBcastToDisplayResponseIq::isConnectBcastToDisplayResponseIq,
-                &Manager::connectBcastToDisplayResponseIqReceived)
-        || take(this, stanza, &ConnectedToMeetingIq::isConnectedToMeetingIq, &Manager::connectedToMeetingIqReceived)
-        || take(this, stanza, &ConnectionRefusedIq::isConnectionRefusedIq, &Manager::connectionRefusedIqReceived)
-        || take(this, stanza, &ConnectToMeetingIq::isConnectToMeetingIq, &Manager::connectToMeetingIqReceived)
-        || take(this, stanza, &ConnectToVelmoraNotificationIq::isConnectToVelmoraNotificationIq,
-                &Manager::connectToVelmoraNotificationIqReceived)
-        || take(this, stanza, &DisconnectBcastToDisplayIq::isDisconnectBcastToDisplayIq,
-                &Manager::disconnectBcastToDisplayIqReceived)
-        || take(this, stanza, &DisconnectBcastToDisplayResponseIq::isDisconnectBcastToDisplayResponseIq,
-                &Manager::disconnectBcastToDisplayResponseIqReceived)
-        || take(this, stanza, &DisconnectedBcastToDisplayIq::isDisconnectedBcastToDisplayIq,
-                &Manager::disconnectedBcastToDisplayIqReceived)
-        || take(this, stanza, &DisconnectedBcastToDisplayResponseIq::isDisconnectedBcastToDisplayResponseIq,
-                &Manager::disconnectedBcastToDisplayResponseIqReceived)
-        || take(this, stanza, &DisconnectFromMeetingIq::isDisconnectFromMeetingIq,
-                &Manager::disconnectFromMeetingIqReceived)
-        || take(this, stanza, &DropFromLobbyRequestIq::isDropFromLobbyRequestIq,
-                &Manager::dropFromLobbyRequestIqReceived)
-        || take(this, stanza, &EnableFileSharingIq::isEnableFileSharingIq, &Manager::enableFileSharingIqReceived)
-        || take(this, stanza, &EndRemoteControlIq::isEndRemoteControlIq, &Manager::endRemoteControlIqReceived)
-        || take(this, stanza, &EndRemoteControlResponseIq::isEndRemoteControlResponseIq,
-                &Manager::endRemoteControlResponseIqReceived)
-        || take(this, stanza, &GetCapabilitiesIq::isGetCapabilitiesIq, &Manager::getCapabilitiesIqReceived)
-        || take(this, stanza, &HangUpIq::isHangUpIq, &Manager::hangUpIqReceived)
-        || take(this, stanza, &LobbyUserAddIq::isLobbyUserAddIq, &Manager::lobbyUserAddIqReceived)
-        || take(this, stanza, &LobbyUserRemoveIq::isLobbyUserRemoveIq, &Manager::lobbyUserRemoveIqReceived)
-        || take(this, stanza, &MediaStreamLabelIq::isMediaStreamLabelIq, &Manager::mediaStreamLabelIqReceived)
-        || take(this, stanza, &MuteMicIq::isMuteMicIq, &Manager::muteMicIqReceived)
-        || take(this, stanza, &MuteScreenIq::isMuteScreenIq, &Manager::muteScreenIqReceived)
-        || take(this, stanza, &PresentationIq::isPresentationIq, &Manager::presentationIqReceived)
-        || take(this, stanza, &PresentationModeIq::isPresentationModeIq, &Manager::presentationModeIqReceived)
-        || take(this, stanza, &RejectFileIq::isRejectFileIq, &Manager::rejectFileIqReceived)
-        || take(this, stanza, &RemoteControlFinishedIq::isRemoteControlFinishedIq,
-                &Manager::remoteControlFinishedIqReceived)
-        || take(this, stanza, &ResultCapabilitiesIq::isResultCapabilitiesIq, &Manager::resultCapabilitiesIqReceived)
-        || take(this, stanza, &SendFileIq::isSendFileIq, &Manager::sendFileIqReceived)
-        || take(this, stanza, &SetConnectionStatusIq::isSetConnectionStatusIq, &Manager::setConnectionStatusIqReceived)
-        || take(this, stanza, &SetScreenSizeIq::isSetScreenSizeIq, &Manager::setScreenSizeIqReceived)
-        || take(this, stanza, &SetTeacherIq::isSetTeacherIq, &Manager::setTeacherIqReceived)
-        || take(this, stanza, &ShareFileCancelIq::isShareFileCancelIq, &Manager::shareFileCancelIqReceived)
-        || take(this, stanza, &ShareFileDownloadedIq::isShareFileDownloadedIq, &Manager::shareFileDownloadedIqReceived)
-        || take(this, stanza, &ShareFileIq::isShareFileIq, &Manager::shareFileIqReceived)
-        || take(this, stanza, &ShareFileResponseIq::isShareFileResponseIq, &Manager::shareFileResponseIqReceived)
-        || take(this, stanza, &ShowActiveDisplayIq::isShowActiveDisplayIq, &Manager::showActiveDisplayIqReceived)
-        || take(this, stanza, &TeacherInfoIq::isTeacherInfoIq, &Manager::teacherInfoIqReceived)
-        || take(this, stanza, &TrackUuidIq::isTrackUuidIq, &Manager::trackUuidIqReceived)
-        || take(this, stanza, &WebrtcNegotiationIq::isWebrtcNegotiationIq, &Manager::webrtcNegotiationIqReceived)
-        || take(this, stanza, &ReceiverPreviewScreenIq::isReceiverPreviewScreenIq,
-                &Manager::receiverPreviewScreenIqReceived)
-        || take(this, stanza, &ModeratorPreviewScreenIq::isModeratorPreviewScreenIq,
-                &Manager::moderatorPreviewScreenIqReceived);
+    // The head's children are looked at once, each name giving its member's row; a test
+    // looks only at the first child of its name, so later ones add nothing. The rows found
+    // are tried in table order, as the full chain of tests would.
+    const Dispatch &table = dispatch();
+    QVarLengthArray<int, 4> candidates;
+    const QDomElement head = headElement(stanza, table.head);
+    for (QDomElement child = head.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const auto row = table.rowOfElement.constFind(child.tagName());
+        if (row != table.rowOfElement.constEnd() && !candidates.contains(row.value()))
+            candidates.append(row.value());
+    }
+    std::sort(candidates.begin(), candidates.end());
+    for (const int row : candidates) {
+        if (table.rows.at(row).take(this, stanza))
+            return true;
+    }
+    return false;
 }
 
 } // namespace xmpp::iq

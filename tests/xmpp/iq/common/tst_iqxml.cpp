@@ -70,6 +70,31 @@ private Q_SLOTS:
         QCOMPARE(readBool(text), asBool);
     }
 
+    // Text handed back whole when nothing needs removing; otherwise cut wherever the
+    // first forbidden character stands.
+    void xmlSafeText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("safe");
+        const QString pair = QStringLiteral("🎉");
+        QTest::newRow("clean") << QStringLiteral("Anne\tBob\r\n") + pair << QStringLiteral("Anne\tBob\r\n") + pair;
+        QTest::newRow("empty") << QString() << QString();
+        QTest::newRow("forbidden first") << QChar(0x0001) + QStringLiteral("ab") << QStringLiteral("ab");
+        QTest::newRow("forbidden last") << QStringLiteral("ab") + QChar(0xFFFE) << QStringLiteral("ab");
+        QTest::newRow("only forbidden") << QString(QChar(0x001F)) << QString();
+        QTest::newRow("pair, then forbidden") << pair + QChar(0x0008) + pair << pair + pair;
+        QTest::newRow("lone high surrogate last") << QStringLiteral("ab") + QChar(0xD83C) << QStringLiteral("ab");
+        QTest::newRow("lone low surrogate first") << QChar(0xDF89) + QStringLiteral("ab") << QStringLiteral("ab");
+        QTest::newRow("high surrogates in a row") << QString(QChar(0xD83C)) + pair << pair;
+    }
+
+    void xmlSafeText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, safe);
+        QCOMPARE(xmlSafe(text), safe);
+    }
+
     void forbiddenCharactersStripped()
     {
         const QString name = QStringLiteral("Ann") + QChar(0x0001) + QStringLiteral("e\tB") + QChar(0xFFFF)

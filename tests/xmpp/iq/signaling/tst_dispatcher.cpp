@@ -134,6 +134,21 @@ QString stanza(const QString &members, const QString &typeAttribute = QStringLit
 
 } // namespace
 
+// Receives first, then second, on one manager: the member emitted for second equals
+// second parsed into a member of its own.
+template<typename Iq>
+void receivedAfresh(const QString &first, const QString &second)
+{
+    XMPPVelmoraSignalingManager manager;
+    Recorder recorder(&manager);
+    QVERIFY(manager.handleStanza(parseXml(stanza(first))));
+    QVERIFY(manager.handleStanza(parseXml(stanza(second))));
+    QCOMPARE(recorder.emitted.size(), 2);
+    Iq alone;
+    alone.parse(parseXml(stanza(second)));
+    QVERIFY2(recorder.emitted.at(1).iq.value<Iq>() == alone, qPrintable(second));
+}
+
 class TestDispatcher : public QObject
 {
     Q_OBJECT
@@ -294,6 +309,29 @@ private Q_SLOTS:
         const auto preview = recorder.emitted.at(1).iq.value<ModeratorPreviewScreenIq>();
         QCOMPARE(preview.action(), QStringLiteral("v"));
         QCOMPARE(preview.trackUuid(), QString());
+    }
+
+    // Each claimed IQ is read afresh: what the stanza before it held (records, a token,
+    // optional labels) never shows in the next one of the same member.
+    void nothingCarriesOver()
+    {
+        receivedAfresh<SetTeacherIq>(
+            QStringLiteral("<set-teacher target=\"t\" teacher=\"1\"><users><user client-uid=\"u1\" name=\"A\"/>"
+                           "</users></set-teacher>"),
+            QStringLiteral("<set-teacher target=\"t\" teacher=\"0\"/>"));
+        receivedAfresh<ConnectToMeetingIq>(
+            QStringLiteral("<connect-to-meeting name=\"n\" device-type=\"d\" device-os=\"o\" meeting-id=\"m\" "
+                           "width=\"1\" height=\"2\" screen-label=\"s\"><teacher-credentials token=\"secret\"/>"
+                           "</connect-to-meeting>"),
+            minimal("connect-to-meeting"));
+        receivedAfresh<ConnectToVelmoraNotificationIq>(
+            QStringLiteral("<connect-to-meeting-notification client-jid=\"j\" uid=\"u\" name=\"n\" device-type=\"d\" "
+                           "device-os=\"o\" screen-label=\"s\" camera-label=\"c\" audio-label=\"a\"/>"),
+            minimal("connect-to-meeting-notification"));
+        receivedAfresh<WebrtcNegotiationIq>(
+            QStringLiteral("<webrtc-negotiation type=\"candidate\" call-id=\"c\" sdp-m-id=\"0\" sdp-m-line-index=\"3\">"
+                           "body</webrtc-negotiation>"),
+            minimal("webrtc-negotiation"));
     }
 
     // A receiver of the signal runs inside handleStanza and sees the parsed object.
