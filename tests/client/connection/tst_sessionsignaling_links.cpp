@@ -49,6 +49,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        qRegisterMetaType<SessionSignaling::SignalingError>();
+        qRegisterMetaType<SessionSignaling::ConnectionType>();
         m_resources.use();
         configtest::openMachineStore();
     }
