@@ -24,7 +24,7 @@ public:
     ~Signaling() override;
 
     // Leaves the XMPP server and closes the WebSocket; nothing without a messenger.
-    void logout();
+    virtual void logout();
     // Whether the messenger may re-establish a lost link; nothing without a messenger.
     void setReconnectEnabled(bool enabled);
 

@@ -35,6 +35,7 @@ void RecordingMessenger::reset()
     exitLobbyCalls.clear();
     m_sendResult = true;
     m_requestResult = true;
+    m_initializeResult = true;
     m_clientId.clear();
     m_channel.clear();
     m_receiverJid.clear();
@@ -109,7 +110,7 @@ void RecordingMessenger::receiveFrom(const QString &sender, QJsonObject message)
 bool RecordingMessenger::initialize(const QJsonObject &params)
 {
     initializeCalls.append(params);
-    return true;
+    return m_initializeResult;
 }
 
 bool RecordingMessenger::logout()

@@ -64,6 +64,7 @@ public:
     // -- Answers and identity ------------------------------------------------------
     void setSendResult(bool accepted) { m_sendResult = accepted; }
     void setRequestResult(bool accepted) { m_requestResult = accepted; }
+    void setInitializeResult(bool accepted) { m_initializeResult = accepted; }
     QString clientId() const { return m_clientId; }
     QString channel() const { return m_channel; }
     QString receiverJid() const { return m_receiverJid; }
@@ -93,6 +94,7 @@ private:
     QList<QJsonValue> m_sent;
     bool m_sendResult = true;
     bool m_requestResult = true;
+    bool m_initializeResult = true;
     QString m_clientId;
     QString m_channel;
     QString m_receiverJid;
