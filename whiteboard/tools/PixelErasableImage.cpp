@@ -30,44 +30,6 @@ bool compareCreation(IShape *a, IShape *b)
     return creationDate(a) < creationDate(b);
 }
 
-// The curved pieces of a clipped stroke: the straight edges the intersection adds along
-// the clip boundary become moves, so the stroke stays an open curve.
-void drawClippedStroke(QPainter *painter, const QPainterPath &clipped)
-{
-    QPainterPath path;
-    bool hasCurve = false;
-    bool lastLineKept = false;
-    for (int i = 0; i < clipped.elementCount(); ++i) {
-        const QPainterPath::Element element = clipped.elementAt(i);
-        switch (element.type) {
-        case QPainterPath::MoveToElement:
-            path.moveTo(element);
-            break;
-        case QPainterPath::LineToElement:
-            if (path.isEmpty()) {
-                path.lineTo(element);
-                lastLineKept = true;
-            } else {
-                path.moveTo(element);
-                lastLineKept = false;
-            }
-            break;
-        case QPainterPath::CurveToElement:
-            if (i + 2 < clipped.elementCount()) {
-                path.cubicTo(element, clipped.elementAt(i + 1), clipped.elementAt(i + 2));
-                hasCurve = true;
-            }
-            i += 2;
-            break;
-        default:
-            whiteboardlog::warning(PAINT_FUNCTION) << "Unknown element type";
-            break;
-        }
-    }
-    if (hasCurve || lastLineKept)
-        painter->drawPath(path);
-}
-
 QRectF fixedRect(FixedShapeModel *model, const QPointF &position)
 {
     const QPointF start = model->startPoint() + position;
@@ -189,7 +151,11 @@ void PixelErasableImage::paint(QPainter *painter)
                 pen.setColor(Qt::transparent);
             }
             painter->setPen(pen);
-            drawClippedStroke(painter, path.intersected(clip));
+            // Clipping the painter rather than the path: a path intersection treats the
+            // stroke as the outline of an area, which loses a straight or retraced
+            // stroke (no area) and adds straight edges along the border.
+            painter->setClipPath(clip, Qt::IntersectClip);
+            painter->drawPath(path);
             break;
         }
         case VarnixTypes::Rectangle:
