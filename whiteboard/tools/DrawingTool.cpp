@@ -210,6 +210,7 @@ void DrawingTool::releaseEvent(const QPointF &point, quint8 id, qint64 time)
         // The entry goes first: the board may reset this tool while taking the shape.
         m_contacts.remove(id);
         shape->endShape();
+        return;
     }
     m_contacts.remove(id);
 }
@@ -257,10 +258,9 @@ void DrawingTool::addPoint(const QPointF &point)
 
 void DrawingTool::endShape(const QPointF &, bool notify)
 {
-    if (!m_singleShape)
+    IShape *shape = takeSingleShape();
+    if (!shape)
         return;
-    IShape *shape = m_singleShape;
-    m_singleShape = nullptr;
     ToolCanvas *canvas = m_canvas;
     QPointer<DrawingTool> self(this);
     onceEnded(shape, [self, shape, canvas, notify]() {

@@ -1,6 +1,5 @@
 #include "whiteboard/tools/PostitTool.h"
 
-#include "whiteboard/common/WhiteboardLog.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/tools/ToolCanvas.h"
@@ -27,17 +26,13 @@ void PostitTool::releaseEvent(const QPointF &point, quint8 id, qint64)
     if (!shape)
         return;
     shape->setPosition(point);
-    if (shape->isValid()) {
+    if (shape->isValid())
         shape->setSize(QSizeF(DEFAULT_TEXT_WIDTH, DEFAULT_TEXT_HEIGHT));
-        m_canvas->addShape(shape, true);
+    if (handOver(shape, true, "virtual void PostitTool::releaseEvent(const QPointF &, quint8, qint64)")) {
         shape->setCurrentState(VarnixTypes::Drawed);
         Q_EMIT shapeStart(shape, point);
         Q_EMIT shapeEnd(shape->id(), shape->type(), point);
         m_canvas->setActionInProgress(false);
-    } else {
-        whiteboardlog::warning("virtual void PostitTool::releaseEvent(const QPointF &, quint8, qint64)")
-            << "Shape with id" << shape->id() << " is not valid";
-        delete shape;
     }
 }
 
@@ -57,18 +52,11 @@ void PostitTool::addShapeOnPosition(IShape *shape, const QPointF &position)
 
 void PostitTool::endShape(const QPointF &, bool notify)
 {
-    if (!m_singleShape)
+    IShape *shape = takeSingleShape();
+    if (!shape)
         return;
-    IShape *shape = m_singleShape;
-    m_singleShape = nullptr;
     shape->setSize(QSizeF(DEFAULT_TEXT_WIDTH, DEFAULT_TEXT_HEIGHT));
     shape->setCurrentState(VarnixTypes::Drawed);
-    if (shape->isValid()) {
-        m_canvas->addShape(shape, notify);
-    } else {
-        whiteboardlog::warning("virtual void PostitTool::endShape(const QPointF &, bool)")
-            << "Shape with id" << shape->id() << " is not valid";
-        delete shape;
-    }
+    handOver(shape, notify, "virtual void PostitTool::endShape(const QPointF &, bool)");
     deleteLater();
 }

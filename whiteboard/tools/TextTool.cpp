@@ -1,6 +1,5 @@
 #include "whiteboard/tools/TextTool.h"
 
-#include "whiteboard/common/WhiteboardLog.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/tools/ToolCanvas.h"
@@ -56,16 +55,12 @@ void TextTool::releaseEvent(const QPointF &point, quint8 id, qint64)
     IShape *shape = m_contacts.take(id);
     if (!shape)
         return;
-    if (shape->isValid()) {
+    if (shape->isValid())
         fitDefaultSize(shape);
-        m_canvas->addShape(shape, true);
+    if (handOver(shape, true, "virtual void TextTool::releaseEvent(const QPointF &, quint8, qint64)")) {
         shape->setCurrentState(VarnixTypes::Drawed);
         Q_EMIT shapeEnd(shape->id(), shape->type(), point);
         m_canvas->setActionInProgress(false);
-    } else {
-        whiteboardlog::warning("virtual void TextTool::releaseEvent(const QPointF &, quint8, qint64)")
-            << "Shape with id" << shape->id() << " is not valid";
-        delete shape;
     }
 }
 
@@ -92,18 +87,11 @@ void TextTool::addPoint(const QPointF &point)
 
 void TextTool::endShape(const QPointF &, bool notify)
 {
-    if (!m_singleShape)
+    IShape *shape = takeSingleShape();
+    if (!shape)
         return;
-    IShape *shape = m_singleShape;
-    m_singleShape = nullptr;
     fitDefaultSize(shape);
     shape->setCurrentState(VarnixTypes::Locked);
-    if (shape->isValid()) {
-        m_canvas->addShape(shape, notify);
-    } else {
-        whiteboardlog::warning("virtual void TextTool::endShape(const QPointF &, bool)")
-            << "Shape with id" << shape->id() << " is not valid";
-        delete shape;
-    }
+    handOver(shape, notify, "virtual void TextTool::endShape(const QPointF &, bool)");
     deleteLater();
 }

@@ -1,5 +1,6 @@
 #include "whiteboard/tools/WhiteboardTool.h"
 
+#include "whiteboard/common/WhiteboardLog.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/tools/ToolCanvas.h"
 
@@ -36,6 +37,24 @@ void WhiteboardTool::baseReset()
     if (m_pressCount != 0)
         Q_EMIT actionEnd();
     m_pressCount = 0;
+}
+
+bool WhiteboardTool::handOver(IShape *shape, bool notify, const char *function)
+{
+    if (shape->isValid()) {
+        m_canvas->addShape(shape, notify);
+        return true;
+    }
+    whiteboardlog::warning(function) << "Shape with id" << shape->id() << " is not valid";
+    delete shape;
+    return false;
+}
+
+IShape *WhiteboardTool::takeSingleShape()
+{
+    IShape *shape = m_singleShape;
+    m_singleShape = nullptr;
+    return shape;
 }
 
 void WhiteboardTool::pressEvent(const QPointF &, quint8, qint64)

@@ -46,6 +46,10 @@ protected:
     void basePress();
     void baseRelease();
     void baseReset();
+    // A valid shape goes to the canvas; another is logged under function and deleted.
+    bool handOver(IShape *shape, bool notify, const char *function);
+    // The one-shot shape, or null when there is none; the tool no longer holds it.
+    IShape *takeSingleShape();
 
     ToolCanvas *m_canvas;
     QMap<int, IShape *> m_contacts;
