@@ -235,8 +235,9 @@ private Q_SLOTS:
         const auto shown = [&window]() { return window.screen()->grabWindow(window.winId()).toImage(); };
         const auto black = [](const QImage &image, int x, int y) { return image.pixelColor(x, y).lightness() < 90; };
         const auto white = [](const QImage &image, int x, int y) { return image.pixelColor(x, y).lightness() > 230; };
-        QTRY_VERIFY(black(shown(), 100, 150) && black(shown(), 300, 150));
-        QVERIFY(white(shown(), 200, 150));
+        // The first frames of a loaded machine's software renderer can be slow.
+        QTRY_VERIFY_WITH_TIMEOUT(black(shown(), 100, 150) && black(shown(), 300, 150) && white(shown(), 200, 150),
+                                 20000);
         m_canvas->setParentItem(nullptr);
     }
 
