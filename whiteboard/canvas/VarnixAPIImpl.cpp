@@ -67,3 +67,19 @@ void VarnixAPIImpl::onMultipleShapesRemoved(const QList<QUuid> &ids, bool notify
 {
     Q_EMIT multipleShapesRemoved(RemoveShapesResult{ids}, notifyPersistence);
 }
+
+void VarnixAPIImpl::onSelectionUpdated(const QList<QUuid> &ids)
+{
+    UpdateSelectionResult result;
+    for (const QUuid &id : ids)
+        result.ids.append(id.toString());
+    Q_EMIT selectionUpdated(result);
+}
+
+void VarnixAPIImpl::setUndoRedoLocked(bool locked)
+{
+    if (locked)
+        Q_EMIT lockUndoRedo();
+    else
+        Q_EMIT unlockUndoRedo();
+}

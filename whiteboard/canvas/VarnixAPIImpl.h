@@ -37,6 +37,9 @@ public:
     void onShapeCreated(ShapeModel *model, bool notifyPersistence);
     void onShapeRemoved(const QUuid &id, bool notifyPersistence);
     void onMultipleShapesRemoved(const QList<QUuid> &ids, bool notifyPersistence);
+    void onSelectionUpdated(const QList<QUuid> &ids);
+    // Undo and redo wait while an action on the canvas is in progress.
+    void setUndoRedoLocked(bool locked);
 
 Q_SIGNALS:
     void shapeCreated(const AddShapeResult &result, bool notifyPersistence);

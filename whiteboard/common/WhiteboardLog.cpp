@@ -22,4 +22,9 @@ QDebug warning(const char *function)
     return prefixed(qWarning(), "WARN", function);
 }
 
+QDebug info(const char *function)
+{
+    return prefixed(qInfo(), "INFO", function);
+}
+
 } // namespace whiteboardlog

@@ -7,5 +7,6 @@
 namespace whiteboardlog {
 
 QDebug warning(const char *function);
+QDebug info(const char *function);
 
 } // namespace whiteboardlog

@@ -11,6 +11,8 @@
 // every member, reported together with multipleTrasformed().
 class GroupedShapeItem : public FixedShapeItem
 {
+    Q_OBJECT
+
 public:
     explicit GroupedShapeItem(QQuickItem *parent = nullptr);
 
