@@ -152,7 +152,28 @@ bool WindowManager::start()
             QThread::msleep(20);
     }
     XCloseDisplay(display);
-    return running;
+    if (!running)
+        return false;
+    // The manager announces itself before it takes on new windows: map a probe window
+    // until it is managed (a map it missed is not seen again).
+    TestDisplay probe;
+    const unsigned long window = probe.createWindow(QRect(0, 0, 10, 10), 0, QStringLiteral("probe"));
+    bool managed = false;
+    timer.restart();
+    while (!managed && timer.elapsed() < 20000) {
+        for (int i = 0; i < 25 && !managed; ++i) {
+            managed = probe.isManaged(window);
+            if (!managed)
+                QThread::msleep(20);
+        }
+        if (!managed) {
+            XUnmapWindow(probe.m_display, window);
+            XMapWindow(probe.m_display, window);
+            probe.sync();
+        }
+    }
+    probe.destroy(window);
+    return managed;
 }
 
 WindowManager::~WindowManager()

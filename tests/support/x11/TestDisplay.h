@@ -39,6 +39,7 @@ public:
     void sync();
 
 private:
+    friend class WindowManager;
     _XDisplay *m_display = nullptr;
 };
 
