@@ -36,6 +36,9 @@ public:
     // Body of the capture thread of a module (nothing for null).
     static void CaptureThread(void *module);
 
+    // Whether there is a library capturer to take frames from.
+    bool hasFrameSource();
+
     // The frame interval for a rate: 1000 / fps, 0 (no waiting) for rate 0.
     static int frameIntervalFor(int fps);
     // The size a frame is delivered in for a requested size: shrunk by one factor to
@@ -48,7 +51,6 @@ protected:
 
     // Takes the frame source (null clears it); safe while the capture thread runs.
     void setFrameSource(std::unique_ptr<webrtc::DesktopCapturer> capturer);
-    bool hasFrameSource();
     // Stops and joins the capture thread.
     void stopCaptureThread();
 

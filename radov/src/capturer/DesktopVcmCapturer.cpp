@@ -78,13 +78,17 @@ bool DesktopVcmCapturer::Init(size_t index, const VideoDevice &device)
     return initModule(
         DesktopVideoCaptureFactory::CreateDeviceInfo(), index, device,
         [inbuilt, screenId](const char *uniqueId) -> rtc::scoped_refptr<webrtc::VideoCaptureModule> {
-            rtc::scoped_refptr<DesktopVideoCapturerImpl> module;
-            if (inbuilt)
-                module = rtc::make_ref_counted<InbuiltDesktopVideoCapturerImpl>(screenId, uniqueId);
-            else
-                module = rtc::make_ref_counted<X11DesktopVideoCapturerImpl>(screenId, uniqueId);
+            if (inbuilt) {
+                // Built on the worker thread, possibly late (see Init).
+                auto module = rtc::make_ref_counted<InbuiltDesktopVideoCapturerImpl>(screenId, uniqueId);
+                module->Init();
+                return module;
+            }
+            auto module = rtc::make_ref_counted<X11DesktopVideoCapturerImpl>(screenId, uniqueId);
             module->Init();
-            return module;
+            // A screen that cannot be captured (no X display) gives no track, rather
+            // than one that never delivers.
+            return module->hasFrameSource() ? module : nullptr;
         },
         "bool radov::DesktopVcmCapturer::Init(size_t, const radov::VideoDevice &)");
 }
@@ -113,7 +117,7 @@ bool WindowVcmCapturer::Init(size_t index, const VideoDevice &device)
         [windowId](const char *uniqueId) -> rtc::scoped_refptr<webrtc::VideoCaptureModule> {
             auto module = rtc::make_ref_counted<X11WindowVideoCapturerImpl>(windowId, uniqueId);
             module->Init(uniqueId);
-            return module;
+            return module->hasFrameSource() ? module : nullptr;
         },
         "bool radov::WindowVcmCapturer::Init(size_t, const radov::VideoDevice &)");
 }

@@ -4,25 +4,7 @@
 
 #include "rtc_base/logging.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <cstring>
-
 namespace radov {
-
-namespace {
-
-// Zeroes the buffer and copies as much of the text as leaves it terminated.
-void copyInto(char *buffer, uint32_t length, const QString &text)
-{
-    if (!buffer || length == 0)
-        return;
-    std::memset(buffer, 0, length);
-    const QByteArray utf8 = text.toUtf8();
-    std::memcpy(buffer, utf8.constData(), std::min<size_t>(size_t(utf8.size()), length - 1));
-}
-
-} // namespace
 
 FixedDeviceInfo::FixedDeviceInfo(const QString &name, const QString &uniqueId)
     : m_name(name)
@@ -47,36 +29,13 @@ int32_t FixedDeviceInfo::GetDeviceName(uint32_t deviceNumber, char *deviceNameUT
     return 0;
 }
 
-int32_t FixedDeviceInfo::DisplayCaptureSettingsDialogBox(const char *, const char *, void *, uint32_t, uint32_t)
-{
-    return -1;
-}
-
-int32_t FixedDeviceInfo::Init()
-{
-    return 0;
-}
-
-bool FixedDeviceInfo::IsDeviceNameMatches(const char *name, const char *deviceUniqueIdUTF8)
-{
-    return name && deviceUniqueIdUTF8 && std::strncmp(deviceUniqueIdUTF8, name, std::strlen(name)) == 0;
-}
-
 int32_t FixedDeviceInfo::CreateCapabilityMap(const char *deviceUniqueIdUTF8)
 {
     RTC_LOG(LS_INFO) << "Clearing capture capabilities vector. Current size: " << _captureCapabilities.size();
     _captureCapabilities.clear();
     RTC_LOG(LS_INFO) << "New size: " << _captureCapabilities.size();
     const int32_t count = FillCapabilities();
-    if (deviceUniqueIdUTF8) {
-        const size_t length = std::strlen(deviceUniqueIdUTF8);
-        char *name = static_cast<char *>(std::realloc(_lastUsedDeviceName, length + 1));
-        if (name) {
-            std::memcpy(name, deviceUniqueIdUTF8, length + 1);
-            _lastUsedDeviceName = name;
-            _lastUsedDeviceNameLength = uint32_t(length);
-        }
-    }
+    rememberDeviceName(deviceUniqueIdUTF8);
     return count;
 }
 

@@ -4,14 +4,14 @@
 
 #include <QString>
 
-#include "modules/video_capture/device_info_impl.h"
+#include "radov/src/capturer/WrapperDeviceInfo.h"
 
 namespace radov {
 
 // A device info of one logical device with a fixed name and id, whatever device number
 // is asked for, and two sizeless ARGB formats: screens, windows and the camera are
 // sized by what is captured, not by a format list.
-class FixedDeviceInfo : public webrtc::videocapturemodule::DeviceInfoImpl
+class FixedDeviceInfo : public WrapperDeviceInfo
 {
 public:
     uint32_t NumberOfDevices() override;
@@ -20,13 +20,6 @@ public:
     int32_t GetDeviceName(uint32_t deviceNumber, char *deviceNameUTF8, uint32_t deviceNameLength,
                           char *deviceUniqueIdUTF8, uint32_t deviceUniqueIdUTF8Length,
                           char *productUniqueIdUTF8 = nullptr, uint32_t productUniqueIdUTF8Length = 0) override;
-    int32_t DisplayCaptureSettingsDialogBox(const char *deviceUniqueIdUTF8, const char *dialogTitleUTF8,
-                                            void *parentWindow, uint32_t positionX, uint32_t positionY) override;
-    int32_t Init() override;
-
-    // Whether the unique id begins with the name.
-    bool IsDeviceNameMatches(const char *name, const char *deviceUniqueIdUTF8);
-
 protected:
     FixedDeviceInfo(const QString &name, const QString &uniqueId);
 
