@@ -149,6 +149,8 @@ void CaptureSourcesManager::addSourceItems(const QMap<int, QSharedPointer<Captur
             }
             continue;
         }
+        // Read and retitled from the owner's thread (models, views) from now on.
+        it.value()->moveToThread(thread());
         m_sources.insert(it.key(), it.value());
         createCapturer(it.key(), it.value()->sourceType());
     }
