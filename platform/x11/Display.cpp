@@ -1,5 +1,9 @@
 #include "platform/x11/Display.h"
 
+#include <QDebug>
+
+#include <mutex>
+
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -39,7 +43,22 @@ void forEachMonitor(Visit visit)
     XRRFreeMonitors(monitors);
 }
 
+int logError(Display *display, XErrorEvent *error)
+{
+    char text[256] = {};
+    XGetErrorText(display, error->error_code, text, sizeof text - 1);
+    qDebug() << "X error" << int(error->error_code) << text << "request" << int(error->request_code) << "resource"
+             << quint64(error->resourceid);
+    return 0;
+}
+
 } // namespace
+
+void installErrorHandler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { XSetErrorHandler(logError); });
+}
 
 bool displayReachable()
 {

@@ -22,4 +22,10 @@ int primaryMonitorId();
 // no such monitor.
 QSize monitorPixelSize(int monitorId);
 
+// Installs, once per process, an Xlib error handler that logs an error and goes on.
+// Xlib's default handler ends the process, and the WebRTC capturers raise errors that
+// they do not trap themselves (listing windows without a window manager, windows that
+// vanish between listing and reading). Handlers installed later (Qt's) take over.
+void installErrorHandler();
+
 } // namespace platform::x11

@@ -59,6 +59,7 @@ class TestVideoSources : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        qunsetenv("DISPLAY");
         testsupport::useTestBackends();
         testsupport::MessageLog log;
         log.start();
@@ -159,7 +160,8 @@ private Q_SLOTS:
         QTest::newRow("cameraAD, forwarding off")
             << track(TrackConfig::cameraAD) << false
             << "Receiving a request for cameraAD track, but Active Display forward is disabled";
-        // Screens, windows and cameras have no capture module on this build yet.
+        // Without an X display screens and windows cannot be captured; there is no
+        // camera.
         QTest::newRow("screen") << track(TrackConfig::screen) << true << "The Video Source for  \"Desktop\" is NULL";
         QTest::newRow("window") << track(TrackConfig::window) << true << "The Video Source for  \"Window\" is NULL";
         QTest::newRow("camera, none selected") << track(TrackConfig::camera) << true << "The Video Source for  \"\" is NULL";

@@ -26,16 +26,6 @@ const Device *deviceAt(uint32_t number)
     return number < std::size(devices) ? &devices[number] : nullptr;
 }
 
-// Zeroes the buffer and copies as much of the text as leaves it terminated.
-void copyInto(char *buffer, uint32_t length, const QString &text)
-{
-    if (!buffer || length == 0)
-        return;
-    std::memset(buffer, 0, length);
-    const QByteArray utf8 = text.toUtf8();
-    std::memcpy(buffer, utf8.constData(), std::min<size_t>(size_t(utf8.size()), length - 1));
-}
-
 } // namespace
 
 uint32_t ActiveDisplayDeviceInfo::NumberOfDevices()
@@ -57,22 +47,6 @@ int32_t ActiveDisplayDeviceInfo::GetDeviceName(uint32_t deviceNumber, char *devi
     return 0;
 }
 
-int32_t ActiveDisplayDeviceInfo::DisplayCaptureSettingsDialogBox(const char *, const char *, void *, uint32_t,
-                                                                 uint32_t)
-{
-    return -1;
-}
-
-int32_t ActiveDisplayDeviceInfo::Init()
-{
-    return 0;
-}
-
-bool ActiveDisplayDeviceInfo::IsDeviceNameMatches(const char *name, const char *deviceUniqueIdUTF8)
-{
-    return name && deviceUniqueIdUTF8 && std::strncmp(deviceUniqueIdUTF8, name, std::strlen(name)) == 0;
-}
-
 int32_t ActiveDisplayDeviceInfo::CreateCapabilityMap(const char *deviceUniqueIdUTF8)
 {
     if (!deviceUniqueIdUTF8)
@@ -88,14 +62,7 @@ int32_t ActiveDisplayDeviceInfo::CreateCapabilityMap(const char *deviceUniqueIdU
     RTC_LOG(LS_INFO) << "CreateCapabilityMap called for device " << deviceUniqueIdUTF8;
     _captureCapabilities.clear();
     FillCapabilities(type);
-    // Later look-ups of the same device reuse the list.
-    const size_t length = std::strlen(deviceUniqueIdUTF8);
-    char *name = static_cast<char *>(std::realloc(_lastUsedDeviceName, length + 1));
-    if (name) {
-        std::memcpy(name, deviceUniqueIdUTF8, length + 1);
-        _lastUsedDeviceName = name;
-        _lastUsedDeviceNameLength = uint32_t(length);
-    }
+    rememberDeviceName(deviceUniqueIdUTF8);
     RTC_LOG(LS_INFO) << "CreateCapabilityMap" << _captureCapabilities.size();
     return int32_t(_captureCapabilities.size());
 }

@@ -2,14 +2,14 @@
 
 // For the WebRTC wrapper's own sources.
 
-#include "modules/video_capture/device_info_impl.h"
+#include "radov/src/capturer/WrapperDeviceInfo.h"
 
 namespace radov {
 
 // The two active-display devices: 0 "ADScreen" ("ADScreenId") and 1 "ADCamera"
 // ("ADCameraId"). Each lists two sizeless I420 formats: the size is whatever the
 // application pushes.
-class ActiveDisplayDeviceInfo : public webrtc::videocapturemodule::DeviceInfoImpl
+class ActiveDisplayDeviceInfo : public WrapperDeviceInfo
 {
 public:
     enum ADType {
@@ -22,13 +22,6 @@ public:
     int32_t GetDeviceName(uint32_t deviceNumber, char *deviceNameUTF8, uint32_t deviceNameLength,
                           char *deviceUniqueIdUTF8, uint32_t deviceUniqueIdUTF8Length,
                           char *productUniqueIdUTF8 = nullptr, uint32_t productUniqueIdUTF8Length = 0) override;
-    int32_t DisplayCaptureSettingsDialogBox(const char *deviceUniqueIdUTF8, const char *dialogTitleUTF8,
-                                            void *parentWindow, uint32_t positionX, uint32_t positionY) override;
-    int32_t Init() override;
-
-    // Whether the unique id begins with the name.
-    bool IsDeviceNameMatches(const char *name, const char *deviceUniqueIdUTF8);
-
 protected:
     int32_t CreateCapabilityMap(const char *deviceUniqueIdUTF8) override;
 

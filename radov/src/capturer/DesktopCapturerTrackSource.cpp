@@ -1,21 +1,19 @@
 #include "radov/src/capturer/DesktopCapturerTrackSource.h"
 
+#include "radov/src/CapturerManager.h"
 #include "radov/src/VideoDevice.h"
+#include "radov/src/capturer/VcmCapturer.h"
 
 namespace radov {
 
-// Screen and window capture modules are not built yet, so there is nothing to capture
-// with: the caller reports the missing source.
 rtc::scoped_refptr<CapturerTrackSource> DesktopCapturerTrackSource::Create(const VideoDevice &device)
 {
-    Q_UNUSED(device)
-    return nullptr;
+    return CapturerTrackSource::create(std::unique_ptr<VcmCapturer>(CapturerManager::createDesktopCapturer(device)));
 }
 
 rtc::scoped_refptr<CapturerTrackSource> WindowCapturerTrackSource::Create(const VideoDevice &device)
 {
-    Q_UNUSED(device)
-    return nullptr;
+    return CapturerTrackSource::create(std::unique_ptr<VcmCapturer>(CapturerManager::createWindowCapturer(device)));
 }
 
 } // namespace radov

@@ -25,4 +25,34 @@ QtObject {
         property string currentVersion: "1.2.3"
         property int buildNumber: 45
     }
+
+    // The meeting connection, as far as the source selection dialog uses it. calls
+    // records what was called, in order.
+    property QtObject connection: QtObject {
+        property bool invited: false
+        property bool reconnecting: false
+        property QtObject session: QtObject {
+            property bool splitViewShareAudio: false
+        }
+        property QtObject meeting: QtObject {
+            property int status: 0
+        }
+        property var calls: []
+
+        function rejectInvitation() { calls.push("rejectInvitation") }
+        function acceptInvitation() { calls.push("acceptInvitation") }
+        function startPresent() { calls.push("startPresent") }
+
+        property QtObject sourceManager: QtObject {
+            property var availableScreens: null
+            property var availableWindows: null
+            property bool shareAudio: false
+            property var calls: []
+
+            function start() { calls.push("start") }
+            function stop() { calls.push("stop") }
+            function selectScreen(row) { calls.push("selectScreen " + row) }
+            function selectWindow(row) { calls.push("selectWindow " + row) }
+        }
+    }
 }

@@ -1,5 +1,6 @@
 #include "tests/support/qml/QmlTestSetup.h"
 
+#include "avcore/KUQTSurfaceItem.h"
 #include "client/config/ThemeManager.h"
 #include "client/screen/Utils.h"
 #include "platform/foundation/Bundle.h"
@@ -55,6 +56,8 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType<ThemeManager>("Corvane", 1, 0, "ThemeManager", &ThemeManager::instanceOfThemeManager);
     qmlRegisterSingletonType(QUrl::fromLocalFile(supportFile(QStringLiteral("qml/MockClient.qml"))), "Corvane", 1,
                              0, "Client");
+    qmlRegisterUncreatableType<MockMeeting>("Corvane", 1, 0, "Meeting", QStringLiteral("Meeting is an enumeration"));
+    avcore::registerQmlTypes();
     qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new corvane::Utils();
     });

@@ -21,6 +21,19 @@ namespace testsupport {
 // whose colours all differ from each other and which lacks one colour key (so that a
 // control showing the wrong colour of its table cannot pass by the shipped theme's equal
 // values).
+// Stands in for the session layer's "Meeting" type of module "Corvane": its statuses.
+class MockMeeting : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Status {
+        MeetingIdle = 0,
+        MeetingSplitView = 3,
+    };
+    Q_ENUM(Status)
+};
+
 class QmlTestSetup : public QObject
 {
     Q_OBJECT

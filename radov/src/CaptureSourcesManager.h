@@ -1,0 +1,88 @@
+#pragma once
+
+// For the WebRTC wrapper's own sources.
+
+#include "radov/src/CaptureSource.h"
+
+#include <QList>
+#include <QMap>
+#include <QMutex>
+#include <QSharedPointer>
+#include <QThread>
+
+#include "api/scoped_refptr.h"
+#include "rtc_base/event.h"
+
+namespace radov {
+
+class CapturerTrackSource;
+
+// Something handed from the owner's thread to the manager's thread.
+class CaptureSourcesManagerEvent : public QObject
+{
+public:
+    enum Type {
+        None = 0,
+        // sink: the new VideoSource; value: the source id.
+        VideoSinkCreated = 1,
+    };
+
+    void *sink = nullptr;
+    double value = 0;
+    int type = None;
+};
+
+// The live list of everything that can be presented: every screen (RandR monitor) and
+// every window, enumerated about once a second on the manager's own thread, each with a
+// small live preview. A source is announced (sourceChanged(source, true)) once its
+// preview sink, made in the owner's thread, is attached; a source that is gone is
+// announced as removed; a changed title is announced with updateTitle.
+class CaptureSourcesManager : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit CaptureSourcesManager(QObject *parent = nullptr);
+    // Ends the loop and waits for it.
+    ~CaptureSourcesManager() override;
+
+    // Starts enumerating from nothing. A loop still ending after release() is waited
+    // for first, so a quick reopening finds every source again.
+    void init();
+    // Ends the loop: every source with a preview is announced as removed.
+    void release();
+
+    // The screens now, titled "Screen 1", "Screen 2", ... in the library's order.
+    static QMap<int, QSharedPointer<CaptureSource>> monitors();
+    // The windows now, with their titles.
+    static QMap<int, QSharedPointer<CaptureSource>> windows();
+
+Q_SIGNALS:
+    void sourceChanged(QSharedPointer<radov::CaptureSource> source, bool isAdded);
+    void updateTitle(QSharedPointer<radov::CaptureSource> source);
+    void createVideoSink(int id);
+
+protected:
+    void run() override;
+
+private Q_SLOTS:
+    void onCreateVideoSink(int id);
+
+private:
+    void processEnumeration();
+    void processEvent();
+    void addSourceItems(const QMap<int, QSharedPointer<CaptureSource>> &found);
+    void removeSourceItems(const QMap<int, QSharedPointer<CaptureSource>> &found);
+    void createCapturer(int id, int type);
+    void removeCapturer(const int id);
+    void sinkReady(const int id, void *sink);
+    void dropEvents();
+
+    QMutex m_eventsLock;
+    QMap<int, rtc::scoped_refptr<CapturerTrackSource>> m_capturers;
+    QMap<int, QSharedPointer<CaptureSource>> m_sources;
+    QList<QSharedPointer<CaptureSourcesManagerEvent>> m_events;
+    rtc::Event m_wakeEvent;
+};
+
+} // namespace radov

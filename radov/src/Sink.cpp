@@ -1,0 +1,10 @@
+#include "radov/src/Sink.h"
+
+namespace radov {
+
+void Sink::OnFrame(const webrtc::VideoFrame &frame)
+{
+    (void)frame;
+}
+
+} // namespace radov

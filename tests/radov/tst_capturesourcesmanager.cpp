@@ -1,0 +1,145 @@
+#include "radov/src/CaptureSourcesManager.h"
+#include "radov/src/WebRTCCore.h"
+#include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "tests/support/x11/TestDisplay.h"
+
+#include <QtTest>
+
+using radov::CaptureSource;
+using radov::CaptureSourcesManager;
+
+namespace {
+
+struct Announcement
+{
+    QSharedPointer<CaptureSource> source;
+    bool added = false;
+    // Whether the preview was there when the source was announced.
+    bool hadPreview = false;
+    QString title;
+};
+
+} // namespace
+
+// Screens and windows of an Xvfb display with a window manager, as the picker sees them.
+class TestCaptureSourcesManager : public QObject
+{
+    Q_OBJECT
+
+    testsupport::TestDisplay display;
+    testsupport::WindowManager windowManager;
+    radov::WebRTCCore *core = radov::WebRTCCore::instance();
+    CaptureSourcesManager *manager = nullptr;
+    QList<Announcement> changes;
+    QList<Announcement> titles;
+
+    QList<Announcement> changesFor(int id) const
+    {
+        QList<Announcement> found;
+        for (const Announcement &change : changes) {
+            if (change.source->id() == id)
+                found.append(change);
+        }
+        return found;
+    }
+
+    int screensAdded() const
+    {
+        int count = 0;
+        for (const Announcement &change : changes)
+            count += change.added && change.source->sourceType() == CaptureSource::SCREEN;
+        return count;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(display.isOpen());
+        QVERIFY(windowManager.start());
+        testsupport::useTestBackends();
+        QVERIFY(core->init());
+        manager = new CaptureSourcesManager();
+        // Queued into this thread, as to the session layer.
+        connect(manager, &CaptureSourcesManager::sourceChanged, this,
+                [this](QSharedPointer<CaptureSource> source, bool added) {
+                    changes.append({source, added, source->snapshot() != nullptr, source->title()});
+                });
+        connect(manager, &CaptureSourcesManager::updateTitle, this, [this](QSharedPointer<CaptureSource> source) {
+            titles.append({source, false, source->snapshot() != nullptr, source->title()});
+        });
+    }
+
+    void cleanupTestCase()
+    {
+        delete manager;
+        changes.clear();
+        titles.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        core->deinit();
+        testsupport::restoreDefaultBackends();
+    }
+
+    void monitorsInListOrder()
+    {
+        const auto screens = CaptureSourcesManager::monitors();
+        QVERIFY(!screens.isEmpty());
+        QStringList names;
+        for (const auto &screen : screens) {
+            QCOMPARE(screen->sourceType(), CaptureSource::SCREEN);
+            names.append(screen->title());
+        }
+        names.sort();
+        QCOMPARE(names.first(), QStringLiteral("Screen 1"));
+        QCOMPARE(names.last(), QStringLiteral("Screen %1").arg(screens.size()));
+    }
+
+    // A window is announced with its preview, retitled once, and removed when closed.
+    void windowLifetime()
+    {
+        manager->init();
+        QTRY_VERIFY_WITH_TIMEOUT(screensAdded() > 0, 10000);
+        QVERIFY(changes.first().hadPreview);
+
+        const unsigned long window = display.createWindow(QRect(50, 50, 400, 300), 0x3060c0, QStringLiteral("Notes"));
+        const int id = int(window);
+        QTRY_COMPARE_WITH_TIMEOUT(changesFor(id).size(), 1, 10000);
+        const Announcement added = changesFor(id).first();
+        QVERIFY(added.added);
+        QVERIFY(added.hadPreview);
+        QCOMPARE(added.title, QStringLiteral("Notes"));
+        QCOMPARE(added.source->sourceType(), CaptureSource::WINDOW);
+        QVERIFY(CaptureSourcesManager::windows().contains(id));
+
+        display.setTitle(window, QStringLiteral("Notes (edited)"));
+        QTRY_COMPARE_WITH_TIMEOUT(titles.size(), 1, 10000);
+        QCOMPARE(titles.first().source, added.source);
+        QCOMPARE(titles.first().title, QStringLiteral("Notes (edited)"));
+        // Later passes see no change: still one, and no new source.
+        QTest::qWait(2200);
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(changesFor(id).size(), 1);
+
+        display.destroy(window);
+        QTRY_COMPARE_WITH_TIMEOUT(changesFor(id).size(), 2, 10000);
+        QCOMPARE(changesFor(id).last().source, added.source);
+        QVERIFY(!changesFor(id).last().added);
+    }
+
+    // Closing and at once reopening the picker lists every screen again.
+    void quickReopening()
+    {
+        const int screens = screensAdded();
+        QVERIFY(screens > 0);
+        manager->release();
+        manager->init();
+        QTRY_VERIFY_WITH_TIMEOUT(screensAdded() == 2 * screens, 10000);
+        manager->release();
+        QTRY_VERIFY(manager->isFinished());
+        // Every source with a preview was announced as removed.
+        QTRY_COMPARE(std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return a.added; }),
+                     std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return !a.added; }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCaptureSourcesManager)
+#include "tst_capturesourcesmanager.moc"

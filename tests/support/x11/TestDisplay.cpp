@@ -1,0 +1,189 @@
+#include "tests/support/x11/TestDisplay.h"
+
+#include <QElapsedTimer>
+#include <QThread>
+
+// X11 headers last: they define macros that clash with Qt's names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xrandr.h>
+
+namespace testsupport {
+
+TestDisplay::TestDisplay()
+    : m_display(XOpenDisplay(nullptr))
+{
+}
+
+TestDisplay::~TestDisplay()
+{
+    if (m_display)
+        XCloseDisplay(m_display);
+}
+
+bool TestDisplay::isOpen() const
+{
+    return m_display != nullptr;
+}
+
+unsigned long TestDisplay::createWindow(const QRect &geometry, unsigned int rgb, const QString &title,
+                                        bool overrideRedirect)
+{
+    XSetWindowAttributes attributes = {};
+    attributes.background_pixel = rgb;
+    attributes.override_redirect = overrideRedirect ? True : False;
+    const Window window = XCreateWindow(m_display, DefaultRootWindow(m_display), geometry.x(), geometry.y(),
+                                        unsigned(geometry.width()), unsigned(geometry.height()), 0, CopyFromParent,
+                                        InputOutput, CopyFromParent, CWBackPixel | CWOverrideRedirect, &attributes);
+    // Placed where asked, also by a window manager.
+    XSizeHints hints = {};
+    hints.flags = USPosition | USSize;
+    hints.x = geometry.x();
+    hints.y = geometry.y();
+    hints.width = geometry.width();
+    hints.height = geometry.height();
+    XSetWMNormalHints(m_display, window, &hints);
+    if (!title.isEmpty())
+        setTitle(window, title);
+    XMapRaised(m_display, window);
+    XSync(m_display, False);
+    return window;
+}
+
+void TestDisplay::setTitle(unsigned long window, const QString &title)
+{
+    const QByteArray utf8 = title.toUtf8();
+    XChangeProperty(m_display, window, XInternAtom(m_display, "_NET_WM_NAME", False),
+                    XInternAtom(m_display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char *>(utf8.constData()), utf8.size());
+    XStoreName(m_display, window, utf8.constData());
+    XSync(m_display, False);
+}
+
+void TestDisplay::resize(unsigned long window, int width, int height)
+{
+    XResizeWindow(m_display, window, unsigned(width), unsigned(height));
+    XSync(m_display, False);
+}
+
+void TestDisplay::unmap(unsigned long window)
+{
+    XUnmapWindow(m_display, window);
+    XSync(m_display, False);
+}
+
+void TestDisplay::destroy(unsigned long window)
+{
+    XDestroyWindow(m_display, window);
+    XSync(m_display, False);
+}
+
+bool TestDisplay::isManaged(unsigned long window)
+{
+    const Atom wmState = XInternAtom(m_display, "WM_STATE", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char *data = nullptr;
+    const bool found = XGetWindowProperty(m_display, window, wmState, 0, 2, False, wmState, &type, &format, &items,
+                                          &after, &data)
+                           == Success
+                       && type == wmState && items >= 1 && data && reinterpret_cast<long *>(data)[0] == NormalState;
+    if (data)
+        XFree(data);
+    return found;
+}
+
+int TestDisplay::addMonitor(const QString &name, const QRect &geometry)
+{
+    const Atom atom = XInternAtom(m_display, name.toUtf8().constData(), False);
+    XRRMonitorInfo *monitor = XRRAllocateMonitor(m_display, 0);
+    monitor->name = atom;
+    monitor->x = geometry.x();
+    monitor->y = geometry.y();
+    monitor->width = geometry.width();
+    monitor->height = geometry.height();
+    // Millimetres; any non-zero size.
+    monitor->mwidth = geometry.width() / 4;
+    monitor->mheight = geometry.height() / 4;
+    XRRSetMonitor(m_display, DefaultRootWindow(m_display), monitor);
+    XRRFreeMonitors(monitor);
+    XSync(m_display, False);
+    return int(atom);
+}
+
+void TestDisplay::deleteMonitor(const QString &name)
+{
+    XRRDeleteMonitor(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, name.toUtf8().constData(), False));
+    XSync(m_display, False);
+}
+
+void TestDisplay::sync()
+{
+    XSync(m_display, False);
+}
+
+bool WindowManager::start()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    if (!m_process.waitForStarted())
+        return false;
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+    bool running = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!running && timer.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, after = 0;
+        unsigned char *data = nullptr;
+        XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW, &type, &format, &items,
+                           &after, &data);
+        running = items > 0;
+        if (data)
+            XFree(data);
+        if (!running)
+            QThread::msleep(20);
+    }
+    XCloseDisplay(display);
+    if (!running)
+        return false;
+    // The manager announces itself before it takes on new windows: map a probe window
+    // until it is managed (a map it missed is not seen again).
+    TestDisplay probe;
+    const unsigned long window = probe.createWindow(QRect(0, 0, 10, 10), 0, QStringLiteral("probe"));
+    bool managed = false;
+    timer.restart();
+    while (!managed && timer.elapsed() < 20000) {
+        for (int i = 0; i < 25 && !managed; ++i) {
+            managed = probe.isManaged(window);
+            if (!managed)
+                QThread::msleep(20);
+        }
+        if (!managed) {
+            XUnmapWindow(probe.m_display, window);
+            XMapWindow(probe.m_display, window);
+            probe.sync();
+        }
+    }
+    probe.destroy(window);
+    return managed;
+}
+
+WindowManager::~WindowManager()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+} // namespace testsupport

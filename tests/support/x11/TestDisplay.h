@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QProcess>
+#include <QRect>
+#include <QString>
+
+// Xlib's Display, without its macros in the tests.
+struct _XDisplay;
+
+namespace testsupport {
+
+// The test's own connection to the X display (DISPLAY) for making what a capture test
+// looks at: plain windows of one colour, RandR monitors, and a window manager.
+class TestDisplay
+{
+public:
+    TestDisplay();
+    ~TestDisplay();
+
+    bool isOpen() const;
+
+    // A mapped window filled with the colour (0xRRGGBB). Override-redirect windows are
+    // left alone by a window manager (pictures for screen capture); others are managed
+    // and get a title.
+    unsigned long createWindow(const QRect &geometry, unsigned int rgb, const QString &title = {},
+                               bool overrideRedirect = false);
+    void setTitle(unsigned long window, const QString &title);
+    void resize(unsigned long window, int width, int height);
+    void unmap(unsigned long window);
+    void destroy(unsigned long window);
+    // Whether a window manager has taken the window on (WM_STATE set and normal).
+    bool isManaged(unsigned long window);
+
+    // Adds a RandR monitor of that name over the rectangle; its id is the name's atom,
+    // as the screen capturer gives it.
+    int addMonitor(const QString &name, const QRect &geometry);
+    void deleteMonitor(const QString &name);
+
+    void sync();
+
+private:
+    friend class WindowManager;
+    _XDisplay *m_display = nullptr;
+};
+
+// A window manager (openbox) on DISPLAY for the test's lifetime; window lists only name
+// windows a window manager has taken on.
+class WindowManager
+{
+public:
+    // Waits until the manager announces itself on the root window.
+    bool start();
+    ~WindowManager();
+
+private:
+    QProcess m_process;
+};
+
+} // namespace testsupport
