@@ -38,6 +38,55 @@ webrtc::PeerConnectionInterface::RTCConfiguration rtcConfiguration(const IceServ
     return configuration;
 }
 
+using Description = std::shared_ptr<std::unique_ptr<webrtc::SessionDescriptionInterface>>;
+
+// The description of an SDP text, in a holder a posted task can take it from; null (with
+// the parse error logged) when the text or its type does not parse.
+Description parseDescription(const QString &type, const QString &sdp)
+{
+    const absl::optional<webrtc::SdpType> sdpType = webrtc::SdpTypeFromString(type.toStdString());
+    if (!sdpType) {
+        qWarning() << "Unknown SDP type" << type;
+        return nullptr;
+    }
+    webrtc::SdpParseError error;
+    std::unique_ptr<webrtc::SessionDescriptionInterface> description =
+        webrtc::CreateSessionDescription(*sdpType, sdp.toStdString(), &error);
+    if (!description) {
+        qWarning() << "Error creating SDP in line" << QString::fromStdString(error.line) << ":"
+                   << QString::fromStdString(error.description);
+        return nullptr;
+    }
+    return std::make_shared<std::unique_ptr<webrtc::SessionDescriptionInterface>>(std::move(description));
+}
+
+// Whether a local or remote description of this kind may be applied in the signalling
+// state; logs the discard otherwise. Offers go out from stable or with our own offer out
+// (local) and come in at stable or over the far end's earlier offer (remote); answers
+// follow the other side's offer.
+bool applicable(webrtc::SdpType kind, int32_t state, bool local)
+{
+    using Interface = webrtc::PeerConnectionInterface;
+    const char *side = local ? "Local" : "Remote";
+    switch (kind) {
+    case webrtc::SdpType::kOffer:
+        if (state == Interface::kStable || state == (local ? Interface::kHaveLocalOffer : Interface::kHaveRemoteOffer))
+            return true;
+        qWarning().noquote() << "Call state is" << state << QStringLiteral("Discarding %1 Offer SDP.").arg(QLatin1String(side));
+        return false;
+    case webrtc::SdpType::kAnswer:
+        if (local ? (state == Interface::kHaveLocalPrAnswer || state == Interface::kHaveRemoteOffer)
+                  : (state == Interface::kHaveLocalOffer || state == Interface::kHaveRemotePrAnswer))
+            return true;
+        qWarning().noquote() << "Call state is" << state << QStringLiteral("Discarding %1 Answer SDP.").arg(QLatin1String(side));
+        return false;
+    default:
+        break;
+    }
+    qWarning().noquote() << QStringLiteral("Discarding %1 SDP as it's not an Offer or an Answer.").arg(QLatin1String(side));
+    return false;
+}
+
 } // namespace
 
 QString stateName(Peer::State state)
@@ -84,6 +133,8 @@ Peer::~Peer()
     appliedCandidates.clear();
     qDeleteAll(storedCandidates);
     storedCandidates.clear();
+    // The sources are shared with other calls and outlive this peer.
+    WebRTCCore::instance()->forgetCapturerListener(capturerListener);
     delete capturerListener;
     capturerListener = nullptr;
     // The observers live on while a request still pending in the library holds them;
@@ -313,39 +364,13 @@ void Peer::onCreateSDPSuccess(const QString &type, const QString &sdp)
         qWarning() << "PeerConnection is NULL";
         return;
     }
-    const QString rewritten = setMaxBitrate(preferredCodec(sdp));
-    const absl::optional<webrtc::SdpType> sdpType = webrtc::SdpTypeFromString(type.toStdString());
-    if (!sdpType)
+    auto shared = parseDescription(type, setMaxBitrate(preferredCodec(sdp)));
+    if (!shared)
         return;
-    webrtc::SdpParseError error;
-    std::unique_ptr<webrtc::SessionDescriptionInterface> description =
-        webrtc::CreateSessionDescription(*sdpType, rewritten.toStdString(), &error);
-    if (!description) {
-        qWarning() << "Error creating SDP in line" << QString::fromStdString(error.line) << ":"
-                   << QString::fromStdString(error.description);
-        return;
-    }
     // The state check and the request are one step for the signalling thread.
-    auto shared = std::make_shared<std::unique_ptr<webrtc::SessionDescriptionInterface>>(std::move(description));
     onSignalingThread([this, shared] {
-        const int32_t state = signalingState;
-        const webrtc::SdpType kind = (*shared)->GetType();
-        if (kind == webrtc::SdpType::kOffer) {
-            if (state != webrtc::PeerConnectionInterface::kStable
-                && state != webrtc::PeerConnectionInterface::kHaveLocalOffer) {
-                qWarning() << "Call state is" << state << "Discarding Local Offer SDP.";
-                return;
-            }
-        } else if (kind == webrtc::SdpType::kAnswer) {
-            if (state != webrtc::PeerConnectionInterface::kHaveLocalPrAnswer
-                && state != webrtc::PeerConnectionInterface::kHaveRemoteOffer) {
-                qWarning() << "Call state is" << state << "Discarding Local Answer SDP.";
-                return;
-            }
-        } else {
-            qWarning() << "Discarding Local SDP as it's not an Offer or an Answer.";
+        if (!applicable((*shared)->GetType(), signalingState, true))
             return;
-        }
         peerConnection->SetLocalDescription(std::move(*shared), setLocalObserver);
     });
 }
@@ -374,31 +399,29 @@ void Peer::onSetRemoteDescriptionSuccess()
 {
 }
 
-void Peer::onCreateSDPFailure(const QString &error)
+// Nothing is retried: the call sees the connection close.
+void Peer::closeAfterFailure(const char *what, const QString &error)
 {
-    qWarning() << "Error creating SDP:" << error;
+    qWarning() << what << error;
     if (peerConnection) {
         qDebug() << "Closing the peer";
         peerClose();
     }
+}
+
+void Peer::onCreateSDPFailure(const QString &error)
+{
+    closeAfterFailure("Error creating SDP:", error);
 }
 
 void Peer::onSetLocalDescriptionFailure(const QString &error)
 {
-    qWarning() << "Error setting Local description:" << error;
-    if (peerConnection) {
-        qDebug() << "Closing the peer";
-        peerClose();
-    }
+    closeAfterFailure("Error setting Local description:", error);
 }
 
 void Peer::onSetRemoteDescriptionFailure(const QString &error)
 {
-    qWarning() << "Error setting Remote description:" << error;
-    if (peerConnection) {
-        qDebug() << "Closing the peer";
-        peerClose();
-    }
+    closeAfterFailure("Error setting Remote description:", error);
 }
 
 void Peer::setSessionDescription(const QString &type, const QString &sdp)
@@ -408,40 +431,17 @@ void Peer::setSessionDescription(const QString &type, const QString &sdp)
         qWarning() << "PeerConnection is NULL";
         return;
     }
-    const absl::optional<webrtc::SdpType> sdpType = webrtc::SdpTypeFromString(type.toStdString());
-    if (!sdpType) {
-        qWarning() << "Unknown SDP type" << type;
+    auto shared = parseDescription(type, sdp);
+    if (!shared)
         return;
-    }
-    webrtc::SdpParseError error;
-    std::unique_ptr<webrtc::SessionDescriptionInterface> description =
-        webrtc::CreateSessionDescription(*sdpType, sdp.toStdString(), &error);
-    if (!description) {
-        qWarning() << "Error creating SDP in line" << QString::fromStdString(error.line) << ":"
-                   << QString::fromStdString(error.description);
-        return;
-    }
-    auto shared = std::make_shared<std::unique_ptr<webrtc::SessionDescriptionInterface>>(std::move(description));
     onSignalingThread([this, shared, sdp] {
-        const int32_t state = signalingState;
         const webrtc::SdpType kind = (*shared)->GetType();
+        if (!applicable(kind, signalingState, false))
+            return;
+        // The far end's video bandwidth goes into the answer to this offer.
         if (kind == webrtc::SdpType::kOffer) {
-            if (state != webrtc::PeerConnectionInterface::kStable
-                && state != webrtc::PeerConnectionInterface::kHaveRemoteOffer) {
-                qWarning() << "Call state is" << state << "Discarding Remote Offer SDP.";
-                return;
-            }
             if (const uint32_t bandwidth = sdp::remoteVideoBandwidthKbps(sdp))
                 remoteVideoBitrate = bandwidth;
-        } else if (kind == webrtc::SdpType::kAnswer) {
-            if (state != webrtc::PeerConnectionInterface::kHaveLocalOffer
-                && state != webrtc::PeerConnectionInterface::kHaveRemotePrAnswer) {
-                qWarning() << "Call state is" << state << "Discarding Remote Answer SDP.";
-                return;
-            }
-        } else {
-            qWarning() << "Discarding Remote SDP as it's not an Offer or an Answer.";
-            return;
         }
         peerConnection->SetRemoteDescription(std::move(*shared), setRemoteObserver);
     });

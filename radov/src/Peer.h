@@ -232,6 +232,7 @@ private:
 
     // The bodies of the operations above, on the signalling thread.
     void closeNow();
+    void closeAfterFailure(const char *what, const QString &error);
     bool addTrackNow(const TrackConfig &config, const QString &streamId);
     bool removeTrackNow(const TrackConfig &config);
     bool changeTracksWithOffer(const QList<TrackConfig> &configs, const QString &streamId, TrackTask::Kind kind);
@@ -275,5 +276,3 @@ private:
 };
 
 } // namespace radov
-
-Q_DECLARE_METATYPE(radov::TrackTask)

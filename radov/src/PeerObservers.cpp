@@ -11,6 +11,20 @@ QString message(const webrtc::RTCError &error)
     return QString::fromUtf8(error.message());
 }
 
+// The end of setting a description: success, or the warning and failure with the
+// library's message.
+template<typename Observer>
+void report(Observer *observer, const webrtc::RTCError &error, const char *function)
+{
+    if (error.ok()) {
+        Q_EMIT observer->success();
+        return;
+    }
+    const QString text = message(error);
+    qWarning() << function << text;
+    Q_EMIT observer->failure(text);
+}
+
 } // namespace
 
 void RefCountedAdapter::addReference() const
@@ -77,13 +91,7 @@ SetLocalDescriptionObserver::SetLocalDescriptionObserver(QObject *parent)
 
 void SetLocalDescriptionObserver::OnSetLocalDescriptionComplete(webrtc::RTCError error)
 {
-    if (error.ok()) {
-        Q_EMIT success();
-        return;
-    }
-    const QString text = message(error);
-    qWarning() << Q_FUNC_INFO << text;
-    Q_EMIT failure(text);
+    report(this, error, Q_FUNC_INFO);
 }
 
 SetRemoteDescriptionObserver::SetRemoteDescriptionObserver(QObject *parent)
@@ -93,13 +101,7 @@ SetRemoteDescriptionObserver::SetRemoteDescriptionObserver(QObject *parent)
 
 void SetRemoteDescriptionObserver::OnSetRemoteDescriptionComplete(webrtc::RTCError error)
 {
-    if (error.ok()) {
-        Q_EMIT success();
-        return;
-    }
-    const QString text = message(error);
-    qWarning() << Q_FUNC_INFO << text;
-    Q_EMIT failure(text);
+    report(this, error, Q_FUNC_INFO);
 }
 
 DataChannelObserver::DataChannelObserver(QObject *parent)

@@ -49,6 +49,24 @@ rtc::scoped_refptr<Entry> findById(const std::vector<rtc::scoped_refptr<Entry>> 
     return nullptr;
 }
 
+template<typename Entry>
+std::optional<std::string> idOf(const rtc::scoped_refptr<Entry> &entry)
+{
+    return entry ? std::optional<std::string>(entry->id()) : std::nullopt;
+}
+
+// The track of a sender or receiver, with the warning when there is none.
+template<typename Entry>
+rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> trackOf(const rtc::scoped_refptr<Entry> &entry,
+                                                              const QString &uuid, const char *name)
+{
+    if (!entry) {
+        qWarning() << "No exist a" << name << "with id" << uuid << "in the PeerConnection";
+        return nullptr;
+    }
+    return entry->track();
+}
+
 } // namespace
 
 // Batches and queued changes
@@ -374,26 +392,13 @@ rtc::scoped_refptr<webrtc::RtpTransceiverInterface> Peer::getTransceiver(const Q
 
 rtc::scoped_refptr<webrtc::RtpSenderInterface> Peer::getSender(const QString &uuid)
 {
-    if (!peerConnection) {
-        qWarning() << "PeerConnection is NULL";
-        return nullptr;
-    }
-    return findById(peerGetSenders(), uuid, "RtpSenderInterface",
-                    [](const rtc::scoped_refptr<webrtc::RtpSenderInterface> &sender) {
-                        return sender ? std::optional<std::string>(sender->id()) : std::nullopt;
-                    });
+    // Without a connection the list is empty, after its warning.
+    return findById(peerGetSenders(), uuid, "RtpSenderInterface", idOf<webrtc::RtpSenderInterface>);
 }
 
 rtc::scoped_refptr<webrtc::RtpReceiverInterface> Peer::getReceiver(const QString &uuid)
 {
-    if (!peerConnection) {
-        qWarning() << "PeerConnection is NULL";
-        return nullptr;
-    }
-    return findById(peerGetReceivers(), uuid, "RtpReceiverInterface",
-                    [](const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver) {
-                        return receiver ? std::optional<std::string>(receiver->id()) : std::nullopt;
-                    });
+    return findById(peerGetReceivers(), uuid, "RtpReceiverInterface", idOf<webrtc::RtpReceiverInterface>);
 }
 
 rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::getSenderTrack(const QString &uuid)
@@ -402,12 +407,7 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::getSenderTrack(const
         qWarning() << "PeerConnection is NULL";
         return nullptr;
     }
-    rtc::scoped_refptr<webrtc::RtpSenderInterface> sender = getSender(uuid);
-    if (!sender) {
-        qWarning() << "No exist a RtpSenderInterface with id" << uuid << "in the PeerConnection";
-        return nullptr;
-    }
-    return sender->track();
+    return trackOf(getSender(uuid), uuid, "RtpSenderInterface");
 }
 
 rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::getReceiverTrack(const QString &uuid)
@@ -416,12 +416,7 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> Peer::getReceiverTrack(con
         qWarning() << "PeerConnection is NULL";
         return nullptr;
     }
-    rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiver = getReceiver(uuid);
-    if (!receiver) {
-        qWarning() << "No exist a RtpReceiverInterface with id" << uuid << "in the PeerConnection";
-        return nullptr;
-    }
-    return receiver->track();
+    return trackOf(getReceiver(uuid), uuid, "RtpReceiverInterface");
 }
 
 std::vector<rtc::scoped_refptr<webrtc::RtpSenderInterface>> Peer::peerGetSenders()

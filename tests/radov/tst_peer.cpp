@@ -385,6 +385,40 @@ private Q_SLOTS:
         QVERIFY(link.offerer.hasActiveTracks(PeerConfig::local));
     }
 
+    // A removed track leaves the far end (which drops what it knew of it); added again
+    // under the same label it keeps its media stream id and gets a new track id.
+    void removeAndAddAgain()
+    {
+        PeerLink link;
+        QVERIFY(connectPair(link));
+        QSignalSpy removedHere(&link.offerer, &Peer::localTrackRemoved);
+        QSignalSpy removedThere(&link.answerer, &Peer::remoteTrackRemoved);
+        const QString screen = TrackConfig::SCREEN_AD_TRACK_STR;
+        runBatch(link.offerer, {addAction(TrackConfig::screenAD, screen)});
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 1, kConnectMs);
+        QVERIFY(settled(link));
+        const TrackConfig first = link.offerer.config().findTrackById(PeerConfig::local, screen);
+
+        runBatch(link.offerer, {removeAction(TrackConfig::screenAD, screen)});
+        QTRY_COMPARE_WITH_TIMEOUT(removedThere.count(), 1, kConnectMs);
+        QCOMPARE(removedThere.first(), (QVariantList{screen, QStringLiteral("video")}));
+        QCOMPARE(removedHere.count(), 1);
+        QCOMPARE(removedHere.first(), (QVariantList{screen, first.uuid()}));
+        QVERIFY(settled(link));
+        const TrackConfig removed = link.offerer.config().findTrackById(PeerConfig::local, screen);
+        QVERIFY(!removed.active());
+        QVERIFY(link.answerer.config().findTrackById(PeerConfig::remote, screen).empty());
+
+        runBatch(link.offerer, {addAction(TrackConfig::screenAD, screen)});
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 2, kConnectMs);
+        QVERIFY(settled(link));
+        const TrackConfig again = link.offerer.config().findTrackById(PeerConfig::local, screen);
+        QVERIFY(again.active());
+        QCOMPARE(again.mediaStreamId(), first.mediaStreamId());
+        QVERIFY(again.uuid() != first.uuid());
+        QVERIFY(link.answerer.config().findTrackById(PeerConfig::remote, screen).active());
+    }
+
     // Pausing and resuming switch the track, and nothing is negotiated.
     void pauseAndResume()
     {
