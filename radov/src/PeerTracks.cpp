@@ -578,14 +578,23 @@ void changeSinkOnWorker(webrtc::VideoTrackInterface *track, const std::function<
     }
     enum Progress { waiting, started, givenUp };
     auto progress = std::make_shared<std::atomic<int>>(waiting);
-    const rtc::scoped_refptr<webrtc::VideoTrackInterface> held(track);
+    rtc::Thread *signaling = WebRTCCore::instance()->signalingThread();
     const bool done = asyncWithTimeout(
         worker,
-        [progress, held, change] {
+        [progress, held = rtc::scoped_refptr<webrtc::VideoTrackInterface>(track), change, signaling]() mutable {
+            // The track's last reference must not go here: its proxy would wait for the
+            // signalling thread, which may be waiting for this one.
+            auto release = [&held, signaling] {
+                if (signaling)
+                    signaling->PostTask([track = std::move(held)] {});
+            };
             int expected = waiting;
-            if (!progress->compare_exchange_strong(expected, started))
+            if (!progress->compare_exchange_strong(expected, started)) {
+                release();
                 return false;
+            }
             change();
+            release();
             return true;
         },
         false, kAsyncTimeoutMs);
