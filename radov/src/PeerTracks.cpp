@@ -67,6 +67,20 @@ rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> trackOf(const rtc::scoped_
     return entry->track();
 }
 
+// The track a receiver carries, or null with the warning of what is missing.
+rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> receivedTrack(
+    const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver)
+{
+    if (!receiver) {
+        qWarning() << "The RtpReceiverInterface of the transceiver is NULL";
+        return nullptr;
+    }
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = receiver->track();
+    if (!track)
+        qWarning() << "The MediaStreamTrackInterface of the RtpReceiverInterface is NULL";
+    return track;
+}
+
 } // namespace
 
 // Batches and queued changes
@@ -671,15 +685,9 @@ void Peer::replaceCameraTracks(bool withNewTrack)
 void Peer::OnTrack(rtc::scoped_refptr<webrtc::RtpTransceiverInterface> transceiver)
 {
     rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiver = transceiver ? transceiver->receiver() : nullptr;
-    if (!receiver) {
-        qWarning() << "The RtpReceiverInterface of the transceiver is NULL";
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = receivedTrack(receiver);
+    if (!track)
         return;
-    }
-    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = receiver->track();
-    if (!track) {
-        qWarning() << "The MediaStreamTrackInterface of the RtpReceiverInterface is NULL";
-        return;
-    }
     const QString receiverId = QString::fromStdString(receiver->id());
     const std::vector<std::string> streamIds = receiver->stream_ids();
     TrackConfig found;
@@ -707,15 +715,9 @@ void Peer::OnTrack(rtc::scoped_refptr<webrtc::RtpTransceiverInterface> transceiv
 
 void Peer::OnRemoveTrack(rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiver)
 {
-    if (!receiver) {
-        qWarning() << "The RtpReceiverInterface of the transceiver is NULL";
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = receivedTrack(receiver);
+    if (!track)
         return;
-    }
-    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = receiver->track();
-    if (!track) {
-        qWarning() << "The MediaStreamTrackInterface of the RtpReceiverInterface is NULL";
-        return;
-    }
     const QString receiverId = QString::fromStdString(receiver->id());
     TrackConfig found;
     {
