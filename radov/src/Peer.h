@@ -1,34 +1,278 @@
 #pragma once
 
+// For the WebRTC wrapper's own sources: the peer is the observer of its WebRTC
+// connection, so this header names WebRTC types.
+
 #include "radov/src/IceServers.h"
 #include "radov/src/PeerConfig.h"
+#include "radov/src/TrackConfig.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
+#include <QSize>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "api/peer_connection_interface.h"
+
+namespace cricket {
+class BasicPortAllocator;
+}
+
+namespace rtc {
+class Thread;
+}
 
 namespace radov {
 
+class CreateSDPObserver;
 class PeerAction;
+class ProxyConfig;
+class SetLocalDescriptionObserver;
+class SetRemoteDescriptionObserver;
+class StatsCollectorCallback;
+class VideoCapturerListenerImpl;
 
-// One WebRTC peer connection of a call. So far it holds what the call's action executor
-// drives; the peer connection itself arrives with the WebRTC core.
-class Peer : public QObject
+// One queued change of a local track, waiting for the end of a negotiation.
+struct TrackTask
+{
+    enum Kind : int32_t {
+        add = 0,
+        remove = 1,
+    };
+
+    TrackConfig config;
+    // The stream id given with an add; null for a removal.
+    QString streamId;
+    int32_t kind = add;
+};
+
+// The WebRTC peer connection of one call: its local and remote tracks, offers and
+// answers with the client's SDP rewriting, ICE candidates, the data channel and per-track
+// statistics. Made and owned by the call, which talks to it through its signals.
+//
+// Threads: the negotiation state (the flags, queued track changes and stored candidates)
+// is only ever touched on the library's signalling thread, where the library calls every
+// observer operation. Operations called from the call's thread or action thread that
+// read or change it are run there (waiting at most kAsyncTimeoutMs), so each one is one
+// step as the library's notifications see it. The track lists and statistics callbacks,
+// which the call's thread also reads, are guarded by a lock that is never held while the
+// library is called or a signal is emitted.
+class Peer : public QObject, public webrtc::PeerConnectionObserver
 {
     Q_OBJECT
 
 public:
-    Peer(const PeerConfig &config, const IceServers &iceServers, QObject *parent = nullptr);
+    enum State : int32_t {
+        Idle = 0,
+        New = 1,
+        Completed = 2,
+        Connecting = 3,
+        Connected = 4,
+        Disconnected = 5,
+        Failed = 6,
+        Closed = 7,
+    };
+    Q_ENUM(State)
+
+    Peer(const PeerConfig &config, const IceServers &servers, QObject *parent = nullptr);
+    ~Peer() override;
+
+    // Removes every local track, stops every transceiver, drops the statistics and the
+    // track lists and closes the connection.
+    virtual void close();
+    virtual State state() const;
+    virtual void setState(const State &state);
+    // Starts the call from the offering side: the data channel it creates starts the
+    // first negotiation.
+    virtual void call();
 
     PeerConfig config() const;
 
-    // Applies a batch of queued changes in order, skipping null entries, with one offer
-    // when any of them changed a track. Runs on the call's action thread; the actions
-    // stay the caller's.
+    // Local tracks. A change that arrives while a negotiation is under way waits for its
+    // end and is then carried out with an offer of its own.
+    // Applies a batch of changes in order, skipping null entries, with one offer when any
+    // of them changed a track. The actions stay the caller's.
     virtual void actions(QList<PeerAction *> actions);
+    bool addTrack(const TrackConfig &config, const QString &streamId);
+    bool removeTrack(const TrackConfig &config);
+    void addTrackWithOffer(const QList<TrackConfig> &configs, const QString &streamId);
+    void removeTrackWithOffer(const QList<TrackConfig> &configs);
+    void restartIce();
+    // Switch a track on or off without renegotiation.
+    void pauseTrack(const TrackConfig &config, const PeerConfig::TrackCourse &course);
+    void resumeTrack(const TrackConfig &config, const PeerConfig::TrackCourse &course);
+    bool hasTrack(const PeerConfig::TrackCourse &course, const TrackConfig &config);
+    bool hasActiveTracks(const PeerConfig::TrackCourse &course) const;
+    bool isSignalingStable() const;
+    // The far end's ids of the track it announced under id.
+    void setTrackUuid(const QString &id, const QString &uuid, const QString &mediaStreamId);
+    // Renderers of remote video tracks.
+    void addSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    void removeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    // Puts the selected camera on every local camera track's sender, or takes it off.
+    void changeDevice();
+    void removeDevice();
+
+    // Signalling input from the far end.
+    void setSessionDescription(const QString &type, const QString &sdp);
+    void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
+    rtc::scoped_refptr<webrtc::DataChannelInterface> dataChannel() const;
+
+    // Statistics: each report arrives as localReportCompleted or remoteReportCompleted.
+    void getLocalStats();
+    void getRemoteStats();
+
+    // The SDP rewriting, with the core's current settings.
+    QString preferredCodec(const QString &sdp) const;
+    QString setMaxBitrate(const QString &sdp) const;
+
+    // Library look-ups by WebRTC track id.
+    rtc::scoped_refptr<webrtc::RtpTransceiverInterface> getTransceiver(const QString &uuid);
+    rtc::scoped_refptr<webrtc::RtpSenderInterface> getSender(const QString &uuid);
+    rtc::scoped_refptr<webrtc::RtpReceiverInterface> getReceiver(const QString &uuid);
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> getSenderTrack(const QString &uuid);
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> getReceiverTrack(const QString &uuid);
+    std::vector<rtc::scoped_refptr<webrtc::RtpTransceiverInterface>> peerGetTransceivers();
+    std::vector<rtc::scoped_refptr<webrtc::RtpSenderInterface>> peerGetSenders();
+    std::vector<rtc::scoped_refptr<webrtc::RtpReceiverInterface>> peerGetReceivers();
+
+    // Sinks are attached on the library's worker thread; the callback gets the result.
+    // An attachment that the worker thread does not start within the limit is given up
+    // for good: it never happens later.
+    void videoTrackAddSink(webrtc::VideoTrackInterface *track, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    void videoTrackAddSink(webrtc::VideoTrackInterface *track, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink,
+                           const std::function<void(webrtc::RTCError)> &callback);
+    void videoTrackRemoveSink(webrtc::VideoTrackInterface *track, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink);
+    void videoTrackRemoveSink(webrtc::VideoTrackInterface *track, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink,
+                              const std::function<void(webrtc::RTCError)> &callback);
+
+    // The library's observer operations, on its signalling thread.
+    void OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState state) override;
+    void OnAddStream(rtc::scoped_refptr<webrtc::MediaStreamInterface> stream) override;
+    void OnRemoveStream(rtc::scoped_refptr<webrtc::MediaStreamInterface> stream) override;
+    void OnDataChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> channel) override;
+    void OnRenegotiationNeeded() override;
+    void OnIceSelectedCandidatePairChanged(const cricket::CandidatePairChangeEvent &event) override;
+    void OnIceConnectionChange(webrtc::PeerConnectionInterface::IceConnectionState state) override;
+    void OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState state) override;
+    void OnIceGatheringChange(webrtc::PeerConnectionInterface::IceGatheringState state) override;
+    void OnIceCandidate(const webrtc::IceCandidateInterface *candidate) override;
+    void OnIceCandidatesRemoved(const std::vector<cricket::Candidate> &candidates) override;
+    void OnIceConnectionReceivingChange(bool receiving) override;
+    void OnTrack(rtc::scoped_refptr<webrtc::RtpTransceiverInterface> transceiver) override;
+    void OnRemoveTrack(rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiver) override;
+
+    static State peerState(const webrtc::PeerConnectionInterface::IceConnectionState &state, State current);
+    static State peerState(const webrtc::PeerConnectionInterface::PeerConnectionState &state);
+
+Q_SIGNALS:
+    void stateChanged();
+    void sdpCreated(const QString &type, const QString &sdp);
+    void iceAdded(const QString &sdp_mid, const int &sdp_mline_index, const QString &sdp);
+    void remoteTrackAdded(const QString &id, const QString &trackType);
+    void remoteTrackRemoved(const QString &id, const QString &trackType);
+    void localTrackAdded(const QString &radovId, const QString &trackId, QString webrtcId);
+    void localTrackRemoved(const QString &radovId, QString webrtcId);
+    void localReportCompleted(const QString &descriptor, const QString &report);
+    void remoteReportCompleted(const QString &descriptor, const QString &report);
+    void dataChannelAdded();
+    void signalingChanged();
+    void trackError();
+    void resolutionChanged(const QSize &size);
+
+protected:
+    // Hands one remote candidate to the connection (a seam for tests).
+    virtual bool peerAddIceCandidate(const webrtc::IceCandidateInterface *candidate);
+    void peerCreateOffer();
+    void peerCreateAnswer();
+    void peerClose();
+    void peerCreateDataChannel();
+    webrtc::RTCError peerStopTransceiver(const rtc::scoped_refptr<webrtc::RtpTransceiverInterface> &transceiver);
+    void peerStopTransceiver(const rtc::scoped_refptr<webrtc::RtpTransceiverInterface> &transceiver,
+                             const std::function<void(webrtc::RTCError)> &done);
+    bool mediaTrackSetEnabled(const rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> &track, bool enabled);
+    bool setNetworkPriority(const rtc::scoped_refptr<webrtc::RtpSenderInterface> sender,
+                            const webrtc::Priority priority);
+    void addStatsForTrack(const PeerConfig::TrackCourse &course, const TrackConfig &config);
+    void removeStatsForTrack(const PeerConfig::TrackCourse &course, const TrackConfig &config);
+    void removeStats();
+    void peerGetStats(const rtc::scoped_refptr<webrtc::RtpSenderInterface> &sender,
+                      const rtc::scoped_refptr<webrtc::RTCStatsCollectorCallback> &callback);
+    void peerGetStats(const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver,
+                      const rtc::scoped_refptr<webrtc::RTCStatsCollectorCallback> &callback);
+    // The port allocator of a new connection, over the core's network manager and
+    // shared socket factory; null without them.
+    std::unique_ptr<cricket::BasicPortAllocator> configureProxy(const ProxyConfig &config);
+
+private Q_SLOTS:
+    void onCreateSDPSuccess(const QString &type, const QString &sdp);
+    void onCreateSDPFailure(const QString &error);
+    void onSetLocalDescriptionSuccess();
+    void onSetLocalDescriptionFailure(const QString &error);
+    void onSetRemoteDescriptionSuccess();
+    void onSetRemoteDescriptionFailure(const QString &error);
 
 private:
-    PeerConfig m_config;
-    IceServers m_iceServers;
+    using StatsCallbacks = QMap<QString, rtc::scoped_refptr<StatsCollectorCallback>>;
+
+    // Runs work on the signalling thread and waits for it (at once when called there);
+    // returns fallback when it does not run in time or the peer is going.
+    template<typename Work, typename Result>
+    Result onSignalingThread(Work work, Result fallback);
+    template<typename Work>
+    void onSignalingThread(Work work);
+    bool isSignalingThread() const;
+
+    // The bodies of the operations above, on the signalling thread.
+    void closeNow();
+    void closeAfterFailure(const char *what, const QString &error);
+    bool addTrackNow(const TrackConfig &config, const QString &streamId);
+    bool removeTrackNow(const TrackConfig &config);
+    bool changeTracksWithOffer(const QList<TrackConfig> &configs, const QString &streamId, TrackTask::Kind kind);
+    bool negotiationUnderWay() const;
+    void queueTrackTask(const TrackConfig &config, const QString &streamId, TrackTask::Kind kind);
+    void setTrackEnabled(const TrackConfig &config, const PeerConfig::TrackCourse &course, bool enabled);
+    void changeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink, bool add);
+    void replaceCameraTracks(bool withNewTrack);
+    // After a return to stable: an owed offer, else the queued track changes until one
+    // makes an offer, else the stored candidates.
+    void scheduleStableWork();
+    void doStableWork();
+    void applyStoredCandidates();
+    StatsCallbacks &statsCallbacks(const PeerConfig::TrackCourse &course);
+
+    PeerConfig peerConfig;
+    rtc::scoped_refptr<webrtc::PeerConnectionInterface> peerConnection;
+    std::atomic<State> currentState{Idle};
+    // Signalling thread only.
+    bool negotiationEnabled = true;
+    bool offerPending = false;
+    std::atomic<bool> localTracksChanged{false};
+    std::atomic<uint32_t> remoteVideoBitrate{0};
+    std::atomic<bool> offerInProgress{false};
+    QList<TrackTask> pendingTrackTasks;
+    QList<webrtc::IceCandidateInterface *> appliedCandidates;
+    QList<webrtc::IceCandidateInterface *> storedCandidates;
+    rtc::scoped_refptr<CreateSDPObserver> createSdpObserver;
+    rtc::scoped_refptr<SetLocalDescriptionObserver> setLocalObserver;
+    rtc::scoped_refptr<SetRemoteDescriptionObserver> setRemoteObserver;
+    rtc::scoped_refptr<webrtc::DataChannelInterface> channel;
+    StatsCallbacks localStatsCallbacks;
+    StatsCallbacks remoteStatsCallbacks;
+    std::atomic<int32_t> signalingState{webrtc::PeerConnectionInterface::kStable};
+    VideoCapturerListenerImpl *capturerListener = nullptr;
+
+    // Guards peerConfig, channel and the statistics callbacks.
+    mutable std::mutex m_mutex;
+    // Cleared when the peer goes: work it posted that has not started yet does nothing.
+    std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
 };
 
 } // namespace radov

@@ -325,6 +325,17 @@ void WebRTCCore::releaseOnWorker(rtc::scoped_refptr<CapturerTrackSource> source)
         m_workerThread.get(), [source = std::move(source)]() mutable { source = nullptr; }, kAsyncTimeoutMs);
 }
 
+void WebRTCCore::forgetCapturerListener(VideoCapturerListener *listener)
+{
+    QList<rtc::scoped_refptr<CapturerTrackSource>> sources;
+    {
+        std::lock_guard<std::mutex> lock(m_mapMutex);
+        sources = m_videoSources.values();
+    }
+    for (const auto &source : sources)
+        source->forgetCapturerListener(listener);
+}
+
 rtc::scoped_refptr<CapturerTrackSource> WebRTCCore::storedSource(const QString &id) const
 {
     std::lock_guard<std::mutex> lock(m_mapMutex);

@@ -29,6 +29,11 @@ void BaseVideoCaptureImpl::RegisterCapturerListener(VideoCapturerListener *liste
     m_listener = listener;
 }
 
+void BaseVideoCaptureImpl::forgetCapturerListener(VideoCapturerListener *listener)
+{
+    m_listener.compare_exchange_strong(listener, nullptr);
+}
+
 VideoCapturerListener *BaseVideoCaptureImpl::capturerListener() const
 {
     return m_listener;

@@ -23,6 +23,8 @@ public:
 
     // Replaces the listener (null clears it); it is not owned.
     virtual void RegisterCapturerListener(VideoCapturerListener *listener);
+    // Clears the listener when it is this one (its owner is going); a later one stays.
+    void forgetCapturerListener(VideoCapturerListener *listener);
 
 protected:
     // The listener to report to from a capture thread, or null.

@@ -62,4 +62,10 @@ void CapturerTrackSource::RegisterCapturerListener(VideoCapturerListener *listen
         module->RegisterCapturerListener(listener);
 }
 
+void CapturerTrackSource::forgetCapturerListener(VideoCapturerListener *listener)
+{
+    if (auto *module = dynamic_cast<BaseVideoCaptureImpl *>(m_vcmCapturer->capturer()))
+        module->forgetCapturerListener(listener);
+}
+
 } // namespace radov

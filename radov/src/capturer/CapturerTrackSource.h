@@ -42,6 +42,7 @@ public:
     void SetCapability(const webrtc::VideoCaptureCapability &capability) const;
     // Only the wrapper's own modules take a listener; others ignore it.
     void RegisterCapturerListener(VideoCapturerListener *listener);
+    void forgetCapturerListener(VideoCapturerListener *listener);
 
 protected:
     explicit CapturerTrackSource(std::unique_ptr<VcmCapturer> capturer);
