@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QQmlEngine>
+#include <QtQml>
 
 #include <exception>
 
@@ -253,6 +254,11 @@ void AnalyticsManager::homeSettingsPressed()
 void AnalyticsManager::setClock(Clock clock)
 {
     m_clock = std::move(clock);
+}
+
+void registerAnalyticsQmlTypes()
+{
+    qmlRegisterSingletonType<AnalyticsManager>("Corvane", 1, 0, "Analytics", &AnalyticsManager::instanceOfAnalytics);
 }
 
 } // namespace corvane::client

@@ -85,4 +85,7 @@ private:
     bool m_userTracked = false;
 };
 
+// Registers the manager as the singleton "Analytics" of QML module "Corvane" 1.0.
+void registerAnalyticsQmlTypes();
+
 } // namespace corvane::client

@@ -326,7 +326,7 @@ private Q_SLOTS:
     // The QML engine uses the manager without owning it: it stays after the engine.
     void qmlSingleton()
     {
-        qmlRegisterSingletonType<AnalyticsManager>("Corvane", 1, 0, "Analytics", &AnalyticsManager::instanceOfAnalytics);
+        corvane::client::registerAnalyticsQmlTypes();
         {
             QQmlEngine engine;
             QQmlComponent component(&engine);
