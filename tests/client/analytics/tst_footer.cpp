@@ -8,8 +8,6 @@
 #include <QtQml>
 #include <QtQuickTest>
 
-using corvane::client::AnalyticsManager;
-
 // The footer of the join panel, driven in a window, with the real analytics manager
 // storing its events in a data folder of the test's own.
 
@@ -33,8 +31,7 @@ public Q_SLOTS:
         configtest::usePrivateLocations(m_home.path());
         m_base.applicationAvailable();
         corvane::Globals::instance();
-        qmlRegisterSingletonType<AnalyticsManager>("Corvane", 1, 0, "Analytics",
-                                                   &AnalyticsManager::instanceOfAnalytics);
+        corvane::client::registerAnalyticsQmlTypes();
         qmlRegisterSingletonType<AnalyticsRows>("VelmoraTest", 1, 0, "AnalyticsRows",
                                                 [](QQmlEngine *, QJSEngine *) -> QObject * { return new AnalyticsRows(); });
     }
