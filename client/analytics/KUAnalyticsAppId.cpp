@@ -26,18 +26,28 @@ QString KUAnalyticsAppId::toString(KUAppId appId)
     return QString();
 }
 
+namespace {
+
+// The id's text split at its first hyphen: the part before it or after it; the whole
+// text when there is none.
+QString partOf(const QString &text, bool beforeHyphen)
+{
+    const int hyphen = text.indexOf(QLatin1Char('-'));
+    if (hyphen < 0)
+        return text;
+    return beforeHyphen ? text.left(hyphen) : text.mid(hyphen + 1);
+}
+
+} // namespace
+
 QString KUAnalyticsAppId::getType(KUAppId appId)
 {
-    const QString text = toString(appId);
-    const int hyphen = text.indexOf(QLatin1Char('-'));
-    return hyphen < 0 ? text : text.left(hyphen);
+    return partOf(toString(appId), true);
 }
 
 QString KUAnalyticsAppId::getPlatform(KUAppId appId)
 {
-    const QString text = toString(appId);
-    const int hyphen = text.indexOf(QLatin1Char('-'));
-    return hyphen < 0 ? text : text.mid(hyphen + 1);
+    return partOf(toString(appId), false);
 }
 
 } // namespace corvane::kuanalytics
