@@ -1,5 +1,6 @@
 #include "client/shell/Startup.h"
 
+#include "client/analytics/AnalyticsManager.h"
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/Globals.h"
 
@@ -63,6 +64,9 @@ void initialiseProcess()
     globals->setApiSSLConfig(apiClientFiles(), apiPassPhrase());
     QCoreApplication::setApplicationVersion(config->version());
     globals->headerLogSysInfo();
+    // Language changes reach analytics from here on; the manager's first use also
+    // configures the analytics library, whose events go to the data folder made above.
+    LanguageAnalytics::install(client::AnalyticsManager::instance());
 }
 
 } // namespace corvane::startup

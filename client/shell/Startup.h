@@ -25,8 +25,8 @@ QString apiPassPhrase();
 
 // The start-up steps between the application object and the user interface: names
 // from the build configuration, the process globals and logging, the local TLS pair,
-// the machine settings store, the API client certificate, the application version and
-// the log header.
+// the machine settings store, the API client certificate, the application version, the
+// log header, and the analytics manager as the translations' LanguageAnalytics.
 void initialiseProcess();
 
 } // namespace corvane::startup

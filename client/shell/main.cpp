@@ -1,3 +1,4 @@
+#include "client/analytics/AnalyticsManager.h"
 #include "client/sessions/Session.h"
 #include "client/shell/Startup.h"
 #include "qml/QmlResources.h"
@@ -16,10 +17,11 @@ int main(int argc, char *argv[])
 
     corvane::qml::initResources();
     // The enumerations the documents read (Session.TeacherStatusActive,
-    // WhiteBoardManager.ToolNone) and the canvas type "Whiteboard", before the first
-    // document is loaded.
+    // WhiteBoardManager.ToolNone), the canvas type "Whiteboard" and the singleton
+    // "Analytics", before the first document is loaded.
     corvane::registerSessionQmlTypes();
     corvane::registerWhiteboardQmlTypes();
+    corvane::client::registerAnalyticsQmlTypes();
     QQmlApplicationEngine engine;
     // The component library is the module "CustomComponents" under qrc:/CustomComponents.
     engine.addImportPath(QStringLiteral("qrc:/"));

@@ -1,4 +1,6 @@
+#include "client/analytics/AnalyticsManager.h"
 #include "client/config/AppConfigurationManager.h"
+#include "client/config/LanguageAnalytics.h"
 #include "client/config/Globals.h"
 #include "client/shell/Startup.h"
 #include "client/shell/VersionManager.h"
@@ -48,6 +50,9 @@ int scenarioStart(const QStringList &arguments)
     report("applicationVersion", QCoreApplication::applicationVersion());
     report("currentVersion", versions->property("currentVersion").toString());
     report("buildNumber", versions->property("buildNumber").toString());
+    report("languageAnalytics", corvane::LanguageAnalytics::instance() == corvane::client::AnalyticsManager::instance()
+                                    ? QStringLiteral("analytics manager")
+                                    : QStringLiteral("other"));
     return 0;
 }
 
@@ -140,6 +145,9 @@ private Q_SLOTS:
         QCOMPARE(run.results.value(QStringLiteral("applicationVersion")), QStringLiteral("2.3"));
         QCOMPARE(run.results.value(QStringLiteral("currentVersion")), QStringLiteral("2.3"));
         QCOMPARE(run.results.value(QStringLiteral("buildNumber")), QStringLiteral("41"));
+        // Language changes reach the analytics manager, whose events go to the data folder.
+        QCOMPARE(run.results.value(QStringLiteral("languageAnalytics")), QStringLiteral("analytics manager"));
+        QVERIFY(QFileInfo(data + QStringLiteral("/events.db")).isFile());
 
         // The header, in the log file and on the console.
         const QStringList header{

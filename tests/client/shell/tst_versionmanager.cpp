@@ -1,7 +1,7 @@
-#include "client/analytics/AnalyticsManager.h"
 #include "client/config/AppConfigurationManager.h"
 #include "client/network/NetworkAccessManager.h"
 #include "client/shell/VersionManager.h"
+#include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/shell/UpdateTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
@@ -12,8 +12,6 @@
 
 using corvane::AppConfigurationManager;
 using corvane::VersionManager;
-using corvane::client::AnalyticsManager;
-using corvane::kuanalytics::KUAnalyticsEvent;
 using testsupport::HttpsStubServer;
 using updatetest::announcement;
 using updatetest::json;
@@ -169,7 +167,7 @@ private Q_SLOTS:
     {
         QVERIFY(announce(newRelease()));
         VersionManager *manager = versions();
-        const int eventsBefore = AnalyticsManager::instance()->sentActionEvents().size();
+        const int eventsBefore = analyticstest::storedEventNames().size();
         QSignalSpy started(manager, &VersionManager::updateStartedChanged);
         QSignalSpy updating(manager, &VersionManager::receiverUpdating);
         QSignalSpy bytes(manager, &VersionManager::downloadBytesReceivedChanged);
@@ -180,8 +178,7 @@ private Q_SLOTS:
         QCOMPARE(manager->property("updateStarted").toBool(), true);
         QCOMPARE(started.size(), 1);
         QCOMPARE(updating.size(), 1);
-        QCOMPARE(AnalyticsManager::instance()->sentActionEvents().mid(eventsBefore),
-                 QList<KUAnalyticsEvent::KUEvent>{KUAnalyticsEvent::UpdateButtonPressed});
+        QCOMPARE(analyticstest::storedEventNames().mid(eventsBefore), QStringList{QStringLiteral("update-button-pressed")});
         QVERIFY(success.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(incorrect.size(), 0);
         const QString path = QDir(updatetest::downloadsFolder(m_home.path())).filePath(QStringLiteral("VelmoraRooms.46.deb"));
@@ -237,11 +234,11 @@ private Q_SLOTS:
         VersionManager *manager = versions();
         QCOMPARE(manager->property("lastVersion").toString(), QStringLiteral("2.45.2"));
         QCOMPARE(manager->property("updateAvailable").toBool(), true);
-        const int eventsBefore = AnalyticsManager::instance()->sentActionEvents().size();
+        const int eventsBefore = analyticstest::storedEventNames().size();
         QSignalSpy startedChanged(manager, &VersionManager::updateStartedChanged);
         QVERIFY(!manager->downloadUpdate());
         QCOMPARE(startedChanged.size(), 0);
-        QCOMPARE(AnalyticsManager::instance()->sentActionEvents().size(), eventsBefore + 1);
+        QCOMPARE(analyticstest::storedEventNames().size(), eventsBefore + 1);
         QVERIFY(m_log.contains(
             QStringLiteral("[Version manager] INFO: No updates available. Last and current version are the same")));
     }
