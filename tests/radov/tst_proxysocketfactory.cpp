@@ -132,14 +132,14 @@ private Q_SLOTS:
             QVERIFY(!client.connected);
         } else {
             QTRY_VERIFY_WITH_TIMEOUT(client.connected, 20000);
-            QVERIFY(server.waitForNewConnection(20000) || server.hasPendingConnections());
+            QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 20000);
             std::unique_ptr<QTcpSocket> far(server.nextPendingConnection());
             QVERIFY(far);
             radov::asyncWithTimeout(core->networkThread(), [&] {
                 rtc::PacketOptions options;
                 client.socket->Send("hello", 5, options);
             }, radov::kAsyncTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(far->bytesAvailable() >= 7 || far->waitForReadyRead(100), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(far->bytesAvailable() >= 7, 20000);
             QCOMPARE(far->readAll(), QByteArray("\x00\x05hello", 7));
         }
         radov::asyncWithTimeout(core->networkThread(), [&] { client.socket.reset(); }, radov::kAsyncTimeoutMs);
