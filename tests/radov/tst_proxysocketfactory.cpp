@@ -37,6 +37,14 @@ public:
 
 enum ProxyKind { NoProxy, Http, Socks };
 
+// A peer whose proxy step the test calls again.
+class ProxyPeer : public radov::Peer
+{
+public:
+    using radov::Peer::Peer;
+    using radov::Peer::configureProxy;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(ProxyKind)
@@ -169,7 +177,7 @@ private Q_SLOTS:
         before.username = "before";
         factory->setProxyInfo(before, "agent/0");
 
-        radov::Peer peer(radov::PeerConfig{}, radov::IceServers{});
+        ProxyPeer peer(radov::PeerConfig{}, radov::IceServers{});
         const ProxyConfig config(ProxyConfig::ProxyType(type), QStringLiteral("proxy.example.org"), 3128,
                                  QStringLiteral("bob"), QStringLiteral("pw"), QStringLiteral("http://pac"),
                                  QStringLiteral("agent/2"));
