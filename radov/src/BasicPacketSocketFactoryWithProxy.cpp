@@ -54,15 +54,6 @@ void InsecureCryptStringImpl::CopyRawTo(std::vector<unsigned char> *dest) const
 
 namespace {
 
-std::string passwordText(const rtc::CryptString &password)
-{
-    std::vector<unsigned char> raw;
-    password.CopyRawTo(&raw);
-    std::string text(raw.begin(), raw.end());
-    std::fill(raw.begin(), raw.end(), 0);
-    return text;
-}
-
 void copyRecord(rtc::ProxyInfo &to, const rtc::ProxyInfo &from)
 {
     to.type = from.type;
@@ -71,7 +62,7 @@ void copyRecord(rtc::ProxyInfo &to, const rtc::ProxyInfo &from)
     to.autodetect = from.autodetect;
     to.bypass_list = from.bypass_list;
     to.username = from.username;
-    std::string secret = passwordText(from.password);
+    std::string secret = cryptStringText(from.password);
     to.password = rtc::CryptString(InsecureCryptStringImpl(secret));
     std::fill(secret.begin(), secret.end(), '\0');
 }

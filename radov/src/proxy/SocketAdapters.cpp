@@ -46,15 +46,6 @@ void wipe(QByteArray &bytes)
     bytes.clear();
 }
 
-std::string passwordText(const rtc::CryptString &password)
-{
-    std::vector<unsigned char> raw;
-    password.CopyRawTo(&raw);
-    std::string text(raw.begin(), raw.end());
-    wipe(raw);
-    return text;
-}
-
 std::string md5Hex(const QByteArray &data)
 {
     return QCryptographicHash::hash(data, QCryptographicHash::Md5).toHex().toStdString();
@@ -158,6 +149,15 @@ std::string hostText(const rtc::SocketAddress &address)
 
 } // namespace
 
+std::string cryptStringText(const rtc::CryptString &password)
+{
+    std::vector<unsigned char> raw;
+    password.CopyRawTo(&raw);
+    std::string text(raw.begin(), raw.end());
+    wipe(raw);
+    return text;
+}
+
 HttpAuthOutcome HttpAuthenticate(const std::string &challenge, const rtc::SocketAddress &server,
                                  const std::string &method, const std::string &uri,
                                  const std::string &user, const rtc::CryptString &password,
@@ -181,7 +181,7 @@ HttpAuthOutcome HttpAuthenticate(const std::string &challenge, const rtc::Socket
     context = std::make_unique<HttpAuthContext>(scheme);
 
     if (basic) {
-        std::string secret = passwordText(password);
+        std::string secret = cryptStringText(password);
         QByteArray pair = bytes(user + ":" + secret);
         wipe(secret);
         QByteArray encoded = pair.toBase64();
@@ -200,7 +200,7 @@ HttpAuthOutcome HttpAuthenticate(const std::string &challenge, const rtc::Socket
     const std::string cnonce = md5Hex(QByteArray::number(qlonglong(std::time(nullptr))));
     const std::string nc = "00000001";
 
-    std::string secret = passwordText(password);
+    std::string secret = cryptStringText(password);
     QByteArray a1 = bytes(user + ":" + realm + ":" + secret);
     wipe(secret);
     const std::string ha1 = md5Hex(a1);
@@ -507,7 +507,7 @@ void AsyncSocksProxySocket::OnConnectEvent(rtc::Socket *)
 
 void AsyncSocksProxySocket::sendCredentials()
 {
-    std::string secret = passwordText(m_password);
+    std::string secret = cryptStringText(m_password);
     // One length byte each: a longer value would be cut and the rest read as the
     // next field.
     if (m_user.size() > 255 || secret.size() > 255) {

@@ -13,6 +13,9 @@
 
 namespace radov {
 
+// The password's text; the caller wipes it after use.
+std::string cryptStringText(const rtc::CryptString &password);
+
 // The scheme already answered on one proxy socket.
 struct HttpAuthContext
 {
