@@ -300,10 +300,11 @@ void Peer::OnDataChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> receiv
 
 std::unique_ptr<cricket::BasicPortAllocator> Peer::configureProxy(const ProxyConfig &config)
 {
-    Q_UNUSED(config)
     // Every connection gathers over the core's network manager and shared socket factory
     // (the library's own default allocator would use a network manager of its own, which
-    // the core's settings do not reach). The proxy settings themselves are not applied yet.
+    // the core's settings do not reach). The factory tunnels the client TCP sockets made
+    // from now on through this peer's proxy; without one they go direct again, so a
+    // proxy switched off is not used by later peers.
     WebRTCCore *core = WebRTCCore::instance();
     rtc::NetworkManager *networkManager = core->isInitialized() ? core->networkManager() : nullptr;
     BasicPacketSocketFactoryWithProxy *socketFactory = core->isInitialized() ? core->socketFactory() : nullptr;
@@ -312,7 +313,13 @@ std::unique_ptr<cricket::BasicPortAllocator> Peer::configureProxy(const ProxyCon
                    << "ERROR : BasicNetworkManager or BasicPacketSocketFactory is NULL, we can not configure any proxy";
         return nullptr;
     }
-    return std::make_unique<cricket::BasicPortAllocator>(networkManager, socketFactory);
+    auto allocator = std::make_unique<cricket::BasicPortAllocator>(networkManager, socketFactory);
+    if (config.type() == ProxyConfig::NONE)
+        socketFactory->setProxyInfo(rtc::ProxyInfo(), std::string());
+    else
+        socketFactory->setProxyInfo(BasicPacketSocketFactoryWithProxy::proxyInfoFromConfig(config),
+                                    config.agent().toStdString());
+    return allocator;
 }
 
 // Offers and answers

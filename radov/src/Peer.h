@@ -208,7 +208,8 @@ protected:
     void peerGetStats(const rtc::scoped_refptr<webrtc::RtpReceiverInterface> &receiver,
                       const rtc::scoped_refptr<webrtc::RTCStatsCollectorCallback> &callback);
     // The port allocator of a new connection, over the core's network manager and
-    // shared socket factory; null without them.
+    // shared socket factory, whose client TCP sockets from now on take this proxy (none
+    // for NONE); null without them.
     std::unique_ptr<cricket::BasicPortAllocator> configureProxy(const ProxyConfig &config);
 
 private Q_SLOTS:
