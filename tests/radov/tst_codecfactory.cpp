@@ -88,13 +88,13 @@ private Q_SLOTS:
     {
         radov::CodecFactory factory;
         QStringList encoders;
-        for (const auto &spec : factory.createAudioEncoderFactory()->GetSupportedEncoders())
-            encoders << QString::fromStdString(spec.format.name).toLower();
+        for (const auto &codec : factory.createAudioEncoderFactory()->GetSupportedEncoders())
+            encoders << QString::fromStdString(codec.format.name).toLower();
         QCOMPARE(encoders.value(0), QStringLiteral("opus"));
         QVERIFY(encoders.contains(QStringLiteral("pcmu")));
         QStringList decoders;
-        for (const auto &spec : factory.createAudioDecoderFactory()->GetSupportedDecoders())
-            decoders << QString::fromStdString(spec.format.name).toLower();
+        for (const auto &codec : factory.createAudioDecoderFactory()->GetSupportedDecoders())
+            decoders << QString::fromStdString(codec.format.name).toLower();
         QCOMPARE(decoders.value(0), QStringLiteral("opus"));
         QVERIFY(factory.createAudioDecoderFactory()->IsSupportedDecoder({"opus", 48000, 2}));
     }

@@ -99,6 +99,10 @@ public:
     QString receiverJid() const;
     ConnectionStep connectionStep() const { return m_connectionStep; }
     LinkType linkType() const { return m_linkType; }
+    // For tests on a loaded machine, where a handshake may take longer than an attempt
+    // is allowed: the time limit of the attempts to come. The end of the attempt under
+    // way (if any) as its time limit would end it is expireAttempt().
+    void setAttemptTimeLimit(int msec) { m_socketTimer.setInterval(msec); }
 
 protected:
     // The XMPP messenger, made at the first XMPP login; it becomes this messenger's child.
@@ -106,10 +110,6 @@ protected:
     // Shorter waits for tests.
     void setReconnectDelay(int msec) { m_reconnectTimer.setInterval(msec); }
     void setStableDelay(int msec) { m_stableTimer.setInterval(msec); }
-    // For tests on a loaded machine, where a handshake may take longer than an attempt
-    // is allowed: the time limit of the attempts to come, and the end of the attempt
-    // under way (if any) as its time limit would end it.
-    void setAttemptTimeLimit(int msec) { m_socketTimer.setInterval(msec); }
     void expireAttempt();
 
 private Q_SLOTS:

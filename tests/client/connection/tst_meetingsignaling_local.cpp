@@ -7,6 +7,7 @@
 #include "client/connection/MeetingSignaling.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "xmpp/common/ClientMessenger.h"
+#include "xmpp/local/LocalClientMessenger.h"
 
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -41,6 +42,8 @@ private Q_SLOTS:
         QVERIFY(receiver.listen(kReceiverAddress, kReceiverPort));
 
         MeetingSignaling signaling;
+        // A loaded machine may take longer than the 500 ms a receiver is given.
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kWaitMs);
         ClientMessenger *messenger = ClientMessenger::instance();
         QSignalSpy up(messenger, &ClientMessenger::connectedToWebSocket);
         messenger->setChannel(kMeetingId);

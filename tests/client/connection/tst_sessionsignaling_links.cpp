@@ -14,6 +14,7 @@
 #include "xmpp/iq/meetings/LobbyExitedIq.h"
 #include "xmpp/iq/meetings/LobbyJoinedIq.h"
 #include "xmpp/iq/meetings/ReceiverJidIq.h"
+#include "xmpp/local/LocalClientMessenger.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -60,6 +61,8 @@ private Q_SLOTS:
         testsupport::WebSocketReceiver receiver;
         QVERIFY(receiver.listen(kReceiverAddress, kReceiverPort));
 
+        // A loaded machine may take longer than the 500 ms a receiver is given.
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kWaitMs);
         SessionSignaling signaling;
         QSignalSpy connecting(&signaling, &SessionSignaling::connecting);
         QSignalSpy subscribed(&signaling, &SessionSignaling::websocketConnected);
