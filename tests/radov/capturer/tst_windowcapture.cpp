@@ -139,11 +139,9 @@ private Q_SLOTS:
         display.destroy(window);
         QTRY_COMPARE_WITH_TIMEOUT(listener.failures(), QList<int>({int(window)}), 10000);
         // Later ticks report nothing more.
-        const int after = frames.count();
         QTest::qWait(1000);
         QCOMPARE(listener.failures().size(), 1);
         QCOMPARE(listener.sizes().size(), sizeReports);
-        Q_UNUSED(after)
 
         source->RegisterCapturerListener(nullptr);
         source->RemoveSink(&frames);
