@@ -119,6 +119,14 @@ void ServerProcess::readAvailable()
 {
     if (!m_process)
         return;
+    if (!m_draining && m_process->state() == QProcess::Running) {
+        // QProcess buffers only what the event loop has read; poll the pipes without
+        // waiting. Its ready-read signals call back in here, hence the guard.
+        m_draining = true;
+        while (m_process->waitForReadyRead(0)) {
+        }
+        m_draining = false;
+    }
     if (!m_lineHandler) {
         m_output += QString::fromUtf8(m_process->readAllStandardOutput());
         return;

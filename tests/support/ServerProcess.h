@@ -57,7 +57,9 @@ public:
     // Runs the event loop until done() holds (asked again whenever output arrives), the
     // program ends or the time runs out; returns done().
     bool waitUntil(const std::function<bool()> &done, int timeoutMs);
-    // Takes in the output that has arrived, without running the event loop.
+    // Takes in the output that has arrived, also what still sits in the pipes, without
+    // running the event loop: a line the program wrote before answering a client is
+    // seen once the client has the answer.
     void readAvailable();
     // Queues bytes for the program's standard input (sent while the event loop runs);
     // false when it is not running.
@@ -70,6 +72,7 @@ private:
     std::unique_ptr<QProcess> m_process;
     LineHandler m_lineHandler;
     QByteArray m_partialLine;
+    bool m_draining = false;
     QString m_output;
 };
 
