@@ -1,6 +1,7 @@
 #include "radov/src/DataChannelManager.h"
 #include "radov/src/Peer.h"
 #include "radov/src/WebRTCCore.h"
+#include "tests/support/webrtc/LinkedPeers.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QCryptographicHash>
@@ -44,16 +45,14 @@ bool open(const DataChannelManager &manager)
     return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
 }
 
-// Two peers joined on loopback as two calls would join them, each with its data-channel
-// manager attached once its peer has the channel; files go from the offering side.
+// Two peers joined on loopback, each with its data-channel manager attached once its peer
+// has the channel; files go from the offering side.
 struct Pair
 {
     Pair()
     {
-        relay(offerer, answerer);
-        relay(answerer, offerer);
-        attach(offerer, sender);
-        attach(answerer, receiver);
+        attach(peers.offerer, sender);
+        attach(peers.answerer, receiver);
         QDir(root.path()).mkpath(QStringLiteral("one/two/downloads"));
         receiver.setDownloadPath(downloadPath());
         sender.setDownloadPath(sent.path());
@@ -67,7 +66,7 @@ struct Pair
 
     bool connect()
     {
-        offerer.call();
+        peers.offerer.call();
         return QTest::qWaitFor([this] { return open(sender) && open(receiver); }, kConnectMs);
     }
 
@@ -80,18 +79,6 @@ struct Pair
         const QString path = sent.path() + QLatin1Char('/') + name;
         QFile out(path);
         return out.open(QIODevice::WriteOnly) && out.write(bytes) == size ? path : QString();
-    }
-
-    static void relay(Peer &from, Peer &to)
-    {
-        QObject::connect(&from, &Peer::sdpCreated, &to,
-                         [&to](const QString &type, const QString &sdp) { to.setSessionDescription(type, sdp); },
-                         Qt::QueuedConnection);
-        QObject::connect(&from, &Peer::iceAdded, &to,
-                         [&to](const QString &mid, int index, const QString &candidate) {
-                             to.addIceCandidate(mid, index, candidate);
-                         },
-                         Qt::QueuedConnection);
     }
 
     static void attach(Peer &peer, DataChannelManager &manager)
@@ -117,8 +104,7 @@ struct Pair
 
     QTemporaryDir root;
     QTemporaryDir sent;
-    Peer offerer{PeerConfig(), IceServers()};
-    Peer answerer{PeerConfig(), IceServers()};
+    testsupport::LinkedPeers peers;
     DataChannelManager sender;
     DataChannelManager receiver;
 };
@@ -251,7 +237,7 @@ private Q_SLOTS:
             header.last = true;
             QByteArray frame;
             QVERIFY(DataChannelManager::writeFileMessageData(&frame, header, id, name, QString(), data, 0));
-            QVERIFY(pair.offerer.dataChannel()->Send(
+            QVERIFY(pair.peers.offerer.dataChannel()->Send(
                 webrtc::DataBuffer(rtc::CopyOnWriteBuffer(frame.constData(), size_t(frame.size())), true)));
         }
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), names.size(), kTransferMs);
