@@ -4,13 +4,13 @@
 
 namespace testsupport {
 
-SignalJournal::SignalJournal(QObject *watched)
+SignalJournal::SignalJournal(QObject *watched, Qt::ConnectionType type)
 {
     const QMetaObject *meta = watched->metaObject();
     const QMetaMethod slot = metaObject()->method(metaObject()->indexOfSlot("onSignal()"));
     for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
         if (meta->method(i).methodType() == QMetaMethod::Signal)
-            connect(watched, meta->method(i), this, slot, Qt::DirectConnection);
+            connect(watched, meta->method(i), this, slot, type);
     }
 }
 
