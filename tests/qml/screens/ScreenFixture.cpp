@@ -52,6 +52,8 @@ QQuickItem *findItem(QObject *root, const QString &name)
 
 bool isShown(const QQuickItem *item)
 {
+    if (!item)
+        return false;
     for (; item; item = item->parentItem()) {
         if (!item->isVisible() || item->opacity() <= 0)
             return false;

@@ -17,11 +17,11 @@ using testsupport::HttpsStubServer;
 namespace {
 
 // A sign-in page that asks for new windows: a web address and a local file.
-const QByteArray kPage = R"(<html><body><p>Sign in</p><script>
-window.open("https://help.velmora.example/terms");
-window.open("file:///etc/hostname");
-window.open("http://help.velmora.example/privacy");
-</script></body></html>)";
+const QByteArray kPage = "<html><body><p>Sign in</p><script>\n"
+                         "window.open('https://help.velmora.example/terms');\n"
+                         "window.open('file:///etc/hostname');\n"
+                         "window.open('http://help.velmora.example/privacy');\n"
+                         "</script></body></html>";
 
 } // namespace
 
@@ -90,6 +90,7 @@ private Q_SLOTS:
         QVERIFY(m_home.isValid());
         configtest::usePrivateLocations(m_home.path());
         platform::foundation::setResourcePathOverride(QStringLiteral(VELMORA_SOURCE_DIR));
+        configtest::openMachineStore();
         QVERIFY(m_provider.start({.contentType = "text/html",
                                   .routes = {{.path = "/authorize", .answers = {{.body = kPage, .contentType = "text/html"}}}},
                                   .plainHttp = true}));

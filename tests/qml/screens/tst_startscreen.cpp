@@ -36,7 +36,7 @@ QList<HttpsStubServer::Route> registryAnswering(const QJsonArray &members)
 {
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("members"), members}}).toJson(QJsonDocument::Compact);
-    return {{.method = "GET", .path = kMembers, .answers = {{.body = body}}}};
+    return {{.method = "GET", .path = kMembers, .answers = {{.body = body}}, .prefix = true}};
 }
 
 const QJsonArray kThree{member("m-3", "Room C", "333333"), member("m-1", "Room A", "111111"),
@@ -176,7 +176,7 @@ private Q_SLOTS:
         QCOMPARE(item("btnOAuthSignIn")->property("text").toString(), QStringLiteral("Sign in with Google"));
         QVERIFY(m_screen->click("btnOAuthSignIn"));
         QCOMPARE(m_client->calls, QStringList{"enableOAuthLogin"});
-        QVERIFY(!m_screen->shown("dlgRegionSelector"));
+        QVERIFY(!m_screen->shown("btnRegionContinue"));
     }
 
     // The region starts at US, Continue signs in there, and the choice is kept.
