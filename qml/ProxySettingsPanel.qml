@@ -112,8 +112,10 @@ Item {
                 textRole: ""
                 valueRole: ""
                 model: [Strings.proxySettingsProxyTypeHTTP, Strings.proxySettingsProxyTypeSOCK5]
+                // Asks the proxy settings themselves: the radio button may not have
+                // followed a new type yet.
                 onCurrentIndexChanged: {
-                    if (manualOption.checked)
+                    if (panel.proxy.proxyState === panel.proxy.proxyManualStr)
                         panel.proxy.proxyType = currentIndex === 0 ? ProxyUtils.HttpProxy : ProxyUtils.Socks5Proxy
                 }
                 Component.onCompleted: currentIndex = panel.proxy.proxyType === ProxyUtils.HttpProxy ? 0 : 1

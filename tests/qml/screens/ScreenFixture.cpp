@@ -208,4 +208,22 @@ bool Screen::shown(const QString &objectName) const
     return isShown(item(objectName));
 }
 
+QString Screen::appState() const
+{
+    return m_window ? m_window->property("appState").toString() : QString();
+}
+
+void Screen::setAppState(const QString &state)
+{
+    QMetaObject::invokeMethod(m_window, "setAppState", Q_ARG(QVariant, state));
+}
+
+QStringList Screen::messageDialog() const
+{
+    QObject *dialog = m_window ? m_window->findChild<QObject *>(QStringLiteral("dlgMainModal")) : nullptr;
+    if (!dialog || !dialog->property("opened").toBool())
+        return {};
+    return {dialog->property("title").toString(), dialog->property("message").toString()};
+}
+
 } // namespace screentest

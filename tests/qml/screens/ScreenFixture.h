@@ -168,6 +168,13 @@ public:
     // Whether the item of that name is shown (itself and every ancestor visible).
     bool shown(const QString &objectName) const;
 
+    // The shell's state (States.state), through the host's appState and setAppState.
+    QString appState() const;
+    void setAppState(const QString &state);
+    // The title and text of the open message dialog (the host's mainModalDialog), or
+    // nothing while it is closed.
+    QStringList messageDialog() const;
+
 private:
     QQmlApplicationEngine m_engine;
     QPointer<QQuickWindow> m_window;

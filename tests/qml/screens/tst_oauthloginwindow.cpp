@@ -62,18 +62,7 @@ class TestOAuthLoginWindow : public QObject
         return url.toString();
     }
 
-    void setAppState(const QString &state)
-    {
-        QMetaObject::invokeMethod(m_screen->window(), "setAppState", Q_ARG(QVariant, state));
-    }
 
-    QStringList dialog() const
-    {
-        QObject *dialog = m_screen->engine().rootObjects().constFirst()->findChild<QObject *>("dlgMainModal");
-        if (!dialog || !dialog->property("opened").toBool())
-            return {};
-        return {dialog->property("title").toString(), dialog->property("message").toString()};
-    }
 
     QStringList logged() const { return m_log.texts(QtDebugMsg) + m_log.texts(QtInfoMsg); }
 
@@ -116,7 +105,7 @@ private Q_SLOTS:
 
     void init()
     {
-        setAppState(QStringLiteral("Join"));
+        m_screen->setAppState(QStringLiteral("Join"));
         m_client->calls.clear();
         m_browser.opened.clear();
         m_log.start(true);
@@ -165,7 +154,7 @@ private Q_SLOTS:
         QFETCH(QString, state);
         QFETCH(QStringList, calls);
         QFETCH(QString, log);
-        setAppState(state);
+        m_screen->setAppState(state);
         Q_EMIT m_client->oAuthOpenUrl(QUrl(url));
         QTRY_VERIFY(logged().contains(log));
         QVERIFY(!loginWindow()->isVisible());
@@ -196,10 +185,10 @@ private Q_SLOTS:
         else if (how == QLatin1String("token"))
             Q_EMIT m_client->oAuthToken();
         else
-            setAppState(QStringLiteral("Settings"));
+            m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY(!loginWindow()->isVisible());
         QCOMPARE(m_client->calls, QStringList{"disableOAuthLogin"});
-        QTRY_COMPARE(this->dialog(), dialog);
+        QTRY_COMPARE(m_screen->messageDialog(), dialog);
         if (how == QLatin1String("denied"))
             QVERIFY(logged().contains(QStringLiteral("[onOAuthDenied] access_denied")));
         QObject *modal = m_screen->engine().rootObjects().constFirst()->findChild<QObject *>("dlgMainModal");

@@ -57,12 +57,7 @@ class TestSettingsPanels : public QObject
 
     QQuickWindow *window() const { return m_screen->window(); }
     QQuickItem *item(const QString &name) const { return m_screen->item(name); }
-    QString appState() const { return window()->property("appState").toString(); }
 
-    void setAppState(const QString &state)
-    {
-        QMetaObject::invokeMethod(window(), "setAppState", Q_ARG(QVariant, state));
-    }
 
     bool checked(const QString &name) const { return item(name)->property("checked").toBool(); }
 
@@ -85,24 +80,16 @@ class TestSettingsPanels : public QObject
 
     int dropdownIndex(const QString &name) const { return item(name)->property("currentIndex").toInt(); }
 
-    // The open message dialog's title and text, or nothing.
-    QStringList dialog() const
-    {
-        QObject *dialog = m_screen->engine().rootObjects().constFirst()->findChild<QObject *>("dlgMainModal");
-        if (!dialog || !dialog->property("opened").toBool())
-            return {};
-        return {dialog->property("title").toString(), dialog->property("message").toString()};
-    }
 
     bool waitForDialog() const
     {
-        return QTest::qWaitFor([this] { return !dialog().isEmpty(); });
+        return QTest::qWaitFor([this] { return !m_screen->messageDialog().isEmpty(); });
     }
 
     bool closeDialog()
     {
         return m_screen->click(QStringLiteral("btnMainModalPrimary"))
-            && QTest::qWaitFor([this] { return dialog().isEmpty(); });
+            && QTest::qWaitFor([this] { return m_screen->messageDialog().isEmpty(); });
     }
 
     void openTab(int tab)
@@ -155,13 +142,13 @@ private Q_SLOTS:
     void init()
     {
         m_client->calls.clear();
-        setAppState(QStringLiteral("Settings"));
+        m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY(m_screen->shown("pnlSettings"));
     }
 
     void cleanup()
     {
-        if (!dialog().isEmpty())
+        if (!m_screen->messageDialog().isEmpty())
             closeDialog();
     }
 
@@ -176,23 +163,23 @@ private Q_SLOTS:
         QVERIFY(pick("ddSettingsStreamingQuality", 0));
         QTRY_COMPARE(dropdownIndex("ddSettingsStreamingQuality"), 0);
         QVERIFY(m_screen->click("btnSettingsStreamingCancel"));
-        QTRY_COMPARE(appState(), QStringLiteral("Join"));
+        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
         QCOMPARE(dropdownIndex("ddSettingsStreamingQuality"), 1);
         QCOMPARE(settings()->screenMaxSize(), SettingsManager::K1080p);
         QVERIFY(settings()->askResolution());
 
-        setAppState(QStringLiteral("Settings"));
+        m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY(m_screen->shown("btnSettingsStreamingOk"));
         QVERIFY(m_screen->click("btnSettingsStreamingOk"));
-        QTRY_COMPARE(appState(), QStringLiteral("Join"));
+        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
         QVERIFY(!settings()->askResolution());
         QCOMPARE(stored(SettingsManager::ASK_RESOLUTION_KEY).toBool(), false);
 
-        setAppState(QStringLiteral("Settings"));
+        m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY(m_screen->shown("btnSettingsStreamingOk"));
         QVERIFY(pick("ddSettingsStreamingQuality", 0));
         QVERIFY(m_screen->click("btnSettingsStreamingOk"));
-        QTRY_COMPARE(appState(), QStringLiteral("Join"));
+        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
         QCOMPARE(settings()->screenMaxSize(), SettingsManager::K720p);
         QCOMPARE(stored(SettingsManager::SCREEN_MAX_SIZE_KEY).toInt(), 0);
         // The hidden check boxes mirror what is stored and leave it as it was.
@@ -209,8 +196,8 @@ private Q_SLOTS:
         const bool xtest = !qEnvironmentVariable("VELMORA_XVFB_ARGS").contains(QStringLiteral("XTEST"));
         openTab(0);
         settings()->setEnableTouchback(true);
-        setAppState(QStringLiteral("Join"));
-        setAppState(QStringLiteral("Settings"));
+        m_screen->setAppState(QStringLiteral("Join"));
+        m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY(m_screen->shown("chkSettingsTouchbackCheckBox"));
         QVERIFY(m_client->calls.contains("accessibilityPermission false"));
         QCOMPARE(settings()->enableTouchback(), xtest);
@@ -226,7 +213,7 @@ private Q_SLOTS:
         QTRY_VERIFY(m_client->calls.contains("accessibilityPermission true"));
         QTRY_COMPARE(checked("chkSettingsTouchback"), xtest);
         QVERIFY(m_screen->click("btnSettingsStreamingOk"));
-        QTRY_COMPARE(appState(), QStringLiteral("Join"));
+        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
         QCOMPARE(settings()->enableTouchback(), xtest);
     }
 
@@ -276,13 +263,23 @@ private Q_SLOTS:
         QSignalSpy configured(m_proxyUtils.get(), &ProxyUtils::proxyConfigured);
         QVERIFY(m_screen->click("btnSettingsProxySave"));
         QVERIFY(waitForDialog());
-        QCOMPARE(dialog(), (QStringList{"Incomplete proxy parameters", message}));
+        QCOMPARE(m_screen->messageDialog(), (QStringList{"Incomplete proxy parameters", message}));
         for (const QString &field : {"tfSettingsProxyHost", "tfSettingsProxyPort", "tfSettingsProxyUser",
                                      "tfSettingsProxyPassword"})
             QVERIFY2(errorMarked(field) == marked.contains(field), qPrintable(field));
         QVERIFY(closeDialog());
         QCOMPARE(configured.size(), 0);
         QCOMPARE(settings()->proxyType(), 0);
+
+        // SOCKS5, then no proxy.
+        step("ddSettingsProxyType", 1);
+        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::Socks5Proxy);
+        QVERIFY(m_screen->click("rbSettingsNoProxy"));
+        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::NoProxy);
+        QVERIFY(!item("tfSettingsProxyHost")->isEnabled());
+        QVERIFY(m_screen->click("rbSettingsManualProxy"));
+        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy);
+        QTRY_COMPARE(dropdownIndex("ddSettingsProxyType"), 0);
 
         // Leaving the tab discards the edits.
         openTab(2);
@@ -325,18 +322,18 @@ private Q_SLOTS:
         const int result = configured.at(0).at(0).toInt();
         if (success) {
             QCOMPARE(result, int(ProxyUtils::Ok));
-            QCOMPARE(dialog(), (QStringList{"Success", "Your proxy has been set successfully."}));
+            QCOMPARE(m_screen->messageDialog(), (QStringList{"Success", "Your proxy has been set successfully."}));
             QCOMPARE(stored(SettingsManager::PROXY_IP_KEY).toString(), QStringLiteral("127.0.0.1"));
             QCOMPARE(settings()->proxyPassword(), password);
             QCOMPARE(settings()->proxyType(), int(ProxyUtils::HttpProxy));
         } else {
             QVERIFY(result != int(ProxyUtils::Ok));
-            QCOMPARE(dialog(), (QStringList{"Error applying Proxy Settings", QStringLiteral("Error type: %1").arg(result)}));
+            QCOMPARE(m_screen->messageDialog(), (QStringList{"Error applying Proxy Settings", QStringLiteral("Error type: %1").arg(result)}));
             QCOMPARE(settings()->proxyType(), 0);
             QVERIFY(!stored(SettingsManager::PROXY_PASSWORD_KEY).toString().contains(password));
         }
         QVERIFY(closeDialog());
-        QCOMPARE(appState(), QStringLiteral("Settings"));
+        QCOMPARE(m_screen->appState(), QStringLiteral("Settings"));
     }
 
     // Save only for another language; Apply in the question switches to it.
@@ -358,14 +355,14 @@ private Q_SLOTS:
         QTRY_VERIFY(item("btnSettingsLanguageSave")->isEnabled());
         QVERIFY(m_screen->click("btnSettingsLanguageSave"));
         QVERIFY(waitForDialog());
-        QCOMPARE(dialog().at(0), QStringLiteral("Change language (%1)").arg(names.at(other)));
-        QCOMPARE(dialog().at(1), QStringLiteral("The application language will be set to %1. Please apply to "
+        QCOMPARE(m_screen->messageDialog().at(0), QStringLiteral("Change language (%1)").arg(names.at(other)));
+        QCOMPARE(m_screen->messageDialog().at(1), QStringLiteral("The application language will be set to %1. Please apply to "
                                                 "confirm this change.")
                                      .arg(names.at(other)));
         QVERIFY(closeDialog());
         QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
         QCOMPARE(language.toString(), names.at(other));
-        QCOMPARE(appState(), QStringLiteral("Settings"));
+        QCOMPARE(m_screen->appState(), QStringLiteral("Settings"));
         QTRY_VERIFY(!item("btnSettingsLanguageSave")->isEnabled());
     }
 
@@ -373,7 +370,7 @@ private Q_SLOTS:
     // only when the choice is remembered.
     void qualityQuestion()
     {
-        setAppState(QStringLiteral("Join"));
+        m_screen->setAppState(QStringLiteral("Join"));
         settings()->setAskResolution(true);
         settings()->setScreenMaxSize(SettingsManager::K720p);
         QMetaObject::invokeMethod(window(), "askQuality", Q_ARG(QVariant, "Ann"), Q_ARG(QVariant, "123456"));

@@ -58,10 +58,6 @@ class TestStartScreen : public QObject
 
     QQuickItem *item(const QString &name) const { return m_screen->item(name); }
 
-    void setAppState(const QString &state)
-    {
-        QMetaObject::invokeMethod(m_screen->window(), "setAppState", Q_ARG(QVariant, state));
-    }
 
     // Has the registry list those members and waits until the screen shows as many rows.
     void listed(const QJsonArray &members)
@@ -101,7 +97,7 @@ private Q_SLOTS:
         screentest::registerTypes(m_client);
         m_screen = std::make_unique<screentest::Screen>();
         QVERIFY(m_screen->load(QStringLiteral("StartHost.qml")));
-        setAppState(QStringLiteral("Join"));
+        m_screen->setAppState(QStringLiteral("Join"));
     }
 
     void cleanupTestCase()
