@@ -30,6 +30,10 @@ QtObject {
     readonly property FontLoader fontBold: FontLoader {
         source: "qrc:/CustomComponents/fonts/Inter-Bold.ttf"
     }
+    // The sign-in button of the identity provider's own look.
+    readonly property FontLoader fontRobotoMedium: FontLoader {
+        source: "qrc:/CustomComponents/fonts/Roboto-Medium.ttf"
+    }
 
     // The size scale used for paddings, spacings and radii.
     readonly property QtObject sizes: QtObject {

@@ -1,5 +1,6 @@
 pragma Singleton
 import QtQuick 2.15
+import Corvane 1.0
 
 // Application state of the main window: which screen shows, and whether the side menu is
 // hidden.
@@ -16,6 +17,8 @@ StateGroup {
     readonly property string disconnectingState: "Disconnecting"
 
     property bool hideMenu: false
+    // Whether the update panel may show (never in the standalone flavour).
+    property bool updatePanelActive: !Client.config.isStandalone()
 
     state: joinState
     states: [

@@ -8,6 +8,7 @@
 #include <QDebug>
 #include <QMetaEnum>
 #include <QNetworkProxy>
+#include <QQmlEngine>
 
 namespace corvane {
 
@@ -23,6 +24,12 @@ void assign(ProxyUtils *utils, Value &field, const Value &value, void (ProxyUtil
 }
 
 } // namespace
+
+void ProxyUtils::registerQmlType()
+{
+    qmlRegisterUncreatableType<ProxyUtils>("Corvane", 1, 0, "ProxyUtils",
+                                           QStringLiteral("ProxyUtils is owned by the system manager"));
+}
 
 ProxyUtils::ProxyUtils(QObject *parent)
     : ProxyUtils(AppConfigurationManager::instance()->netCheckUrl(), parent)

@@ -58,6 +58,10 @@ public:
     explicit ProxyUtils(QObject *parent = nullptr);
     // Checks against checkUrl.
     explicit ProxyUtils(const QString &checkUrl, QObject *parent = nullptr);
+
+    // Offers the type's enums to the user interface ("ProxyUtils" of module "Corvane"
+    // 1.0, not creatable there: the system manager owns the one object).
+    static void registerQmlType();
     ~ProxyUtils() override;
 
     ProxyType proxyType() const { return m_type; }

@@ -1,0 +1,125 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
+import Screen 1.0
+import CustomComponents 1.0
+import Corvane 1.0
+
+// The settings page: streaming, proxy and language tabs, with the version blocks at the
+// right edge.
+Rectangle {
+    id: panel
+
+    readonly property bool voIPSupported: Client.config.voIPSupported()
+    property alias currentTab: tabBar.currentIndex
+
+    objectName: "pnlSettings"
+    visible: States.state === States.settingsState
+    color: Colors.colorSurfacePrimary
+
+    Accessible.role: Locators.role(Window.window, Accessible.Pane)
+    Accessible.name: Locators.name(Window.window, "pnlSettings")
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: Utils.scaleDimension(40)
+        spacing: Utils.scaleDimension(24)
+
+        CustomText {
+            objectName: "txtSettingsTitle"
+            text: Strings.settingsPanelTitle
+            style: CustomText.Styles.HeadingsMediumBold
+            color: Colors.colorTextPrimary
+
+            Accessible.role: Locators.role(Window.window, Accessible.StaticText)
+            Accessible.name: Locators.name(Window.window, "txtSettingsTitle", text)
+        }
+
+        TabBar {
+            id: tabBar
+            objectName: "settingsTabBar"
+            spacing: Utils.scaleDimension(24)
+            background: Item {}
+
+            Repeater {
+                model: [
+                    { "name": "txtSettingsAudioVideoButton",
+                      "text": panel.voIPSupported ? Strings.settingsPanelAudioVideoTabTitle
+                                                  : Strings.settingsPanelStreamingTabTitle },
+                    { "name": "txtSettingsProxyButton", "text": Strings.settingsPanelProxyTabTitle },
+                    { "name": "txtSettingsLanguageButton", "text": Strings.settingsPanelLanguageTabTitle }
+                ]
+
+                TabButton {
+                    id: tab
+                    objectName: modelData.name
+                    width: implicitWidth
+                    padding: 0
+                    bottomPadding: Utils.scaleDimension(8)
+                    hoverEnabled: !Utils.touchScreen()
+                    text: modelData.text
+                    background: Item {}
+
+                    contentItem: CustomText {
+                        text: tab.text
+                        style: tab.checked ? CustomText.Styles.TextsLargeBold : CustomText.Styles.TextsLargeRegular
+                        color: Colors.colorTextPrimary
+                    }
+
+                    Rectangle {
+                        anchors.bottom: parent.bottom
+                        width: parent.width
+                        height: Utils.scaleDimension(2)
+                        color: Colors.colorSurfaceBrandPrimary
+                        visible: tab.checked
+                    }
+
+                    Accessible.role: Locators.role(Window.window, Accessible.PageTab)
+                    Accessible.name: Locators.name(Window.window, modelData.name, text)
+                }
+            }
+        }
+
+        StackLayout {
+            id: stack
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            currentIndex: tabBar.currentIndex
+
+            AudioVideoSettingsPanel {
+                id: audioVideoPanel
+            }
+
+            ProxySettingsPanel {
+                id: proxyPanel
+                // Unsaved edits go away on entering and on leaving the tab.
+                onVisibleChanged: Client.system.proxy.restoreProxySettings()
+            }
+
+            LanguageSettingsPanel {
+                id: languagePanel
+            }
+        }
+    }
+
+    VersionAndLogoComponent {
+        objectName: "versionTop"
+        anchors.top: parent.top
+        anchors.right: parent.right
+        anchors.margins: Utils.scaleDimension(40)
+        alternativeColors: true
+        positionAtTop: true
+    }
+
+    VersionAndLogoComponent {
+        objectName: "versionBottom"
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        anchors.margins: Utils.scaleDimension(40)
+        alternativeColors: true
+        positionAtTop: false
+        forceShowLogo: Style.davenoBrandingClient
+        visible: !(tabBar.currentIndex === 0 && panel.voIPSupported)
+    }
+}

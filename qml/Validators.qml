@@ -1,0 +1,20 @@
+pragma Singleton
+import QtQuick 2.15
+
+// The input rules of the interface's text fields; a text is acceptable only when the
+// whole of it matches.
+Item {
+    readonly property RegularExpressionValidator screenCaptureFPSValidator: RegularExpressionValidator {
+        regularExpression: /[0-9]{1}|[0-9]{2}|[0-9]{3}/
+    }
+    readonly property RegularExpressionValidator meetingIdValidator: RegularExpressionValidator {
+        regularExpression: /[0-9]{6}|[0-9]{10}/
+    }
+    readonly property RegularExpressionValidator userNameValidator: RegularExpressionValidator {
+        regularExpression: /^.{1,16}$/
+    }
+    // Any text that is not only white space.
+    readonly property RegularExpressionValidator nonEmptyFieldValidator: RegularExpressionValidator {
+        regularExpression: /^(?!\s*$).+/
+    }
+}

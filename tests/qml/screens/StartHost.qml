@@ -1,0 +1,49 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import Corvane 1.0
+import "qrc:/qml"
+
+// The start screen with the displays found nearby, the sign-in button, the region
+// question and the signed-in teacher's card.
+Window {
+    id: window
+
+    readonly property bool qaLocatorsDisabled: false
+    readonly property string qaToken: "|"
+    readonly property int qaAccessibleNoRole: 0
+    readonly property string qaAccessibleNoName: ""
+    readonly property string appState: States.state
+
+    function setAppState(state) { States.state = state }
+    function openRegionSelector() { regionSelector.open() }
+
+    width: 1900
+    height: 1200
+    visible: true
+
+    InitPanel {
+        anchors.fill: parent
+    }
+
+    Column {
+        x: 60
+        y: 120
+        spacing: 40
+
+        OAuthSignInButton {
+            regionSelector: regionSelector
+        }
+
+        TeacherInfoContainer {
+            visible: Client.oAuthName !== ""
+        }
+    }
+
+    RegionSelectorDialog {
+        id: regionSelector
+    }
+
+    MainModalDialog {
+        id: mainModalDialog
+    }
+}

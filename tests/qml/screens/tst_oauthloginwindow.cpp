@@ -1,0 +1,208 @@
+#include "platform/foundation/Bundle.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/qml/screens/ScreenFixture.h"
+#include "tests/support/HttpsStubServer.h"
+#include "tests/support/MessageLog.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <QtWebEngine>
+
+using screentest::RecordingClient;
+using testsupport::HttpsStubServer;
+
+namespace {
+
+// A sign-in page that asks for new windows: a web address and a local file.
+const QByteArray kPage = "<html><body><p>Sign in</p><script>\n"
+                         "window.open('https://help.velmora.example/terms');\n"
+                         "window.open('file:///etc/hostname');\n"
+                         "window.open('http://help.velmora.example/privacy');\n"
+                         "</script></body></html>";
+
+} // namespace
+
+// What the system browser is asked to open.
+class BrowserRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url.toString()); }
+};
+
+// The identity provider's window: when it opens, what it hands to the browser, and that
+// hiding it ends the sign-in.
+class TestOAuthLoginWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    HttpsStubServer m_provider;
+    RecordingClient *m_client = nullptr;
+    BrowserRecorder m_browser;
+    std::unique_ptr<screentest::Screen> m_screen;
+    testsupport::MessageLog m_log;
+
+    QQuickWindow *loginWindow() const
+    {
+        return m_screen->engine().rootObjects().constFirst()->findChild<QQuickWindow *>("wndOAuthLogin");
+    }
+
+    QString webViewUrl() const
+    {
+        QVariant url;
+        QMetaObject::invokeMethod(m_screen->window(), "webViewUrl", Q_RETURN_ARG(QVariant, url));
+        return url.toString();
+    }
+
+
+
+    QStringList logged() const { return m_log.texts(QtDebugMsg) + m_log.texts(QtInfoMsg); }
+
+    // Shows the stub page in the window.
+    void openPage()
+    {
+        Q_EMIT m_client->oAuthOpenUrl(QUrl(m_provider.url(QStringLiteral("/authorize"))));
+        QTRY_VERIFY(loginWindow()->isVisible());
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        configtest::usePrivateLocations(m_home.path());
+        platform::foundation::setResourcePathOverride(QStringLiteral(VELMORA_SOURCE_DIR));
+        configtest::openMachineStore();
+        QVERIFY(m_provider.start({.contentType = "text/html",
+                                  .routes = {{.path = "/authorize", .answers = {{.body = kPage, .contentType = "text/html"}}}},
+                                  .plainHttp = true}));
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_browser, "open");
+        m_client = new RecordingClient();
+        screentest::registerTypes(m_client);
+        m_screen = std::make_unique<screentest::Screen>();
+        QVERIFY(m_screen->load(QStringLiteral("OAuthHost.qml")));
+        QVERIFY(loginWindow());
+        QVERIFY(!loginWindow()->isVisible());
+        QCOMPARE(loginWindow()->title(), QStringLiteral(" "));
+        QCOMPARE(loginWindow()->size(), QSize(652, 592));
+    }
+
+    void cleanupTestCase()
+    {
+        m_screen.reset();
+        delete m_client;
+        for (const char *scheme : {"http", "https", "file"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+
+    void init()
+    {
+        m_screen->setAppState(QStringLiteral("Join"));
+        m_client->calls.clear();
+        m_browser.opened.clear();
+        m_log.start(true);
+    }
+
+    void cleanup()
+    {
+        m_log.stop();
+        loginWindow()->hide();
+    }
+
+    // The page opens in the window; its new windows reach the browser only for web
+    // addresses; closing the window ends the sign-in and empties the view.
+    void opensAndCloses()
+    {
+        openPage();
+        QTRY_VERIFY(m_provider.requests().size() >= 1);
+        QCOMPARE(m_provider.requests().constLast().path, QByteArray("/authorize"));
+        QTRY_COMPARE(m_browser.opened.size(), 2);
+        QCOMPARE(m_browser.opened, (QStringList{"https://help.velmora.example/terms",
+                                                "http://help.velmora.example/privacy"}));
+        QVERIFY(m_client->calls.isEmpty());
+
+        loginWindow()->close();
+        QTRY_VERIFY(!loginWindow()->isVisible());
+        QCOMPARE(m_client->calls, QStringList{"disableOAuthLogin"});
+        QTRY_COMPARE(webViewUrl(), QStringLiteral("about:blank"));
+    }
+
+    // Addresses the window does not open.
+    void notOpened_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<QString>("log");
+        QTest::newRow("empty") << "" << "Join" << QStringList{} << "[onOAuthOpenUrl] Cannot open empty url";
+        QTest::newRow("outside the join panel")
+            << "http://127.0.0.1:1/authorize" << "Settings" << QStringList{"disableOAuthLogin"}
+            << "[onOAuthOpenUrl] OAuth login window only opens at join panel";
+    }
+
+    void notOpened()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, state);
+        QFETCH(QStringList, calls);
+        QFETCH(QString, log);
+        m_screen->setAppState(state);
+        Q_EMIT m_client->oAuthOpenUrl(QUrl(url));
+        QTRY_VERIFY(logged().contains(log));
+        QVERIFY(!loginWindow()->isVisible());
+        QCOMPARE(m_client->calls, calls);
+    }
+
+    // A refused sign-in hides the window and says so; a token hides it quietly; leaving the
+    // join panel hides it too.
+    void hiddenBySignIn_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("dialog");
+        QTest::newRow("denied") << "denied"
+                                << QStringList{"Unable to Sign In",
+                                               "We encountered an issue while signing in to your account. Please "
+                                               "contact your IT admin for assistance."};
+        QTest::newRow("token") << "token" << QStringList{};
+        QTest::newRow("left the join panel") << "state" << QStringList{};
+    }
+
+    void hiddenBySignIn()
+    {
+        QFETCH(QString, how);
+        QFETCH(QStringList, dialog);
+        openPage();
+        if (how == QLatin1String("denied"))
+            Q_EMIT m_client->oAuthDenied(QStringLiteral("access_denied"));
+        else if (how == QLatin1String("token"))
+            Q_EMIT m_client->oAuthToken();
+        else
+            m_screen->setAppState(QStringLiteral("Settings"));
+        QTRY_VERIFY(!loginWindow()->isVisible());
+        QCOMPARE(m_client->calls, QStringList{"disableOAuthLogin"});
+        QTRY_COMPARE(m_screen->messageDialog(), dialog);
+        if (how == QLatin1String("denied"))
+            QVERIFY(logged().contains(QStringLiteral("[onOAuthDenied] access_denied")));
+        QObject *modal = m_screen->engine().rootObjects().constFirst()->findChild<QObject *>("dlgMainModal");
+        QMetaObject::invokeMethod(modal, "close");
+    }
+};
+
+int main(int argc, char **argv)
+{
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QtWebEngine::initialize();
+    QGuiApplication app(argc, argv);
+    TestOAuthLoginWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_oauthloginwindow.moc"
