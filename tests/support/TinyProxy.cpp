@@ -56,4 +56,10 @@ QNetworkProxy TinyProxy::proxy() const
     return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_port);
 }
 
+QString TinyProxy::output()
+{
+    m_server.readAvailable();
+    return m_server.output();
+}
+
 } // namespace testsupport
