@@ -58,8 +58,7 @@ QNetworkProxy TinyProxy::proxy() const
 
 QString TinyProxy::output()
 {
-    m_server.readAvailable();
-    return m_server.output();
+    return m_server.outputSoFar();
 }
 
 } // namespace testsupport

@@ -67,8 +67,7 @@ QString TurnServer::tcpUrl() const
 
 QString TurnServer::output()
 {
-    m_server.readAvailable();
-    return m_server.output();
+    return m_server.outputSoFar();
 }
 
 } // namespace testsupport
