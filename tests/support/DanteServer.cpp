@@ -98,8 +98,7 @@ QNetworkProxy DanteServer::proxy() const
 
 QString DanteServer::output()
 {
-    m_server.readAvailable();
-    return m_server.output();
+    return m_server.outputSoFar();
 }
 
 } // namespace testsupport

@@ -67,6 +67,12 @@ public:
 
     // Kept from the last start on, also after the program has ended.
     QString output() const { return m_output; }
+    // output() with what the program has written so far taken in first (readAvailable).
+    QString outputSoFar()
+    {
+        readAvailable();
+        return m_output;
+    }
 
 private:
     std::unique_ptr<QProcess> m_process;

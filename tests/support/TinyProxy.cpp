@@ -56,4 +56,9 @@ QNetworkProxy TinyProxy::proxy() const
     return QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_port);
 }
 
+QString TinyProxy::output()
+{
+    return m_server.outputSoFar();
+}
+
 } // namespace testsupport

@@ -35,6 +35,9 @@ public:
     // An HTTP proxy entry for Qt pointing at it (no credentials).
     QNetworkProxy proxy() const;
     QString lastOutput() const { return m_server.output(); }
+    // What the proxy has logged so far, also what still sits in its pipe (the
+    // connections it opened for clients).
+    QString output();
 
 private:
     QTemporaryDir m_dir;
