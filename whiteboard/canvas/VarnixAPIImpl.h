@@ -1,5 +1,6 @@
 #pragma once
 
+#include "whiteboard/canvas/VarnixAPI.h"
 #include "whiteboard/canvas/VarnixAPITypes.h"
 
 #include <QList>
@@ -10,12 +11,11 @@ class ShapeModel;
 class WhiteboardCanvas;
 
 // The command facade of a canvas: turns commands into canvas operations, and what
-// happens to the canvas's shapes into result signals for its listeners. Owned by its
-// canvas. GUI thread.
-//
-// Only what the session's whiteboard relay uses so far: adding a model, removing a
-// shape by id, the shape look-ups and the creation and removal reports.
-class VarnixAPIImpl : public QObject
+// happens to the canvas's shapes into result signals for its listeners. The
+// notifyPersistence flag of every result is the one the canvas gave: true for changes
+// made here (to be stored and sent on), false for mirrored ones. Owned by its canvas.
+// GUI thread.
+class VarnixAPIImpl : public QObject, public VarnixAPI
 {
     Q_OBJECT
 
@@ -24,22 +24,45 @@ public:
     ~VarnixAPIImpl() override;
 
     // The model of the registered item with that id, or null.
-    ShapeModel *shape(const QUuid &id) const;
+    ShapeModel *shape(const QUuid &id) const override;
+    // The models of the items met by the 1 x 1 rectangle at the point.
+    QList<ShapeModel *> shapesAt(const QPointF &point) const override;
+    QList<ShapeModel *> shapesAt(const QRectF &rect) const override;
     // The models of every registered item, in registry (id) order.
-    QList<ShapeModel *> allShapes() const;
-    // Puts the model on the canvas in an item of its type (which then owns it) and
-    // registers it, which reports its creation with notifyPersistence. A model whose
-    // type has no item stays the caller's and nothing happens.
-    void addShape(ShapeModel *model, bool notifyPersistence, bool visible);
-    void removeShape(const RemoveShapeCommand &command, bool notifyPersistence);
+    QList<ShapeModel *> allShapes() const override;
+    // Puts the command's model on the canvas in an item of its type (which then owns
+    // it) and registers it, which reports its creation with notifyPersistence.
+    void addShape(const AddShapeCommand &command, bool notifyPersistence) override;
+    void removeShape(const RemoveShapeCommand &command, bool notifyPersistence) override;
+    // Gives the item the command's colours and width.
+    void updateShape(UpdateShapeCommand *command, bool notifyPersistence) override;
+    // Replaces the item by a new one showing the command's model and reports the move.
+    void transformShape(TransformShapeCommand *command, bool notifyPersistence) override;
+    // Makes a selection group of the registered shapes among the ids.
+    void updateSelection(const UpdateSelectionCommand &command) override;
+    // Deletes every registered item that is neither locked nor persisting, in one report.
+    void clear() override;
+    void changeBackground(const ChangeBackgroundCommand &command) override;
+    void setPermissions(const PermissionCommand &command) override;
 
-    // Reports of the canvas.
+    // As addShape(command), shown or hidden. A model whose type has no item stays the
+    // caller's and nothing happens.
+    void addShape(ShapeModel *model, bool notifyPersistence, bool visible);
+    // Gives a text item the command's text without announcing it.
+    void updateShapeText(UpdateTextCommand *command);
+
+    // Reports of the canvas and its items.
     void onShapeCreated(ShapeModel *model, bool notifyPersistence);
+    void onShapeUpdated(const QUuid &id, const ShapeProperties &properties, bool notifyPersistence);
     void onShapeRemoved(const QUuid &id, bool notifyPersistence);
     void onMultipleShapesRemoved(const QList<QUuid> &ids, bool notifyPersistence);
-    void onSelectionUpdated(const QList<QUuid> &ids);
-    // Undo and redo wait while an action on the canvas is in progress.
-    void setUndoRedoLocked(bool locked);
+    void onShapeTransformed(const QUuid &id, const ShapeTransform &transform, bool notifyPersistence);
+    void onMultipleShapesTransformed(const QList<QUuid> &ids, const QList<ShapeTransform> &transforms,
+                                     bool notifyPersistence);
+    void onShapeResized(const QUuid &id, const ShapeResize &resize, bool notifyPersistence);
+    void onSelectionUpdated(const UpdateSelectionResult &result);
+    void onCleared();
+    void onTextShapeChanged(const QUuid &id, bool notifyPersistence);
 
 Q_SIGNALS:
     void shapeCreated(const AddShapeResult &result, bool notifyPersistence);

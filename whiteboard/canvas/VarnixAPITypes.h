@@ -16,9 +16,13 @@ class ShapeModel;
 struct ShapeCommand
 {
     virtual ~ShapeCommand() = default;
+    // Writes "id=" and the id.
+    virtual QDebug operator<<(QDebug debug) const;
 
     QUuid id;
 };
+
+QDebug operator<<(QDebug debug, const ShapeCommand &command);
 
 struct AddShapeCommand : ShapeCommand
 {
@@ -26,6 +30,39 @@ struct AddShapeCommand : ShapeCommand
 };
 
 struct RemoveShapeCommand : ShapeCommand
+{
+};
+
+struct UpdateShapeCommand : ShapeCommand
+{
+    ShapeProperties properties;
+};
+
+struct UpdateTextCommand : ShapeCommand
+{
+    QString text;
+};
+
+struct TransformShapeCommand : ShapeCommand
+{
+    // Carried along; the facade places the model's own transform.
+    ShapeTransform transform;
+    ShapeModel *model = nullptr;
+};
+
+struct UpdateSelectionCommand
+{
+    // Shape ids in text form.
+    QList<QString> ids;
+};
+
+// Background and permission changes are declared for the API's users; the canvas does
+// nothing with them yet.
+struct ChangeBackgroundCommand
+{
+};
+
+struct PermissionCommand
 {
 };
 
@@ -77,7 +114,7 @@ struct UpdateSelectionResult
     QList<QString> ids;
 };
 
-// Nothing builds or reads one yet.
+// Nothing builds or reads one.
 struct BackgroundChangedResult
 {
 };
@@ -91,3 +128,6 @@ Q_DECLARE_METATYPE(TransformShapesResult)
 Q_DECLARE_METATYPE(ResizeShapeResult)
 Q_DECLARE_METATYPE(UpdateSelectionResult)
 Q_DECLARE_METATYPE(BackgroundChangedResult)
+
+// Registers the result records for queued signals and QVariant; idempotent.
+void registerVarnixApiMetaTypes();

@@ -2,10 +2,15 @@
 
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/VarnixAPIListener.h"
+#include "whiteboard/canvas/WhiteboardPage.h"
+#include "whiteboard/common/ImageCache.h"
 #include "whiteboard/common/WhiteboardLog.h"
+#include "whiteboard/core/Settings.h"
+#include "whiteboard/core/StandardPaths.h"
 #include "whiteboard/items/GroupedShapeItem.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/model/ImageModel.h"
 #include "whiteboard/model/ShapeModel.h"
 #include "whiteboard/model/Varnix.h"
 #include "whiteboard/model/VarnixGeometry.h"
@@ -16,11 +21,21 @@
 #include "whiteboard/tools/PostitTool.h"
 #include "whiteboard/tools/TextTool.h"
 
+#include <QDir>
 #include <QMutexLocker>
+#include <QSGSimpleRectNode>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
 constexpr double LAYER_Z = 10.0;
+
+const QString kSmoothAlgorithmKey = QStringLiteral("smoothAlgorithm");
+const QString kPageScaleKey = QStringLiteral("pageScale");
+const QString kDumpFolderKey = QStringLiteral("varnixDumpFolder");
+const QString kDumpsFolder = QStringLiteral("varnix_dumps");
 
 QUuid uuidOf(IShape *shape)
 {
@@ -40,48 +55,143 @@ bool isFixedInPlace(IShape *shape)
     return state == VarnixTypes::Locked || state == VarnixTypes::Persisting;
 }
 
+// The item's frame for the queries: its size truncated to whole numbers, turned by its
+// rotation.
+bool frameMeets(IShape *shape, const QRectF &rect)
+{
+    const QRectF frame(shape->position(), QSizeF(int(shape->width()), int(shape->height())));
+    return varnixgeometry::rectsIntersection(rect, 0.0, frame, shape->rotation());
+}
+
+bool isMoveShape(int shape)
+{
+    return shape == VarnixTypes::Move || shape == VarnixTypes::Selection;
+}
+
 } // namespace
 
 WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     : QQuickItem(parent)
-    , m_api(new VarnixAPIImpl(this))
-    , m_layer(new PixelErasableImage(this))
-    , m_eraserTool(new DrawingTool(this, this))
     , m_currentShape(VarnixTypes::Pen)
+    , m_eraserTool(new DrawingTool(this, this))
     , m_lineColor(Varnix::DEFAULT_LINE_COLOR)
     , m_brushColor(Varnix::DEFAULT_BRUSH_COLOR)
+    , m_backgroundColor(Varnix::DEFAULT_BACKGROUND_COLOR)
+    , m_pageScale(double(0.1f))
 {
+    setObjectName(QStringLiteral("whiteboard"));
+    createTool();
+    m_settings = new Settings;
+    setFlag(ItemHasContents, true);
+    setAcceptedMouseButtons(Qt::LeftButton);
+    m_api = new VarnixAPIImpl(this);
+    Q_EMIT lineColorChanged();
+    Q_EMIT brushColorChanged();
+    Q_EMIT currentShapeChanged();
+    Q_EMIT blurContourChanged();
+    Q_EMIT transparentChanged();
+    Q_EMIT lineWidthChanged();
+
+    QDir documents(StandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (!documents.exists(kDumpsFolder))
+        documents.mkdir(kDumpsFolder);
+    // Without the sub-folder the documents folder itself serves.
+    documents.cd(kDumpsFolder);
+    setDumpFolder(documents.absolutePath());
+    Q_EMIT dumpFolderChanged();
+
+    loadSettings();
+
+    connect(this, &QQuickItem::parentChanged, this, &WhiteboardCanvas::onParentChanged);
+    connect(m_eraserTool, &WhiteboardTool::actionStart, this, &WhiteboardCanvas::onActionStarted);
+    connect(m_eraserTool, &WhiteboardTool::actionEnd, this, &WhiteboardCanvas::onActionEnded);
+    // The first tool's actions count as well as those of every later one.
+    connectTool();
+
+    m_layer = new PixelErasableImage(this);
     m_layer->setZ(LAYER_Z);
     connect(this, &QQuickItem::widthChanged, m_layer, [this]() { m_layer->setWidth(width()); });
     connect(this, &QQuickItem::heightChanged, m_layer, [this]() { m_layer->setHeight(height()); });
-    connect(m_eraserTool, &WhiteboardTool::actionStart, this, &WhiteboardCanvas::onActionStarted);
-    connect(m_eraserTool, &WhiteboardTool::actionEnd, this, &WhiteboardCanvas::onActionEnded);
-    createTool();
 }
 
 WhiteboardCanvas::~WhiteboardCanvas()
 {
+    saveSettings();
+    ImageCache::instance()->clear();
+    delete m_settings;
+    m_settings = nullptr;
     // The listeners hear nothing of the items that go with the canvas.
-    clearListeners();
+    delete m_api;
+    m_api = nullptr;
+    qDeleteAll(m_pages);
+    m_pages.clear();
     // The tools go before the items they point to.
-    for (WhiteboardTool *tool : {m_tool, static_cast<WhiteboardTool *>(m_eraserTool)}) {
-        tool->disconnect(this);
+    for (WhiteboardTool *tool : {static_cast<WhiteboardTool *>(m_eraserTool), m_tool}) {
+        if (!tool)
+            continue;
+        disconnect(tool, &WhiteboardTool::actionStart, this, nullptr);
+        disconnect(tool, &WhiteboardTool::actionEnd, this, nullptr);
         delete tool;
     }
     m_tool = nullptr;
     m_eraserTool = nullptr;
 }
 
-void WhiteboardCanvas::setTransparent(bool transparent)
+// Settings
+
+void WhiteboardCanvas::loadSettings()
 {
-    if (transparent == m_transparent)
+    bool ok = false;
+    const int algorithm = m_settings->value(kSmoothAlgorithmKey).toInt(&ok);
+    if (ok && algorithm != ShapeFactory::instance()->smoothAlgorithmId())
+        ShapeFactory::instance()->setSmoothAlgorithm(algorithm);
+    const double scale = m_settings->value(kPageScaleKey).toReal(&ok);
+    if (ok && scale != 0.0)
+        m_pageScale = scale;
+}
+
+void WhiteboardCanvas::saveSettings()
+{
+    m_settings->setValue(kSmoothAlgorithmKey, QVariant(ShapeFactory::instance()->smoothAlgorithmId()));
+    m_settings->setValue(kPageScaleKey, QVariant(m_pageScale));
+}
+
+QString WhiteboardCanvas::dumpFolder() const
+{
+    return m_settings->value(kDumpFolderKey).toString();
+}
+
+void WhiteboardCanvas::setDumpFolder(const QString &path)
+{
+    if (path == dumpFolder())
         return;
-    m_transparent = transparent;
-    Q_EMIT transparentChanged();
+    if (!QDir(QDir::rootPath()).mkpath(path)) {
+        whiteboardlog::warning("void WhiteboardCanvas::setDumpFolder(const QString &)") << "Error creating " << path;
+        return;
+    }
+    m_settings->setValue(kDumpFolderKey, path);
+    Q_EMIT dumpFolderChanged();
+}
+
+QUrl WhiteboardCanvas::picturesLocation() const
+{
+    const QStringList locations = StandardPaths::standardLocations(QStandardPaths::PicturesLocation);
+    return QUrl(QStringLiteral("file:///") + locations.value(0));
+}
+
+// Properties
+
+void WhiteboardCanvas::applyTouchRule()
+{
+    if (m_touchActions && !m_touchMode) {
+        m_touchMode = true;
+        Q_EMIT touchModeChanged();
+    }
 }
 
 void WhiteboardCanvas::setCurrentShape(int shape)
 {
+    applyTouchRule();
     if (shape == m_currentShape)
         return;
     m_currentShape = shape;
@@ -94,6 +204,14 @@ void WhiteboardCanvas::setCurrentShape(int shape)
     }
     createTool();
     Q_EMIT currentShapeChanged();
+    Q_EMIT flickableChanged(nullptr);
+    connectTool();
+}
+
+void WhiteboardCanvas::connectTool()
+{
+    connect(m_tool, &WhiteboardTool::actionStart, this, &WhiteboardCanvas::onActionStarted);
+    connect(m_tool, &WhiteboardTool::actionEnd, this, &WhiteboardCanvas::onActionEnded);
 }
 
 void WhiteboardCanvas::createTool()
@@ -131,25 +249,34 @@ void WhiteboardCanvas::createTool()
         m_tool = new NoneTool(this, this);
         break;
     }
-    connect(m_tool, &WhiteboardTool::actionStart, this, &WhiteboardCanvas::onActionStarted);
-    connect(m_tool, &WhiteboardTool::actionEnd, this, &WhiteboardCanvas::onActionEnded);
 }
 
 MoveTool *WhiteboardCanvas::moveTool() const
 {
-    return qobject_cast<MoveTool *>(m_tool);
+    return isMoveShape(m_currentShape) ? qobject_cast<MoveTool *>(m_tool) : nullptr;
+}
+
+void WhiteboardCanvas::setSmoothFactor(const double &factor)
+{
+    // A NaN compares unequal to everything, itself included.
+    if (factor == m_smoothFactor)
+        return;
+    m_smoothFactor = factor;
+    Q_EMIT smoothFactorChanged();
 }
 
 void WhiteboardCanvas::setLineColor(const QColor &color)
 {
+    applyTouchRule();
     if (color == m_lineColor)
         return;
     m_lineColor = color;
     Q_EMIT lineColorChanged();
 }
 
-void WhiteboardCanvas::setLineWidth(int width)
+void WhiteboardCanvas::setLineWidth(const int &width)
 {
+    applyTouchRule();
     if (width == m_lineWidth)
         return;
     m_lineWidth = width;
@@ -158,27 +285,61 @@ void WhiteboardCanvas::setLineWidth(int width)
 
 void WhiteboardCanvas::setBrushColor(const QColor &color)
 {
+    applyTouchRule();
     if (color == m_brushColor)
         return;
     m_brushColor = color;
     Q_EMIT brushColorChanged();
 }
 
-QPointF WhiteboardCanvas::visibleAreaPos() const
+void WhiteboardCanvas::setBlurContour(bool blur)
 {
-    return m_visibleAreaSet ? m_visibleAreaPos : QPointF();
+    if (blur == m_blurContour)
+        return;
+    m_blurContour = blur;
+    Q_EMIT blurContourChanged();
 }
 
-QSizeF WhiteboardCanvas::visibleAreaSize() const
+void WhiteboardCanvas::setTransparent(bool transparent)
 {
-    return m_visibleAreaSet ? m_visibleAreaSize : size();
+    if (transparent == m_transparent)
+        return;
+    m_transparent = transparent;
+    m_backgroundColor = transparent ? QColor(Qt::transparent) : QColor(Qt::white);
+    Q_EMIT transparentChanged();
+    update();
 }
 
-void WhiteboardCanvas::setVisibleArea(const QPointF &position, const QSizeF &size)
+void WhiteboardCanvas::setVisibleAreaSize(QSizeF size)
+{
+    m_visibleAreaSize = size;
+    Q_EMIT visibleAreaChanged();
+    for (IShape *shape : qAsConst(m_shapes))
+        shape->update();
+    for (const QPointer<IShape> &item : qAsConst(m_drawingItems)) {
+        if (!item)
+            continue;
+        item->setPosition(m_visibleAreaPos);
+        item->setSize(m_visibleAreaSize);
+        item->update();
+    }
+}
+
+void WhiteboardCanvas::setVisibleAreaPos(QPointF position)
 {
     m_visibleAreaPos = position;
-    m_visibleAreaSize = size;
-    m_visibleAreaSet = true;
+    setVisibleAreaSize(m_visibleAreaSize);
+}
+
+QPointF WhiteboardCanvas::drawingAreaPos() const
+{
+    return m_visibleAreaSize.isValid() ? m_visibleAreaPos : QPointF();
+}
+
+QSizeF WhiteboardCanvas::drawingAreaSize() const
+{
+    // Until the user interface tells the visible area, the whole board is drawn on.
+    return m_visibleAreaSize.isValid() ? m_visibleAreaSize : size();
 }
 
 void WhiteboardCanvas::setTextEditorActive(bool active)
@@ -189,12 +350,77 @@ void WhiteboardCanvas::setTextEditorActive(bool active)
     Q_EMIT textEditorActiveChanged();
 }
 
+void WhiteboardCanvas::setTouchMode(bool on)
+{
+    if (on == m_touchMode)
+        return;
+    m_touchMode = on;
+    Q_EMIT touchModeChanged();
+}
+
+void WhiteboardCanvas::setTouchActions(bool on)
+{
+    if (on == m_touchActions)
+        return;
+    m_touchActions = on;
+    Q_EMIT touchActionsChanged();
+}
+
+void WhiteboardCanvas::setHasSelected(bool selected)
+{
+    if (selected == m_hasSelected)
+        return;
+    m_hasSelected = selected;
+    Q_EMIT hasSelectedChanged();
+}
+
+void WhiteboardCanvas::setUndoEnabled(bool enabled)
+{
+    if (enabled == m_undoEnabled)
+        return;
+    m_undoEnabled = enabled;
+    Q_EMIT undoEnabledChanged();
+}
+
+void WhiteboardCanvas::setRedoEnabled(bool enabled)
+{
+    if (enabled == m_redoEnabled)
+        return;
+    m_redoEnabled = enabled;
+    Q_EMIT redoEnabledChanged();
+}
+
 void WhiteboardCanvas::setSelecting(bool selecting)
 {
     if (selecting == m_selecting)
         return;
     m_selecting = selecting;
     Q_EMIT selectingChanged();
+}
+
+void WhiteboardCanvas::setDrawingItem(QQuickItem *item)
+{
+    m_drawingItem = item;
+    Q_EMIT drawingItemChanged();
+}
+
+void WhiteboardCanvas::setStylusSupport(bool on)
+{
+    if (on == m_stylusSupport)
+        return;
+    m_stylusSupport = on;
+    Q_EMIT stylusSupportChanged(on);
+}
+
+bool WhiteboardCanvas::isToolSelected() const
+{
+    return m_currentShape != VarnixTypes::None;
+}
+
+bool WhiteboardCanvas::currentSelectionInProgress() const
+{
+    const MoveTool *tool = moveTool();
+    return tool && tool->currentSelectionInProgress();
 }
 
 bool WhiteboardCanvas::actionInProgress() const
@@ -225,15 +451,34 @@ void WhiteboardCanvas::setActionInProgress(bool inProgress)
 
 void WhiteboardCanvas::onActionStarted()
 {
-    m_api->setUndoRedoLocked(true);
+    Q_EMIT m_api->lockUndoRedo();
     countAction(true);
 }
 
 void WhiteboardCanvas::onActionEnded()
 {
-    m_api->setUndoRedoLocked(false);
+    Q_EMIT m_api->unlockUndoRedo();
     countAction(false);
 }
+
+void WhiteboardCanvas::onParentChanged()
+{
+}
+
+void WhiteboardCanvas::childEvent(QChildEvent *)
+{
+}
+
+QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
+{
+    delete node;
+    auto *rect = new QSGSimpleRectNode;
+    rect->setColor(m_backgroundColor);
+    rect->setRect(boundingRect());
+    return rect;
+}
+
+// Drawing-item pool
 
 IShape *WhiteboardCanvas::getDrawingItem()
 {
@@ -260,11 +505,45 @@ void WhiteboardCanvas::createCanvasSurface(const int &count)
     for (int i = 0; i < count; ++i) {
         IShape *item = ShapeFactory::instance()->create(VarnixTypes::Pen, this);
         if (!item)
-            return;
-        item->setPosition(QPointF());
-        item->setSize(size());
+            break;
+        item->setPosition(drawingAreaPos());
+        item->setSize(drawingAreaSize());
         storeDrawingItem(item);
     }
+    Q_EMIT surfaceReady();
+}
+
+void WhiteboardCanvas::imageCleanupHandler(void *data)
+{
+    if (data)
+        operator delete(data);
+}
+
+// Command entry points
+
+ShapeModel *WhiteboardCanvas::shape(const QUuid &id) const
+{
+    return m_api->shape(id);
+}
+
+QList<ShapeModel *> WhiteboardCanvas::shapesAt(const QPointF &point) const
+{
+    return m_api->shapesAt(QRectF(point, QSizeF(1, 1)));
+}
+
+QList<ShapeModel *> WhiteboardCanvas::shapesAt(const QRectF &rect) const
+{
+    return m_api->shapesAt(rect);
+}
+
+QList<ShapeModel *> WhiteboardCanvas::allShapes() const
+{
+    return m_api->allShapes();
+}
+
+void WhiteboardCanvas::addShape(const AddShapeCommand &command, bool notifyPersistence)
+{
+    m_api->addShape(command, notifyPersistence);
 }
 
 void WhiteboardCanvas::addShape(ShapeModel *model, bool notifyPersistence, bool visible)
@@ -276,6 +555,43 @@ void WhiteboardCanvas::removeShape(const RemoveShapeCommand &command, bool notif
 {
     m_api->removeShape(command, notifyPersistence);
 }
+
+void WhiteboardCanvas::updateShape(UpdateShapeCommand *command, bool notifyPersistence)
+{
+    m_api->updateShape(command, notifyPersistence);
+}
+
+void WhiteboardCanvas::updateShapeText(UpdateTextCommand *command)
+{
+    m_api->updateShapeText(command);
+}
+
+void WhiteboardCanvas::transformShape(TransformShapeCommand *command, bool notifyPersistence)
+{
+    m_api->transformShape(command, notifyPersistence);
+}
+
+void WhiteboardCanvas::updateSelection(const UpdateSelectionCommand &command)
+{
+    m_api->updateSelection(command);
+}
+
+void WhiteboardCanvas::clear()
+{
+    m_api->clear();
+}
+
+void WhiteboardCanvas::changeBackground(const ChangeBackgroundCommand &command)
+{
+    m_api->changeBackground(command);
+}
+
+void WhiteboardCanvas::setPermissions(const PermissionCommand &command)
+{
+    m_api->setPermissions(command);
+}
+
+// Registry
 
 void WhiteboardCanvas::addShape(IShape *shape, bool notify)
 {
@@ -290,15 +606,38 @@ void WhiteboardCanvas::addShape(IShape *shape, bool notify)
             return;
         }
         registered->setCurrentState(VarnixTypes::Drawed);
-        removeShapeFromList(registered);
-        registered->disconnect(this);
-        registered->setVisible(false);
-        registered->deleteLater();
+        deleteItem(registered, false);
     }
+    // Made with the board as parent item; its QObject parent follows, so that it goes
+    // with the board.
     shape->setParentItem(this);
     shape->setParent(this);
-    connect(shape, &IShape::clicked, this, &WhiteboardCanvas::shapeClicked);
-    connect(shape, &IShape::removed, this, [this, shape]() { deleteItem(shape, false); });
+    connect(shape, &IShape::clicked, this, &WhiteboardCanvas::onShapeClicked);
+    // Through the board at the moment of the call: the facade goes before the items.
+    connect(shape, &IShape::updated, shape, [this](const QString &shapeId, const ShapeProperties &p, bool n) {
+        if (m_api)
+            m_api->onShapeUpdated(QUuid::fromString(shapeId), p, n);
+    }, Qt::DirectConnection);
+    connect(shape, &IShape::trasformed, shape, [this](const QString &shapeId, const ShapeTransform &t, bool n) {
+        if (m_api)
+            m_api->onShapeTransformed(QUuid::fromString(shapeId), t, n);
+    }, Qt::DirectConnection);
+    connect(shape, &IShape::multipleTrasformed, shape,
+            [this](const QList<QUuid> &ids, const QList<ShapeTransform> &t, bool n) {
+                if (m_api)
+                    m_api->onMultipleShapesTransformed(ids, t, n);
+            },
+            Qt::DirectConnection);
+    connect(shape, &IShape::resized, shape, [this](const QString &shapeId, const ShapeResize &r, bool n) {
+        if (m_api)
+            m_api->onShapeResized(QUuid::fromString(shapeId), r, n);
+    }, Qt::DirectConnection);
+    connect(shape, &IShape::textChanged, shape, [this](const QString &shapeId, bool n) {
+        if (m_api)
+            m_api->onTextShapeChanged(QUuid::fromString(shapeId), n);
+    }, Qt::DirectConnection);
+    connect(shape, &IShape::currentStateChanged, this, &WhiteboardCanvas::onShapeStateChanged);
+    connect(shape, &IShape::removed, shape, [this, shape]() { deleteItem(shape, false); }, Qt::DirectConnection);
     addShapeToList(shape->id(), shape);
     if (shape->hasContent())
         m_api->onShapeCreated(shape->model(), notify);
@@ -311,6 +650,7 @@ void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
         shape->setVisible(false);
         m_layer->addShape(shape);
     }
+    Q_EMIT itemCompleted(shape);
     if (shape->z() > m_layer->z())
         m_layer->setZ(shape->z() + 1);
 }
@@ -325,8 +665,9 @@ void WhiteboardCanvas::removeShapeFromList(IShape *shape)
 void WhiteboardCanvas::dropItem(IShape *shape)
 {
     removeShapeFromList(shape);
+    m_selected.remove(shape);
+    disconnect(shape, nullptr, this, nullptr);
     shape->setVisible(false);
-    shape->disconnect(this);
     shape->deleteLater();
 }
 
@@ -344,7 +685,7 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
         shape->setVisible(false);
         return;
     }
-    if (shape->type() == VarnixTypes::GroupedShape) {
+    if (qobject_cast<GroupedShapeItem *>(shape)) {
         Q_EMIT removeSelection();
         return;
     }
@@ -356,8 +697,13 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
         return;
     }
     const QUuid id = uuidOf(shape);
-    shapeReleased(shape);
-    dropItem(shape);
+    removeShapeFromList(shape);
+    if (m_clickedShapes.contains(id))
+        shapeReleased(shape);
+    m_selected.remove(shape);
+    disconnect(shape, nullptr, this, nullptr);
+    shape->setVisible(false);
+    shape->deleteLater();
     m_api->onShapeRemoved(id, notify);
 }
 
@@ -368,6 +714,8 @@ void WhiteboardCanvas::deleteItem(const QUuid &id, bool notify)
 
 void WhiteboardCanvas::deleteItems(const QList<IShape *> &shapes, bool notify)
 {
+    if (shapes.isEmpty())
+        return;
     QList<QUuid> ids;
     for (IShape *shape : shapes) {
         if (!shape || isFixedInPlace(shape))
@@ -377,21 +725,408 @@ void WhiteboardCanvas::deleteItems(const QList<IShape *> &shapes, bool notify)
         ids.append(uuidOf(shape));
         dropItem(shape);
     }
-    if (!ids.isEmpty())
-        m_api->onMultipleShapesRemoved(ids, notify);
+    m_api->onMultipleShapesRemoved(ids, notify);
+}
+
+void WhiteboardCanvas::deleteItemByExternalId(const QByteArray &externalId)
+{
+    deleteItem(getShapeByExternalId(externalId), false);
+}
+
+void WhiteboardCanvas::takeItem(IShape *shape)
+{
+    if (!shape)
+        return;
+    disconnect(shape, nullptr, this, nullptr);
+    const QUuid id = uuidOf(shape);
+    m_shapes.remove(id);
+    if (m_clickedShapes.contains(id))
+        shapeReleased(shape);
+    m_api->onShapeRemoved(id, false);
+}
+
+void WhiteboardCanvas::replaceItem(const QUuid &id, IShape *shape)
+{
+    IShape *old = getShape(id);
+    if (!old)
+        return;
+    const auto oldState = old->currentState();
+    deleteItem(old, false);
+    addShape(shape, false);
+    if (oldState == VarnixTypes::Grouped) {
+        if (MoveTool *tool = moveTool())
+            tool->shapeAdded(shape);
+    }
 }
 
 void WhiteboardCanvas::clean(bool notify)
 {
-    if (m_shapes.isEmpty())
+    if (!m_tool)
         return;
+    m_tool->reset();
+    deleteItems(m_shapes.values(), notify);
+}
+
+void WhiteboardCanvas::forceClean()
+{
+    if (m_tool)
+        m_tool->reset();
     const QList<IShape *> all = m_shapes.values();
-    QList<QUuid> ids;
-    for (IShape *shape : all) {
-        ids.append(uuidOf(shape));
+    const QList<QUuid> ids = m_shapes.keys();
+    for (IShape *shape : all)
         dropItem(shape);
+    m_api->onMultipleShapesRemoved(ids, false);
+}
+
+void WhiteboardCanvas::cleanSelection()
+{
+    Q_EMIT removeSelection();
+}
+
+void WhiteboardCanvas::removeCurrentSelection()
+{
+    Q_EMIT removeSelection();
+}
+
+IShape *WhiteboardCanvas::getShape(ShapeId id) const
+{
+    return m_shapes.value(id, nullptr);
+}
+
+IShape *WhiteboardCanvas::getShapeById(const QByteArray &id) const
+{
+    for (IShape *shape : m_shapes) {
+        if (shape->id() == id)
+            return shape;
     }
-    m_api->onMultipleShapesRemoved(ids, notify);
+    return nullptr;
+}
+
+IShape *WhiteboardCanvas::getShapeByExternalId(const QByteArray &externalId) const
+{
+    for (IShape *shape : m_shapes) {
+        if (shape->externalId() == externalId)
+            return shape;
+    }
+    return nullptr;
+}
+
+IShape *WhiteboardCanvas::lastItem() const
+{
+    return m_shapes.isEmpty() ? nullptr : m_shapes.last();
+}
+
+// Clicks, selection and the rubbish bin
+
+void WhiteboardCanvas::onShapeClicked(IShape *shape)
+{
+    if (!shape)
+        return;
+    if (m_tool)
+        m_tool->reset();
+    // The next stroke takes the style of the shape clicked last.
+    m_lineColor = shape->lineColor();
+    m_brushColor = shape->brushColor();
+    m_lineWidth = shape->lineWidth();
+    Q_EMIT lineWidthChanged();
+    Q_EMIT lineColorChanged();
+    Q_EMIT brushColorChanged();
+}
+
+void WhiteboardCanvas::onShapeStateChanged()
+{
+    auto *shape = qobject_cast<IShape *>(sender());
+    if (!shape)
+        return;
+    if (shape->currentState() == VarnixTypes::Selected)
+        m_selected.insert(shape);
+    else
+        m_selected.remove(shape);
+    setHasSelected(!m_selected.isEmpty());
+}
+
+void WhiteboardCanvas::shapeClicked(IShape *shape)
+{
+    if (!shape)
+        return;
+    if (isMoveShape(m_currentShape)) {
+        if (MoveTool *tool = moveTool()) {
+            if (tool->currentSelectionInProgress())
+                return;
+            tool->shapeClicked(shape);
+        }
+    }
+    m_clickedShapes.insert(uuidOf(shape), false);
+    Q_EMIT selectionChanged(m_clickedShapes.size());
+    m_flickable = false;
+    Q_EMIT flickableChanged(shape);
+}
+
+void WhiteboardCanvas::shapeReleased(IShape *shape)
+{
+    if (!shape)
+        return;
+    if (MoveTool *tool = moveTool())
+        tool->shapeReleased(shape);
+    m_clickedShapes.remove(uuidOf(shape));
+    checkShapesOverRubbishBin();
+    Q_EMIT selectionChanged(m_clickedShapes.size());
+}
+
+bool WhiteboardCanvas::shapeOverRubbishBin(IShape *shape, QPointF point)
+{
+    if (!m_rubbishBin || !shape)
+        return false;
+    const double s = scale() != 0.0 ? scale() : 1.0;
+    const double w = std::round(int(m_rubbishBin->width()) / s);
+    const double h = std::round(int(m_rubbishBin->height()) / s);
+    const QPointF inBin = m_rubbishBin->mapFromItem(shape, point);
+    if (QRectF(0, 0, w, h).contains(inBin)) {
+        Q_EMIT openRubbishBin();
+        return true;
+    }
+    Q_EMIT closeRubbishBin();
+    return false;
+}
+
+void WhiteboardCanvas::checkShapesOverRubbishBin()
+{
+    const bool over = std::any_of(m_clickedShapes.cbegin(), m_clickedShapes.cend(), [](bool v) { return v; });
+    if (over)
+        Q_EMIT openRubbishBin();
+    else
+        Q_EMIT closeRubbishBin();
+}
+
+// Z order and visibility
+
+double WhiteboardCanvas::maxCurrentZ() const
+{
+    return m_layer->z();
+}
+
+void WhiteboardCanvas::sortShapes()
+{
+    m_layer->sortShapes();
+}
+
+IShape *WhiteboardCanvas::nextShapeInDepth(IShape *pressedShape, QPointF relativePos)
+{
+    if (!pressedShape)
+        return nullptr;
+    const QPointF p = pressedShape->mapToItem(this, relativePos);
+    QList<IShape *> found = intersectingShapesAt(QRectF(p.x() - 5, p.y() - 5, 5, 5), false);
+    std::stable_sort(found.begin(), found.end(), [](IShape *a, IShape *b) { return a->z() > b->z(); });
+    for (IShape *shape : qAsConst(found)) {
+        if (shape->z() < pressedShape->z())
+            return shape;
+    }
+    return nullptr;
+}
+
+void WhiteboardCanvas::setAllItemsVisibles()
+{
+    m_layer->setVisible(true);
+    for (IShape *shape : qAsConst(m_shapes)) {
+        if (standsAlone(shape))
+            shape->setVisible(true);
+    }
+}
+
+void WhiteboardCanvas::setAllItemsNoVisibles()
+{
+    m_layer->setVisible(false);
+}
+
+// Update and delete queues
+
+void WhiteboardCanvas::addItemToUpdate(const QString &externalId, QJsonDocument document)
+{
+    qDebug() << "void WhiteboardCanvas::addItemToUpdate(const QString &, QJsonDocument)";
+    m_updateQueue.insert(externalId, document);
+}
+
+void WhiteboardCanvas::updateItemsToUpdate()
+{
+    qDebug() << "void WhiteboardCanvas::updateItemsToUpdate()";
+    const QStringList keys = m_updateQueue.keys();
+    for (const QString &key : keys) {
+        qDebug() << "void WhiteboardCanvas::updateItemsToUpdate()" << "Item: " << key;
+        updateItemWithInfo(key, m_updateQueue.value(key), -1);
+    }
+    clearItemsToUpdate();
+}
+
+void WhiteboardCanvas::clearItemsToUpdate()
+{
+    qDebug() << "void WhiteboardCanvas::clearItemsToUpdate()";
+    m_updateQueue.clear();
+}
+
+void WhiteboardCanvas::updateItemWithInfo(const QString &externalId, QJsonDocument document, qint64)
+{
+    ShapeModel *model = ShapeFactory::instance()->create(document.object());
+    if (!model) {
+        qWarning() << "void WhiteboardCanvas::updateItemWithInfo(const QString &, QJsonDocument, qint64)"
+                   << "Impossible to retrieve a CanvasModel";
+        return;
+    }
+    const QByteArray external = externalId.toUtf8();
+    IShape *existing = getShapeByExternalId(external);
+    if (existing) {
+        const auto state = existing->currentState();
+        if (existing->model()->modificationDate() == model->modificationDate() || state == VarnixTypes::Selected
+            || state == VarnixTypes::Grouped) {
+            model->deleteLater();
+            return;
+        }
+        if (existing->type() != VarnixTypes::Image) {
+            deleteItem(existing, false);
+            IShape *item = ShapeFactory::instance()->create(model, this);
+            if (!item) {
+                model->deleteLater();
+                return;
+            }
+            item->setExternalId(external);
+            item->setCreateByUser(false);
+            addShape(item, false);
+            return;
+        }
+        if (state == VarnixTypes::Drawed) {
+            existing->setRotation(model->rotation());
+            existing->setScale(1.0);
+            existing->setSize(model->size());
+            existing->setPosition(model->position());
+            existing->pinchFinished(existing->scale(), existing->rotation(), false);
+        }
+        auto *image = qobject_cast<ImageModel *>(existing->model());
+        if (image && image->imageFullLoaded()) {
+            model->deleteLater();
+            return;
+        }
+    } else if (model->type() != VarnixTypes::Image) {
+        model->deleteLater();
+        return;
+    }
+    ShapeUpdateInfo info;
+    info.position = model->position();
+    info.size = model->size();
+    info.rotation = model->rotation();
+    info.toDelete = false;
+    info.pending = true;
+    m_pendingUpdates.insert(externalId, info);
+    model->deleteLater();
+}
+
+void WhiteboardCanvas::addUpdateInfo(const QString &externalId, const ShapeUpdateInfo &info)
+{
+    m_pendingUpdates.insert(externalId, info);
+}
+
+void WhiteboardCanvas::addItemToDelete(const QString &externalId)
+{
+    m_deleteQueue.insert(externalId);
+}
+
+void WhiteboardCanvas::deleteItemsToDelete()
+{
+    const QSet<QString> ids = m_deleteQueue;
+    for (const QString &id : ids)
+        deleteItem(getShapeByExternalId(id.toUtf8()), false);
+    m_deleteQueue.clear();
+}
+
+void WhiteboardCanvas::clearItemsToDelete()
+{
+    m_deleteQueue.clear();
+}
+
+// Pages
+
+void WhiteboardCanvas::newPage()
+{
+    if (m_tool)
+        m_tool->reset();
+    pushPage();
+}
+
+void WhiteboardCanvas::pushPage()
+{
+    auto *page = new WhiteboardPage(this);
+    const QList<IShape *> saved = m_shapes.values();
+    // Saved strokes are no longer painted on the board; the page keeps them.
+    for (IShape *shape : saved) {
+        if (!standsAlone(shape))
+            m_layer->removeShape(shape);
+    }
+    page->setShapes(saved);
+    page->setScale(m_pageScale);
+    page->setPosition(QPointF(0, 0));
+    m_shapes.clear();
+    m_pages.append(page);
+}
+
+void WhiteboardCanvas::popPage()
+{
+    if (m_pages.isEmpty()) {
+        qWarning() << "void WhiteboardCanvas::popPage()" << "There are no saved pages";
+        return;
+    }
+    WhiteboardPage *page = m_pages.takeLast();
+    if (!page) {
+        qWarning() << "void WhiteboardCanvas::popPage()" << "Saved page is NULL";
+        return;
+    }
+    for (IShape *shape : page->shapes()) {
+        if (!shape) {
+            qWarning() << "void WhiteboardCanvas::popPage()" << "Saved shape is NULL";
+            continue;
+        }
+        shape->setParentItem(this);
+        shape->enableGestures();
+        addShapeToList(shape->id(), shape);
+    }
+    page->clear();
+    delete page;
+}
+
+void WhiteboardCanvas::reloadPage()
+{
+    popPage();
+}
+
+void WhiteboardCanvas::clearCurrentDrawing()
+{
+    if (m_tool)
+        m_tool->reset();
+}
+
+// Queries
+
+QList<IShape *> WhiteboardCanvas::queryable() const
+{
+    QList<IShape *> candidates;
+    for (IShape *shape : m_shapes) {
+        if (shape && shape->isMovable() && !isFixedInPlace(shape))
+            candidates.append(shape);
+    }
+    return candidates;
+}
+
+QList<IShape *> WhiteboardCanvas::intersectingShapesAt(const QRectF &rect, bool) const
+{
+    QList<IShape *> found;
+    for (IShape *shape : queryable()) {
+        if (frameMeets(shape, rect))
+            found.append(shape);
+    }
+    return found;
+}
+
+void WhiteboardCanvas::selectIntersectingShapes(const QRectF &rect, bool)
+{
+    for (IShape *shape : queryable())
+        shape->setCurrentState(frameMeets(shape, rect) ? VarnixTypes::Selected : VarnixTypes::Drawed);
 }
 
 void WhiteboardCanvas::removeIntersectingShapes(const QRectF &rect)
@@ -401,100 +1136,49 @@ void WhiteboardCanvas::removeIntersectingShapes(const QRectF &rect)
         const auto type = shape->type();
         if (isFixedInPlace(shape) || type == VarnixTypes::OfficeDocument || type == VarnixTypes::Image)
             continue;
-        const QRectF frame(shape->position(), shape->size());
-        if (!varnixgeometry::rectsIntersection(frame, shape->rotation(), rect, 0.0))
+        if (!frameMeets(shape, rect))
             continue;
-        const QPointF centre = shape->mapFromItem(this, rect.center());
+        const QPointF centre = shape->mapFromItem(this, rect.topLeft() + QPointF(rect.width() / 2, rect.height() / 2));
         if (shape->isInHitArea(centre, int(rect.width())))
             deleteItem(shape, true);
     }
 }
 
-QList<IShape *> WhiteboardCanvas::selectionCandidates() const
+QRectF WhiteboardCanvas::boundingShapesRect(const QList<QString> &ids) const
 {
-    QList<IShape *> candidates;
-    for (IShape *shape : m_shapes) {
-        if (shape->isMovable() && !isFixedInPlace(shape))
-            candidates.append(shape);
+    QRectF bounds;
+    bool first = true;
+    for (const QString &id : ids) {
+        IShape *shape = getShape(QUuid::fromString(id));
+        if (!shape)
+            continue;
+        bounds = first ? shape->boundingScaledRect() : (bounds | shape->boundingScaledRect());
+        first = false;
     }
-    return candidates;
+    return first ? QRectF(0, 0, 0, 0) : bounds;
 }
 
-namespace {
-
-bool frameMeets(IShape *shape, const QRectF &rect)
+void WhiteboardCanvas::onSelectionChanged(GroupedShapeItem *selection)
 {
-    const QRectF frame(shape->position(), QSizeF(int(shape->width()), int(shape->height())));
-    return varnixgeometry::rectsIntersection(frame, shape->rotation(), rect, 0.0);
-}
-
-} // namespace
-
-QList<IShape *> WhiteboardCanvas::intersectingShapesAt(const QRectF &rect, bool) const
-{
-    QList<IShape *> found;
-    for (IShape *shape : selectionCandidates()) {
-        if (frameMeets(shape, rect))
-            found.append(shape);
+    UpdateSelectionResult result;
+    if (selection) {
+        connect(selection, &IShape::clicked, this, &WhiteboardCanvas::onShapeClicked);
+        connect(selection, &IShape::multipleTrasformed, selection,
+                [this](const QList<QUuid> &ids, const QList<ShapeTransform> &t, bool n) {
+                    if (m_api)
+                        m_api->onMultipleShapesTransformed(ids, t, n);
+                },
+                Qt::DirectConnection);
+        Q_EMIT itemCompleted(selection);
+        for (IShape *member : selection->getShapesGrouped()) {
+            if (member)
+                result.ids.append(QString::fromUtf8(member->id()));
+        }
     }
-    return found;
+    m_api->onSelectionUpdated(result);
 }
 
-void WhiteboardCanvas::selectIntersectingShapes(const QRectF &rect, bool)
-{
-    for (IShape *shape : selectionCandidates())
-        shape->setCurrentState(frameMeets(shape, rect) ? VarnixTypes::Selected : VarnixTypes::Drawed);
-}
-
-void WhiteboardCanvas::removeCurrentSelection()
-{
-    Q_EMIT removeSelection();
-}
-
-bool WhiteboardCanvas::currentSelectionInProgress() const
-{
-    const MoveTool *tool = moveTool();
-    return tool && tool->currentSelectionInProgress();
-}
-
-void WhiteboardCanvas::shapeClicked(IShape *shape)
-{
-    MoveTool *tool = moveTool();
-    if (tool && !tool->currentSelectionInProgress())
-        tool->shapeClicked(shape);
-}
-
-void WhiteboardCanvas::shapeReleased(IShape *shape)
-{
-    if (MoveTool *tool = moveTool())
-        tool->shapeReleased(shape);
-}
-
-void WhiteboardCanvas::onSelectionChanged(GroupedShapeItem *group)
-{
-    QList<QUuid> ids;
-    if (group) {
-        connect(group, &IShape::clicked, this, &WhiteboardCanvas::shapeClicked, Qt::UniqueConnection);
-        ids = group->shapesId();
-    }
-    m_api->onSelectionUpdated(ids);
-}
-
-void WhiteboardCanvas::unlockShape(const QString &id)
-{
-    if (IShape *shape = getShape(QUuid::fromString(id)))
-        Q_EMIT shape->unlocked();
-}
-
-void WhiteboardCanvas::sortShapes()
-{
-    m_layer->sortShapes();
-}
-
-IShape *WhiteboardCanvas::getShape(const QUuid &id) const
-{
-    return m_shapes.value(id, nullptr);
-}
+// Listeners
 
 void WhiteboardCanvas::addListener(VarnixAPIListener *listener)
 {
@@ -516,10 +1200,10 @@ void WhiteboardCanvas::addListener(VarnixAPIListener *listener)
 
 void WhiteboardCanvas::removeListener(VarnixAPIListener *listener)
 {
-    m_api->disconnect(listener);
+    disconnect(m_api, nullptr, listener, nullptr);
 }
 
 void WhiteboardCanvas::clearListeners()
 {
-    m_api->disconnect();
+    disconnect(m_api, nullptr, nullptr, nullptr);
 }

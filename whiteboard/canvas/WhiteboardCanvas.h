@@ -1,130 +1,277 @@
 #pragma once
 
 #include "whiteboard/canvas/VarnixAPITypes.h"
+#include "whiteboard/items/IShape.h"
 #include "whiteboard/tools/ToolCanvas.h"
 
 #include <QColor>
+#include <QHash>
+#include <QJsonDocument>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
+#include <QStack>
+#include <QUrl>
 #include <QUuid>
 #include <QVector>
 
 class DrawingTool;
 class GroupedShapeItem;
-class IShape;
 class MoveTool;
 class PixelErasableImage;
+class Settings;
 class ShapeModel;
 class VarnixAPIImpl;
 class VarnixAPIListener;
+class WhiteboardPage;
 class WhiteboardTool;
 
-// The whiteboard: the item on which shapes are shown, and which reports what happens to
-// them to its listeners through its command facade. Contacts go to the tool of the
-// current shape type; finished strokes and fixed shapes are painted on the raster layer.
-// GUI thread.
+using ShapeId = QUuid;
+
+// The whiteboard: the item on which shapes are shown, which keeps them in its registry
+// and reports what happens to them to its listeners through its command facade.
+// Contacts go to the tool of the current shape type; finished strokes and fixed shapes
+// are painted on the raster layer, pictures, texts and notes show themselves. Reads its
+// smoothing algorithm and page scale from the settings store when made and writes them
+// back when destroyed. GUI thread (the paint node is built on the render thread).
 //
 // Input handling comes later: the tools' press, move and release are called directly.
 class WhiteboardCanvas : public QQuickItem, public ToolCanvas
 {
     Q_OBJECT
-    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent NOTIFY transparentChanged)
+    Q_PROPERTY(bool resourcesMonitor READ resourcesMonitor WRITE setResourcesMonitor NOTIFY resourcesMonitorChanged)
     Q_PROPERTY(int currentShape READ currentShape WRITE setCurrentShape NOTIFY currentShapeChanged)
+    Q_PROPERTY(double smoothFactor READ smoothFactor WRITE setSmoothFactor NOTIFY smoothFactorChanged)
     Q_PROPERTY(QColor lineColor READ lineColor WRITE setLineColor NOTIFY lineColorChanged)
     Q_PROPERTY(int lineWidth READ lineWidth WRITE setLineWidth NOTIFY lineWidthChanged)
     Q_PROPERTY(QColor brushColor READ brushColor WRITE setBrushColor NOTIFY brushColorChanged)
+    Q_PROPERTY(bool blurContour READ blurContour WRITE setBlurContour NOTIFY blurContourChanged)
+    Q_PROPERTY(QString dumpFolder READ dumpFolder WRITE setDumpFolder NOTIFY dumpFolderChanged)
+    Q_PROPERTY(bool transparent READ transparent WRITE setTransparent NOTIFY transparentChanged)
+    Q_PROPERTY(IShape *item READ lastItem NOTIFY itemCompleted)
+    Q_PROPERTY(int minThickness READ minThickness NOTIFY minThicknessChanged)
+    Q_PROPERTY(int maxThickness READ maxThickness NOTIFY maxThicknessChanged)
+    Q_PROPERTY(bool flickable READ flickable NOTIFY flickableChanged)
+    Q_PROPERTY(QSizeF visibleAreaSize READ visibleAreaSize WRITE setVisibleAreaSize NOTIFY visibleAreaChanged)
+    Q_PROPERTY(QPointF visibleAreaPos READ visibleAreaPos WRITE setVisibleAreaPos NOTIFY visibleAreaChanged)
     Q_PROPERTY(bool textEditorActive READ textEditorActive WRITE setTextEditorActive NOTIFY textEditorActiveChanged)
-    Q_PROPERTY(bool selecting READ selecting WRITE setSelecting NOTIFY selectingChanged)
-    Q_PROPERTY(bool actionInProgress READ actionInProgress NOTIFY actionInProgressChanged)
+    Q_PROPERTY(bool touchMode READ touchMode WRITE setTouchMode NOTIFY touchModeChanged)
+    Q_PROPERTY(bool touchActions READ touchActions WRITE setTouchActions NOTIFY touchActionsChanged)
+    Q_PROPERTY(bool hasSelected READ hasSelected NOTIFY hasSelectedChanged)
+    Q_PROPERTY(bool undoEnabled READ undoEnabled WRITE setUndoEnabled NOTIFY undoEnabledChanged)
+    Q_PROPERTY(bool redoEnabled READ redoEnabled WRITE setRedoEnabled NOTIFY redoEnabledChanged)
+    Q_PROPERTY(bool actionInProgress READ actionInProgress WRITE setActionInProgress NOTIFY actionInProgressChanged)
+    Q_PROPERTY(bool selecting READ selecting NOTIFY selectingChanged)
+    Q_PROPERTY(QQuickItem *drawingItem READ drawingItem WRITE setDrawingItem NOTIFY drawingItemChanged)
+    Q_PROPERTY(bool stylusSupport READ stylusSupport WRITE setStylusSupport NOTIFY stylusSupportChanged)
 
 public:
+    // Geometry waiting for a picture that is not on the board yet.
+    struct ShapeUpdateInfo
+    {
+        QPointF position;
+        QSizeF size;
+        double rotation = 0.0;
+        bool toDelete = false;
+        bool pending = false;
+    };
+
     explicit WhiteboardCanvas(QQuickItem *parent = nullptr);
     ~WhiteboardCanvas() override;
 
-    bool transparent() const { return m_transparent; }
-    void setTransparent(bool transparent);
+    // Properties. Setters emit only on a change unless said otherwise; the touch rule of
+    // setCurrentShape (touch actions on and touch mode off switch touch mode on) runs in
+    // setCurrentShape and the style setters whatever the value.
+    bool resourcesMonitor() const { return m_resourcesMonitor; }
+    void setResourcesMonitor(bool on) { m_resourcesMonitor = on; }
     int currentShape() const override { return m_currentShape; }
     // A new type makes a new tool: the old one is reset and deleted.
-    void setCurrentShape(int shape);
-    QColor lineColor() const override { return m_lineColor; }
-    void setLineColor(const QColor &color);
-    int lineWidth() const override { return m_lineWidth; }
-    void setLineWidth(int width);
-    QColor brushColor() const override { return m_brushColor; }
-    void setBrushColor(const QColor &color);
-    quint16 maxDrawings() const override { return m_maxDrawings; }
-    void setMaxDrawings(quint16 count) { m_maxDrawings = count; }
-
-    const double &smoothFactor() const override { return m_smoothFactor; }
-    const int &smoothStretchSize() const override { return m_smoothStretchSize; }
-    const int &smoothBackwardMatch() const override { return m_smoothBackwardMatch; }
+    Q_INVOKABLE void setCurrentShape(int shape);
+    Q_INVOKABLE const double &smoothFactor() const override { return m_smoothFactor; }
+    // A NaN always counts as a change.
+    Q_INVOKABLE void setSmoothFactor(const double &factor);
+    Q_INVOKABLE const int &smoothStretchSize() const override { return m_smoothStretchSize; }
+    Q_INVOKABLE void setSmoothStretchSize(const int &size) { m_smoothStretchSize = size; }
+    Q_INVOKABLE const int &smoothBackwardMatch() const override { return m_smoothBackwardMatch; }
+    Q_INVOKABLE void setSmoothBackwardMatch(const int &match) { m_smoothBackwardMatch = match; }
+    Q_INVOKABLE QColor lineColor() const override { return m_lineColor; }
+    Q_INVOKABLE void setLineColor(const QColor &color);
+    Q_INVOKABLE int lineWidth() const override { return m_lineWidth; }
+    Q_INVOKABLE void setLineWidth(const int &width);
+    Q_INVOKABLE QColor brushColor() const override { return m_brushColor; }
+    Q_INVOKABLE void setBrushColor(const QColor &color);
     bool blurContour() const override { return m_blurContour; }
-
-    // The whole canvas until a visible area is set.
-    QPointF visibleAreaPos() const override;
-    QSizeF visibleAreaSize() const override;
-    void setVisibleArea(const QPointF &position, const QSizeF &size);
-
+    void setBlurContour(bool blur);
+    // The settings store holds the only copy.
+    QString dumpFolder() const;
+    // Makes the folder and stores it; a folder that cannot be made is logged and not kept.
+    void setDumpFolder(const QString &path);
+    bool transparent() const { return m_transparent; }
+    // Transparent shows only the shapes; otherwise the board is white.
+    void setTransparent(bool transparent);
+    int minThickness() const { return 2; }
+    int maxThickness() const { return 18; }
+    bool flickable() const { return m_flickable; }
+    QSizeF visibleAreaSize() const { return m_visibleAreaSize; }
+    // Always announced; updates every item and moves the pooled drawing items.
+    void setVisibleAreaSize(QSizeF size);
+    QPointF visibleAreaPos() const { return m_visibleAreaPos; }
+    void setVisibleAreaPos(QPointF position);
     bool textEditorActive() const override { return m_textEditorActive; }
     void setTextEditorActive(bool active) override;
-    bool selecting() const { return m_selecting; }
-    void setSelecting(bool selecting) override;
+    bool touchMode() const { return m_touchMode; }
+    void setTouchMode(bool on);
+    bool touchActions() const { return m_touchActions; }
+    void setTouchActions(bool on);
+    bool hasSelected() const { return m_hasSelected; }
+    void setHasSelected(bool selected);
+    bool undoEnabled() const { return m_undoEnabled; }
+    void setUndoEnabled(bool enabled);
+    bool redoEnabled() const { return m_redoEnabled; }
+    void setRedoEnabled(bool enabled);
     bool actionInProgress() const;
     void setActionInProgress(bool inProgress) override;
+    bool selecting() const { return m_selecting; }
+    void setSelecting(bool selecting) override;
+    QQuickItem *drawingItem() const { return m_drawingItem; }
+    void setDrawingItem(QQuickItem *item);
+    bool stylusSupport() const { return m_stylusSupport; }
+    void setStylusSupport(bool on);
+    quint16 maxDrawings() const override { return m_maxDrawings; }
+    void setMaxDrawings(quint16 count) { m_maxDrawings = count; }
+    bool feedingWhiteboard() const { return m_feedingWhiteboard; }
+    void setFeedingWhiteboard(bool feeding) { m_feedingWhiteboard = feeding; }
+    double pageScale() const { return m_pageScale; }
 
-    IShape *getDrawingItem() override;
-    void storeDrawingItem(IShape *item) override;
-    // Fills the pool of live-drawing items with count pen items covering the canvas.
-    void createCanvasSurface(const int &count);
-    // No canvas context is supplied on this platform.
-    QQuickItem *getCanvasContext() override { return nullptr; }
-    void storeCanvasContext(QQuickItem *) override {}
+    Q_INVOKABLE bool isToolSelected() const;
+    // Whether the move tool is dragging a selection.
+    Q_INVOKABLE bool currentSelectionInProgress() const;
+    // "file:///" and the first pictures folder.
+    Q_INVOKABLE QUrl picturesLocation() const;
 
+    QPointF drawingAreaPos() const override;
+    QSizeF drawingAreaSize() const override;
     QQuickItem *canvasItem() override { return this; }
     WhiteboardTool *currentTool() const { return m_tool; }
     // The tool of a stylus eraser, whatever the current shape.
     DrawingTool *eraserTool() const { return m_eraserTool; }
     PixelErasableImage *rasterLayer() const { return m_layer; }
-
     VarnixAPIImpl *api() const { return m_api; }
+    QList<WhiteboardPage *> pages() const { return m_pages; }
 
-    // The command entry points, forwarded to the facade.
+    // Drawing-item pool, last in first out.
+    IShape *getDrawingItem() override;
+    void storeDrawingItem(IShape *item) override;
+    // Pools count pen items covering the visible area, then announces surfaceReady.
+    Q_INVOKABLE void createCanvasSurface(const int &count = 0);
+    Q_INVOKABLE void standUpSurface() {}
+    Q_INVOKABLE void setSurfaceReady() {}
+    // No canvas context is supplied on this platform.
+    QQuickItem *getCanvasContext() override { return nullptr; }
+    void storeCanvasContext(QQuickItem *) override {}
+    static void imageCleanupHandler(void *data);
+
+    // Command entry points, forwarded to the facade.
+    ShapeModel *shape(const QUuid &id) const;
+    QList<ShapeModel *> shapesAt(const QPointF &point) const;
+    QList<ShapeModel *> shapesAt(const QRectF &rect) const;
+    QList<ShapeModel *> allShapes() const;
+    void addShape(const AddShapeCommand &command, bool notifyPersistence);
     void addShape(ShapeModel *model, bool notifyPersistence, bool visible);
     void removeShape(const RemoveShapeCommand &command, bool notifyPersistence);
+    void updateShape(UpdateShapeCommand *command, bool notifyPersistence);
+    void updateShapeText(UpdateTextCommand *command);
+    void transformShape(TransformShapeCommand *command, bool notifyPersistence);
+    void updateSelection(const UpdateSelectionCommand &command);
+    void clear();
+    void changeBackground(const ChangeBackgroundCommand &command);
+    void setPermissions(const PermissionCommand &command);
 
-    // Registers an item (a child of this canvas) under its id and reports it when it has
-    // content. An id already registered keeps its item (the new one is deleted) unless
-    // the registered one was marked removed.
+    // Registry. Registers an item (a child of this canvas) under its id, wires it to the
+    // facade and reports it when it has content. An id already registered keeps its item
+    // (the new one is deleted) unless the registered one was marked removed.
     Q_INVOKABLE void addShape(IShape *shape, bool notify = true) override;
+    // Registers without wiring or report.
     void addShapeToList(const QByteArray &id, IShape *shape);
     void removeShapeFromList(IShape *shape);
     // Unregisters, hides and deletes the item and reports its removal; null does nothing.
-    // Locked and persisting items are only marked removed, a group removes the selection.
+    // Locked and persisting items are only marked removed, a group removes the selection,
+    // a selected item outside the move tool is only marked removed.
     Q_INVOKABLE void deleteItem(IShape *shape, bool notify = true) override;
     void deleteItem(const QUuid &id, bool notify);
     // The same for several items (locked and persisting ones stay), with one report.
     void deleteItems(const QList<IShape *> &shapes, bool notify) override;
-    // Removes every registered item.
+    void deleteItemByExternalId(const QByteArray &externalId);
+    // Takes the item off the registry and reports it, leaving it alive and painted.
+    void takeItem(IShape *shape);
+    // Puts a new item in the registered one's place (the id must be registered).
+    void replaceItem(const QUuid &id, IShape *shape);
+    // Resets the tool and removes every item that is neither locked nor persisting.
     Q_INVOKABLE void clean(bool notify = true);
-
-    // The object eraser: deletes what the rectangle's centre hits.
-    void removeIntersectingShapes(const QRectF &rect);
-    // The movable, unlocked items whose frame meets the rectangle, in registry order.
-    QList<IShape *> intersectingShapesAt(const QRectF &rect, bool unused) const override;
-    // Marks those items selected and the other candidates drawn.
-    void selectIntersectingShapes(const QRectF &rect, bool unused) override;
+    // Removes every item whatever its state.
+    void forceClean();
+    Q_INVOKABLE void cleanSelection();
     void removeCurrentSelection();
-    bool currentSelectionInProgress() const;
-    void unlockShape(const QString &id);
-    void sortShapes();
-
-    Q_INVOKABLE IShape *getShape(const QUuid &id) const;
+    Q_INVOKABLE IShape *getShape(ShapeId id) const;
+    IShape *getShapeById(const QByteArray &id) const;
+    IShape *getShapeByExternalId(const QByteArray &externalId) const;
     Q_INVOKABLE int getShapesNumber() const { return m_shapes.size(); }
+    // The item with the greatest id, or null.
+    IShape *lastItem() const;
     // Every registered item, in id order.
     QList<IShape *> shapes() const { return m_shapes.values(); }
+
+    // Press and release of a shape by the user.
+    Q_INVOKABLE void shapeClicked(IShape *shape);
+    Q_INVOKABLE void shapeReleased(IShape *shape);
+
+    Q_INVOKABLE QQuickItem *rubbishBin() const { return m_rubbishBin; }
+    Q_INVOKABLE void setRubbishBin(QQuickItem *bin) { m_rubbishBin = bin; }
+    // Whether the point (in the shape's coordinates) lies over the rubbish bin; tells the
+    // bin to open or close.
+    Q_INVOKABLE bool shapeOverRubbishBin(IShape *shape, QPointF point);
+    void checkShapesOverRubbishBin();
+
+    // The raster layer's z, above every registered item.
+    Q_INVOKABLE double maxCurrentZ() const;
+    void sortShapes();
+    // The item just below the pressed one at the point (in the pressed item's
+    // coordinates), or null.
+    Q_INVOKABLE IShape *nextShapeInDepth(IShape *pressedShape, QPointF relativePos);
+    void setAllItemsVisibles();
+    void setAllItemsNoVisibles();
+
+    // Updates and deletions from outside, keyed by external id.
+    void addItemToUpdate(const QString &externalId, QJsonDocument document);
+    void updateItemsToUpdate();
+    void clearItemsToUpdate();
+    void updateItemWithInfo(const QString &externalId, QJsonDocument document, qint64 timestamp);
+    void addUpdateInfo(const QString &externalId, const ShapeUpdateInfo &info);
+    QHash<QString, ShapeUpdateInfo> pendingUpdates() const { return m_pendingUpdates; }
+    void addItemToDelete(const QString &externalId);
+    void deleteItemsToDelete();
+    void clearItemsToDelete();
+
+    // Pages: the board's shapes saved on a page, brought back last in first out.
+    Q_INVOKABLE void newPage();
+    void pushPage();
+    void popPage();
+    Q_INVOKABLE void reloadPage();
+    // Drops the stroke being drawn.
+    Q_INVOKABLE void clearCurrentDrawing();
+
+    // Queries over the movable, unlocked items, their frames turned by their rotation.
+    QList<IShape *> intersectingShapesAt(const QRectF &rect, bool unused) const override;
+    // Marks the items met selected and the other candidates drawn.
+    void selectIntersectingShapes(const QRectF &rect, bool unused) override;
+    // The object eraser: deletes what the rectangle's centre hits (not pictures and
+    // documents).
+    void removeIntersectingShapes(const QRectF &rect);
+    // The union of the scaled frames of the registered shapes among the ids.
+    QRectF boundingShapesRect(const QList<QString> &ids) const;
 
     // Connects the facade's result signals to the listener's slots (twice for a listener
     // added twice).
@@ -133,53 +280,122 @@ public:
     // Disconnects every receiver of the facade's signals.
     void clearListeners();
 
+    void loadSettings();
+    void saveSettings();
+
 public Q_SLOTS:
+    void onShapeClicked(IShape *shape);
+    void onShapeStateChanged();
+    void onSelectionChanged(GroupedShapeItem *selection);
+    void onParentChanged();
     void onActionStarted();
     void onActionEnded();
-    void onSelectionChanged(GroupedShapeItem *group);
-    void shapeClicked(IShape *shape);
-    void shapeReleased(IShape *shape);
 
 Q_SIGNALS:
-    void transparentChanged();
-    void currentShapeChanged();
+    void resourcesMonitorChanged();
+    void itemCompleted(IShape *shape);
+    void screenCaptured(QString filePath, bool done);
+    void smoothFactorChanged();
     void lineColorChanged();
-    void lineWidthChanged();
     void brushColorChanged();
-    void textEditorActiveChanged();
-    void selectingChanged();
-    void actionInProgressChanged();
+    void lineWidthChanged();
+    void currentShapeChanged();
+    void currentTransformChanged();
+    void blurContourChanged();
+    void dumpFolderChanged();
+    void transparentChanged();
     void removeSelection();
+    void maxThicknessChanged();
+    void minThicknessChanged();
+    void flickableChanged(IShape *clickedShape);
+    void longPressStarted(QPointF longPressPoint);
+    void captureFinished();
+    void visibleAreaChanged();
+    void pressEvent(QPoint pos);
+    void releaseEvent(QPoint pos);
+    void selectionChanged(int count);
+    void openRubbishBin();
+    void closeRubbishBin();
+    void textEditorActiveChanged();
+    void touchModeChanged();
+    void touchActionsChanged();
+    void hasSelectedChanged();
+    void surfaceReady();
+    void surfaceTimerFired();
+    void loadImageFinished(QByteArray id);
+    void touchEventMeasure(double eps);
+    void cpuUsage(double percent);
+    void cpuProcessUsage(double percent);
+    void memoryProcessUsage(int usage);
+    void memoryWarning(bool warning);
+    void undoEnabledChanged();
+    void redoEnabledChanged();
+    void exportedAsImage(QString filePath, QString identifier, int width, int height);
+    void actionInProgressChanged();
+    void selectingChanged();
+    void drawingItemChanged();
+    void failWhenLoadingImage();
+    void penPressed(QPointF pos);
+    void penMoved(QPointF pos);
+    void penReleased(QPointF pos);
+    void stylusSupportChanged(bool stylusSupport);
+
+protected:
+    void childEvent(QChildEvent *event) override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
     void createTool();
+    void connectTool();
+    void applyTouchRule();
     MoveTool *moveTool() const;
-    // Takes the item off the board without reporting it.
+    // Unregisters, disconnects, hides and schedules the deletion of an item.
     void dropItem(IShape *shape);
     void countAction(bool inProgress);
-    QList<IShape *> selectionCandidates() const;
+    QList<IShape *> queryable() const;
 
     QMap<QUuid, IShape *> m_shapes;
-    VarnixAPIImpl *m_api;
-    PixelErasableImage *m_layer;
-    WhiteboardTool *m_tool = nullptr;
-    DrawingTool *m_eraserTool;
-    QVector<QPointer<IShape>> m_drawingItems;
-    bool m_transparent = false;
     int m_currentShape;
-    QColor m_lineColor;
-    int m_lineWidth = 6;
-    QColor m_brushColor;
-    quint16 m_maxDrawings = 10;
+    DrawingTool *m_eraserTool;
+    WhiteboardTool *m_tool = nullptr;
     double m_smoothFactor = 0.9;
     int m_smoothStretchSize = 10;
     int m_smoothBackwardMatch = 2;
+    QColor m_lineColor;
+    int m_lineWidth = 6;
+    QColor m_brushColor;
     bool m_blurContour = false;
+    Settings *m_settings = nullptr;
+    bool m_transparent = false;
+    QColor m_backgroundColor;
+    double m_pageScale;
+    QList<WhiteboardPage *> m_pages;
+    VarnixAPIImpl *m_api = nullptr;
+    bool m_flickable = true;
+    QSizeF m_visibleAreaSize{-1, -1};
     QPointF m_visibleAreaPos;
-    QSizeF m_visibleAreaSize;
-    bool m_visibleAreaSet = false;
+    QMap<QUuid, bool> m_clickedShapes;
+    QQuickItem *m_rubbishBin = nullptr;
+    bool m_resourcesMonitor = false;
     bool m_textEditorActive = false;
+    QVector<QPointer<IShape>> m_drawingItems;
+    bool m_hasSelected = false;
+    QSet<IShape *> m_selected;
+    bool m_touchMode = true;
+    bool m_touchActions = true;
+    quint16 m_maxDrawings = 10;
+    bool m_undoEnabled = false;
+    bool m_redoEnabled = false;
     bool m_selecting = false;
-    mutable QMutex m_actionMutex;
+    QQuickItem *m_drawingItem = nullptr;
+    bool m_stylusSupport = false;
+    QHash<QString, ShapeUpdateInfo> m_pendingUpdates;
     int m_actionCount = 0;
+    bool m_feedingWhiteboard = false;
+    QSet<QString> m_deleteQueue;
+    QMap<QString, QJsonDocument> m_updateQueue;
+    mutable QMutex m_actionMutex;
+    PixelErasableImage *m_layer = nullptr;
 };
+
+Q_DECLARE_METATYPE(WhiteboardCanvas::ShapeUpdateInfo)

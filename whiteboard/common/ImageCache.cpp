@@ -22,6 +22,13 @@ void ImageCache::add(QUrl url, QString path)
     m_entries.insert(url, path);
 }
 
+void ImageCache::clear()
+{
+    for (const QString &path : qAsConst(m_entries))
+        deleteFile(path);
+    m_entries.clear();
+}
+
 void ImageCache::deleteFile(const QString &path)
 {
     // Paths can come with shapes from other participants: only a file that really lies

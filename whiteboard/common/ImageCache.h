@@ -16,6 +16,8 @@ public:
     // not cached. A url recorded with another path has that other copy deleted (only
     // when it lies in the temporary folder) before the entry is replaced.
     void add(QUrl url, QString path);
+    // Deletes the cache's temporary copies and forgets every entry.
+    void clear();
 
 private:
     ImageCache() = default;

@@ -108,13 +108,13 @@ void DrawingTool::pressEvent(const QPointF &point, quint8 id, qint64)
     if (isStroke(type)) {
         if (IShape *drawing = m_canvas->getDrawingItem()) {
             // The pooled item shows the stroke while it is drawn; the shape stays hidden.
-            drawing->setPosition(m_canvas->visibleAreaPos());
+            drawing->setPosition(m_canvas->drawingAreaPos());
             drawing->setZ(shape->z());
             drawing->setReadyToDraw(true);
             applySettings(drawing, true);
             if (type == VarnixTypes::Highlight)
                 drawing->setAlphaLevel(HIGHLIGHT_ALPHA);
-            shape->setPosition(m_canvas->visibleAreaPos());
+            shape->setPosition(m_canvas->drawingAreaPos());
             shape->setRenderShape(drawing);
             shape->setVisible(false);
         } else {
@@ -122,8 +122,8 @@ void DrawingTool::pressEvent(const QPointF &point, quint8 id, qint64)
             shape->setSize(QSizeF(2 * PEN_MARGIN, 2 * PEN_MARGIN));
         }
     } else {
-        shape->setPosition(m_canvas->visibleAreaPos());
-        shape->setSize(m_canvas->visibleAreaSize());
+        shape->setPosition(m_canvas->drawingAreaPos());
+        shape->setSize(m_canvas->drawingAreaSize());
     }
     applySettings(shape, true);
 

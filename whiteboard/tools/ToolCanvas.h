@@ -31,8 +31,10 @@ public:
     virtual int lineWidth() const = 0;
     virtual QColor brushColor() const = 0;
 
-    virtual QPointF visibleAreaPos() const = 0;
-    virtual QSizeF visibleAreaSize() const = 0;
+    // Where new shapes are drawn: the board's visible area, or the whole board while none
+    // is set.
+    virtual QPointF drawingAreaPos() const = 0;
+    virtual QSizeF drawingAreaSize() const = 0;
 
     // Items that show a stroke while it is drawn; null when none is pooled.
     virtual IShape *getDrawingItem() = 0;

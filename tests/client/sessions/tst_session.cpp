@@ -8,6 +8,7 @@
 #include "client/sessions/Session.h"
 #include "radov/src/TrackConfig.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/PrivateHome.h"
 #include "tests/support/SignalJournal.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/model/PenModel.h"
@@ -102,6 +103,9 @@ std::shared_ptr<avcore::VideoDataFrame> frame(int width, int height)
 class TestSessionSuite : public QObject
 {
     Q_OBJECT
+
+    // The canvases keep their settings and dump folder in a home of the test's own.
+    testsupport::PrivateHome m_home;
 
 private Q_SLOTS:
     void initTestCase() { corvane::registerSessionQmlTypes(); }

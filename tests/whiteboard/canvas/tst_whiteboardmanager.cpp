@@ -3,6 +3,8 @@
 // being sent on, local strokes sent once, and clearing exactly what it kept.
 
 #include "tests/support/MessageLog.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/whiteboard/canvas/RecordingListener.h"
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/VarnixAPIListener.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
@@ -18,40 +20,6 @@
 using corvane::WhiteBoardManager;
 
 namespace {
-
-// Another listener of a canvas, writing down what it hears.
-class Listener : public VarnixAPIListener
-{
-public:
-    // "created:<id>:<flag>", "removed:<ids>:<flag>".
-    QStringList heard;
-
-    void onShapeCreated(const AddShapeResult &result, bool notify) override
-    {
-        heard.append(QStringLiteral("created:%1:%2").arg(result.id.toString()).arg(notify));
-    }
-    void onShapeUpdated(const UpdateShapeResult &, bool) override {}
-    void onShapeRemoved(const RemoveShapeResult &result, bool notify) override
-    {
-        heard.append(QStringLiteral("removed:%1:%2").arg(result.id.toString()).arg(notify));
-    }
-    void onMultipleShapesRemoved(const RemoveShapesResult &result, bool notify) override
-    {
-        QStringList ids;
-        for (const QUuid &id : result.ids)
-            ids.append(id.toString());
-        heard.append(QStringLiteral("removed:%1:%2").arg(ids.join(QLatin1Char(','))).arg(notify));
-    }
-    void onShapeTransformed(const TransformShapeResult &, bool) override {}
-    void onMultipleShapesTransformed(const TransformShapesResult &, bool) override {}
-    void onShapeResized(const ResizeShapeResult &, bool) override {}
-    void onSelectionUpdated(const UpdateSelectionResult &) override {}
-    void onCleared() override {}
-    void onBackgroundChanged(const BackgroundChangedResult &) override {}
-    void onTextShapeChanged(ShapeModel *, bool) override {}
-    void onLockUndoRedo() override {}
-    void onUnlockUndoRedo() override {}
-};
 
 PenModel *stroke(qreal x)
 {
@@ -116,13 +84,16 @@ class TestWhiteBoardManager : public QObject
 {
     Q_OBJECT
 
+    // The canvases keep their settings and dump folder in a home of the test's own.
+    testsupport::PrivateHome m_home;
+
 private Q_SLOTS:
     void replayInCreationOrder()
     {
         Relay r;
         QCOMPARE(storedIds(r.relay), r.ids);
         WhiteboardCanvas canvas;
-        Listener other;
+        RecordingListener other;
         canvas.addListener(&other);
 
         r.relay.setWhiteboard(&canvas);
@@ -142,7 +113,7 @@ private Q_SLOTS:
         WhiteboardCanvas canvas;
         r.relay.setWhiteboard(&canvas);
         const QList<IShape *> items = canvas.shapes();
-        Listener other;
+        RecordingListener other;
         canvas.addListener(&other);
 
         r.relay.setWhiteboard(&canvas);
@@ -170,7 +141,7 @@ private Q_SLOTS:
         Relay r;
         WhiteboardCanvas canvas;
         r.relay.setWhiteboard(&canvas);
-        Listener other;
+        RecordingListener other;
         canvas.addListener(&other);
 
         if (byNull)
@@ -181,7 +152,7 @@ private Q_SLOTS:
         // The board is emptied (and says so), every listener is let go, the list stays.
         QCOMPARE(canvas.getShapesNumber(), 0);
         QCOMPARE(other.heard.size(), 1);
-        QVERIFY(other.heard.first().startsWith(QStringLiteral("removed:")));
+        QVERIFY(other.heard.first().startsWith(QStringLiteral("removedAll:")));
         QCOMPARE(r.relay.getWhiteBoard(), nullptr);
         QCOMPARE(storedIds(r.relay), r.ids);
         other.heard.clear();
@@ -242,7 +213,7 @@ private Q_SLOTS:
         PenModel *stranger = stroke(400);
         canvas.addShape(stranger, true, true);
         canvas.addListener(&r.relay);
-        Listener other;
+        RecordingListener other;
         canvas.addListener(&other);
 
         r.relay.clear();

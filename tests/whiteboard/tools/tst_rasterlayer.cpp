@@ -1,4 +1,5 @@
 #include "tests/support/OpenGlDriver.h"
+#include "tests/support/PrivateHome.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
@@ -51,6 +52,9 @@ QList<QPointF> down(double x, double from, double to)
 class TestRasterLayer : public QObject
 {
     Q_OBJECT
+
+    // The canvases keep their settings and dump folder in a home of the test's own.
+    testsupport::PrivateHome m_home;
 
     std::unique_ptr<WhiteboardCanvas> m_canvas;
     QImage m_image;

@@ -1,4 +1,5 @@
 #include "tests/support/MessageLog.h"
+#include "tests/support/PrivateHome.h"
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/GroupedShapeItem.h"
@@ -36,6 +37,9 @@ IShape *startedShape(const QSignalSpy &spy, int index)
 class TestTools : public QObject
 {
     Q_OBJECT
+
+    // The canvases keep their settings and dump folder in a home of the test's own.
+    testsupport::PrivateHome m_home;
 
     std::unique_ptr<WhiteboardCanvas> m_canvas;
 
