@@ -61,6 +61,8 @@ public:
                         m_callback->onError(mapped(error));
                 });
         if (m_socket->bind(QHostAddress::LocalHost, protocol::kPort, QAbstractSocket::DefaultForPlatform)) {
+            // Room for about two seconds of records, for a thread held up for a moment.
+            m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
             if (m_callback)
                 m_callback->onStarted();
         }

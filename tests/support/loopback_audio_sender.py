@@ -10,6 +10,7 @@ import random
 import socket
 import struct
 import sys
+import time
 
 from cryptography.hazmat.primitives import padding
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
@@ -63,6 +64,9 @@ def main():
     scenario = args.scenario
     if scenario == "one-per-datagram":
         datagrams = [good(i, 512 - i * 100) for i in range(5)]
+    elif scenario.startswith("burst-"):
+        # Full records, as a playing device sends them.
+        datagrams = [good(i) for i in range(int(scenario[len("burst-"):]))]
     elif scenario == "split":
         for i in range(4):
             whole = good(i)
@@ -89,11 +93,13 @@ def main():
         writer.chain = bytes(range(1, 17))
         datagrams = [writer.encrypt(record(payload_of(99))) + TRAILER] + [good(i) for i in range(3)]
     elif scenario == "garbage":
-        # Bytes that are no record, short ones included, then records in step again.
-        rng = random.Random(25)
-        datagrams = [bytes(rng.randrange(256) for _ in range(700)), b"en", b"d", b"x" * 17]
-        lost = writer.encrypt(record(payload_of(98))) + TRAILER
-        datagrams += [lost] + [good(i) for i in range(3)]
+        # Bytes that are no record (without a trailer in them), then records. The first
+        # record after them is taken for garbage too, which leaves the receiver's chain
+        # behind, so the next one is dropped as well; from then on the two are in step.
+        datagrams = [b"x" * 700, b"x" * 17]
+        for lost in range(2):
+            datagrams.append(writer.encrypt(record(payload_of(90 + lost))) + TRAILER)
+        datagrams += [good(i) for i in range(3)]
     elif scenario == "trailer-inside":
         # A record whose ciphertext holds "end" is still taken whole.
         datagrams = [good(0)]
@@ -117,6 +123,9 @@ def main():
     sock = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
     for datagram in datagrams:
         sock.sendto(datagram, ("127.0.0.1", args.port))
+        # About the pace of a playing device (128 frames a record is 2.9 ms), so the
+        # receiver's socket buffer never overflows.
+        time.sleep(0.001)
     print("sent")
     sys.stdout.flush()
     return 0

@@ -37,7 +37,10 @@ CustomAudioDeviceModuleImpl::CustomAudioDeviceModuleImpl(int layer, bool muteLoc
 
 CustomAudioDeviceModuleImpl::~CustomAudioDeviceModuleImpl()
 {
-    // The platform device goes first: its receiver and threads still use the buffer.
+    // The buffer refuses to go while it records or plays; the platform device goes
+    // before it, as its receiver and threads use it.
+    StopRecording();
+    StopPlayout();
     m_device.reset();
 }
 
