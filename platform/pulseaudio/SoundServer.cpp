@@ -296,12 +296,47 @@ void sourceVolumeCallback(pa_context *, const pa_source_info *info, int eol, voi
 
 } // namespace
 
+namespace {
+
+enum class Kind { Sink, Source };
+
+// The volume and mute of a sink or source; found false when there is none by the name.
+VolumeQuery queryEndpoint(SoundServer::Private *d, Kind kind, const QByteArray &name)
+{
+    VolumeQuery query{d};
+    d->run([&] {
+        return kind == Kind::Sink
+                   ? pa_context_get_sink_info_by_name(d->context, name.constData(), sinkVolumeCallback, &query)
+                   : pa_context_get_source_info_by_name(d->context, name.constData(), sourceVolumeCallback, &query);
+    });
+    return query;
+}
+
+bool setMute(SoundServer::Private *d, Kind kind, const QByteArray &name, bool mute)
+{
+    Success success{d};
+    return d->run([&] {
+        return kind == Kind::Sink
+                   ? pa_context_set_sink_mute_by_name(d->context, name.constData(), mute, successCallback, &success)
+                   : pa_context_set_source_mute_by_name(d->context, name.constData(), mute, successCallback, &success);
+    }) && success.success;
+}
+
+bool muted(SoundServer::Private *d, Kind kind, const QByteArray &name, bool *ok)
+{
+    const VolumeQuery query = queryEndpoint(d, kind, name);
+    if (ok)
+        *ok = query.found;
+    return query.found && query.mute;
+}
+
+} // namespace
+
 bool SoundServer::setSinkVolume(const QString &name, float volume)
 {
-    VolumeQuery query{d.get()};
     const QByteArray utf8 = name.toUtf8();
-    if (!d->run([&] { return pa_context_get_sink_info_by_name(d->context, utf8.constData(), sinkVolumeCallback, &query); })
-        || !query.found)
+    const VolumeQuery query = queryEndpoint(d.get(), Kind::Sink, utf8);
+    if (!query.found)
         return false;
     pa_cvolume wanted;
     pa_cvolume_set(&wanted, query.volume.channels, pa_volume_t(volume * PA_VOLUME_NORM));
@@ -313,56 +348,30 @@ bool SoundServer::setSinkVolume(const QString &name, float volume)
 
 float SoundServer::sinkVolume(const QString &name, bool *ok)
 {
-    VolumeQuery query{d.get()};
-    const QByteArray utf8 = name.toUtf8();
-    const bool found =
-        d->run([&] { return pa_context_get_sink_info_by_name(d->context, utf8.constData(), sinkVolumeCallback, &query); })
-        && query.found;
+    const VolumeQuery query = queryEndpoint(d.get(), Kind::Sink, name.toUtf8());
     if (ok)
-        *ok = found;
-    return found ? float(pa_cvolume_avg(&query.volume)) / float(PA_VOLUME_NORM) : 0.0f;
+        *ok = query.found;
+    return query.found ? float(pa_cvolume_avg(&query.volume)) / float(PA_VOLUME_NORM) : 0.0f;
 }
 
 bool SoundServer::setSinkMute(const QString &name, bool mute)
 {
-    Success success{d.get()};
-    const QByteArray utf8 = name.toUtf8();
-    return d->run([&] {
-        return pa_context_set_sink_mute_by_name(d->context, utf8.constData(), mute, successCallback, &success);
-    }) && success.success;
+    return setMute(d.get(), Kind::Sink, name.toUtf8(), mute);
 }
 
 bool SoundServer::sinkMute(const QString &name, bool *ok)
 {
-    VolumeQuery query{d.get()};
-    const QByteArray utf8 = name.toUtf8();
-    const bool found =
-        d->run([&] { return pa_context_get_sink_info_by_name(d->context, utf8.constData(), sinkVolumeCallback, &query); })
-        && query.found;
-    if (ok)
-        *ok = found;
-    return found && query.mute;
+    return muted(d.get(), Kind::Sink, name.toUtf8(), ok);
 }
 
 bool SoundServer::setSourceMute(const QString &name, bool mute)
 {
-    Success success{d.get()};
-    const QByteArray utf8 = name.toUtf8();
-    return d->run([&] {
-        return pa_context_set_source_mute_by_name(d->context, utf8.constData(), mute, successCallback, &success);
-    }) && success.success;
+    return setMute(d.get(), Kind::Source, name.toUtf8(), mute);
 }
 
 bool SoundServer::sourceMute(const QString &name, bool *ok)
 {
-    VolumeQuery query{d.get()};
-    const QByteArray utf8 = name.toUtf8();
-    const bool found = d->run([&] {
-        return pa_context_get_source_info_by_name(d->context, utf8.constData(), sourceVolumeCallback, &query);
-    }) && query.found;
-    if (ok)
-        *ok = found;
-    return found && query.mute;
+    return muted(d.get(), Kind::Source, name.toUtf8(), ok);
 }
 
 namespace {

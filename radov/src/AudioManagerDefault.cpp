@@ -351,7 +351,10 @@ bool AudioManagerDefault::resetUserInput()
         QMutexLocker lock(&m_mutex);
         device = m_userDefinedInput.name().isEmpty() ? m_inputDevice : m_userDefinedInput;
     }
-    setInputDevice(device);
+    // Nothing chosen and nothing remembered: the module's default stays, without a
+    // warning about a device of no name.
+    if (device != AudioDevice())
+        setInputDevice(device);
     return true;
 }
 

@@ -202,24 +202,34 @@ bool CustomAudioDeviceModuleImpl::RecordingIsInitialized() const
     return m_device->RecordingIsInitialized();
 }
 
-int32_t CustomAudioDeviceModuleImpl::StartPlayout()
+int32_t CustomAudioDeviceModuleImpl::startStream(bool recording)
 {
     CHECK_DEVICE(-1);
-    if (Playing())
+    if (recording ? Recording() : Playing())
         return 0;
-    m_audioBuffer.StartPlayout();
-    const int32_t result = m_device->StartPlayout();
+    recording ? m_audioBuffer.StartRecording() : m_audioBuffer.StartPlayout();
+    const int32_t result = recording ? m_device->StartRecording() : m_device->StartPlayout();
     if (result != 0)
-        m_audioBuffer.StopPlayout();
+        recording ? m_audioBuffer.StopRecording() : m_audioBuffer.StopPlayout();
     return result;
+}
+
+int32_t CustomAudioDeviceModuleImpl::stopStream(bool recording)
+{
+    CHECK_DEVICE(-1);
+    const int32_t result = recording ? m_device->StopRecording() : m_device->StopPlayout();
+    recording ? m_audioBuffer.StopRecording() : m_audioBuffer.StopPlayout();
+    return result;
+}
+
+int32_t CustomAudioDeviceModuleImpl::StartPlayout()
+{
+    return startStream(false);
 }
 
 int32_t CustomAudioDeviceModuleImpl::StopPlayout()
 {
-    CHECK_DEVICE(-1);
-    const int32_t result = m_device->StopPlayout();
-    m_audioBuffer.StopPlayout();
-    return result;
+    return stopStream(false);
 }
 
 bool CustomAudioDeviceModuleImpl::Playing() const
@@ -230,22 +240,12 @@ bool CustomAudioDeviceModuleImpl::Playing() const
 
 int32_t CustomAudioDeviceModuleImpl::StartRecording()
 {
-    CHECK_DEVICE(-1);
-    if (Recording())
-        return 0;
-    m_audioBuffer.StartRecording();
-    const int32_t result = m_device->StartRecording();
-    if (result != 0)
-        m_audioBuffer.StopRecording();
-    return result;
+    return startStream(true);
 }
 
 int32_t CustomAudioDeviceModuleImpl::StopRecording()
 {
-    CHECK_DEVICE(-1);
-    const int32_t result = m_device->StopRecording();
-    m_audioBuffer.StopRecording();
-    return result;
+    return stopStream(true);
 }
 
 bool CustomAudioDeviceModuleImpl::Recording() const

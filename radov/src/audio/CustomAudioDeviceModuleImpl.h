@@ -101,6 +101,10 @@ public:
     AudioDevicePulseImpl *platformDevice() { return m_device.get(); }
 
 private:
+    // The buffer starts before the device and stops after it.
+    int32_t startStream(bool recording);
+    int32_t stopStream(bool recording);
+
     int m_layer;
     bool m_muteLocalAudio;
     bool m_initialized = false;
