@@ -7,6 +7,7 @@
 #include "radov/src/CodecFactory.h"
 #include "radov/src/Common.h"
 #include "radov/src/VideoDevice.h"
+#include "radov/src/audio/CustomAudioDeviceModuleImpl.h"
 #include "radov/src/capturer/ActiveDisplayVcmCapturer.h"
 #include "radov/src/capturer/CameraCapturerTrackSource.h"
 #include "radov/src/capturer/DesktopCapturerTrackSource.h"
@@ -30,11 +31,10 @@ namespace radov {
 
 namespace {
 
-// Until the client's own audio device module is built: the library's module without
-// devices, so peer connections work and carry no sound.
+// The client's own module: the PulseAudio devices and the loopback recording device.
 rtc::scoped_refptr<webrtc::AudioDeviceModule> createDefaultAudioDeviceModule(webrtc::TaskQueueFactory *factory)
 {
-    return webrtc::AudioDeviceModule::Create(webrtc::AudioDeviceModule::kDummyAudio, factory);
+    return CustomAudioDeviceModuleImpl::CreateDevice(Common::AUDIO_MODULE_LAYER_LOOPBACK, false, factory);
 }
 
 std::unique_ptr<rtc::NetworkManager> createDefaultNetworkManager(rtc::SocketFactory *socketFactory)

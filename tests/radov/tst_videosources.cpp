@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(sound.echo_cancellation, absl::optional<bool>(false));
         QCOMPARE(sound.auto_gain_control, absl::optional<bool>(false));
         QCOMPARE(sound.noise_suppression, absl::optional<bool>(false));
-        // There is no loopback recording device yet; the track is made all the same.
+        // The test module has no loopback recording device; the track is made all the same.
         QCOMPARE(log.warnings(), QStringList({"Cannot set audio loopback interface"}));
     }
 

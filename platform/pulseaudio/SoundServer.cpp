@@ -1,0 +1,472 @@
+#include "platform/pulseaudio/SoundServer.h"
+
+#include <pulse/context.h>
+#include <pulse/error.h>
+#include <pulse/introspect.h>
+#include <pulse/mainloop-api.h>
+#include <pulse/simple.h>
+#include <pulse/thread-mainloop.h>
+#include <pulse/timeval.h>
+#include <pulse/volume.h>
+
+#include <QByteArray>
+
+#include <functional>
+
+namespace platform::pulseaudio {
+
+struct SoundServer::Private
+{
+    pa_threaded_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+    int timeoutMs = 2000;
+
+    ~Private()
+    {
+        if (loop)
+            pa_threaded_mainloop_stop(loop);
+        if (context) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+        }
+        if (loop)
+            pa_threaded_mainloop_free(loop);
+    }
+
+    // Runs start (with the loop locked) and waits until the operation it returns has
+    // ended or the time is up. Callbacks fill what the caller gave them.
+    bool run(const std::function<pa_operation *()> &start)
+    {
+        if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
+            return false;
+        pa_threaded_mainloop_lock(loop);
+        pa_operation *operation = start();
+        if (!operation) {
+            pa_threaded_mainloop_unlock(loop);
+            return false;
+        }
+        bool done = waitLocked([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
+        if (!done)
+            pa_operation_cancel(operation);
+        pa_operation_unref(operation);
+        pa_threaded_mainloop_unlock(loop);
+        return done;
+    }
+
+    // With the loop locked: waits until done() holds or the time-out has passed.
+    bool waitLocked(const std::function<bool()> &done)
+    {
+        bool timedOut = false;
+        struct Wake
+        {
+            pa_threaded_mainloop *loop;
+            bool *timedOut;
+        } wake{loop, &timedOut};
+        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
+        timeval when;
+        pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC);
+        pa_time_event *timer = api->time_new(
+            api, &when,
+            [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
+                auto *w = static_cast<Wake *>(data);
+                *w->timedOut = true;
+                pa_threaded_mainloop_signal(w->loop, 0);
+            },
+            &wake);
+        while (!done() && !timedOut)
+            pa_threaded_mainloop_wait(loop);
+        api->time_free(timer);
+        return done();
+    }
+
+    void signal() { pa_threaded_mainloop_signal(loop, 0); }
+};
+
+namespace {
+
+Endpoint endpointOf(uint32_t index, const char *name, const char *description, pa_proplist *properties,
+                    bool isMonitor)
+{
+    Endpoint endpoint;
+    endpoint.index = index;
+    endpoint.name = QString::fromUtf8(name);
+    endpoint.description = QString::fromUtf8(description ? description : name);
+    if (const char *uid = pa_proplist_gets(properties, kUidProperty))
+        endpoint.uid = QString::fromUtf8(uid);
+    endpoint.isMonitor = isMonitor;
+    return endpoint;
+}
+
+struct Collect
+{
+    SoundServer::Private *d;
+    QList<Endpoint> endpoints;
+};
+
+struct VolumeQuery
+{
+    SoundServer::Private *d;
+    bool found = false;
+    pa_cvolume volume{};
+    bool mute = false;
+};
+
+struct Success
+{
+    SoundServer::Private *d;
+    bool success = false;
+};
+
+void successCallback(pa_context *, int success, void *data)
+{
+    auto *s = static_cast<Success *>(data);
+    s->success = success != 0;
+    s->d->signal();
+}
+
+} // namespace
+
+SoundServer::SoundServer()
+    : d(std::make_unique<Private>())
+{
+}
+
+SoundServer::~SoundServer() = default;
+
+bool SoundServer::connect(int timeoutMs)
+{
+    if (d->context)
+        return isConnected();
+    d->timeoutMs = timeoutMs;
+    d->loop = pa_threaded_mainloop_new();
+    if (!d->loop)
+        return false;
+    d->context = pa_context_new(pa_threaded_mainloop_get_api(d->loop), "Velmora");
+    if (!d->context)
+        return false;
+    pa_context_set_state_callback(
+        d->context, [](pa_context *, void *data) { static_cast<Private *>(data)->signal(); }, d.get());
+    if (pa_threaded_mainloop_start(d->loop) < 0)
+        return false;
+    pa_threaded_mainloop_lock(d->loop);
+    bool ready = false;
+    if (pa_context_connect(d->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
+        d->waitLocked([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(d->context))
+                                      || pa_context_get_state(d->context) == PA_CONTEXT_READY; });
+        ready = pa_context_get_state(d->context) == PA_CONTEXT_READY;
+    }
+    pa_threaded_mainloop_unlock(d->loop);
+    return ready;
+}
+
+bool SoundServer::isConnected() const
+{
+    if (!d->context)
+        return false;
+    pa_threaded_mainloop_lock(d->loop);
+    const bool ready = pa_context_get_state(d->context) == PA_CONTEXT_READY;
+    pa_threaded_mainloop_unlock(d->loop);
+    return ready;
+}
+
+QString SoundServer::serverAddress() const
+{
+    if (!isConnected())
+        return QString();
+    pa_threaded_mainloop_lock(d->loop);
+    const QString address = QString::fromUtf8(pa_context_get_server(d->context));
+    pa_threaded_mainloop_unlock(d->loop);
+    return address;
+}
+
+QList<Endpoint> SoundServer::sinks()
+{
+    Collect collect{d.get(), {}};
+    d->run([&] {
+        return pa_context_get_sink_info_list(
+            d->context,
+            [](pa_context *, const pa_sink_info *info, int eol, void *data) {
+                auto *c = static_cast<Collect *>(data);
+                if (eol)
+                    c->d->signal();
+                else
+                    c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist, false));
+            },
+            &collect);
+    });
+    return collect.endpoints;
+}
+
+QList<Endpoint> SoundServer::sources()
+{
+    Collect collect{d.get(), {}};
+    d->run([&] {
+        return pa_context_get_source_info_list(
+            d->context,
+            [](pa_context *, const pa_source_info *info, int eol, void *data) {
+                auto *c = static_cast<Collect *>(data);
+                if (eol)
+                    c->d->signal();
+                else
+                    c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist,
+                                                   info->monitor_of_sink != PA_INVALID_INDEX));
+            },
+            &collect);
+    });
+    return collect.endpoints;
+}
+
+namespace {
+
+struct Defaults
+{
+    SoundServer::Private *d;
+    QString sink;
+    QString source;
+};
+
+} // namespace
+
+namespace {
+
+Defaults serverDefaults(SoundServer::Private *d)
+{
+    Defaults defaults{d, {}, {}};
+    d->run([&] {
+        return pa_context_get_server_info(
+            d->context,
+            [](pa_context *, const pa_server_info *info, void *data) {
+                auto *s = static_cast<Defaults *>(data);
+                if (info) {
+                    s->sink = QString::fromUtf8(info->default_sink_name);
+                    s->source = QString::fromUtf8(info->default_source_name);
+                }
+                s->d->signal();
+            },
+            &defaults);
+    });
+    return defaults;
+}
+
+} // namespace
+
+QString SoundServer::defaultSink()
+{
+    return serverDefaults(d.get()).sink;
+}
+
+QString SoundServer::defaultSource()
+{
+    return serverDefaults(d.get()).source;
+}
+
+bool SoundServer::setDefaultSink(const QString &name)
+{
+    Success success{d.get()};
+    const QByteArray utf8 = name.toUtf8();
+    return d->run([&] { return pa_context_set_default_sink(d->context, utf8.constData(), successCallback, &success); })
+        && success.success;
+}
+
+namespace {
+
+void sinkVolumeCallback(pa_context *, const pa_sink_info *info, int eol, void *data)
+{
+    auto *q = static_cast<VolumeQuery *>(data);
+    if (eol) {
+        q->d->signal();
+        return;
+    }
+    q->found = true;
+    q->volume = info->volume;
+    q->mute = info->mute != 0;
+}
+
+void sourceVolumeCallback(pa_context *, const pa_source_info *info, int eol, void *data)
+{
+    auto *q = static_cast<VolumeQuery *>(data);
+    if (eol) {
+        q->d->signal();
+        return;
+    }
+    q->found = true;
+    q->volume = info->volume;
+    q->mute = info->mute != 0;
+}
+
+} // namespace
+
+namespace {
+
+enum class Kind { Sink, Source };
+
+// The volume and mute of a sink or source; found false when there is none by the name.
+VolumeQuery queryEndpoint(SoundServer::Private *d, Kind kind, const QByteArray &name)
+{
+    VolumeQuery query{d};
+    d->run([&] {
+        return kind == Kind::Sink
+                   ? pa_context_get_sink_info_by_name(d->context, name.constData(), sinkVolumeCallback, &query)
+                   : pa_context_get_source_info_by_name(d->context, name.constData(), sourceVolumeCallback, &query);
+    });
+    return query;
+}
+
+bool setMute(SoundServer::Private *d, Kind kind, const QByteArray &name, bool mute)
+{
+    Success success{d};
+    return d->run([&] {
+        return kind == Kind::Sink
+                   ? pa_context_set_sink_mute_by_name(d->context, name.constData(), mute, successCallback, &success)
+                   : pa_context_set_source_mute_by_name(d->context, name.constData(), mute, successCallback, &success);
+    }) && success.success;
+}
+
+bool muted(SoundServer::Private *d, Kind kind, const QByteArray &name, bool *ok)
+{
+    const VolumeQuery query = queryEndpoint(d, kind, name);
+    if (ok)
+        *ok = query.found;
+    return query.found && query.mute;
+}
+
+} // namespace
+
+bool SoundServer::setSinkVolume(const QString &name, float volume)
+{
+    const QByteArray utf8 = name.toUtf8();
+    const VolumeQuery query = queryEndpoint(d.get(), Kind::Sink, utf8);
+    if (!query.found)
+        return false;
+    pa_cvolume wanted;
+    pa_cvolume_set(&wanted, query.volume.channels, pa_volume_t(volume * PA_VOLUME_NORM));
+    Success success{d.get()};
+    return d->run([&] {
+        return pa_context_set_sink_volume_by_name(d->context, utf8.constData(), &wanted, successCallback, &success);
+    }) && success.success;
+}
+
+float SoundServer::sinkVolume(const QString &name, bool *ok)
+{
+    const VolumeQuery query = queryEndpoint(d.get(), Kind::Sink, name.toUtf8());
+    if (ok)
+        *ok = query.found;
+    return query.found ? float(pa_cvolume_avg(&query.volume)) / float(PA_VOLUME_NORM) : 0.0f;
+}
+
+bool SoundServer::setSinkMute(const QString &name, bool mute)
+{
+    return setMute(d.get(), Kind::Sink, name.toUtf8(), mute);
+}
+
+bool SoundServer::sinkMute(const QString &name, bool *ok)
+{
+    return muted(d.get(), Kind::Sink, name.toUtf8(), ok);
+}
+
+bool SoundServer::setSourceMute(const QString &name, bool mute)
+{
+    return setMute(d.get(), Kind::Source, name.toUtf8(), mute);
+}
+
+bool SoundServer::sourceMute(const QString &name, bool *ok)
+{
+    return muted(d.get(), Kind::Source, name.toUtf8(), ok);
+}
+
+namespace {
+
+struct ModuleIndex
+{
+    SoundServer::Private *d;
+    uint32_t index = PA_INVALID_INDEX;
+};
+
+} // namespace
+
+int SoundServer::loadModule(const QString &name, const QString &arguments)
+{
+    ModuleIndex result{d.get()};
+    const QByteArray moduleName = name.toUtf8();
+    const QByteArray moduleArguments = arguments.toUtf8();
+    d->run([&] {
+        return pa_context_load_module(
+            d->context, moduleName.constData(), moduleArguments.constData(),
+            [](pa_context *, uint32_t index, void *data) {
+                auto *m = static_cast<ModuleIndex *>(data);
+                m->index = index;
+                m->d->signal();
+            },
+            &result);
+    });
+    return result.index == PA_INVALID_INDEX ? -1 : int(result.index);
+}
+
+bool SoundServer::unloadModule(uint32_t index)
+{
+    Success success{d.get()};
+    return d->run([&] { return pa_context_unload_module(d->context, index, successCallback, &success); })
+        && success.success;
+}
+
+// Streams
+
+PcmStream::PcmStream() = default;
+
+PcmStream::~PcmStream()
+{
+    close();
+}
+
+bool PcmStream::open(const QString &server, Direction direction, const QString &device, uint32_t sampleRate,
+                     uint8_t channels, uint32_t fragmentBytes, const QString &streamName)
+{
+    close();
+    pa_sample_spec spec;
+    spec.format = PA_SAMPLE_S16LE;
+    spec.rate = sampleRate;
+    spec.channels = channels;
+    pa_buffer_attr attributes;
+    attributes.maxlength = uint32_t(-1);
+    attributes.prebuf = uint32_t(-1);
+    attributes.minreq = uint32_t(-1);
+    attributes.tlength = direction == Direction::Playback ? fragmentBytes * 4 : uint32_t(-1);
+    attributes.fragsize = direction == Direction::Record ? fragmentBytes : uint32_t(-1);
+    const QByteArray serverName = server.toUtf8();
+    const QByteArray deviceName = device.toUtf8();
+    const QByteArray name = streamName.toUtf8();
+    int error = 0;
+    // An explicit server never autospawns one.
+    m_stream = pa_simple_new(serverName.isEmpty() ? nullptr : serverName.constData(), "Velmora",
+                             direction == Direction::Playback ? PA_STREAM_PLAYBACK : PA_STREAM_RECORD,
+                             deviceName.isEmpty() ? nullptr : deviceName.constData(), name.constData(), &spec, nullptr,
+                             &attributes, &error);
+    return m_stream != nullptr;
+}
+
+bool PcmStream::isOpen() const
+{
+    return m_stream != nullptr;
+}
+
+bool PcmStream::read(void *data, size_t bytes)
+{
+    int error = 0;
+    return m_stream && pa_simple_read(m_stream, data, bytes, &error) == 0;
+}
+
+bool PcmStream::write(const void *data, size_t bytes)
+{
+    int error = 0;
+    return m_stream && pa_simple_write(m_stream, data, bytes, &error) == 0;
+}
+
+void PcmStream::close()
+{
+    if (m_stream) {
+        pa_simple_free(m_stream);
+        m_stream = nullptr;
+    }
+}
+
+} // namespace platform::pulseaudio

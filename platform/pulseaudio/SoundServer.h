@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+struct pa_simple;
+
+namespace platform::pulseaudio {
+
+// One sink (an output) or source (an input) of the sound server.
+struct Endpoint
+{
+    uint32_t index = 0;
+    // The server's name of it (unique, no spaces or braces).
+    QString name;
+    // What a user is shown.
+    QString description;
+    // The device UID a driver gave it in the property kUidProperty; empty otherwise.
+    QString uid;
+    // A source that mirrors a sink's output.
+    bool isMonitor = false;
+};
+
+// The sink property that carries a device UID: sink names cannot hold one (braces).
+inline constexpr const char *kUidProperty = "velmora.device.uid";
+
+// A connection to the sound server named by the usual client settings (PULSE_SERVER,
+// client.conf, the user's runtime folder); never starts a server of its own. Every
+// operation waits for the server's answer, at most the time-out given to connect();
+// failures answer false, -1 or an empty value. Safe to use from one thread at a time.
+class SoundServer
+{
+public:
+    SoundServer();
+    ~SoundServer();
+    SoundServer(const SoundServer &) = delete;
+    SoundServer &operator=(const SoundServer &) = delete;
+
+    bool connect(int timeoutMs = 2000);
+    bool isConnected() const;
+    // The server's address as this client reached it (for streams that must reach the
+    // same server).
+    QString serverAddress() const;
+
+    QList<Endpoint> sinks();
+    QList<Endpoint> sources();
+    QString defaultSink();
+    QString defaultSource();
+    bool setDefaultSink(const QString &name);
+
+    // Volume 0.0 to 1.0 (the average of the channels), and mute.
+    bool setSinkVolume(const QString &name, float volume);
+    float sinkVolume(const QString &name, bool *ok = nullptr);
+    bool setSinkMute(const QString &name, bool mute);
+    bool sinkMute(const QString &name, bool *ok = nullptr);
+    bool setSourceMute(const QString &name, bool mute);
+    bool sourceMute(const QString &name, bool *ok = nullptr);
+
+    // The module's index, or -1.
+    int loadModule(const QString &name, const QString &arguments);
+    bool unloadModule(uint32_t index);
+
+    // Internal: the connection's state, shared with the callbacks of the source file.
+    struct Private;
+
+private:
+    std::unique_ptr<Private> d;
+};
+
+// A blocking stream of 16-bit little-endian PCM to a sink or from a source (a monitor
+// source included), for a thread of its own.
+class PcmStream
+{
+public:
+    enum class Direction { Playback, Record };
+
+    PcmStream();
+    ~PcmStream();
+    PcmStream(const PcmStream &) = delete;
+    PcmStream &operator=(const PcmStream &) = delete;
+
+    // device empty: the server's default. fragmentBytes: the size reads and writes come
+    // in, which keeps the latency near it.
+    bool open(const QString &server, Direction direction, const QString &device, uint32_t sampleRate,
+              uint8_t channels, uint32_t fragmentBytes, const QString &streamName);
+    bool isOpen() const;
+    bool read(void *data, size_t bytes);
+    bool write(const void *data, size_t bytes);
+    void close();
+
+private:
+    pa_simple *m_stream = nullptr;
+};
+
+} // namespace platform::pulseaudio

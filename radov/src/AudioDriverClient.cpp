@@ -1,0 +1,195 @@
+#include "radov/src/AudioDriverClient.h"
+
+#include "radov/src/AudioManagerPulse.h"
+#include "radov/src/Common.h"
+
+#include <QDebug>
+#include <QHostAddress>
+#include <QNetworkDatagram>
+#include <QThread>
+#include <QUdpSocket>
+
+namespace radov {
+
+namespace protocol = sonabridge::protocol;
+
+namespace {
+
+// Bytes kept waiting for the rest of a record at most; more means the stream is garbage.
+constexpr int kMaxBuffered = 262144;
+
+AudioDriverClientError mapped(QAbstractSocket::SocketError error)
+{
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError:
+    case QAbstractSocket::HostNotFoundError:
+        return ConnectionError;
+    case QAbstractSocket::RemoteHostClosedError:
+        return RemoteClosedError;
+    default:
+        return OtherError;
+    }
+}
+
+} // namespace
+
+// The part of a run that lives on the receiver's thread: the socket, the cipher and the
+// bytes not yet cut into records.
+class AudioDriverReceiver : public QObject
+{
+public:
+    explicit AudioDriverReceiver(AudioDriverClientCallback *callback)
+        : m_callback(callback)
+    {
+    }
+
+    void start()
+    {
+        qDebug() << "void radov::AudioDriverClient::onStart()";
+        m_cipher = std::make_unique<protocol::ChainedCipher>(protocol::ChainedCipher::Direction::Decrypt,
+                                                             protocol::sharedKey());
+        if (!m_cipher->isValid()) {
+            qDebug() << "Unable to create the decryptor";
+            m_cipher.reset();
+            return;
+        }
+        m_socket = new QUdpSocket(this);
+        connect(m_socket, &QUdpSocket::readyRead, this, [this] { readPendingDatagrams(); });
+        connect(m_socket, &QAbstractSocket::errorOccurred, this,
+                [this](QAbstractSocket::SocketError error) {
+                    if (m_callback)
+                        m_callback->onError(mapped(error));
+                });
+        if (m_socket->bind(QHostAddress::LocalHost, protocol::kPort, QAbstractSocket::DefaultForPlatform)) {
+            // Room for about two seconds of records, for a thread held up for a moment.
+            m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
+            if (m_callback)
+                m_callback->onStarted();
+        }
+    }
+
+    void stop()
+    {
+        qDebug() << "void radov::AudioDriverClient::onStop()";
+        if (m_socket) {
+            m_socket->disconnect(this);
+            m_socket->close();
+            delete m_socket;
+            m_socket = nullptr;
+        }
+        m_cipher.reset();
+        m_buffer.clear();
+        if (m_callback)
+            m_callback->onStopped();
+    }
+
+private:
+    void readPendingDatagrams()
+    {
+        if (!m_socket || !m_cipher)
+            return;
+        while (m_socket->hasPendingDatagrams()) {
+            const QByteArray payload = m_socket->receiveDatagram().data();
+            if (!payload.isEmpty())
+                m_buffer.append(payload);
+        }
+        if (m_buffer.size() > kMaxBuffered)
+            m_buffer.clear();
+        // Records have a fixed length with the trailer at its end: a trailer's three
+        // bytes that happen to appear inside a ciphertext never cut a record. A stream
+        // out of step is brought back at the next trailer.
+        while (m_buffer.size() >= protocol::kDatagramSize) {
+            if (m_buffer.mid(protocol::kCiphertextSize, protocol::kTrailerSize) != protocol::kTrailer) {
+                const int trailer = m_buffer.indexOf(protocol::kTrailer);
+                if (trailer < 0)
+                    m_buffer.remove(0, m_buffer.size() - (protocol::kTrailerSize - 1));
+                else
+                    m_buffer.remove(0, trailer + protocol::kTrailerSize);
+                continue;
+            }
+            const QByteArray ciphertext = m_buffer.left(protocol::kCiphertextSize);
+            m_buffer.remove(0, protocol::kDatagramSize);
+            deliver(m_cipher->process(ciphertext));
+        }
+    }
+
+    void deliver(const QByteArray &plaintext)
+    {
+        protocol::DriverAudioData data;
+        if (m_callback && protocol::readRecord(plaintext, data))
+            m_callback->onDataReady(data);
+    }
+
+    AudioDriverClientCallback *m_callback;
+    std::unique_ptr<protocol::ChainedCipher> m_cipher;
+    QUdpSocket *m_socket = nullptr;
+    QByteArray m_buffer;
+};
+
+AudioDriverClient::AudioDriverClient(QObject *parent)
+    : QObject(parent)
+    , m_systemOutput(std::make_unique<AudioManagerPulse>())
+{
+}
+
+AudioDriverClient::~AudioDriverClient()
+{
+    stop();
+}
+
+void AudioDriverClient::registerCallback(AudioDriverClientCallback *callback)
+{
+    m_callback = callback;
+}
+
+bool AudioDriverClient::isRunning() const
+{
+    return m_thread && m_thread->isRunning();
+}
+
+void AudioDriverClient::start()
+{
+    if (isRunning()) {
+        qDebug() << "void radov::AudioDriverClient::start()"
+                 << "Already running";
+        return;
+    }
+    m_thread.reset();
+    const QString current = m_systemOutput->systemOutputDevice();
+    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
+        m_previousOutput = current;
+        if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
+            qDebug() << "void radov::AudioDriverClient::start()"
+                     << "Unable to set device, is driver installed?";
+            return;
+        }
+    }
+    m_thread = std::make_unique<QThread>();
+    m_thread->setObjectName(QStringLiteral("LoopbackAudio"));
+    m_receiver = new AudioDriverReceiver(m_callback);
+    m_receiver->moveToThread(m_thread.get());
+    m_thread->start(QThread::TimeCriticalPriority);
+    QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->start(); }, Qt::QueuedConnection);
+}
+
+void AudioDriverClient::stop()
+{
+    if (!m_thread)
+        return;
+    if (m_receiver) {
+        if (!m_previousOutput.isEmpty() && m_previousOutput != m_systemOutput->systemOutputDevice()
+            && !m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()))) {
+            qDebug() << "void radov::AudioDriverClient::stop()"
+                     << "Unable to restore to previous device";
+        }
+        QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); },
+                                  Qt::BlockingQueuedConnection);
+        m_thread->quit();
+        m_thread->wait();
+        delete m_receiver;
+        m_receiver = nullptr;
+    }
+    m_thread.reset();
+}
+
+} // namespace radov

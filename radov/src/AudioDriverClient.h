@@ -1,0 +1,71 @@
+#pragma once
+
+#include "sonabridge/protocol/LoopbackRecord.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QThread;
+
+namespace radov {
+
+using sonabridge::protocol::DriverAudioData;
+
+// What a socket error of the receiver is told as.
+enum AudioDriverClientError {
+    ConnectionError = 0, // refused, host not found
+    RemoteClosedError = 1,
+    OtherError = 2,
+};
+
+// What the receiver tells its owner, on the receiver's own thread.
+class AudioDriverClientCallback
+{
+public:
+    virtual ~AudioDriverClientCallback() = default;
+    // The port is bound; records may follow.
+    virtual void onStarted() = 0;
+    // The socket and the cipher are released.
+    virtual void onStopped() = 0;
+    // One accepted record, valid during the call only.
+    virtual void onDataReady(const DriverAudioData &data) = 0;
+    virtual void onError(AudioDriverClientError error) = 0;
+};
+
+class AudioDriverReceiver;
+class AudioManagerPulse;
+
+// Brings the computer's own sound in from the virtual audio device: while it runs, the
+// device is the system's default output (the previous one is put back by stop()), and
+// the device's encrypted records arrive on UDP 127.0.0.1:32100, are decrypted and handed
+// to the callback on a time-critical thread of the receiver's own. Every datagram is
+// untrusted: records are taken at their fixed length with the trailer where it belongs,
+// and a header the driver never writes drops its record.
+class AudioDriverClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    AudioDriverClient(QObject *parent = nullptr);
+    ~AudioDriverClient() override;
+
+    // Before start(); not changed while running.
+    void registerCallback(AudioDriverClientCallback *callback);
+    // Switches the system output to the virtual device, then binds the port. Does not
+    // run when the device cannot be made the output (it is not there).
+    void start();
+    // Puts the previous output back and waits for the receiver's thread to end.
+    void stop();
+    bool isRunning() const;
+
+private:
+    std::unique_ptr<QThread> m_thread;
+    AudioDriverReceiver *m_receiver = nullptr;
+    AudioDriverClientCallback *m_callback = nullptr;
+    QString m_previousOutput;
+    std::unique_ptr<AudioManagerPulse> m_systemOutput;
+};
+
+} // namespace radov

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "radov/src/AudioManagerDefault.h"
+
+namespace radov {
+
+// The Linux audio manager: the default manager plus the system default output, read
+// and set on the PulseAudio server. A sink is known by its device UID: the one a driver
+// put in the sink's UID property (sink names cannot hold braces), else its name.
+class AudioManagerPulse : public AudioManagerDefault
+{
+    Q_OBJECT
+
+public:
+    AudioManagerPulse(QObject *parent = nullptr);
+
+    // The sink whose UID equals the device's name (exactly) becomes the default output;
+    // true when the server took it.
+    bool setSystemOutputDevice(const AudioDevice &device) override;
+    QString systemOutputDevice() override;
+};
+
+} // namespace radov

@@ -1,0 +1,431 @@
+#include "radov/src/AudioDriverClient.h"
+#include "radov/src/AudioManager.h"
+#include "radov/src/Common.h"
+#include "radov/src/audio/AudioDevicePulseImpl.h"
+#include "radov/src/audio/CustomAudioDeviceModuleImpl.h"
+
+#include "tests/support/MessageLog.h"
+#include "tests/support/PulseServer.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
+
+#include "api/task_queue/default_task_queue_factory.h"
+
+#include <QUdpSocket>
+#include <QtEndian>
+#include <QtTest>
+
+#include <cmath>
+#include <mutex>
+
+using radov::AudioDriverClient;
+using radov::AudioDriverClientCallback;
+using radov::AudioDriverClientError;
+using radov::DriverAudioData;
+
+namespace {
+
+const QString kDriverSink = QStringLiteral("sona_bridge");
+const QString kSpeaker = QStringLiteral("speaker_a");
+
+// What the receiver handed on, from its thread.
+class Recorder : public AudioDriverClientCallback
+{
+public:
+    struct Record
+    {
+        uint32_t sampleRate;
+        uint32_t channels;
+        QByteArray payload;
+    };
+
+    void onStarted() override { ++started; }
+    void onStopped() override { ++stopped; }
+    void onError(AudioDriverClientError) override { ++errors; }
+    void onDataReady(const DriverAudioData &data) override
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        records.append({data.sampleRate, data.channels, QByteArray(data.payload, int(data.length))});
+    }
+
+    QList<Record> taken()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return records;
+    }
+    int count()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return records.size();
+    }
+    QByteArray pcm()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        QByteArray all;
+        for (const Record &record : records)
+            all += record.payload;
+        return all;
+    }
+
+    std::atomic<int> started{0};
+    std::atomic<int> stopped{0};
+    std::atomic<int> errors{0};
+
+private:
+    std::mutex mutex;
+    QList<Record> records;
+};
+
+// Counts the 10 ms blocks the audio buffer passes on.
+class Transport : public webrtc::AudioTransport
+{
+public:
+    int32_t RecordedDataIsAvailable(const void *, size_t samples, size_t bytesPerSample, size_t channels,
+                                    uint32_t rate, uint32_t, int32_t, uint32_t, bool, uint32_t &newLevel) override
+    {
+        newLevel = 0;
+        if (samples == 441 && bytesPerSample == 4 && channels == 2 && rate == 44100)
+            ++blocks;
+        else
+            ++odd;
+        return 0;
+    }
+    int32_t NeedMorePlayData(size_t samples, size_t bytesPerSample, size_t channels, uint32_t, void *data,
+                             size_t &samplesOut, int64_t *, int64_t *) override
+    {
+        std::memset(data, 0, samples * bytesPerSample * channels);
+        samplesOut = samples;
+        return 0;
+    }
+    void PullRenderData(int, int, size_t, size_t, void *, int64_t *, int64_t *) override {}
+
+    std::atomic<int> blocks{0};
+    std::atomic<int> odd{0};
+};
+
+// The payloads the sender says the receiver is to deliver, in order.
+QList<QByteArray> runSender(const QString &scenario, bool *ok)
+{
+    QProcess sender;
+    sender.start(QStringLiteral("python3"), {testsupport::supportFile(QStringLiteral("loopback_audio_sender.py")), scenario});
+    *ok = sender.waitForFinished(testsupport::kEventTimeoutMs) && sender.exitCode() == 0;
+    QList<QByteArray> expected;
+    const QList<QByteArray> lines = sender.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 2)
+            expected.append(QByteArray::fromHex(fields.at(1)));
+    }
+    *ok = *ok && lines.contains("sent");
+    return expected;
+}
+
+// A second's tone that never repeats itself: a rising sweep, left and right apart.
+QByteArray sweep()
+{
+    QByteArray pcm(44100 * 4, '\0');
+    for (int frame = 0; frame < 44100; ++frame) {
+        const double t = frame / 44100.0;
+        const double phase = 2 * M_PI * (200 * t + 400 * t * t);
+        qToLittleEndian<qint16>(qint16(std::lround(9000 * std::sin(phase))), pcm.data() + frame * 4);
+        qToLittleEndian<qint16>(qint16(std::lround(7000 * std::cos(phase))), pcm.data() + frame * 4 + 2);
+    }
+    return pcm;
+}
+
+} // namespace
+
+class TestLoopbackAudio : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::PulseServer m_server;
+    int m_driverModule = -1;
+
+    QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
+    bool setDefaultSink(const QString &name) const
+    {
+        bool ok = false;
+        m_server.pactl({QStringLiteral("set-default-sink"), name}, &ok);
+        return ok;
+    }
+    // The virtual device's sink as the driver publishes it, without the driver.
+    void addDriverSink()
+    {
+        m_driverModule = m_server.loadModule(
+            QStringLiteral("module-null-sink sink_name=%1 rate=44100 sink_properties=\"device.description='Sona "
+                           "Bridge' velmora.device.uid='%2'\"")
+                .arg(kDriverSink, radov::Common::AUDIO_DRIVER_DEVICE_UID));
+    }
+    void removeDriverSink()
+    {
+        if (m_driverModule >= 0)
+            m_server.pactl({QStringLiteral("unload-module"), QString::number(m_driverModule)});
+        m_driverModule = -1;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY2(m_server.start({QStringLiteral("module-null-sink sink_name=speaker_a rate=44100"),
+                                 QStringLiteral("module-null-sink sink_name=speaker_b rate=44100")}),
+                 qPrintable(m_server.output()));
+    }
+
+    void init()
+    {
+        QVERIFY(setDefaultSink(kSpeaker));
+    }
+
+    void cleanup() { removeDriverSink(); }
+
+    void receiverDecodes_data()
+    {
+        QTest::addColumn<QString>("scenario");
+        QTest::newRow("one record per datagram") << QStringLiteral("one-per-datagram");
+        QTest::newRow("records split across datagrams") << QStringLiteral("split");
+        QTest::newRow("several records in a datagram") << QStringLiteral("merged");
+        QTest::newRow("headers the driver never writes") << QStringLiteral("bad-headers");
+        QTest::newRow("a writer with a foreign chain") << QStringLiteral("foreign-chain");
+        QTest::newRow("garbage before the records") << QStringLiteral("garbage");
+        QTest::newRow("the trailer's bytes inside a ciphertext") << QStringLiteral("trailer-inside");
+    }
+
+    void receiverDecodes()
+    {
+        QFETCH(QString, scenario);
+        addDriverSink();
+        QVERIFY(m_driverModule >= 0);
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        client.start();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
+        QCOMPARE(defaultSink(), kDriverSink);
+
+        bool sent = false;
+        const QList<QByteArray> expected = runSender(scenario, &sent);
+        QVERIFY(sent);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.count() >= expected.size(), testsupport::kEventTimeoutMs);
+        const QList<Recorder::Record> records = recorder.taken();
+        QCOMPARE(records.size(), expected.size());
+        for (int i = 0; i < records.size(); ++i) {
+            QCOMPARE(records.at(i).sampleRate, 44100u);
+            QCOMPARE(records.at(i).channels, 2u);
+            QCOMPARE(records.at(i).payload.toHex(), expected.at(i).toHex());
+        }
+        client.stop();
+        QCOMPARE(recorder.stopped.load(), 1);
+        QCOMPARE(defaultSink(), kSpeaker);
+    }
+
+    void outputRestoredAfterRun()
+    {
+        addDriverSink();
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        client.start();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
+        QCOMPARE(defaultSink(), kDriverSink);
+        // The user picks another output meanwhile: the one from before still comes back.
+        QVERIFY(setDefaultSink(QStringLiteral("speaker_b")));
+        client.stop();
+        QCOMPARE(defaultSink(), kSpeaker);
+
+        // Already on the driver's device: nothing new to remember, the earlier one stays.
+        QVERIFY(setDefaultSink(kDriverSink));
+        client.start();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 2, testsupport::kEventTimeoutMs);
+        client.stop();
+        QCOMPARE(defaultSink(), kSpeaker);
+    }
+
+    void driverAbsent()
+    {
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        testsupport::MessageLog log;
+        log.start();
+        client.start();
+        QVERIFY(log.contains(QStringLiteral("Unable to set device, is driver installed?")));
+        log.stop();
+        QVERIFY(!client.isRunning());
+        QCOMPARE(defaultSink(), kSpeaker);
+        // The port was never taken.
+        QUdpSocket socket;
+        QVERIFY(socket.bind(QHostAddress::LocalHost, 32100));
+        socket.close();
+        client.stop();
+        QCOMPARE(recorder.started.load() + recorder.stopped.load(), 0);
+    }
+
+    void portTaken()
+    {
+        addDriverSink();
+        QUdpSocket squatter;
+        QVERIFY(squatter.bind(QHostAddress::LocalHost, 32100));
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        client.start();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.errors.load(), 1, testsupport::kEventTimeoutMs);
+        QCOMPARE(recorder.started.load(), 0);
+        client.stop();
+        QCOMPARE(defaultSink(), kSpeaker);
+    }
+
+    // The virtual device program end to end: what is played into its sink arrives.
+    void toneThroughSonabridge()
+    {
+        testsupport::ServerProcess sonabridge;
+        QVERIFY2(sonabridge.start(
+                     QStringLiteral("sonabridge"), qEnvironmentVariable("VELMORA_SONABRIDGE"), {},
+                     [&sonabridge] { return sonabridge.output().contains(QLatin1String("device published")); },
+                     testsupport::kEventTimeoutMs),
+                 qPrintable(sonabridge.output()));
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        client.start();
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
+        QCOMPARE(defaultSink(), kDriverSink);
+
+        // What the sink's monitor carries of the tone, as the server's own recorder hears
+        // it (the server may resample what it mixes), must arrive unchanged.
+        QTemporaryDir dir;
+        const QString toneFile = dir.filePath(QStringLiteral("tone.raw"));
+        const QString heardFile = dir.filePath(QStringLiteral("heard.raw"));
+        QVERIFY(testsupport::writeFile(toneFile, sweep()));
+        const QStringList format{QStringLiteral("--raw"), QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
+                                 QStringLiteral("--channels=2")};
+        const testsupport::Command listen = m_server.command(
+            QStringLiteral("parec"), format + QStringList{QStringLiteral("--device=sona_bridge.monitor"), heardFile});
+        QProcess listener;
+        listener.start(listen.program, listen.arguments);
+        QVERIFY(listener.waitForStarted(testsupport::kEventTimeoutMs));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            m_server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}).count(
+                QLatin1Char('\n'))
+                >= 1,
+            testsupport::kEventTimeoutMs);
+        const testsupport::Command play =
+            m_server.command(QStringLiteral("pacat"), format + QStringList{QStringLiteral("--playback"), toneFile});
+        QProcess player;
+        player.start(play.program, play.arguments);
+        QVERIFY(player.waitForFinished(testsupport::kEventTimeoutMs));
+        QCOMPARE(player.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile(heardFile).count('\0') < testsupport::readFile(heardFile).size()
+                                     && testsupport::readFile(heardFile).size() > 3 * 44100 * 4 / 2,
+                                 testsupport::kEventTimeoutMs);
+        listener.terminate();
+        QVERIFY(listener.waitForFinished(testsupport::kEventTimeoutMs));
+        const QByteArray heard = testsupport::readFile(heardFile);
+        int start = 0;
+        while (start + 4 <= heard.size() && heard.mid(start, 4) == QByteArray(4, '\0'))
+            start += 4;
+        // Half a second of the tone, from its start.
+        const QByteArray tone = heard.mid(start, 44100 * 2);
+        QCOMPARE(tone.size(), 44100 * 2);
+        QVERIFY(tone.count('\0') < tone.size() / 4);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.pcm().contains(tone), testsupport::kEventTimeoutMs);
+        for (const Recorder::Record &record : recorder.taken()) {
+            QCOMPARE(record.sampleRate, 44100u);
+            QVERIFY(record.payload.size() > 0 && record.payload.size() <= 512);
+        }
+        client.stop();
+        QCOMPARE(defaultSink(), kSpeaker);
+        sonabridge.stop();
+    }
+
+    void loopbackRecordingDevice()
+    {
+        addDriverSink();
+        std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
+        auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
+                                                                       queues.get());
+        QVERIFY(module);
+        QVERIFY(!radov::CustomAudioDeviceModuleImpl::CreateDevice(0, false, queues.get()));
+        QCOMPARE(module->Init(), 0);
+        Transport transport;
+        module->RegisterAudioCallback(&transport);
+
+        const int16_t count = module->RecordingDevices();
+        QCOMPARE(count, 1); // no microphones on this server: the loopback device alone
+        const uint16_t loopback = uint16_t(count - 1);
+        char name[webrtc::kAdmMaxDeviceNameSize];
+        char guid[webrtc::kAdmMaxGuidSize];
+        QCOMPARE(module->RecordingDeviceName(loopback, name, guid), 0);
+        QCOMPARE(QString::fromUtf8(name), QStringLiteral("AudioLoopBack"));
+        QCOMPARE(QString::fromUtf8(guid), QStringLiteral("0000-0000-0000"));
+        QCOMPARE(module->RecordingDeviceName(loopback + 1, name, guid), -1);
+        QCOMPARE(module->SetRecordingDevice(loopback + 1), -1);
+
+        QCOMPARE(module->SetRecordingDevice(loopback), 0);
+        QCOMPARE(module->StartRecording(), -1); // not initialised
+        QCOMPARE(module->StopRecording(), -1);
+        QCOMPARE(module->InitRecording(), 0);
+        testsupport::MessageLog log;
+        log.start();
+        QCOMPARE(module->StartRecording(), 0);
+        QCOMPARE(module->StartRecording(), 0); // already recording: started once
+        QCOMPARE(defaultSink(), kDriverSink);
+        // Bound once the device hears so.
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("AudioDevicePulseImpl::onStarted()")),
+                                 testsupport::kEventTimeoutMs);
+        log.stop();
+
+        // 200 full records: the 173rd makes the first burst of 50 blocks of 10 ms.
+        bool sent = false;
+        runSender(QStringLiteral("burst-200"), &sent);
+        QVERIFY(sent);
+        QTRY_COMPARE_WITH_TIMEOUT(transport.blocks.load(), 50, testsupport::kEventTimeoutMs);
+        QCOMPARE(module->StopRecording(), 0);
+        QCOMPARE(defaultSink(), kSpeaker);
+        QCOMPARE(transport.blocks.load(), 50);
+        QCOMPARE(transport.odd.load(), 0);
+        module->RegisterAudioCallback(nullptr);
+        module->Terminate();
+    }
+
+    void bursts_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("blocks");
+        QTest::newRow("half a second gathers first") << 172 << 0;
+        QTest::newRow("the 173rd record delivers") << 173 << 50;
+        QTest::newRow("the next burst waits 172 more") << 344 << 50;
+        QTest::newRow("second burst") << 345 << 100;
+    }
+
+    // The burst arithmetic, records handed straight to the device.
+    void bursts()
+    {
+        QFETCH(int, records);
+        QFETCH(int, blocks);
+        std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
+        auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
+                                                                       queues.get());
+        Transport transport;
+        module->RegisterAudioCallback(&transport);
+        module->audioBuffer()->StartRecording();
+        const QByteArray payload(512, '\x11');
+        DriverAudioData data;
+        data.sampleRate = 44100;
+        data.channels = 2;
+        data.length = 512;
+        data.payload = payload.constData();
+        for (int i = 0; i < records; ++i)
+            module->platformDevice()->onDataReady(data);
+        QCOMPARE(transport.blocks.load(), blocks);
+        QCOMPARE(transport.odd.load(), 0);
+        module->audioBuffer()->StopRecording();
+        module->RegisterAudioCallback(nullptr);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLoopbackAudio)
+#include "tst_loopbackaudio.moc"

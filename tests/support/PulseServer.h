@@ -1,0 +1,46 @@
+#pragma once
+
+#include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+// A private PulseAudio server for one test, in a temporary runtime folder of its own,
+// reached on its own socket: start() points this process's clients at it (PULSE_SERVER)
+// and stop() points them nowhere. Sinks and sources come from the modules the test
+// loads (pactl). Stopped on destruction.
+class PulseServer
+{
+public:
+    PulseServer() = default;
+    ~PulseServer();
+
+    PulseServer(const PulseServer &) = delete;
+    PulseServer &operator=(const PulseServer &) = delete;
+
+    // Each module line ("module-null-sink sink_name=a") is loaded at start.
+    bool start(const QStringList &modules = {}, int timeoutMs = kEventTimeoutMs);
+    void stop();
+
+    // "unix:<socket>"
+    QString address() const;
+    // Runs pactl against the server; its standard output, trimmed (empty on failure,
+    // with the error in ok).
+    QString pactl(const QStringList &arguments, bool *ok = nullptr) const;
+    // Loads a module; its index, or -1.
+    int loadModule(const QString &line) const;
+    // The command that runs program against this server (for players and recorders).
+    Command command(const QString &program, const QStringList &arguments) const;
+
+    QString output() const { return m_server.output(); }
+
+private:
+    QTemporaryDir m_dir;
+    ServerProcess m_server;
+};
+
+} // namespace testsupport
