@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/connection/Signaling.h"
+#include "client/sessions/control/RemoteControlSignaling.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -28,8 +29,10 @@ namespace corvane::client {
 // The user token travels only inside "connect" (for a teacher) and "teacher-info"; it
 // is never written into a session's node or a log, nor is the XMPP password.
 //
+// It is also what the remote-control manager sends its requests through.
+//
 // Main thread only.
-class SessionSignaling : public Signaling
+class SessionSignaling : public Signaling, public remotecontrol::RemoteControlSignaling
 {
     Q_OBJECT
 
@@ -78,8 +81,8 @@ public:
     void sendScreenSize(const Session *session);
     void sendPresentation(const Session *session, const QString &message, const QString &presentationId,
                           const QString &quality);
-    void sendBeginRemoteControl(const Session *session);
-    void sendEndRemoteControl(const Session *session);
+    void sendBeginRemoteControl(const Session *session) override;
+    void sendEndRemoteControl(const Session *session) override;
     void sendPresentationMode(bool success, const Session *session);
     void sendInviteToClient(const Session *session, const QString &clientUid, const QString &presentationId);
     void sendKickToClient(const Session *session, const QString &clientUid, const QString &presentationId);

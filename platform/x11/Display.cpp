@@ -9,6 +9,8 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
+#include "platform/x11/Monitors.h"
+
 #include <memory>
 
 namespace platform::x11 {
@@ -30,17 +32,8 @@ template <typename Visit>
 void forEachMonitor(Visit visit)
 {
     const DisplayPtr display = openDisplay();
-    if (!display)
-        return;
-    int count = 0;
-    XRRMonitorInfo *monitors = XRRGetMonitors(display.get(), DefaultRootWindow(display.get()), True, &count);
-    if (!monitors)
-        return;
-    for (int i = 0; i < count; ++i) {
-        if (!visit(monitors[i], i))
-            break;
-    }
-    XRRFreeMonitors(monitors);
+    if (display)
+        forEachMonitorOf(display.get(), visit);
 }
 
 int logError(Display *display, XErrorEvent *error)

@@ -124,6 +124,44 @@ void TestDisplay::sync()
     XSync(m_display, False);
 }
 
+void TestDisplay::watchPointer(unsigned long window)
+{
+    XSelectInput(m_display, window, PointerMotionMask | ButtonPressMask | ButtonReleaseMask);
+    XSync(m_display, False);
+}
+
+QList<PointerEvent> TestDisplay::takePointerEvents()
+{
+    QList<PointerEvent> events;
+    XSync(m_display, False);
+    while (XPending(m_display) > 0) {
+        XEvent event;
+        XNextEvent(m_display, &event);
+        switch (event.type) {
+        case MotionNotify:
+            events.append({PointerEvent::Motion, 0, QPoint(event.xmotion.x_root, event.xmotion.y_root)});
+            break;
+        case ButtonPress:
+        case ButtonRelease:
+            events.append({event.type == ButtonPress ? PointerEvent::Press : PointerEvent::Release,
+                           event.xbutton.button, QPoint(event.xbutton.x_root, event.xbutton.y_root)});
+            break;
+        default:
+            break;
+        }
+    }
+    return events;
+}
+
+QPoint TestDisplay::pointerPosition()
+{
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, windowX = 0, windowY = 0;
+    unsigned int mask = 0;
+    XQueryPointer(m_display, DefaultRootWindow(m_display), &root, &child, &rootX, &rootY, &windowX, &windowY, &mask);
+    return QPoint(rootX, rootY);
+}
+
 bool WindowManager::start()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);

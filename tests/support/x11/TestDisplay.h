@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
 #include <QProcess>
 #include <QRect>
 #include <QString>
@@ -8,6 +10,22 @@
 struct _XDisplay;
 
 namespace testsupport {
+
+// A pointer event a watched window received, at its root-window position.
+struct PointerEvent
+{
+    enum Type { Motion, Press, Release };
+
+    Type type = Motion;
+    // The X button of a press or release; 0 for a motion.
+    unsigned int button = 0;
+    QPoint position;
+
+    bool operator==(const PointerEvent &other) const
+    {
+        return type == other.type && button == other.button && position == other.position;
+    }
+};
 
 // The test's own connection to the X display (DISPLAY) for making what a capture test
 // looks at: plain windows of one colour, RandR monitors, and a window manager.
@@ -37,6 +55,12 @@ public:
     void deleteMonitor(const QString &name);
 
     void sync();
+
+    // Selects the window's motion, press and release events; takePointerEvents() returns
+    // those received since the last call, oldest first.
+    void watchPointer(unsigned long window);
+    QList<PointerEvent> takePointerEvents();
+    QPoint pointerPosition();
 
 private:
     friend class WindowManager;
