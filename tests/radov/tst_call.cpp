@@ -1,10 +1,16 @@
+#include "avcore/VideoDataFrame.h"
 #include "radov/src/Call.h"
+#include "radov/src/Common.h"
 #include "radov/src/Peer.h"
 #include "radov/src/RADov.h"
 #include "radov/src/TrackConfig.h"
+#include "radov/src/VideoSource.h"
 #include "radov/src/WebRTCCore.h"
+#include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
+#include "radov/src/capturer/VideoCapturer.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/webrtc/MemorySignaling.h"
+#include "tests/support/webrtc/TestFrames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QPointer>
@@ -155,7 +161,7 @@ private Q_SLOTS:
     }
 
     // Three tracks added within the delay make one batch and one offer; each track's ids
-    // reach the far end, which reports the track under its label.
+    // reach the far end, which reports the track under its label and shows its video.
     void trackBatch()
     {
         CallPair pair;
@@ -192,6 +198,27 @@ private Q_SLOTS:
                                  kConnectMs);
         QCOMPARE(pair.offers(), offers + 1);
         QVERIFY(pair.caller->isReadyToChangePresenter());
+
+        // The far end's video source shows what the screen track carries.
+        auto *module = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(
+            WebRTCCore::instance()->getADCapturer(Common::AD_SCREEN_DEVICE_ID));
+        QVERIFY(module);
+        VideoCapturer capturer;
+        module->setSource(&capturer);
+        VideoSource shown;
+        QSignalSpy stats(&shown, &VideoSource::frameStats);
+        const TrackConfig screen = pair.callee->getRemoteTrack(TrackConfig::SCREEN_AD_TRACK_STR);
+        pair.callee->addSource(screen, &shown);
+        QTimer pusher;
+        connect(&pusher, &QTimer::timeout, &capturer, [&capturer] {
+            capturer.setFrame(testsupport::solidFrame(avcore::I420, 320, 240, 120, 128, 128), 0);
+        });
+        pusher.start(40);
+        QTRY_VERIFY_WITH_TIMEOUT(!stats.isEmpty(), kConnectMs);
+        pusher.stop();
+        pair.callee->removeSource(screen, &shown);
+        module->setSource(nullptr);
+        QCOMPARE(stats.first().mid(0, 2), (QVariantList{320, 240}));
 
         // Removal goes through the next offer; the far end reports it.
         QSignalSpy removed(pair.callee.data(), &Call::remoteTrackRemoved);
