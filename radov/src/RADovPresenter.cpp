@@ -75,6 +75,21 @@ const char *const kNotADTrack = "The trackConfig added is not the screen or the 
 const char *const kNoForwardingCapturer = "Cannot forward remote track to local track, VideoCaputrer is null";
 const char *const kNotADCapturer = "[Forwarding] Capturer cannot be casted to a ActiveDisplayVideoCaptureImpl";
 
+// The forwarding capturer stored under the device id, or null with the warning that says
+// why.
+ActiveDisplayVideoCaptureImpl *forwardingCapturer(const QString &deviceId)
+{
+    webrtc::VideoCaptureModule *module = WebRTCCore::instance()->getForwardingCapturer(deviceId);
+    if (!module) {
+        qWarning() << kNoForwardingCapturer;
+        return nullptr;
+    }
+    auto *capturer = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(module);
+    if (!capturer)
+        qWarning() << kNotADCapturer;
+    return capturer;
+}
+
 } // namespace
 
 bool RADovPrivate::isAdForward() const
@@ -303,12 +318,7 @@ void RADovPrivate::onCallRemoteTrackAdded(const QString &id)
         qWarning() << kNotADTrack;
         return;
     }
-    if (_getCall(m_presenter) != call)
-        return;
-    for (const QUuid &viewerId : qAsConst(m_viewers)) {
-        if (Call *viewer = _getCall(viewerId))
-            viewer->addTrack(viewerTrack);
-    }
+    relayToViewers(call, viewerTrack, true);
 }
 
 void RADovPrivate::onCallRemoteTrackRemoved(const QString &id)
@@ -325,10 +335,19 @@ void RADovPrivate::onCallRemoteTrackRemoved(const QString &id)
     TrackConfig viewerTrack;
     if (!viewerTrackFor(id, viewerTrack))
         return;
+    relayToViewers(call, viewerTrack, false);
+}
+
+void RADovPrivate::relayToViewers(Call *call, const TrackConfig &viewerTrack, bool add)
+{
+    // Only the registry's call of the current presenter feeds the viewers.
     if (_getCall(m_presenter) != call)
         return;
     for (const QUuid &viewerId : qAsConst(m_viewers)) {
-        if (Call *viewer = _getCall(viewerId))
+        Call *viewer = _getCall(viewerId);
+        if (viewer && add)
+            viewer->addTrack(viewerTrack);
+        else if (viewer)
             viewer->removeTrack(viewerTrack);
     }
 }
@@ -364,16 +383,9 @@ bool RADovPrivate::enableTrackForwarding(bool enable, const QUuid &srcCallId, co
         qWarning() << kNotADTrack;
         return false;
     }
-    webrtc::VideoCaptureModule *module = WebRTCCore::instance()->getForwardingCapturer(deviceId);
-    if (!module) {
-        qWarning() << kNoForwardingCapturer;
+    ActiveDisplayVideoCaptureImpl *capturer = forwardingCapturer(deviceId);
+    if (!capturer)
         return false;
-    }
-    auto *capturer = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(module);
-    if (!capturer) {
-        qWarning() << kNotADCapturer;
-        return false;
-    }
     if (enable)
         source->addSource(track, capturer);
     else
@@ -384,17 +396,7 @@ bool RADovPrivate::enableTrackForwarding(bool enable, const QUuid &srcCallId, co
 
 rtc::VideoSinkInterface<webrtc::VideoFrame> *RADovPrivate::getForwardingVideoSink(QString deviceId)
 {
-    webrtc::VideoCaptureModule *module = WebRTCCore::instance()->getForwardingCapturer(deviceId);
-    if (!module) {
-        qWarning() << kNoForwardingCapturer;
-        return nullptr;
-    }
-    auto *capturer = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(module);
-    if (!capturer) {
-        qWarning() << kNotADCapturer;
-        return nullptr;
-    }
-    return capturer;
+    return forwardingCapturer(deviceId);
 }
 
 } // namespace radov

@@ -24,6 +24,7 @@ class VideoFrame;
 namespace radov {
 
 class Call;
+class TrackConfig;
 class VideoCapturer;
 
 // The call registry, the ICE servers new calls get, the users of the shared screen and
@@ -99,6 +100,8 @@ private:
     Call *senderCall() const;
     void viewerTrackAdded(Call *call, const QString &trackId);
     void viewerTrackRemoved(const QString &trackId);
+    // A presenter's track change handed on to every viewer that still has a call.
+    void relayToViewers(Call *call, const TrackConfig &viewerTrack, bool add);
 
     QList<QSharedPointer<Call>> m_calls;
     IceServers m_iceServers;
