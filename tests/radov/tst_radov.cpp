@@ -129,6 +129,32 @@ private Q_SLOTS:
         QTRY_VERIFY(watched.isNull());
     }
 
+    // A shared capture source goes with its last user: the screen's with the last call
+    // that sent it, the camera's also only once the camera preview has stopped.
+    void sourceUsers()
+    {
+        const QSharedPointer<Call> first = facade()->createCall();
+        const QSharedPointer<Call> second = facade()->createCall();
+        Q_EMIT first->localTrackAdded(TrackConfig::SCREEN_TRACK_STR);
+        Q_EMIT second->localTrackAdded(TrackConfig::SCREEN_TRACK_STR);
+        testsupport::MessageLog log;
+        log.start();
+        facade()->destroyCall(first);
+        QCOMPARE(log.texts().count(QStringLiteral("Removing Desktop video source")), 0);
+        facade()->destroyCall(second);
+        QCOMPARE(log.texts().count(QStringLiteral("Removing Desktop video source")), 1);
+
+        Q_EMIT CameraManager::instance()->started();
+        const QSharedPointer<Call> camera = facade()->createCall();
+        Q_EMIT camera->localTrackAdded(TrackConfig::CAMERA_TRACK_STR);
+        log.clear();
+        facade()->destroyCall(camera);
+        // The window's source only: the preview still uses the camera.
+        QCOMPARE(log.texts().count(QStringLiteral("Removing VideoSources")), 1);
+        Q_EMIT CameraManager::instance()->stopped();
+        QCOMPARE(log.texts().count(QStringLiteral("Removing VideoSources")), 2);
+    }
+
     // The camera switch: refused for the current camera and for one the camera manager
     // does not list, before any call is touched; otherwise every call drops the old
     // camera before the new one is selected and then takes the new one.
