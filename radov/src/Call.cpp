@@ -4,6 +4,7 @@
 #include "radov/src/ActionExecutorFactory.h"
 #include "radov/src/CaptureSource.h"
 #include "radov/src/CaptureSourcesManager.h"
+#include "radov/src/DataChannelManager.h"
 #include "radov/src/Peer.h"
 #include "radov/src/PeerAction.h"
 #include "radov/src/SignalingInterface.h"
@@ -18,6 +19,7 @@ namespace {
 const char *const kNoSignaling = "Not SignalingInterface implementation setted.";
 const char *const kNoPeer = "Peer connection is NULL";
 const char *const kNotForMe = "The message is not for me. Discarding it";
+const char *const kNoManager = "DataChannelManager is NULL";
 
 QString stateName(Call::State state)
 {
@@ -43,6 +45,10 @@ Call::Call(const QUuid &id, const IceServers &servers, QObject *parent)
     m_peer = new Peer(PeerConfig(), servers, this);
     connectPeer(true);
 
+    m_dataChannelManager = new DataChannelManager();
+    connectDataChannelManager();
+    qRegisterMetaType<Call::DataChannelError>("DataChannelError");
+
     m_actionTimer.setSingleShot(true);
     connect(&m_actionTimer, &QTimer::timeout, this, &Call::doActions);
 
@@ -63,6 +69,11 @@ Call::~Call()
     }
     setSignaling({});
     close();
+    if (m_dataChannelManager) {
+        disconnect(m_dataChannelManager, nullptr, this, nullptr);
+        delete m_dataChannelManager;
+        m_dataChannelManager = nullptr;
+    }
     if (m_peer) {
         disconnect(m_peer, nullptr, this, nullptr);
         m_peer->deleteLater();
@@ -79,6 +90,7 @@ void Call::connectPeer(bool withForwardedSignals)
     connect(m_peer, &Peer::remoteTrackRemoved, this, &Call::onRemoteTrackRemoved);
     connect(m_peer, &Peer::localTrackAdded, this, &Call::onLocalTrackAdded);
     connect(m_peer, &Peer::localTrackRemoved, this, &Call::onLocalTrackRemoved);
+    connect(m_peer, &Peer::dataChannelAdded, this, &Call::onDataChannelAdded);
     if (withForwardedSignals) {
         connect(m_peer, &Peer::localReportCompleted, this, &Call::onLocalReportCompleted);
         connect(m_peer, &Peer::remoteReportCompleted, this, &Call::onRemoteReportCompleted);
@@ -147,6 +159,10 @@ void Call::connectSignaling()
     connect(signaling, &SignalingInterface::hangUpReceived, this, &Call::onHangUpReceived);
     connect(signaling, &SignalingInterface::acceptCallReceived, this, &Call::onAcceptCallReceived);
     connect(signaling, &SignalingInterface::trackUuidReceived, this, &Call::onTrackUuidReceived);
+    connect(signaling, &SignalingInterface::acceptFileReceived, this, &Call::onAcceptFileReceived);
+    connect(signaling, &SignalingInterface::rejectFileReceived, this, &Call::onRejectFileReceived);
+    connect(signaling, &SignalingInterface::cancelSendFileReceived, this, &Call::onCancelSendFileReceived);
+    connect(signaling, &SignalingInterface::cancelReceiveFileReceived, this, &Call::onCancelReceiveFileReceived);
 }
 
 void Call::disconnectSignaling()
@@ -161,6 +177,11 @@ void Call::disconnectSignaling()
     disconnect(signaling, &SignalingInterface::hangUpReceived, this, &Call::onHangUpReceived);
     disconnect(signaling, &SignalingInterface::acceptCallReceived, this, &Call::onAcceptCallReceived);
     disconnect(signaling, &SignalingInterface::trackUuidReceived, this, &Call::onTrackUuidReceived);
+    disconnect(signaling, &SignalingInterface::acceptFileReceived, this, &Call::onAcceptFileReceived);
+    disconnect(signaling, &SignalingInterface::rejectFileReceived, this, &Call::onRejectFileReceived);
+    disconnect(signaling, &SignalingInterface::cancelSendFileReceived, this, &Call::onCancelSendFileReceived);
+    disconnect(signaling, &SignalingInterface::cancelReceiveFileReceived, this,
+               &Call::onCancelReceiveFileReceived);
 }
 
 void Call::callUp()
@@ -183,6 +204,8 @@ void Call::accept()
 
 void Call::hangUp()
 {
+    // Transfers end now, not with the peer: nothing is left half written.
+    detachDataChannel();
     if (m_signaling)
         m_signaling->hangUp(m_id);
     if (!m_peer) {
@@ -204,6 +227,7 @@ void Call::hangUp()
 
 void Call::close()
 {
+    detachDataChannel();
     if (!m_peer) {
         qWarning() << kNoPeer;
         changeState(Disconnected);
@@ -599,6 +623,264 @@ void Call::enableTrack(const TrackConfig &track, const PeerConfig::TrackCourse &
         m_peer->resumeTrack(track, course);
     else
         m_peer->pauseTrack(track, course);
+}
+
+// Data channel and file transfer.
+
+void Call::connectDataChannelManager()
+{
+    DataChannelManager *manager = m_dataChannelManager;
+    connect(manager, &DataChannelManager::message, this, &Call::dataChannelMessage);
+    connect(manager, &DataChannelManager::rawData, this, &Call::dataChannelRawData);
+    connect(manager, &DataChannelManager::error, this, &Call::onDataChannelError);
+    connect(manager, &DataChannelManager::sendFileCompleted, this, &Call::sendFileCompleted);
+    connect(manager, &DataChannelManager::sendFileProgress, this, &Call::sendFileProgress);
+    connect(manager, &DataChannelManager::sendFileCanceled, this, &Call::sendFileCanceled);
+    connect(manager, &DataChannelManager::receiveFileCompleted, this, &Call::receiveFileCompleted);
+    connect(manager, &DataChannelManager::receiveFileProgress, this, &Call::receiveFileProgress);
+    connect(manager, &DataChannelManager::receiveFileCanceled, this, &Call::receiveFileCanceled);
+    connect(manager, &DataChannelManager::fileReceived, this, &Call::onFileReceived);
+}
+
+DataChannelManager *Call::dataChannelManager() const
+{
+    return m_dataChannelManager;
+}
+
+void Call::setDataChannelManager(DataChannelManager *manager)
+{
+    if (m_dataChannelManager) {
+        disconnect(m_dataChannelManager, nullptr, this, nullptr);
+        m_dataChannelManager->deleteLater();
+    }
+    m_dataChannelManager = manager;
+    if (m_dataChannelManager)
+        connectDataChannelManager();
+}
+
+DataChannelManager *Call::checkedManager() const
+{
+    if (!m_dataChannelManager)
+        qWarning() << kNoManager;
+    return m_dataChannelManager;
+}
+
+void Call::detachDataChannel()
+{
+    if (m_dataChannelManager)
+        m_dataChannelManager->setDataChannel(nullptr);
+}
+
+void Call::onDataChannelAdded()
+{
+    DataChannelManager *manager = checkedManager();
+    Peer *peer = checkedPeer();
+    if (manager && peer)
+        manager->setDataChannel(peer->dataChannel());
+}
+
+void Call::onDataChannelError()
+{
+    DataChannelManager *manager = checkedManager();
+    if (!manager)
+        return;
+    const int error = int(manager->dataChannelError());
+    qDebug() << "DataChannel error:" << error;
+    if (error >= NoError && error <= UnknownError)
+        Q_EMIT dataChannelError(DataChannelError(error));
+}
+
+void Call::removeFile(const QUuid &fileId)
+{
+    qDebug() << "Files map size: " << m_files.size() << ", removing one element.";
+    m_files.remove(fileId);
+    qDebug() << "New files map size: " << m_files.size();
+}
+
+void Call::onFileReceived(const QUuid &fileId, const QUrl &fileUrl)
+{
+    qDebug() << "Files map size: " << m_files.size() << ", inserting new element.";
+    m_files.insert(fileId, fileUrl);
+    qDebug() << "New files map size: " << m_files.size();
+    Q_EMIT fileReceived(fileId, fileUrl);
+}
+
+QUuid Call::sendFile(const QUrl &url, const QUuid &fileId)
+{
+    if (!m_signaling) {
+        qWarning() << kNoSignaling;
+        return QUuid();
+    }
+    qDebug() << "Map of files size: " << m_files.size() << ". Inserting new file " << fileId;
+    m_files.insert(fileId, url);
+    qDebug() << "Map of files current size: " << m_files.size();
+    m_signaling->sendFile(m_id, fileId);
+    return fileId;
+}
+
+void Call::acceptFile(const QUuid &callId, const QUuid &fileId)
+{
+    if (!m_signaling) {
+        qWarning() << kNoSignaling;
+        return;
+    }
+    if (!isForMe(callId))
+        return;
+    // The manager stores chunks only of files the call accepted.
+    if (m_dataChannelManager)
+        m_dataChannelManager->acceptReceiveFile(fileId);
+    m_signaling->acceptFile(m_id, fileId);
+}
+
+void Call::rejectFile(const QUuid &callId, const QUuid &fileId)
+{
+    if (!m_signaling) {
+        qWarning() << kNoSignaling;
+        return;
+    }
+    if (!isForMe(callId))
+        return;
+    m_signaling->rejectFile(m_id, fileId);
+}
+
+void Call::onAcceptFileReceived(const QUuid &callId, const QUuid &fileId)
+{
+    if (!isForMe(callId))
+        return;
+    if (!m_files.contains(fileId)) {
+        qWarning() << "Receive an accept message from a file that we didn't send. Discarding it";
+        return;
+    }
+    if (m_dataChannelManager) {
+        m_dataChannelManager->sendFile(fileId, m_files.value(fileId));
+        return;
+    }
+    qWarning() << kNoManager;
+    removeFile(fileId);
+    if (m_signaling)
+        m_signaling->cancelSendFile(m_id, fileId);
+}
+
+void Call::onRejectFileReceived(const QUuid &callId, const QUuid &fileId)
+{
+    if (!isForMe(callId))
+        return;
+    if (!m_files.contains(fileId)) {
+        qWarning() << "Receive a reject message from a file that we didn't send. Discarding it";
+        return;
+    }
+    removeFile(fileId);
+    Q_EMIT sendFileRejected(fileId);
+}
+
+bool Call::cancelFiles(const QUuid &fileId, bool sending)
+{
+    if (!fileId.isNull() && !m_files.contains(fileId)) {
+        qWarning() << (sending ? "Trying to cancel the sending for a file that we are not sending"
+                               : "Trying to cancel the reception of a file that we are not receiving");
+        return false;
+    }
+    if (!m_signaling)
+        return true;
+    auto tell = [this, sending](const QUuid &id) {
+        if (sending)
+            m_signaling->cancelSendFile(m_id, id);
+        else
+            m_signaling->cancelReceiveFile(m_id, id);
+    };
+    if (fileId.isNull()) {
+        const QList<QUuid> ids = m_files.keys();
+        for (const QUuid &id : ids) {
+            qDebug() << "Cancelling all the files";
+            tell(id);
+        }
+        qDebug() << "Map of files size: " << m_files.size() << ". Clearing.";
+        m_files.clear();
+    } else {
+        tell(fileId);
+        qDebug() << "Map of files size: " << m_files.size() << ". Removing file " << fileId;
+        m_files.remove(fileId);
+    }
+    qDebug() << "Map of files current size: " << m_files.size();
+    return true;
+}
+
+void Call::cancelSendFile(const QUuid &fileId)
+{
+    if (!cancelFiles(fileId, true))
+        return;
+    if (DataChannelManager *manager = checkedManager())
+        manager->cancelSendFile(fileId);
+}
+
+void Call::cancelReceiveFile(const QUuid &fileId)
+{
+    if (!cancelFiles(fileId, false))
+        return;
+    if (DataChannelManager *manager = checkedManager())
+        manager->cancelReceiveFile(fileId);
+}
+
+void Call::onCancelSendFileReceived(const QUuid &callId, const QUuid &fileId)
+{
+    if (!isForMe(callId))
+        return;
+    if (!m_files.contains(fileId)) {
+        qWarning() << "Receive a cancel message from a file that we are not receiving. Discarding it";
+        return;
+    }
+    removeFile(fileId);
+    if (DataChannelManager *manager = checkedManager())
+        manager->cancelReceiveFile(fileId);
+}
+
+void Call::onCancelReceiveFileReceived(const QUuid &callId, const QUuid &fileId)
+{
+    if (!isForMe(callId))
+        return;
+    if (!m_files.contains(fileId)) {
+        qWarning() << "Receive a cancel message from a file that we are not sending. Discarding it";
+        return;
+    }
+    removeFile(fileId);
+    if (DataChannelManager *manager = checkedManager())
+        manager->cancelSendFile(fileId);
+}
+
+void Call::setDownloadPath(const QString &path)
+{
+    if (DataChannelManager *manager = checkedManager())
+        manager->setDownloadPath(path);
+}
+
+QString Call::downloadPath() const
+{
+    DataChannelManager *manager = checkedManager();
+    return manager ? manager->downloadPath() : QString();
+}
+
+void Call::setDownloadName(const QString &name)
+{
+    if (DataChannelManager *manager = checkedManager())
+        manager->setDownloadName(name);
+}
+
+QString Call::downloadName() const
+{
+    DataChannelManager *manager = checkedManager();
+    return manager ? manager->downloadName() : QString();
+}
+
+void Call::sendRawData(const QByteArray &data)
+{
+    if (DataChannelManager *manager = checkedManager())
+        manager->sendRaw(data);
+}
+
+void Call::sendText(const QString &text)
+{
+    if (DataChannelManager *manager = checkedManager())
+        manager->sendText(text);
 }
 
 } // namespace radov

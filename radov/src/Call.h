@@ -9,7 +9,9 @@
 #include <QSharedPointer>
 #include <QSize>
 #include <QString>
+#include <QMap>
 #include <QTimer>
+#include <QUrl>
 #include <QUuid>
 
 namespace rtc {
@@ -24,6 +26,7 @@ class VideoFrame;
 namespace radov {
 
 class ActionExecutor;
+class DataChannelManager;
 class Peer;
 class PeerAction;
 class SignalingInterface;
@@ -53,6 +56,17 @@ public:
         Last = Closed,
     };
     Q_ENUM(State)
+
+    // The data channel's failures, numbered as the data-channel manager numbers them.
+    enum DataChannelError : int32_t {
+        NoError = 0,
+        SendDataError = 1,
+        ReadFileError = 2,
+        WriteFileError = 3,
+        InvalidSizeError = 4,
+        UnknownError = 5,
+    };
+    Q_ENUM(DataChannelError)
 
     // How long track and connection changes wait for more before they go as one batch.
     static constexpr int kActionDelayMs = 150;
@@ -88,6 +102,24 @@ public:
     Peer *peer() const;
     // Replaces the peer, which the call then owns (null leaves it without one).
     void setPeer(Peer *peer);
+    DataChannelManager *dataChannelManager() const;
+    // Replaces the data-channel manager, which the call then owns (null: none).
+    void setDataChannelManager(DataChannelManager *manager);
+
+    // File transfer: offers, answers and cancellations go through the signalling, the
+    // bytes over the data channel. Returns the file id, or a null id without signalling.
+    QUuid sendFile(const QUrl &url, const QUuid &fileId);
+    void acceptFile(const QUuid &callId, const QUuid &fileId);
+    void rejectFile(const QUuid &callId, const QUuid &fileId);
+    // A null id: every file.
+    void cancelSendFile(const QUuid &fileId);
+    void cancelReceiveFile(const QUuid &fileId);
+    void setDownloadPath(const QString &path);
+    QString downloadPath() const;
+    void setDownloadName(const QString &name);
+    QString downloadName() const;
+    void sendRawData(const QByteArray &data);
+    void sendText(const QString &text);
 
     // Local tracks, queued for the next batch. A screen or window track whose source is
     // gone refuses the whole request with trackError().
@@ -123,6 +155,17 @@ Q_SIGNALS:
     void remoteTrackRemoved(const QString &id);
     void localReportCompleted(const QString &descriptor, const QString &report);
     void remoteReportCompleted(const QString &descriptor, const QString &report);
+    void dataChannelMessage(const QString &data);
+    void dataChannelRawData(const QByteArray &data);
+    void dataChannelError(radov::Call::DataChannelError error);
+    void sendFileCompleted(const QUuid &fileId);
+    void sendFileProgress(const QUuid &fileId, uint sentBytes, uint totalBytes);
+    void sendFileCanceled(const QUuid &fileId);
+    void sendFileRejected(const QUuid &fileId);
+    void receiveFileCompleted(const QUuid &fileId);
+    void receiveFileProgress(const QUuid &fileId, uint sentBytes, uint totalBytes, const QString &fileName);
+    void receiveFileCanceled(const QUuid &fileId);
+    void fileReceived(const QUuid &fileId, const QUrl &fileUrl);
     void signalingChanged();
     void trackError();
     void resolutionChanged(const QSize &size);
@@ -139,6 +182,13 @@ public Q_SLOTS:
                              const QString &mediaStreamId);
     void onLocalTrackAdded(const QString &id, const QString &uuid, const QString &mediaStreamId);
     void onLocalTrackRemoved(const QString &id, const QString &uuid);
+    void onDataChannelAdded();
+    void onDataChannelError();
+    void onFileReceived(const QUuid &fileId, const QUrl &fileUrl);
+    void onAcceptFileReceived(const QUuid &callId, const QUuid &fileId);
+    void onRejectFileReceived(const QUuid &callId, const QUuid &fileId);
+    void onCancelSendFileReceived(const QUuid &callId, const QUuid &fileId);
+    void onCancelReceiveFileReceived(const QUuid &callId, const QUuid &fileId);
     void onRemoteTrackRemoved(const QString &id, const QString &trackType);
     void onRemoteTrackAdded(const QString &id, const QString &trackType);
     void onLocalReportCompleted(const QString &descriptor, const QString &report);
@@ -153,6 +203,14 @@ private:
 
     void changeState(State state);
     void connectPeer(bool withForwardedSignals);
+    void connectDataChannelManager();
+    // Ends every transfer at once (a partial received file is removed) by taking the
+    // channel from the manager.
+    void detachDataChannel();
+    DataChannelManager *checkedManager() const;
+    void removeFile(const QUuid &fileId);
+    // The shared part of cancelSendFile and cancelReceiveFile: the messages and the map.
+    bool cancelFiles(const QUuid &fileId, bool sending);
     // Hands the action to the executor and (re)starts the batch timer.
     void queueAction(PeerAction *action);
     bool canQueue() const;
@@ -163,6 +221,9 @@ private:
     Peer *m_peer = nullptr;
     QSharedPointer<SignalingInterface> m_signaling;
     State m_state = Idle;
+    DataChannelManager *m_dataChannelManager = nullptr;
+    // Outgoing and incoming files alike.
+    QMap<QUuid, QUrl> m_files;
     QTimer m_actionTimer;
     ActionExecutor *m_actionExecutor = nullptr;
     QTimer m_remoteStatsTimer;

@@ -1,6 +1,5 @@
 #include "radov/src/Call.h"
 #include "radov/src/Peer.h"
-#include "radov/src/PeerObservers.h"
 #include "radov/src/RADov.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/webrtc/AiortcPeer.h"
@@ -45,8 +44,8 @@ private Q_SLOTS:
     }
 
     // Call-up, acceptance, our offer with trickled candidates and its answer reach
-    // Connected; the data channel opens and carries messages both ways; the hang-up
-    // reaches the far end and the call ends.
+    // Connected; the data channel opens and carries the call's framed messages both ways;
+    // the hang-up reaches the far end and the call ends.
     void callFlow()
     {
         auto far = QSharedPointer<testsupport::AiortcPeer>::create();
@@ -61,16 +60,15 @@ private Q_SLOTS:
         const rtc::scoped_refptr<webrtc::DataChannelInterface> channel = call->peer()->dataChannel();
         QVERIFY(channel);
         QTRY_COMPARE_WITH_TIMEOUT(channel->state(), webrtc::DataChannelInterface::kOpen, kConnectMs);
-        DataChannelObserver observer;
-        QSignalSpy echoed(&observer, &DataChannelObserver::message);
-        channel->RegisterObserver(&observer);
-        QVERIFY(channel->Send(webrtc::DataBuffer("ping")));
-        const char raw[] = {0, 1, 2, char(0xff)};
-        QVERIFY(channel->Send(webrtc::DataBuffer(rtc::CopyOnWriteBuffer(raw, sizeof raw), true)));
-        QTRY_COMPARE_WITH_TIMEOUT(echoed.count(), 2, kConnectMs);
-        channel->UnregisterObserver();
-        QCOMPARE(echoed.at(0).first().toByteArray(), QByteArray("echo:ping"));
-        QCOMPARE(echoed.at(1).first().toByteArray(), QByteArray("echo:") + QByteArray(raw, sizeof raw));
+        // The far end mirrors what it gets: the call reads its own messages back.
+        QSignalSpy texts(call.data(), &Call::dataChannelMessage);
+        QSignalSpy raws(call.data(), &Call::dataChannelRawData);
+        call->sendText(QStringLiteral("ping \u00e9"));
+        const QByteArray raw("\0\1\2\xff", 4);
+        call->sendRawData(raw);
+        QTRY_COMPARE_WITH_TIMEOUT(texts.count() + raws.count(), 2, kConnectMs);
+        QCOMPARE(texts.first().first().toString(), QStringLiteral("ping \u00e9"));
+        QCOMPARE(raws.first().first().toByteArray(), raw);
 
         RADov::instance()->destroyCall(call);
         QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, kConnectMs);

@@ -13,7 +13,9 @@
 #include "tests/support/webrtc/TestFrames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
+#include <QDir>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QSharedPointer>
 #include <QtTest>
 
@@ -49,6 +51,14 @@ struct CallPair
                              callee = QSharedPointer<Call>(new Call(id, IceServers()), &CallDeleter::release);
                              callee->setSignaling(calleeSignaling);
                              calleeCreated = true;
+                             // The session layer answers every offered file.
+                             QObject::connect(calleeSignaling.data(), &MemorySignaling::sendFileReceived,
+                                              callee.data(), [this](const QUuid &callId, const QUuid &fileId) {
+                                                  if (rejectFiles)
+                                                      callee->rejectFile(callId, fileId);
+                                                  else
+                                                      callee->acceptFile(callId, fileId);
+                                              });
                              callee->accept();
                          });
     }
@@ -86,7 +96,10 @@ struct CallPair
     QSharedPointer<Call> caller;
     QSharedPointer<Call> callee;
     bool calleeCreated = false;
+    bool rejectFiles = false;
 };
+
+enum class FileEnd { Completed, Rejected, SenderCancels, ReceiverCancels, HangUp };
 
 // Writes down every state a call reports, in order.
 void recordStates(Call &call, QList<Call::State> &seen)
@@ -95,6 +108,8 @@ void recordStates(Call &call, QList<Call::State> &seen)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FileEnd)
 
 // Calls of the WebRTC wrapper: set-up through a signalling interface, states following the
 // peer, track batches and their announcements, hang-up, and the messages a call refuses.
@@ -226,6 +241,93 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kConnectMs);
         QCOMPARE(removed.first().first().toString(), TrackConfig::CAMERA_AD_TRACK_STR);
         QCOMPARE(pair.offers(), offers + 2);
+    }
+
+    // A file offered by one end: accepted and stored whole, refused, or cancelled by
+    // either end or by a hang-up, which leaves nothing in the download folder.
+    void fileTransfer_data()
+    {
+        QTest::addColumn<FileEnd>("end");
+        QTest::addColumn<int>("size");
+        QTest::newRow("accepted") << FileEnd::Completed << 300 * 1024 + 7;
+        QTest::newRow("rejected") << FileEnd::Rejected << 1024;
+        QTest::newRow("sender cancels") << FileEnd::SenderCancels << 32 * 1024 * 1024;
+        QTest::newRow("receiver cancels") << FileEnd::ReceiverCancels << 32 * 1024 * 1024;
+        QTest::newRow("hang-up") << FileEnd::HangUp << 32 * 1024 * 1024;
+    }
+
+    void fileTransfer()
+    {
+        QFETCH(FileEnd, end);
+        QFETCH(int, size);
+        QTemporaryDir sent;
+        QTemporaryDir downloads;
+        QVERIFY(sent.isValid() && downloads.isValid());
+        QByteArray content(size, Qt::Uninitialized);
+        for (int index = 0; index < size; ++index)
+            content[index] = char((index * 31 + index / 4096) & 0xff);
+        const QString path = sent.filePath(QStringLiteral("notes.bin"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), qint64(size));
+        }
+
+        CallPair pair;
+        pair.rejectFiles = end == FileEnd::Rejected;
+        QVERIFY(pair.connect());
+        pair.callee->setDownloadPath(downloads.path());
+        QSignalSpy sendCompleted(pair.caller.data(), &Call::sendFileCompleted);
+        QSignalSpy sendCanceled(pair.caller.data(), &Call::sendFileCanceled);
+        QSignalSpy rejected(pair.caller.data(), &Call::sendFileRejected);
+        QSignalSpy received(pair.callee.data(), &Call::fileReceived);
+        QSignalSpy receiveCompleted(pair.callee.data(), &Call::receiveFileCompleted);
+        QSignalSpy receiveCanceled(pair.callee.data(), &Call::receiveFileCanceled);
+        const QUuid fileId = QUuid::createUuid();
+        bool acted = false;
+        connect(pair.callee.data(), &Call::receiveFileProgress, this, [&] {
+            if (acted)
+                return;
+            acted = true;
+            if (end == FileEnd::SenderCancels)
+                pair.caller->cancelSendFile(fileId);
+            else if (end == FileEnd::ReceiverCancels)
+                pair.callee->cancelReceiveFile(fileId);
+            else if (end == FileEnd::HangUp)
+                pair.caller->hangUp();
+        });
+        QCOMPARE(pair.caller->sendFile(QUrl::fromLocalFile(path), fileId), fileId);
+
+        const QDir folder(downloads.path());
+        switch (end) {
+        case FileEnd::Completed: {
+            QTRY_COMPARE_WITH_TIMEOUT(receiveCompleted.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(sendCompleted.count(), 1, kConnectMs);
+            QCOMPARE(received.count(), 1);
+            QFile stored(received.first().at(1).toUrl().path());
+            QCOMPARE(QFileInfo(stored).absolutePath(), folder.absolutePath());
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QVERIFY(stored.readAll() == content);
+            break;
+        }
+        case FileEnd::Rejected:
+            QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, kConnectMs);
+            QCOMPARE(rejected.first().first().toUuid(), fileId);
+            QCOMPARE(received.count(), 0);
+            break;
+        default:
+            QTRY_COMPARE_WITH_TIMEOUT(sendCanceled.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(receiveCanceled.count(), 1, kConnectMs);
+            QCOMPARE(sendCompleted.count(), 0);
+            QCOMPARE(receiveCompleted.count(), 0);
+            QTRY_VERIFY(folder.entryList(QDir::Files).isEmpty());
+            break;
+        }
+        QVERIFY(acted || end == FileEnd::Completed || end == FileEnd::Rejected);
+        if (end == FileEnd::HangUp) {
+            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+        }
     }
 
     // A hang-up from the far end closes the peer at once.

@@ -11,8 +11,8 @@ namespace testsupport {
 // The far end of a call played by python3-aiortc (tests/support/webrtc/aiortc_peer.py),
 // reached through this signalling interface: each operation is one JSON line to the
 // program, each line it answers is raised as the matching signal. It accepts an
-// invitation, answers offers, takes candidates, and echoes data-channel messages with
-// "echo:" in front. What it reports besides ("state", "datachannel", "closed") is kept in
+// invitation, answers offers, takes candidates, and sends data-channel messages back
+// unchanged. What it reports besides ("state", "datachannel", "closed") is kept in
 // reports().
 class AiortcPeer : public radov::SignalingInterface
 {

@@ -4,7 +4,8 @@
 Signalling is one JSON object per line: the messages of the call arrive on standard
 input and the answers leave on standard output ("ready" first). It answers an
 invitation with an acceptance, an offer with an answer (its candidates inside), adds the
-candidates it is sent, and echoes every data-channel message back with "echo:" in front.
+candidates it is sent, and sends every data-channel message back unchanged (a mirror:
+the wrapper reads its own framed messages back).
 It offers 127.0.0.1 as its only address, since tests run with loopback alone.
 """
 
@@ -38,10 +39,7 @@ async def main():
 
         @channel.on("message")
         def on_message(message):
-            if isinstance(message, bytes):
-                channel.send(b"echo:" + message)
-            else:
-                channel.send("echo:" + message)
+            channel.send(message)
 
     loop = asyncio.get_running_loop()
     reader = asyncio.StreamReader()
