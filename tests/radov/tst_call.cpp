@@ -330,6 +330,37 @@ private Q_SLOTS:
         }
     }
 
+    // The call's list of files: what each control message does with ids it knows or not.
+    void fileControlMessages()
+    {
+        auto signaling = QSharedPointer<MemorySignaling>::create();
+        Call call(QUuid::createUuid(), IceServers());
+        testsupport::MessageLog log;
+        log.start();
+        QVERIFY(call.sendFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent")), QUuid::createUuid()).isNull());
+        call.setSignaling(signaling);
+        const QUuid outgoing = QUuid::createUuid();
+        const QUuid incoming = QUuid::createUuid();
+        QCOMPARE(call.sendFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent")), outgoing), outgoing);
+        call.onFileReceived(incoming, QUrl(QStringLiteral("/tmp/incoming")));
+        log.clear();
+
+        // Answers about files never offered are dropped.
+        Q_EMIT signaling->acceptFileReceived(call.id(), QUuid::createUuid());
+        Q_EMIT signaling->rejectFileReceived(call.id(), QUuid::createUuid());
+        call.cancelSendFile(QUuid::createUuid());
+        QCOMPARE(log.warnings().size(), 3);
+        QCOMPARE(signaling->sentNames(), (QStringList{QStringLiteral("sendFile")}));
+
+        // Cancelling every file tells the far end about each, whatever its direction.
+        call.cancelSendFile(QUuid());
+        QCOMPARE(signaling->sentNames(), (QStringList{QStringLiteral("sendFile"), QStringLiteral("cancelSendFile"),
+                                                     QStringLiteral("cancelSendFile")}));
+        call.cancelSendFile(outgoing);
+        QVERIFY(log.warnings().last().contains(QStringLiteral("not sending")));
+        QCOMPARE(signaling->sent().size(), 3);
+    }
+
     // A hang-up from the far end closes the peer at once.
     void hangUpReceived()
     {
