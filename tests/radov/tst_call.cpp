@@ -1,0 +1,484 @@
+#include "avcore/VideoDataFrame.h"
+#include "radov/src/Call.h"
+#include "radov/src/Common.h"
+#include "radov/src/Peer.h"
+#include "radov/src/RADov.h"
+#include "radov/src/TrackConfig.h"
+#include "radov/src/VideoSource.h"
+#include "radov/src/WebRTCCore.h"
+#include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
+#include "radov/src/capturer/VideoCapturer.h"
+#include "tests/support/MessageLog.h"
+#include "tests/support/webrtc/MemorySignaling.h"
+#include "tests/support/webrtc/TestFrames.h"
+#include "tests/support/webrtc/WebRTCTestBackends.h"
+
+#include <QDir>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QSharedPointer>
+#include <QtTest>
+
+#include "api/data_channel_interface.h"
+
+using namespace radov;
+using testsupport::MemorySignaling;
+
+namespace {
+
+constexpr int kConnectMs = 30000;
+
+bool channelOpen(const QSharedPointer<Call> &call)
+{
+    const auto channel = call->peer()->dataChannel();
+    return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
+}
+
+// Two calls of one process joined through in-memory signalling, made as the session
+// layer makes them: the calling side through the facade with a fresh id, the answering
+// side with the id of the invitation once it arrives, and then accepted. Both ends share
+// the id, so only the calling side is in this process's registry; the answering side
+// stands for the far end's.
+struct CallPair
+{
+    CallPair()
+    {
+        MemorySignaling::link(*callerSignaling, *calleeSignaling);
+        caller = RADov::instance()->createCall();
+        caller->setSignaling(callerSignaling);
+        QObject::connect(calleeSignaling.data(), &MemorySignaling::callUpReceived, calleeSignaling.data(),
+                         [this](const QUuid &id) {
+                             callee = QSharedPointer<Call>(new Call(id, IceServers()), &CallDeleter::release);
+                             callee->setSignaling(calleeSignaling);
+                             calleeCreated = true;
+                             // The session layer answers every offered file.
+                             QObject::connect(calleeSignaling.data(), &MemorySignaling::sendFileReceived,
+                                              callee.data(), [this](const QUuid &callId, const QUuid &fileId) {
+                                                  if (rejectFiles)
+                                                      callee->rejectFile(callId, fileId);
+                                                  else
+                                                      callee->acceptFile(callId, fileId);
+                                              });
+                             callee->accept();
+                         });
+    }
+
+    ~CallPair()
+    {
+        // Both ends go as the session layer ends them; the registry lets them go once
+        // they are Disconnected.
+        if (caller->state() != Call::Disconnected)
+            RADov::instance()->destroyCall(caller);
+        if (callee && callee->state() != Call::Disconnected)
+            callee->hangUp();
+        QTest::qWaitFor([this] {
+            return (!caller || caller->state() == Call::Disconnected)
+                && (!callee || callee->state() == Call::Disconnected);
+        }, kConnectMs);
+    }
+
+    bool connect()
+    {
+        caller->callUp();
+        return QTest::qWaitFor(
+            [this] {
+                return calleeCreated && caller->state() == Call::Connected && callee->state() == Call::Connected
+                    && channelOpen(caller) && channelOpen(callee) && caller->peer()->isSignalingStable()
+                    && callee->peer()->isSignalingStable();
+            },
+            kConnectMs);
+    }
+
+    int offers() const { return callerSignaling->sent().count(QStringLiteral("sdp offer")); }
+
+    QSharedPointer<MemorySignaling> callerSignaling = QSharedPointer<MemorySignaling>::create();
+    QSharedPointer<MemorySignaling> calleeSignaling = QSharedPointer<MemorySignaling>::create();
+    QSharedPointer<Call> caller;
+    QSharedPointer<Call> callee;
+    bool calleeCreated = false;
+    bool rejectFiles = false;
+};
+
+enum class FileEnd { Completed, Rejected, SenderCancels, ReceiverCancels, HangUp };
+
+// Writes down every state a call reports, in order.
+void recordStates(Call &call, QList<Call::State> &seen)
+{
+    QObject::connect(&call, &Call::stateChanged, &call, [&call, &seen] { seen << call.state(); });
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(FileEnd)
+
+// Calls of the WebRTC wrapper: set-up through a signalling interface, states following the
+// peer, track batches and their announcements, hang-up, and the messages a call refuses.
+class TestCall : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        testsupport::useTestBackends();
+        RADov::instance()->initialize();
+        QVERIFY(WebRTCCore::instance()->isInitialized());
+    }
+
+    void cleanupTestCase()
+    {
+        QTRY_VERIFY(RADov::instance()->calls().isEmpty());
+        // Calls already released may still wait for the event loop to delete them.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        RADov::instance()->deinititialize();
+        testsupport::restoreDefaultBackends();
+    }
+
+    // Call-up, acceptance, offer, answer and candidates bring both ends to Connected with
+    // the data channel open; a hang-up goes Disconnecting then Disconnected at both ends,
+    // and both leave the registry.
+    void connectsAndHangsUp()
+    {
+        QList<Call::State> callerStates;
+        QList<Call::State> calleeStates;
+        {
+            CallPair pair;
+            recordStates(*pair.caller, callerStates);
+            QVERIFY(pair.connect());
+            recordStates(*pair.callee, calleeStates);
+            QCOMPARE(pair.callee->id(), pair.caller->id());
+            QCOMPARE(RADov::instance()->calls(), QList<QSharedPointer<Call>>{pair.caller});
+
+            const QStringList callerSaid = pair.callerSignaling->sentNames();
+            const QStringList calleeSaid = pair.calleeSignaling->sentNames();
+            QCOMPARE(callerSaid.first(), QStringLiteral("callUp"));
+            QCOMPARE(calleeSaid.first(), QStringLiteral("acceptCall"));
+            QCOMPARE(pair.offers(), 1);
+            QCOMPARE(pair.calleeSignaling->sent().count(QStringLiteral("sdp answer")), 1);
+            QVERIFY(callerSaid.contains(QStringLiteral("ice")));
+            QVERIFY(calleeSaid.contains(QStringLiteral("ice")));
+            QVERIFY(callerStates.contains(Call::Connecting));
+            QCOMPARE(callerStates.last(), Call::Connected);
+
+            QPointer<Call> callee = pair.callee.data();
+            pair.caller->hangUp();
+            QCOMPARE(pair.caller->state(), Call::Disconnecting);
+            QCOMPARE(pair.callerSignaling->sentNames().last(), QStringLiteral("hangUp"));
+            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+            QVERIFY(RADov::instance()->calls().isEmpty());
+            pair.callee.reset();
+            QVERIFY(callee.isNull());
+        }
+        QCOMPARE(callerStates.mid(callerStates.size() - 2),
+                 (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
+        QCOMPARE(calleeStates, (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
+    }
+
+    // Three tracks added within the delay make one batch and one offer; each track's ids
+    // reach the far end, which reports the track under its label and shows its video.
+    void trackBatch()
+    {
+        CallPair pair;
+        QVERIFY(pair.connect());
+        QSignalSpy added(pair.caller.data(), &Call::localTrackAdded);
+        QSignalSpy arrived(pair.callee.data(), &Call::remoteTrackAdded);
+        const int offers = pair.offers();
+
+        pair.caller->addTrack(TrackConfig(TrackConfig::screenAD, TrackConfig::SCREEN_AD_TRACK_STR));
+        pair.caller->addTrack(TrackConfig(TrackConfig::cameraAD, TrackConfig::CAMERA_AD_TRACK_STR));
+        pair.caller->addTrack(TrackConfig(TrackConfig::audio, TrackConfig::AUDIO_TRACK_STR));
+        // Nothing reaches the peer before the delay is over.
+        QVERIFY(!pair.caller->hasActiveLocalTracks());
+
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 3, kConnectMs);
+        QCOMPARE(added.count(), 3);
+        QCOMPARE(pair.offers(), offers + 1);
+        const QStringList labels{TrackConfig::SCREEN_AD_TRACK_STR, TrackConfig::CAMERA_AD_TRACK_STR,
+                                 TrackConfig::AUDIO_TRACK_STR};
+        QStringList announced = pair.callerSignaling->sent().filter(QStringLiteral("trackUuid "));
+        QCOMPARE(announced.size(), 3);
+        QStringList reported;
+        for (const QList<QVariant> &signal : qAsConst(arrived))
+            reported << signal.first().toString();
+        reported.sort();
+        QStringList expected = labels;
+        expected.sort();
+        QCOMPARE(reported, expected);
+        for (const QString &label : labels) {
+            QVERIFY(pair.callee->getRemoteTrack(label).active());
+            QVERIFY(pair.caller->getLocalTrack(label).active());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(pair.caller->peer()->isSignalingStable() && pair.callee->peer()->isSignalingStable(),
+                                 kConnectMs);
+        QCOMPARE(pair.offers(), offers + 1);
+        QVERIFY(pair.caller->isReadyToChangePresenter());
+
+        // The far end's video source shows what the screen track carries.
+        auto *module = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(
+            WebRTCCore::instance()->getADCapturer(Common::AD_SCREEN_DEVICE_ID));
+        QVERIFY(module);
+        VideoCapturer capturer;
+        module->setSource(&capturer);
+        VideoSource shown;
+        QSignalSpy stats(&shown, &VideoSource::frameStats);
+        const TrackConfig screen = pair.callee->getRemoteTrack(TrackConfig::SCREEN_AD_TRACK_STR);
+        pair.callee->addSource(screen, &shown);
+        QTimer pusher;
+        connect(&pusher, &QTimer::timeout, &capturer, [&capturer] {
+            capturer.setFrame(testsupport::solidFrame(avcore::I420, 320, 240, 120, 128, 128), 0);
+        });
+        pusher.start(40);
+        QTRY_VERIFY_WITH_TIMEOUT(!stats.isEmpty(), kConnectMs);
+        pusher.stop();
+        pair.callee->removeSource(screen, &shown);
+        module->setSource(nullptr);
+        QCOMPARE(stats.first().mid(0, 2), (QVariantList{320, 240}));
+
+        // Removal goes through the next offer; the far end reports it.
+        QSignalSpy removed(pair.callee.data(), &Call::remoteTrackRemoved);
+        pair.caller->removeTrack(TrackConfig(TrackConfig::cameraAD, TrackConfig::CAMERA_AD_TRACK_STR));
+        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kConnectMs);
+        QCOMPARE(removed.first().first().toString(), TrackConfig::CAMERA_AD_TRACK_STR);
+        QCOMPARE(pair.offers(), offers + 2);
+    }
+
+    // A file offered by one end: accepted and stored whole, refused, or cancelled by
+    // either end or by a hang-up, which leaves nothing in the download folder.
+    void fileTransfer_data()
+    {
+        QTest::addColumn<FileEnd>("end");
+        QTest::addColumn<int>("size");
+        QTest::newRow("accepted") << FileEnd::Completed << 300 * 1024 + 7;
+        QTest::newRow("rejected") << FileEnd::Rejected << 1024;
+        QTest::newRow("sender cancels") << FileEnd::SenderCancels << 32 * 1024 * 1024;
+        QTest::newRow("receiver cancels") << FileEnd::ReceiverCancels << 32 * 1024 * 1024;
+        QTest::newRow("hang-up") << FileEnd::HangUp << 32 * 1024 * 1024;
+    }
+
+    void fileTransfer()
+    {
+        QFETCH(FileEnd, end);
+        QFETCH(int, size);
+        QTemporaryDir sent;
+        QTemporaryDir downloads;
+        QVERIFY(sent.isValid() && downloads.isValid());
+        QByteArray content(size, Qt::Uninitialized);
+        for (int index = 0; index < size; ++index)
+            content[index] = char((index * 31 + index / 4096) & 0xff);
+        const QString path = sent.filePath(QStringLiteral("notes.bin"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), qint64(size));
+        }
+
+        CallPair pair;
+        pair.rejectFiles = end == FileEnd::Rejected;
+        QVERIFY(pair.connect());
+        pair.callee->setDownloadPath(downloads.path());
+        QSignalSpy sendCompleted(pair.caller.data(), &Call::sendFileCompleted);
+        QSignalSpy sendCanceled(pair.caller.data(), &Call::sendFileCanceled);
+        QSignalSpy rejected(pair.caller.data(), &Call::sendFileRejected);
+        QSignalSpy received(pair.callee.data(), &Call::fileReceived);
+        QSignalSpy receiveCompleted(pair.callee.data(), &Call::receiveFileCompleted);
+        QSignalSpy receiveCanceled(pair.callee.data(), &Call::receiveFileCanceled);
+        const QUuid fileId = QUuid::createUuid();
+        bool acted = false;
+        connect(pair.callee.data(), &Call::receiveFileProgress, this, [&] {
+            if (acted)
+                return;
+            acted = true;
+            if (end == FileEnd::SenderCancels)
+                pair.caller->cancelSendFile(fileId);
+            else if (end == FileEnd::ReceiverCancels)
+                pair.callee->cancelReceiveFile(fileId);
+            else if (end == FileEnd::HangUp)
+                pair.caller->hangUp();
+        });
+        QCOMPARE(pair.caller->sendFile(QUrl::fromLocalFile(path), fileId), fileId);
+
+        const QDir folder(downloads.path());
+        switch (end) {
+        case FileEnd::Completed: {
+            QTRY_COMPARE_WITH_TIMEOUT(receiveCompleted.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(sendCompleted.count(), 1, kConnectMs);
+            QCOMPARE(received.count(), 1);
+            QFile stored(received.first().at(1).toUrl().path());
+            QCOMPARE(QFileInfo(stored).absolutePath(), folder.absolutePath());
+            QVERIFY(stored.open(QIODevice::ReadOnly));
+            QVERIFY(stored.readAll() == content);
+            break;
+        }
+        case FileEnd::Rejected:
+            QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, kConnectMs);
+            QCOMPARE(rejected.first().first().toUuid(), fileId);
+            QCOMPARE(received.count(), 0);
+            break;
+        default:
+            QTRY_COMPARE_WITH_TIMEOUT(sendCanceled.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(receiveCanceled.count(), 1, kConnectMs);
+            QCOMPARE(sendCompleted.count(), 0);
+            QCOMPARE(receiveCompleted.count(), 0);
+            QTRY_VERIFY(folder.entryList(QDir::Files).isEmpty());
+            break;
+        }
+        QVERIFY(acted || end == FileEnd::Completed || end == FileEnd::Rejected);
+        if (end == FileEnd::HangUp) {
+            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+        }
+    }
+
+    // The call's list of files: what each control message does with ids it knows or not.
+    void fileControlMessages()
+    {
+        auto signaling = QSharedPointer<MemorySignaling>::create();
+        Call call(QUuid::createUuid(), IceServers());
+        testsupport::MessageLog log;
+        log.start();
+        QVERIFY(call.sendFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent")), QUuid::createUuid()).isNull());
+        call.setSignaling(signaling);
+        const QUuid outgoing = QUuid::createUuid();
+        const QUuid incoming = QUuid::createUuid();
+        QCOMPARE(call.sendFile(QUrl::fromLocalFile(QStringLiteral("/nonexistent")), outgoing), outgoing);
+        call.onFileReceived(incoming, QUrl(QStringLiteral("/tmp/incoming")));
+        log.clear();
+
+        // Answers about files never offered are dropped.
+        Q_EMIT signaling->acceptFileReceived(call.id(), QUuid::createUuid());
+        Q_EMIT signaling->rejectFileReceived(call.id(), QUuid::createUuid());
+        call.cancelSendFile(QUuid::createUuid());
+        QCOMPARE(log.warnings().size(), 3);
+        QCOMPARE(signaling->sentNames(), (QStringList{QStringLiteral("sendFile")}));
+
+        // Cancelling every file tells the far end about each, whatever its direction.
+        call.cancelSendFile(QUuid());
+        QCOMPARE(signaling->sentNames(), (QStringList{QStringLiteral("sendFile"), QStringLiteral("cancelSendFile"),
+                                                     QStringLiteral("cancelSendFile")}));
+        call.cancelSendFile(outgoing);
+        QVERIFY(log.warnings().last().contains(QStringLiteral("not sending")));
+        QCOMPARE(signaling->sent().size(), 3);
+    }
+
+    // A hang-up from the far end closes the peer at once.
+    void hangUpReceived()
+    {
+        CallPair pair;
+        QVERIFY(pair.connect());
+        pair.callee->hangUp();
+        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+        QCOMPARE(pair.caller->peer()->state(), Peer::Closed);
+    }
+
+    // What a call does with a hang-up by state: an active call closes through the queue,
+    // others end at once; the message goes out every time.
+    void hangUpByState_data()
+    {
+        QTest::addColumn<Call::State>("from");
+        QTest::addColumn<Call::State>("to");
+        QTest::newRow("idle") << Call::Idle << Call::Disconnected;
+        QTest::newRow("failed") << Call::Failed << Call::Disconnected;
+        QTest::newRow("closed") << Call::Closed << Call::Disconnected;
+        QTest::newRow("disconnecting") << Call::Disconnecting << Call::Disconnecting;
+        QTest::newRow("disconnected") << Call::Disconnected << Call::Disconnected;
+        QTest::newRow("connected") << Call::Connected << Call::Disconnecting;
+    }
+
+    void hangUpByState()
+    {
+        QFETCH(Call::State, from);
+        QFETCH(Call::State, to);
+        auto signaling = QSharedPointer<MemorySignaling>::create();
+        Call call(QUuid::createUuid(), IceServers());
+        call.setSignaling(signaling);
+        call.setState(from);
+        testsupport::MessageLog log;
+        log.start();
+        call.hangUp();
+        QCOMPARE(call.state(), to);
+        QCOMPARE(signaling->sentNames(), QStringList{QStringLiteral("hangUp")});
+        const bool queued = log.texts().filter(QStringLiteral("Adding action 3")).size() == 1;
+        QCOMPARE(queued, from == Call::Connected);
+    }
+
+    // Messages that name another call reach nothing.
+    void foreignMessagesDropped()
+    {
+        auto signaling = QSharedPointer<MemorySignaling>::create();
+        Call call(QUuid::createUuid(), IceServers());
+        testsupport::MessageLog log;
+        log.start();
+        call.setSignaling(signaling);
+        QCOMPARE(log.warnings(), QStringList{QStringLiteral("Not SignalingInterface implementation setted.")});
+        log.clear();
+        const QUuid other = QUuid::createUuid();
+        Q_EMIT signaling->sdpReceived(other, QStringLiteral("offer"), QStringLiteral("v=0"));
+        Q_EMIT signaling->iceReceived(other, 0, QStringLiteral("0"), QStringLiteral("candidate"));
+        Q_EMIT signaling->acceptCallReceived(other);
+        Q_EMIT signaling->trackUuidReceived(other, QStringLiteral("screen"), QStringLiteral("u"), QStringLiteral("m"));
+        Q_EMIT signaling->hangUpReceived(other);
+        QCOMPARE(log.warnings().count(QStringLiteral("The message is not for me. Discarding it")), 5);
+        QCOMPARE(call.state(), Call::Idle);
+        QVERIFY(!call.peer()->dataChannel());
+        QVERIFY(signaling->sent().isEmpty());
+    }
+
+    // Reconnecting a failed call makes it Connecting, once.
+    void reconnectFailed()
+    {
+        Call call(QUuid::createUuid(), IceServers());
+        call.setState(Call::Failed);
+        QSignalSpy changed(&call, &Call::stateChanged);
+        call.reconnect();
+        QCOMPARE(call.state(), Call::Connecting);
+        QCOMPARE(changed.count(), 1);
+        call.reconnect();
+        QCOMPARE(changed.count(), 1);
+    }
+
+    // A screen or window that is not there refuses the whole request; nothing is queued.
+    void vanishedSourceRefused_data()
+    {
+        QTest::addColumn<QList<TrackConfig>>("tracks");
+        TrackConfig screen(TrackConfig::screen, TrackConfig::SCREEN_TRACK_STR);
+        screen.setScreenId(987654);
+        TrackConfig window(TrackConfig::window, TrackConfig::WINDOW_TRACK_STR);
+        window.setWindowId(987654);
+        const TrackConfig audio(TrackConfig::audio, TrackConfig::AUDIO_TRACK_STR);
+        QTest::newRow("screen") << QList<TrackConfig>{screen};
+        QTest::newRow("window second") << QList<TrackConfig>{audio, window};
+    }
+
+    void vanishedSourceRefused()
+    {
+        QFETCH(QList<TrackConfig>, tracks);
+        Call call(QUuid::createUuid(), IceServers());
+        QSignalSpy errors(&call, &Call::trackError);
+        testsupport::MessageLog log;
+        log.start();
+        if (tracks.size() == 1)
+            call.addTrack(tracks.first());
+        else
+            call.addTrack(tracks);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(log.texts().filter(QStringLiteral("Adding action")).isEmpty());
+        QVERIFY(Call::isTrackSourceAvailable(TrackConfig(TrackConfig::camera, TrackConfig::CAMERA_TRACK_STR)));
+    }
+
+    // Without signalling a local track is neither announced nor reported.
+    void trackWithoutSignaling()
+    {
+        Call call(QUuid::createUuid(), IceServers());
+        QSignalSpy added(&call, &Call::localTrackAdded);
+        testsupport::MessageLog log;
+        log.start();
+        call.onLocalTrackAdded(QStringLiteral("screen"), QStringLiteral("uuid"), QStringLiteral("stream"));
+        QCOMPARE(added.count(), 0);
+        QCOMPARE(log.warnings(), QStringList{QStringLiteral("Not SignalingInterface implementation setted.")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCall)
+#include "tst_call.moc"

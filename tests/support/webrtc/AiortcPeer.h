@@ -1,0 +1,53 @@
+#pragma once
+
+#include "radov/src/SignalingInterface.h"
+#include "tests/support/ServerProcess.h"
+
+#include <QJsonObject>
+#include <QStringList>
+
+namespace testsupport {
+
+// The far end of a call played by python3-aiortc (tests/support/webrtc/aiortc_peer.py),
+// reached through this signalling interface: each operation is one JSON line to the
+// program, each line it answers is raised as the matching signal. It accepts an
+// invitation, answers offers, takes candidates, and sends data-channel messages back
+// unchanged. What it reports besides ("state", "datachannel", "closed") is kept in
+// reports().
+class AiortcPeer : public radov::SignalingInterface
+{
+    Q_OBJECT
+
+public:
+    explicit AiortcPeer(QObject *parent = nullptr);
+    ~AiortcPeer() override;
+
+    // Starts the program; false (with a warning) when it does not say it is ready.
+    bool start();
+    // Reports such as "state connected" or "datachannel dataChannel", in order.
+    QStringList reports() const { return m_reports; }
+    QString output() const { return m_process.output(); }
+
+    void ice(const QUuid &callId, int sdpMLineIndex, const QString &sdpMid, const QString &ice) override;
+    void sdp(const QUuid &callId, const QString &type, const QString &sdp) override;
+    void callUp(const QUuid &callId) override;
+    void hangUp(const QUuid &callId) override;
+    void acceptCall(const QUuid &callId) override;
+    void trackUuid(const QUuid &callId, const QString &id, const QString &uuid, const QString &mediaStreamId) override;
+    void sendFile(const QUuid &callId, const QUuid &fileId) override;
+    void acceptFile(const QUuid &callId, const QUuid &fileId) override;
+    void rejectFile(const QUuid &callId, const QUuid &fileId) override;
+    void cancelSendFile(const QUuid &callId, const QUuid &fileId) override;
+    void cancelReceiveFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendMessage(const QJsonObject &message) override;
+
+private:
+    void send(const QString &type, const QUuid &callId, QJsonObject message = {});
+    void onLine(const QByteArray &line);
+
+    ServerProcess m_process;
+    QStringList m_reports;
+    bool m_ready = false;
+};
+
+} // namespace testsupport

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "radov/src/SignalingInterface.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QStringList>
+
+namespace testsupport {
+
+// One end of an in-memory signalling link between two calls of one process: each message
+// sent here is raised as the matching signal at the other end, through the event loop as
+// a network would deliver it. Every message sent is also written down ("sdp offer",
+// "ice", "callUp", "trackUuid screen", ...). Dropping stops delivery (the far end hears
+// nothing more).
+class MemorySignaling : public radov::SignalingInterface
+{
+    Q_OBJECT
+
+public:
+    using radov::SignalingInterface::SignalingInterface;
+
+    // Joins two ends both ways.
+    static void link(MemorySignaling &one, MemorySignaling &other);
+
+    void setDropping(bool dropping) { m_dropping = dropping; }
+    QStringList sent() const { return m_sent; }
+    // The names of the messages sent, without their details, in order.
+    QStringList sentNames() const;
+    void clearSent() { m_sent.clear(); }
+
+    void ice(const QUuid &callId, int sdpMLineIndex, const QString &sdpMid, const QString &ice) override;
+    void sdp(const QUuid &callId, const QString &type, const QString &sdp) override;
+    void callUp(const QUuid &callId) override;
+    void hangUp(const QUuid &callId) override;
+    void acceptCall(const QUuid &callId) override;
+    void trackUuid(const QUuid &callId, const QString &id, const QString &uuid, const QString &mediaStreamId) override;
+    void sendFile(const QUuid &callId, const QUuid &fileId) override;
+    void acceptFile(const QUuid &callId, const QUuid &fileId) override;
+    void rejectFile(const QUuid &callId, const QUuid &fileId) override;
+    void cancelSendFile(const QUuid &callId, const QUuid &fileId) override;
+    void cancelReceiveFile(const QUuid &callId, const QUuid &fileId) override;
+    void sendMessage(const QJsonObject &message) override;
+
+private:
+    // Runs raise at the far end from the event loop, unless dropping.
+    template<typename Raise>
+    void deliver(const QString &record, Raise raise);
+
+    QPointer<MemorySignaling> m_far;
+    QStringList m_sent;
+    bool m_dropping = false;
+};
+
+} // namespace testsupport
