@@ -147,20 +147,17 @@ void WebRTCSignaling::mediaStreamLabelReceived(const QJsonObject &message)
 
 void WebRTCSignaling::callUpReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, true))
-        Q_EMIT m_radovSignaling->callUpReceived(id(message, SignalingDefs::kCallIdKey));
+    relayCall(Q_FUNC_INFO, message, &radov::SignalingInterface::callUpReceived);
 }
 
 void WebRTCSignaling::hangUpReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, true))
-        Q_EMIT m_radovSignaling->hangUpReceived(id(message, SignalingDefs::kCallIdKey));
+    relayCall(Q_FUNC_INFO, message, &radov::SignalingInterface::hangUpReceived);
 }
 
 void WebRTCSignaling::acceptCallReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, true))
-        Q_EMIT m_radovSignaling->acceptCallReceived(id(message, SignalingDefs::kCallIdKey));
+    relayCall(Q_FUNC_INFO, message, &radov::SignalingInterface::acceptCallReceived);
 }
 
 void WebRTCSignaling::trackUuidReceived(const QJsonObject &message)
@@ -174,37 +171,41 @@ void WebRTCSignaling::trackUuidReceived(const QJsonObject &message)
 
 void WebRTCSignaling::sendFileReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, false))
-        Q_EMIT m_radovSignaling->sendFileReceived(id(message, SignalingDefs::kCallIdKey),
-                                                  id(message, SignalingDefs::kFileIdKey));
+    relayFile(Q_FUNC_INFO, message, &radov::SignalingInterface::sendFileReceived);
 }
 
 void WebRTCSignaling::acceptFileReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, false))
-        Q_EMIT m_radovSignaling->acceptFileReceived(id(message, SignalingDefs::kCallIdKey),
-                                                    id(message, SignalingDefs::kFileIdKey));
+    relayFile(Q_FUNC_INFO, message, &radov::SignalingInterface::acceptFileReceived);
 }
 
 void WebRTCSignaling::rejectFileReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, false))
-        Q_EMIT m_radovSignaling->rejectFileReceived(id(message, SignalingDefs::kCallIdKey),
-                                                    id(message, SignalingDefs::kFileIdKey));
+    relayFile(Q_FUNC_INFO, message, &radov::SignalingInterface::rejectFileReceived);
 }
 
 void WebRTCSignaling::cancelSendFileReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, false))
-        Q_EMIT m_radovSignaling->cancelSendFileReceived(id(message, SignalingDefs::kCallIdKey),
-                                                        id(message, SignalingDefs::kFileIdKey));
+    relayFile(Q_FUNC_INFO, message, &radov::SignalingInterface::cancelSendFileReceived);
 }
 
 void WebRTCSignaling::cancelReceiveFileReceived(const QJsonObject &message)
 {
-    if (accepts(Q_FUNC_INFO, message, false))
-        Q_EMIT m_radovSignaling->cancelReceiveFileReceived(id(message, SignalingDefs::kCallIdKey),
-                                                           id(message, SignalingDefs::kFileIdKey));
+    relayFile(Q_FUNC_INFO, message, &radov::SignalingInterface::cancelReceiveFileReceived);
+}
+
+void WebRTCSignaling::relayCall(const char *handler, const QJsonObject &message, CallSignal signal)
+{
+    if (accepts(handler, message, true))
+        (m_radovSignaling.data()->*signal)(id(message, SignalingDefs::kCallIdKey));
+}
+
+void WebRTCSignaling::relayFile(const char *handler, const QJsonObject &message, FileSignal signal)
+{
+    // Any pair's: the call drops a call id not its own.
+    if (accepts(handler, message, false))
+        (m_radovSignaling.data()->*signal)(id(message, SignalingDefs::kCallIdKey),
+                                           id(message, SignalingDefs::kFileIdKey));
 }
 
 } // namespace corvane

@@ -6,6 +6,12 @@
 #include <QSharedPointer>
 #include <QString>
 
+class QUuid;
+
+namespace radov {
+class SignalingInterface;
+}
+
 namespace corvane {
 
 class ClientMessenger;
@@ -65,6 +71,13 @@ private:
     void rejectFileReceived(const QJsonObject &message);
     void cancelSendFileReceived(const QJsonObject &message);
     void cancelReceiveFileReceived(const QJsonObject &message);
+
+    using CallSignal = void (radov::SignalingInterface::*)(const QUuid &);
+    using FileSignal = void (radov::SignalingInterface::*)(const QUuid &, const QUuid &);
+    // Raise the signal with the message's call id (from the far end only), or with its
+    // call and file ids (whoever the message is for).
+    void relayCall(const char *handler, const QJsonObject &message, CallSignal signal);
+    void relayFile(const char *handler, const QJsonObject &message, FileSignal signal);
 
     // Whether a message from source to dest comes from this pair's far end.
     bool isMine(const QString &source, const QString &dest) const;
