@@ -12,9 +12,17 @@
 #include <QDebug>
 #include <QMetaType>
 
+#include "api/scoped_refptr.h"
 #include "modules/desktop_capture/desktop_capturer.h"
+#include "rtc_base/event.h"
 
 namespace radov {
+
+struct CaptureSourcesManager::Native
+{
+    QMap<int, rtc::scoped_refptr<CapturerTrackSource>> capturers;
+    rtc::Event wakeEvent;
+};
 
 namespace {
 
@@ -54,6 +62,7 @@ QMap<int, QSharedPointer<CaptureSource>> listSources(bool screens)
 
 CaptureSourcesManager::CaptureSourcesManager(QObject *parent)
     : QThread(parent)
+    , m_native(std::make_unique<Native>())
 {
     if (!QMetaType::type("QSharedPointer<radov::CaptureSource>"))
         qRegisterMetaType<QSharedPointer<radov::CaptureSource>>("QSharedPointer<radov::CaptureSource>");
@@ -63,7 +72,7 @@ CaptureSourcesManager::CaptureSourcesManager(QObject *parent)
 CaptureSourcesManager::~CaptureSourcesManager()
 {
     requestInterruption();
-    m_wakeEvent.Set();
+    m_native->wakeEvent.Set();
     disconnect(this, &CaptureSourcesManager::createVideoSink, this, &CaptureSourcesManager::onCreateVideoSink);
     wait();
     dropEvents();
@@ -72,18 +81,18 @@ CaptureSourcesManager::~CaptureSourcesManager()
 void CaptureSourcesManager::init()
 {
     requestInterruption();
-    m_wakeEvent.Set();
+    m_native->wakeEvent.Set();
     // A loop that is still ending would keep the start below from doing anything.
     wait();
     // The wake-up above must not cut the new loop's first wait short.
-    m_wakeEvent.Reset();
+    m_native->wakeEvent.Reset();
     start(QThread::InheritPriority);
 }
 
 void CaptureSourcesManager::release()
 {
     requestInterruption();
-    m_wakeEvent.Set();
+    m_native->wakeEvent.Set();
 }
 
 QMap<int, QSharedPointer<CaptureSource>> CaptureSourcesManager::monitors()
@@ -101,13 +110,13 @@ void CaptureSourcesManager::run()
     while (!isInterruptionRequested()) {
         processEnumeration();
         processEvent();
-        m_wakeEvent.Wait(webrtc::TimeDelta::Millis(kEnumerationIntervalMs), rtc::Event::kForever);
+        m_native->wakeEvent.Wait(webrtc::TimeDelta::Millis(kEnumerationIntervalMs), rtc::Event::kForever);
     }
     const QList<int> ids = m_sources.keys();
     for (int id : ids)
         removeCapturer(id);
     m_sources.clear();
-    m_capturers.clear();
+    m_native->capturers.clear();
     dropEvents();
 }
 
@@ -179,7 +188,7 @@ void CaptureSourcesManager::createCapturer(int id, int type)
     rtc::scoped_refptr<CapturerTrackSource> preview = kind == CapturerTrackSource::WINDOW
                                                           ? WindowCapturerTrackSource::Create(device)
                                                           : DesktopCapturerTrackSource::Create(device);
-    m_capturers.insert(id, preview);
+    m_native->capturers.insert(id, preview);
     Q_EMIT createVideoSink(id);
 }
 
@@ -193,13 +202,13 @@ void CaptureSourcesManager::onCreateVideoSink(int id)
         QMutexLocker lock(&m_eventsLock);
         m_events.append(event);
     }
-    m_wakeEvent.Set();
+    m_native->wakeEvent.Set();
 }
 
 void CaptureSourcesManager::sinkReady(const int id, void *sink)
 {
     auto *videoSource = static_cast<VideoSource *>(sink);
-    if (!m_capturers.contains(id) || !m_sources.contains(id)) {
+    if (!m_native->capturers.contains(id) || !m_sources.contains(id)) {
         qDebug() << Q_FUNC_INFO << "FATAL: Cannot find capturer with id" << id;
         // Made for a source that is gone: nobody else will take it.
         videoSource->deleteLater();
@@ -213,25 +222,25 @@ void CaptureSourcesManager::sinkReady(const int id, void *sink)
     }
     source->setSnapshot(videoSource);
     // A source whose preview could not be made is still listed, without a picture.
-    if (const rtc::scoped_refptr<CapturerTrackSource> &preview = m_capturers[id])
+    if (const rtc::scoped_refptr<CapturerTrackSource> &preview = m_native->capturers[id])
         preview->AddOrUpdateSink(videoSource, rtc::VideoSinkWants());
     Q_EMIT sourceChanged(source, true);
 }
 
 void CaptureSourcesManager::removeCapturer(const int id)
 {
-    if (!m_capturers.contains(id) || !m_sources.contains(id)) {
+    if (!m_native->capturers.contains(id) || !m_sources.contains(id)) {
         qDebug() << Q_FUNC_INFO << "FATAL: Cannot find capturer with id" << id;
         return;
     }
     const QSharedPointer<CaptureSource> source = m_sources.value(id);
-    if (rtc::scoped_refptr<CapturerTrackSource> preview = m_capturers.value(id)) {
+    if (rtc::scoped_refptr<CapturerTrackSource> preview = m_native->capturers.value(id)) {
         preview->Stop();
         if (VideoSource *sink = source->snapshot())
             preview->RemoveSink(sink);
     }
-    m_capturers[id] = nullptr;
-    m_capturers.remove(id);
+    m_native->capturers[id] = nullptr;
+    m_native->capturers.remove(id);
     Q_EMIT sourceChanged(source, false);
 }
 

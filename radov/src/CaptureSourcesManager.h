@@ -1,7 +1,5 @@
 #pragma once
 
-// For the WebRTC wrapper's own sources.
-
 #include "radov/src/CaptureSource.h"
 
 #include <QList>
@@ -10,12 +8,9 @@
 #include <QSharedPointer>
 #include <QThread>
 
-#include "api/scoped_refptr.h"
-#include "rtc_base/event.h"
+#include <memory>
 
 namespace radov {
-
-class CapturerTrackSource;
 
 // Something handed from the owner's thread to the manager's thread.
 class CaptureSourcesManagerEvent : public QObject
@@ -78,11 +73,13 @@ private:
     void sinkReady(const int id, void *sink);
     void dropEvents();
 
+    // The previews' capturers and the loop's wake-up, kept out of this header so that
+    // code without the WebRTC headers can own a manager.
+    struct Native;
+    std::unique_ptr<Native> m_native;
     QMutex m_eventsLock;
-    QMap<int, rtc::scoped_refptr<CapturerTrackSource>> m_capturers;
     QMap<int, QSharedPointer<CaptureSource>> m_sources;
     QList<QSharedPointer<CaptureSourcesManagerEvent>> m_events;
-    rtc::Event m_wakeEvent;
 };
 
 } // namespace radov
