@@ -422,10 +422,10 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
                      uint8_t channels, uint32_t fragmentBytes, const QString &streamName)
 {
     close();
-    pa_sample_spec spec;
-    spec.format = PA_SAMPLE_S16LE;
-    spec.rate = sampleRate;
-    spec.channels = channels;
+    pa_sample_spec sampleFormat;
+    sampleFormat.format = PA_SAMPLE_S16LE;
+    sampleFormat.rate = sampleRate;
+    sampleFormat.channels = channels;
     pa_buffer_attr attributes;
     attributes.maxlength = uint32_t(-1);
     attributes.prebuf = uint32_t(-1);
@@ -439,7 +439,7 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
     // An explicit server never autospawns one.
     m_stream = pa_simple_new(serverName.isEmpty() ? nullptr : serverName.constData(), "Velmora",
                              direction == Direction::Playback ? PA_STREAM_PLAYBACK : PA_STREAM_RECORD,
-                             deviceName.isEmpty() ? nullptr : deviceName.constData(), name.constData(), &spec, nullptr,
+                             deviceName.isEmpty() ? nullptr : deviceName.constData(), name.constData(), &sampleFormat, nullptr,
                              &attributes, &error);
     return m_stream != nullptr;
 }
