@@ -1,4 +1,5 @@
 #include "radov/src/RADov.h"
+#include "radov/src/AudioManager.h"
 
 #include "radov/src/Call.h"
 #include "radov/src/RADovPrivate.h"
@@ -35,6 +36,36 @@ void RADov::initialize()
 void RADov::deinititialize()
 {
     d->deinitialize();
+}
+
+QList<AudioDevice> RADov::recordingAudioDevices() const
+{
+    return AudioManager::instance()->inputDevices();
+}
+
+AudioDevice RADov::recordingAudioDevice() const
+{
+    return AudioManager::instance()->inputDevice();
+}
+
+void RADov::setRecordingAudioDevice(const AudioDevice &device)
+{
+    AudioManager::instance()->setInputDevice(device);
+}
+
+QList<AudioDevice> RADov::playoutAudioDevices() const
+{
+    return AudioManager::instance()->outputDevices();
+}
+
+AudioDevice RADov::playoutAudioDevice() const
+{
+    return AudioManager::instance()->outputDevice();
+}
+
+void RADov::setPlayoutAudioDevice(const AudioDevice &device)
+{
+    AudioManager::instance()->setOutputDevice(device);
 }
 
 QSharedPointer<Call> RADov::createCall(const QUuid &id)

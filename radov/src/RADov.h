@@ -1,5 +1,6 @@
 #pragma once
 
+#include "radov/src/AudioDevice.h"
 #include "radov/src/IceServers.h"
 #include "radov/src/VideoDevice.h"
 
@@ -58,6 +59,14 @@ public:
     // Moves every call to the camera; false for the current camera or one the camera
     // manager does not list (nothing is touched then).
     bool setVideoDevice(const VideoDevice &device);
+
+    // The audio manager's devices, for callers that see only the facade.
+    QList<AudioDevice> recordingAudioDevices() const;
+    AudioDevice recordingAudioDevice() const;
+    void setRecordingAudioDevice(const AudioDevice &device);
+    QList<AudioDevice> playoutAudioDevices() const;
+    AudioDevice playoutAudioDevice() const;
+    void setPlayoutAudioDevice(const AudioDevice &device);
 
     QSize maxDesktopSize() const;
     void setMaxDesktopSize(const QSize &size);

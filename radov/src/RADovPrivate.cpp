@@ -1,4 +1,5 @@
 #include "radov/src/RADovPrivate.h"
+#include "radov/src/AudioManager.h"
 
 #include "radov/src/Call.h"
 #include "radov/src/CameraManager.h"
@@ -27,6 +28,7 @@ void RADovPrivate::initialize()
     WebRTCCore::instance()->init();
     CameraManager *cameras = CameraManager::instance();
     cameras->refresh();
+    AudioManager::instance()->refresh();
     // A second initialisation must not count the camera preview twice.
     connect(cameras, &CameraManager::started, this, &RADovPrivate::onCameraManagerStarted, Qt::UniqueConnection);
     connect(cameras, &CameraManager::stopped, this, &RADovPrivate::onCameraManagerStopped, Qt::UniqueConnection);

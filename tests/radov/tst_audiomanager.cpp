@@ -1,5 +1,6 @@
 #include "radov/src/AudioManagerPulse.h"
 #include "radov/src/Common.h"
+#include "radov/src/RADov.h"
 #include "radov/src/WebRTCCore.h"
 
 #include "tests/support/MessageLog.h"
@@ -199,6 +200,29 @@ private Q_SLOTS:
         if (accepted)
             QCOMPARE(m_manager->systemOutputDevice(), uid);
         m_server.pactl({QStringLiteral("unload-module"), QString::number(module)});
+    }
+
+    // The library facade lists the devices as of its initialisation, which refreshes the
+    // manager, and selects through it.
+    void facade()
+    {
+        const int module = m_server.loadModule(sinkLine(QStringLiteral("speaker_d"), QStringLiteral("Speaker D")));
+        QVERIFY(module >= 0);
+        radov::RADov *facade = radov::RADov::instance();
+        facade->initialize();
+        QCOMPARE(names(facade->playoutAudioDevices()).last(), QStringLiteral("Speaker D"));
+        QCOMPARE(facade->playoutAudioDevices(), m_manager->outputDevices());
+        QCOMPARE(facade->recordingAudioDevices(), m_manager->inputDevices());
+
+        const AudioDevice micB = facade->recordingAudioDevices().value(1);
+        QCOMPARE(micB.name(), QStringLiteral("Mic B"));
+        facade->setRecordingAudioDevice(micB);
+        QTRY_COMPARE_WITH_TIMEOUT(facade->recordingAudioDevice(), micB, testsupport::kEventTimeoutMs);
+        const AudioDevice speakerD = facade->playoutAudioDevices().last();
+        facade->setPlayoutAudioDevice(speakerD);
+        QTRY_COMPARE_WITH_TIMEOUT(facade->playoutAudioDevice(), speakerD, testsupport::kEventTimeoutMs);
+        m_server.pactl({QStringLiteral("unload-module"), QString::number(module)});
+        m_manager->refresh();
     }
 
     void noServer()
