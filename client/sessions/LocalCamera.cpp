@@ -2,6 +2,7 @@
 
 #include "avcore/QTVideoSource.h"
 #include "radov/src/CameraManager.h"
+#include "radov/src/RADov.h"
 #include "radov/src/VideoDevice.h"
 #include "radov/src/VideoSinks.h"
 
@@ -44,15 +45,16 @@ QString LocalCamera::cameraDevice() const
 
 void LocalCamera::setCameraDevice(const QString &name)
 {
-    if (m_cameraManager->currentDevice().name() == name) {
+    // Through the library facade, so that every call's camera track switches as well.
+    radov::RADov *library = radov::RADov::instance();
+    if (library->videoDevice().name() == name) {
         qWarning() << Q_FUNC_INFO << "Change to the same camera Device. Do nothing";
         return;
     }
-    for (const radov::VideoDevice &device : m_cameraManager->devices()) {
+    for (const radov::VideoDevice &device : library->videoDevices()) {
         if (device.name() != name)
             continue;
-        m_cameraManager->setCurrentDevice(device);
-        if (m_cameraManager->currentDevice().name() == name)
+        if (library->setVideoDevice(device))
             Q_EMIT cameraDeviceChanged();
         return;
     }
