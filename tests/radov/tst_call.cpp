@@ -71,10 +71,12 @@ struct CallPair
             RADov::instance()->destroyCall(caller);
         if (callee && callee->state() != Call::Disconnected)
             callee->hangUp();
-        QTest::qWaitFor([this] {
+        const bool ended = QTest::qWaitFor([this] {
             return (!caller || caller->state() == Call::Disconnected)
                 && (!callee || callee->state() == Call::Disconnected);
         }, kConnectMs);
+        if (!ended)
+            qWarning("The calls did not reach Disconnected");
     }
 
     bool connect()

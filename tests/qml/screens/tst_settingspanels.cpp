@@ -264,7 +264,7 @@ private Q_SLOTS:
         QVERIFY(m_screen->click("btnSettingsProxySave"));
         QVERIFY(waitForDialog());
         QCOMPARE(m_screen->messageDialog(), (QStringList{"Incomplete proxy parameters", message}));
-        for (const QString &field : {"tfSettingsProxyHost", "tfSettingsProxyPort", "tfSettingsProxyUser",
+        for (const char *field : {"tfSettingsProxyHost", "tfSettingsProxyPort", "tfSettingsProxyUser",
                                      "tfSettingsProxyPassword"})
             QVERIFY2(errorMarked(field) == marked.contains(field), qPrintable(field));
         QVERIFY(closeDialog());
