@@ -7,6 +7,7 @@
 #include "client/connection/DisconnectionManager.h"
 #include "client/connection/WebRTCReconnectionManager.h"
 #include "tests/support/SignalJournal.h"
+#include "tests/support/Waits.h"
 
 #include <QtTest>
 
@@ -43,7 +44,9 @@ public:
 
 struct Rig
 {
-    Rig() { manager.setDelays(kDelays, kWaitMs); }
+    // A test that needs the series to outlive the time between two of its steps gives a
+    // wait that cannot run out meanwhile (kEventTimeoutMs).
+    explicit Rig(int waitMs = kWaitMs) { manager.setDelays(kDelays, waitMs); }
 
     WebRTCReconnectionManager manager;
     Events events{&manager};
@@ -75,7 +78,7 @@ private Q_SLOTS:
     // Three failures each answered by a retry; the fourth gives up at once.
     void fourthFailureGivesUp()
     {
-        Rig rig;
+        Rig rig(testsupport::kEventTimeoutMs);
         const QString uid = QStringLiteral("me");
         for (int retry = 0; retry < 3; ++retry) {
             rig.manager.addSession(uid);
@@ -181,11 +184,15 @@ private Q_SLOTS:
     // enabled again: no fourth retry, and the wait still gives up.
     void noFourthRetryOnEnable()
     {
-        Rig rig;
+        Rig rig(testsupport::kEventTimeoutMs);
         const QString uid = QStringLiteral("me");
         for (int retry = 0; retry < 3; ++retry) {
+            // Only the last wait is short, for the test to see it give up; it may do so
+            // before the manager is enabled again, which keeps the outcome the same.
+            if (retry == 2)
+                rig.manager.setDelays(kDelays, kWaitMs);
             rig.manager.addSession(uid);
-            QTRY_COMPARE_WITH_TIMEOUT(rig.events.names.size(), retry + 1, kLimitMs);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.events.names.count(QStringLiteral("retry:me")), retry + 1, kLimitMs);
         }
         rig.manager.setEnabled(false);
         rig.manager.setEnabled(true);

@@ -10,6 +10,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
+#include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
 
 #include <QCoreApplication>
@@ -737,7 +738,7 @@ private Q_SLOTS:
         start(*signaling, *m_sessions);
         then(*signaling, *m_sessions);
         if (fails) {
-            QVERIFY(errors.wait(10000));
+            QVERIFY(errors.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(errors.count(), 1);
             QCOMPARE(int(errors.at(0).at(0).value<SessionSignaling::SignalingError>()), 15);
             QVERIFY(m_log.contains("Connection to meeting Timeout..."));
@@ -752,7 +753,9 @@ private Q_SLOTS:
         auto signaling = joined();
         signaling->sendConnect(m_sessions->local.get());
         QVERIFY(signaling->connectTimerRemaining() > 9000);
-        QTRY_VERIFY(signaling->connectTimerRemaining() < SessionSignaling::kConnectTimeoutMs - 100);
+        // A full second gone, so that the restart stands out from a stalled step.
+        QTRY_VERIFY_WITH_TIMEOUT(signaling->connectTimerRemaining() < SessionSignaling::kConnectTimeoutMs - 1000,
+                                 testsupport::kEventTimeoutMs);
         const int before = signaling->connectTimerRemaining();
         signaling->sendConnect(m_sessions->local.get());
         QVERIFY(signaling->connectTimerRemaining() > before + 50);
