@@ -7,6 +7,7 @@
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "tests/support/x11/TestDisplay.h"
 
@@ -82,7 +83,7 @@ private Q_SLOTS:
         // The screens listed carry the capturer's monitor ids, the primary one among them.
         CaptureSourcesModel *screens = manager.availableScreens();
         const int primary = corvane::Utils::getPrimaryScreenId();
-        QTRY_VERIFY_WITH_TIMEOUT(rowOf(screens, primary) >= 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(screens, primary) >= 0, testsupport::kEventTimeoutMs);
         for (int row = 0; row < screens->count(); ++row)
             QCOMPARE(screens->sourcetype(row), CaptureSource::SCREEN);
 
@@ -107,7 +108,7 @@ private Q_SLOTS:
             windows.append(display.createWindow(QRect(40 + 30 * i, 40, 200, 150), 0x204080 + i,
                                                 QStringLiteral("Window %1").arg(i)));
         CaptureSourcesModel *windowList = manager.availableWindows();
-        QTRY_COMPARE_WITH_TIMEOUT(windowList->count(), 5, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowList->count(), 5, testsupport::kEventTimeoutMs);
         for (int row = 0; row < 5; ++row)
             QCOMPARE(windowList->sourcetype(row), CaptureSource::WINDOW);
 
@@ -137,9 +138,9 @@ private Q_SLOTS:
         // Titles and removals reach the lists.
         display.setTitle(windows.at(0), QStringLiteral("Renamed"));
         QTRY_COMPARE_WITH_TIMEOUT(windowList->title(rowOf(windowList, int(windows.at(0)))), QStringLiteral("Renamed"),
-                                  10000);
+                                  testsupport::kEventTimeoutMs);
         display.destroy(windows.at(4));
-        QTRY_COMPARE_WITH_TIMEOUT(windowList->count(), 4, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(windowList->count(), 4, testsupport::kEventTimeoutMs);
         QCOMPARE(rowOf(windowList, int(windows.at(4))), -1);
 
         // Closing the picker keeps the selection for the share that follows; the sound

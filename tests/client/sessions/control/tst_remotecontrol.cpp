@@ -15,6 +15,7 @@
 #include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 
 #include <QSharedPointer>
 #include <QTemporaryDir>
@@ -94,7 +95,7 @@ private:
     void letFire(const char *name)
     {
         QTimer *running = timer(name);
-        QTRY_VERIFY_WITH_TIMEOUT(!running->isActive(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!running->isActive(), testsupport::kEventTimeoutMs);
     }
 
     void connectControl()
