@@ -7,6 +7,7 @@
 
 #include "client/sessions/remoteinput/SystemCursor.h"
 #include "client/sessions/remoteinput/X11SystemCursor.h"
+#include "tests/support/Waits.h"
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QElapsedTimer>
@@ -81,7 +82,7 @@ private:
         QList<PointerEvent> events;
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < 20000) {
+        while (timer.elapsed() < testsupport::kEventTimeoutMs) {
             events += m_display.takePointerEvents();
             const int sentinel = events.indexOf(motion(root));
             if (sentinel >= 0) {
