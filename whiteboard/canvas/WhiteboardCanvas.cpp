@@ -469,8 +469,10 @@ void WhiteboardCanvas::childEvent(QChildEvent *)
 
 QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    delete node;
-    auto *rect = new QSGSimpleRectNode;
+    // The canvas only ever returns its one rectangle node: keep it from frame to frame.
+    auto *rect = static_cast<QSGSimpleRectNode *>(node);
+    if (!rect)
+        rect = new QSGSimpleRectNode;
     rect->setColor(m_transparent ? QColor(Qt::transparent) : Varnix::DEFAULT_BACKGROUND_COLOR);
     rect->setRect(boundingRect());
     return rect;
