@@ -1,7 +1,7 @@
 // The frame time of a whiteboard canvas holding thousands of pen strokes, against a bare
 // QQuickPaintedItem painting the same polylines, in the same window and run. A canvas
-// frame is what moving the visible area costs (every registered item updated, a new
-// background node); the strokes stay on the raster layer's image. The bare item paints
+// frame is what moving the visible area costs (every registered item updated, the
+// background node repainted); the strokes stay on the raster layer's image. The bare item paints
 // every polyline again in each frame. Prints both medians and their ratio.
 //
 // Needs an X display; run under a private one:

@@ -76,7 +76,6 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     , m_eraserTool(new DrawingTool(this, this))
     , m_lineColor(Varnix::DEFAULT_LINE_COLOR)
     , m_brushColor(Varnix::DEFAULT_BRUSH_COLOR)
-    , m_backgroundColor(Varnix::DEFAULT_BACKGROUND_COLOR)
     , m_pageScale(double(0.1f))
 {
     setObjectName(QStringLiteral("whiteboard"));
@@ -305,7 +304,6 @@ void WhiteboardCanvas::setTransparent(bool transparent)
     if (transparent == m_transparent)
         return;
     m_transparent = transparent;
-    m_backgroundColor = transparent ? QColor(Qt::transparent) : QColor(Qt::white);
     Q_EMIT transparentChanged();
     update();
 }
@@ -471,9 +469,11 @@ void WhiteboardCanvas::childEvent(QChildEvent *)
 
 QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
-    delete node;
-    auto *rect = new QSGSimpleRectNode;
-    rect->setColor(m_backgroundColor);
+    // The canvas only ever returns its one rectangle node: keep it from frame to frame.
+    auto *rect = static_cast<QSGSimpleRectNode *>(node);
+    if (!rect)
+        rect = new QSGSimpleRectNode;
+    rect->setColor(m_transparent ? QColor(Qt::transparent) : Varnix::DEFAULT_BACKGROUND_COLOR);
     rect->setRect(boundingRect());
     return rect;
 }

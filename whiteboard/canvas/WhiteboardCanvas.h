@@ -367,7 +367,6 @@ private:
     bool m_blurContour = false;
     Settings *m_settings = nullptr;
     bool m_transparent = false;
-    QColor m_backgroundColor;
     double m_pageScale;
     QList<WhiteboardPage *> m_pages;
     VarnixAPIImpl *m_api = nullptr;

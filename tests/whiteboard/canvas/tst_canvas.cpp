@@ -6,6 +6,7 @@
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/tools/DrawingTool.h"
@@ -334,16 +335,15 @@ private Q_SLOTS:
         canvas.setSize(QSizeF(200, 150));
         canvas.setParentItem(m_window->contentItem());
         m_window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
         const auto shown = [this]() {
             return m_window->screen()->grabWindow(m_window->winId()).toImage().pixelColor(100, 75);
         };
-        // The first frames of a loaded machine's software renderer can be slow.
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), QColor(Qt::white), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QColor(Qt::white), testsupport::kEventTimeoutMs);
         canvas.setTransparent(true);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), QColor(Qt::red), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QColor(Qt::red), testsupport::kEventTimeoutMs);
         canvas.setTransparent(false);
-        QTRY_COMPARE_WITH_TIMEOUT(shown(), QColor(Qt::white), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shown(), QColor(Qt::white), testsupport::kEventTimeoutMs);
         canvas.setParentItem(nullptr);
     }
 

@@ -1,5 +1,6 @@
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/PrivateHome.h"
+#include "tests/support/Waits.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
@@ -233,15 +234,14 @@ private Q_SLOTS:
         window.resize(400, 300);
         m_canvas->setParentItem(window.contentItem());
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kEventTimeoutMs));
         draw(VarnixTypes::Pen, along(150, 40, 360));
         draw(VarnixTypes::Eraser, down(200, 60, 240));
         const auto shown = [&window]() { return window.screen()->grabWindow(window.winId()).toImage(); };
         const auto black = [](const QImage &image, int x, int y) { return image.pixelColor(x, y).lightness() < 90; };
         const auto white = [](const QImage &image, int x, int y) { return image.pixelColor(x, y).lightness() > 230; };
-        // The first frames of a loaded machine's software renderer can be slow.
         QTRY_VERIFY_WITH_TIMEOUT(black(shown(), 100, 150) && black(shown(), 300, 150) && white(shown(), 200, 150),
-                                 20000);
+                                 testsupport::kEventTimeoutMs);
         m_canvas->setParentItem(nullptr);
     }
 
