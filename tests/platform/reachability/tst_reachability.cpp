@@ -1,6 +1,7 @@
 #include "platform/reachability/InterfaceBackend.h"
 #include "platform/reachability/NetworkManagerBackend.h"
 #include "tests/support/DbusDaemon.h"
+#include "tests/support/Waits.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -110,26 +111,26 @@ private Q_SLOTS:
         QVERIFY(backend);
         QSignalSpy changed(backend.get(), &Backend::reachabilityChanged);
         QCOMPARE(backend->reachability(), Reachability::Unknown);
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(backend->reachability(), Reachability::Online);
 
         manager.setState(NetworkManagerBackend::ConnectedSite);
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(backend->reachability(), Reachability::Site);
         // The same state again says nothing.
         manager.setState(NetworkManagerBackend::ConnectedSite);
         manager.setState(NetworkManagerBackend::Disconnected);
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(changed.size(), 3);
         QCOMPARE(changed.constLast().at(0).value<Reachability>(), Reachability::Disconnected);
 
         QVERIFY(service.unregisterService(NetworkManagerBackend::SERVICE));
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(backend->reachability(), Reachability::Unknown);
 
         manager.m_state = NetworkManagerBackend::ConnectedGlobal;
         QVERIFY(service.registerService(NetworkManagerBackend::SERVICE));
-        QVERIFY(changed.wait(10000));
+        QVERIFY(changed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(backend->reachability(), Reachability::Online);
 
         backend.reset();

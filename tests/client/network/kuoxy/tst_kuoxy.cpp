@@ -6,6 +6,7 @@
 #include "tests/support/DanteServer.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/TinyProxy.h"
+#include "tests/support/Waits.h"
 
 #include <QAuthenticator>
 #include <QElapsedTimer>
@@ -98,7 +99,7 @@ class TestKuoxy : public QObject
 
     // One attempt of a fresh checker; the results it reported, waited for when they do
     // not come at once.
-    QList<kuoxy::Proxy::Result> attempt(const Configuration &configuration, int checkTimeoutMs = 5000,
+    QList<kuoxy::Proxy::Result> attempt(const Configuration &configuration, int checkTimeoutMs = testsupport::kEventTimeoutMs,
                                         bool *synchronous = nullptr)
     {
         kuoxy::Proxy proxy(checkUrl(), QString());
@@ -252,16 +253,18 @@ private Q_SLOTS:
         if (!path.isEmpty()) {
             // Another check URL: a checker of its own.
             kuoxy::Proxy checker(QStringLiteral("https://%1:%2%3").arg(kCheckHost).arg(m_checkServer.port()).arg(path));
+            checker.setCheckTimeout(testsupport::kEventTimeoutMs);
             QSignalSpy spy(&checker, &kuoxy::Proxy::proxyConfigured);
             checker.setProxy(config(type, QStringLiteral("127.0.0.1"), port, user, password));
-            QVERIFY(spy.wait(15000));
+            QVERIFY(spy.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(spy.at(0).at(0).value<kuoxy::Proxy::Result>(), result);
             return;
         }
         const QNetworkProxy before = QNetworkProxy::applicationProxy();
         bool reportedAtOnce = false;
         const QList<kuoxy::Proxy::Result> results =
-            attempt(config(type, QStringLiteral("127.0.0.1"), port, user, password), 5000, &reportedAtOnce);
+            attempt(config(type, QStringLiteral("127.0.0.1"), port, user, password),
+                    testsupport::kEventTimeoutMs, &reportedAtOnce);
         QCOMPARE(results, QList<kuoxy::Proxy::Result>{result});
         QCOMPARE(reportedAtOnce, synchronous);
         const QNetworkProxy installed = QNetworkProxy::applicationProxy();
@@ -338,7 +341,7 @@ private Q_SLOTS:
         QSignalSpy spy(&proxy, &kuoxy::Proxy::proxyConfigured);
         proxy.setProxy(config(Configuration::HttpProxy, QStringLiteral("127.0.0.1"),
                               QString::number(m_httpProxy.port()), QStringLiteral("alice"), QStringLiteral("s3cret")));
-        QVERIFY(spy.wait(15000));
+        QVERIFY(spy.wait(testsupport::kEventTimeoutMs));
         proxy.setProxy(config(Configuration::NoProxy, QString(), QString()));
         QCOMPARE(spy.size(), 2);
         QCOMPARE(spy.at(1).at(0).value<kuoxy::Proxy::Result>(), kuoxy::Proxy::Ok);
@@ -454,7 +457,7 @@ private Q_SLOTS:
         ProxyUnderTest proxy(checkUrl(), copyPath);
         QSignalSpy spy(&proxy, &kuoxy::Proxy::proxyConfigured);
         proxy._setPACProxy(pac);
-        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, 15000);
+        QTRY_COMPARE_WITH_TIMEOUT(spy.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(spy.at(0).at(0).value<kuoxy::Proxy::Result>(), result);
         // A script the evaluator refused is not copied.
         QVERIFY(!QFile::exists(copyPath));

@@ -3,6 +3,7 @@
 #include "client/network/networkstate/ObserverFactory.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -200,7 +201,7 @@ private Q_SLOTS:
         QSignalSpy internetChanged(monitor.get(), &Monitor::internetChanged);
         QSignalSpy announcements(monitor->findChild<Observer *>(), &Observer::inetConnectionChanged);
         QVERIFY(monitor->online());
-        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(announced(announcements), states);
         QCOMPARE(server.requests().size(), requests);
         QCOMPARE(monitor->internet(), states.constLast());
@@ -222,10 +223,10 @@ private Q_SLOTS:
         QVERIFY(server.start(checkServer({status(200), status(404)})));
         auto monitor = makeMonitor(server, 15000, 20, 100);
         QSignalSpy announcements(monitor->findChild<Observer *>(), &Observer::inetConnectionChanged);
-        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 2, testsupport::kEventTimeoutMs);
         QCOMPARE(announced(announcements), (QList<bool>{true, false}));
         QVERIFY(!monitor->internet());
-        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 3, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 3, testsupport::kEventTimeoutMs);
         QCOMPARE(Observer::RECHECK_INTERVAL_MS, 8000);
         QCOMPARE(Observer::RETRY_STEP_MS, 1000);
     }
@@ -239,7 +240,7 @@ private Q_SLOTS:
         QSslConfiguration::setDefaultConfiguration(m_systemConfiguration);
         auto monitor = makeMonitor(server);
         QSignalSpy announcements(monitor->findChild<Observer *>(), &Observer::inetConnectionChanged);
-        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(announcements.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(announced(announcements), QList<bool>{false});
         QCOMPARE(server.requests().size(), 0);
         QVERIFY(!debugLines().filter(QStringLiteral("SslHandshakeFailedError")).isEmpty());
@@ -268,7 +269,7 @@ private Q_SLOTS:
         m_backend->set(Reachability::Online);
         QCOMPARE(onlineChanged.size(), 1);
         QVERIFY(monitor->online());
-        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), testsupport::kEventTimeoutMs);
         QCOMPARE(server.requests().size(), 1);
     }
 
@@ -281,8 +282,8 @@ private Q_SLOTS:
         auto monitor = makeMonitor(server, 15000, 50, 200);
         auto *observer = monitor->findChild<Observer *>();
         QSignalSpy announcements(observer, &Observer::inetConnectionChanged);
-        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), 20000);
-        QVERIFY(server.waitForRequests(2, 20000));
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), testsupport::kEventTimeoutMs);
+        QVERIFY(server.waitForRequests(2, testsupport::kEventTimeoutMs));
         QSignalSpy onlineChanged(monitor.get(), &Monitor::onlineChanged);
         QSignalSpy internetChanged(monitor.get(), &Monitor::internetChanged);
         m_backend->set(Reachability::Disconnected);
@@ -293,7 +294,7 @@ private Q_SLOTS:
         QCOMPARE(onlineChanged.size(), 1);
         // The pending check fails now: no retry while offline.
         QCOMPARE(server.release(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(debugLines().contains(QStringLiteral("Not online, aborting retries.")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(debugLines().contains(QStringLiteral("Not online, aborting retries.")), testsupport::kEventTimeoutMs);
         QCOMPARE(announced(announcements), (QList<bool>{true, false}));
     }
 
@@ -306,12 +307,12 @@ private Q_SLOTS:
         // The retry of the aborted check comes after the new check has ended.
         auto monitor = makeMonitor(server, 15000, 5000);
         QSignalSpy announcements(monitor->findChild<Observer *>(), &Observer::inetConnectionChanged);
-        QVERIFY(server.waitForRequests(1, 20000));
+        QVERIFY(server.waitForRequests(1, testsupport::kEventTimeoutMs));
         m_backend->set(Reachability::Disconnected);
         m_backend->set(Reachability::Online);
         QCOMPARE(m_log.texts(QtWarningMsg).filter(QStringLiteral("Aborting current connection check.")).size(), 1);
         QCOMPARE(debugLines().filter(QStringLiteral("OperationCanceledError")).size(), 1);
-        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), testsupport::kEventTimeoutMs);
         QCOMPARE(announced(announcements), (QList<bool>{false, true}));
     }
 
@@ -323,7 +324,7 @@ private Q_SLOTS:
         m_withBackend = false;
         auto monitor = makeMonitor(server);
         QVERIFY(monitor->online());
-        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(monitor->internet(), testsupport::kEventTimeoutMs);
         QCOMPARE(m_log.texts(QtWarningMsg).size(), 1);
         QVERIFY(m_log.texts(QtWarningMsg).constFirst().contains(QStringLiteral("No reachability backend")));
         QVERIFY(!monitor->accessPoint());
@@ -339,7 +340,7 @@ private Q_SLOTS:
         QPointer<Monitor> watched(monitor);
         connect(monitor->findChild<Observer *>(), &Observer::inetConnectionChanged, monitor,
                 [monitor] { delete monitor; });
-        QTRY_VERIFY_WITH_TIMEOUT(!watched, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!watched, testsupport::kEventTimeoutMs);
     }
 };
 
