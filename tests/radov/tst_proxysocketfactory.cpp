@@ -5,6 +5,7 @@
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/DanteServer.h"
 #include "tests/support/TinyProxy.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include "p2p/client/basic_port_allocator.h"
@@ -136,18 +137,18 @@ private Q_SLOTS:
         QVERIFY(client.socket);
 
         if (!reaches) {
-            QTRY_VERIFY_WITH_TIMEOUT(client.closedWith >= 0, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(client.closedWith >= 0, testsupport::kEventTimeoutMs);
             QVERIFY(!client.connected);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(client.connected, 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(client.connected, testsupport::kEventTimeoutMs);
+            QTRY_VERIFY_WITH_TIMEOUT(server.hasPendingConnections(), testsupport::kEventTimeoutMs);
             std::unique_ptr<QTcpSocket> far(server.nextPendingConnection());
             QVERIFY(far);
             radov::asyncWithTimeout(core->networkThread(), [&] {
                 rtc::PacketOptions options;
                 client.socket->Send("hello", 5, options);
             }, radov::kAsyncTimeoutMs);
-            QTRY_VERIFY_WITH_TIMEOUT(far->bytesAvailable() >= 7, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(far->bytesAvailable() >= 7, testsupport::kEventTimeoutMs);
             QCOMPARE(far->readAll(), QByteArray("\x00\x05hello", 7));
         }
         radov::asyncWithTimeout(core->networkThread(), [&] { client.socket.reset(); }, radov::kAsyncTimeoutMs);

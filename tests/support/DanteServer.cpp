@@ -1,6 +1,7 @@
 #include "tests/support/DanteServer.h"
 
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 
 #include <QProcess>
 
@@ -17,7 +18,7 @@ QByteArray passwordHash(const QString &password)
     openssl.start(QStringLiteral("openssl"), {QStringLiteral("passwd"), QStringLiteral("-6"), QStringLiteral("-stdin")});
     openssl.write(password.toUtf8() + '\n');
     openssl.closeWriteChannel();
-    if (!openssl.waitForFinished(10000) || openssl.exitCode() != 0)
+    if (!openssl.waitForFinished(kEventTimeoutMs) || openssl.exitCode() != 0)
         return QByteArray();
     return openssl.readAllStandardOutput().trimmed();
 }
