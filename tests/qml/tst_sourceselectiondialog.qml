@@ -10,6 +10,8 @@ TestCase {
     name: "SourceSelectionDialog"
     when: windowShown
 
+    // Long enough for a loaded two-core machine running the sanitizers; a wait ends as soon as the thing comes.
+    readonly property int eventTimeoutMs: 60000
     readonly property QtObject connection: Client.connection
     readonly property QtObject sourceManager: Client.connection.sourceManager
 
@@ -47,9 +49,9 @@ TestCase {
 
     function reopen() {
         dialog.closeDialog()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, eventTimeoutMs)
         dialog.showDialog()
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, eventTimeoutMs)
     }
 
     function init() {
@@ -66,18 +68,18 @@ TestCase {
         sourceManager.availableWindows = windows
         App.States.state = App.States.meetingState
         dialog.showDialog()
-        tryCompare(dialog, "opened", true)
+        tryCompare(dialog, "opened", true, eventTimeoutMs)
     }
 
     function cleanup() {
         dialog.closeDialog()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, eventTimeoutMs)
     }
 
     function test_openingStartsAndClosingStops() {
         compare(sourceManager.calls, ["start"])
         dialog.closeDialog()
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, eventTimeoutMs)
         compare(sourceManager.calls, ["start", "stop"])
         compare(item("sourceSelectionTitle").text, "Choose what to share")
     }
@@ -93,14 +95,14 @@ TestCase {
 
     function test_listsFollowTheModels() {
         addRows(windows, ["Editor", "Browser"])
-        tryCompare(item("sourceSelectionWindowsCaption"), "visible", true)
+        tryCompare(item("sourceSelectionWindowsCaption"), "visible", true, eventTimeoutMs)
         compare(item("sourceSelectionWindowsCaption").text, "Window (2)")
         verify(!item("sourceSelectionScreensCaption").visible)
         addRows(screens, ["ignored", "ignored"])
-        tryCompare(item("sourceSelectionScreensCaption"), "visible", true)
+        tryCompare(item("sourceSelectionScreensCaption"), "visible", true, eventTimeoutMs)
         compare(item("sourceSelectionScreensCaption").text, "Entire screen")
         // Screens are numbered, windows show their titles.
-        tryVerify(() => row("sourceSelectionScreens", 1) !== null)
+        tryVerify(() => row("sourceSelectionScreens", 1) !== null, eventTimeoutMs)
         compare(findChild(row("sourceSelectionScreens", 1), "sourceSelectionItem1Text").text, "Screen 2")
         compare(findChild(row("sourceSelectionWindows", 0), "sourceSelectionItem0Text").text, "Editor")
         // Rows arriving do not select anything.
@@ -114,7 +116,7 @@ TestCase {
     function test_oneSelectionOverBothLists() {
         addRows(screens, ["a", "b"])
         addRows(windows, ["Editor", "Browser"])
-        tryVerify(() => row("sourceSelectionWindows", 1) !== null)
+        tryVerify(() => row("sourceSelectionWindows", 1) !== null, eventTimeoutMs)
         const screenList = item("sourceSelectionScreens")
         const windowList = item("sourceSelectionWindows")
         const audio = item("sourceSelectionShareAudio")
@@ -154,7 +156,7 @@ TestCase {
         if (!data.session)
             connection.session = null
         addRows(screens, ["a"])
-        tryVerify(() => row("sourceSelectionScreens", 0) !== null)
+        tryVerify(() => row("sourceSelectionScreens", 0) !== null, eventTimeoutMs)
         clickRow("sourceSelectionScreens", 0)
         compare(item("sourceSelectionShareAudio").checked, data.audio)
         compare(item("sourceSelectionShareAudio").enabled, data.audio)
@@ -175,19 +177,19 @@ TestCase {
         if (data.invited) {
             // An invitation arriving closes the dialog; it is opened again for it.
             connection.invited = true
-            tryCompare(dialog, "visible", false)
+            tryCompare(dialog, "visible", false, eventTimeoutMs)
             dialog.showDialog()
-            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "opened", true, eventTimeoutMs)
         }
         addRows(screens, ["a", "b"])
         addRows(windows, ["Editor", "Browser"])
-        tryVerify(() => row(data.list, data.row) !== null)
+        tryVerify(() => row(data.list, data.row) !== null, eventTimeoutMs)
         clickRow(data.list, data.row)
         if (data.untickAudio)
             mouseClick(item("sourceSelectionShareAudio"))
         sourceManager.calls = []
         mouseClick(item("sourceSelectionShare"))
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, eventTimeoutMs)
         compare(sourceManager.calls, [data.selected, "stop"])
         compare(sourceManager.shareAudio, data.audio)
         compare(connection.calls, [data.outcome])
@@ -195,7 +197,7 @@ TestCase {
 
     function test_shareWhileReconnecting() {
         addRows(screens, ["a"])
-        tryVerify(() => row("sourceSelectionScreens", 0) !== null)
+        tryVerify(() => row("sourceSelectionScreens", 0) !== null, eventTimeoutMs)
         clickRow("sourceSelectionScreens", 0)
         connection.reconnecting = true
         mouseClick(item("sourceSelectionShare"))
@@ -215,23 +217,23 @@ TestCase {
     function test_closeIcon(data) {
         if (data.invited) {
             connection.invited = true
-            tryCompare(dialog, "visible", false)
+            tryCompare(dialog, "visible", false, eventTimeoutMs)
             dialog.showDialog()
-            tryCompare(dialog, "opened", true)
+            tryCompare(dialog, "opened", true, eventTimeoutMs)
         }
         mouseClick(item("sourceSelectionClose"))
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, eventTimeoutMs)
         compare(connection.calls, data.calls)
     }
 
     function test_closesWhenLeavingTheMeeting() {
         App.States.state = App.States.joinState
-        tryCompare(dialog, "visible", false)
+        tryCompare(dialog, "visible", false, eventTimeoutMs)
     }
 
     function test_selectionDoesNotSurviveReopening() {
         addRows(screens, ["a"])
-        tryVerify(() => row("sourceSelectionScreens", 0) !== null)
+        tryVerify(() => row("sourceSelectionScreens", 0) !== null, eventTimeoutMs)
         clickRow("sourceSelectionScreens", 0)
         reopen()
         compare(item("sourceSelectionScreens").currentIndex, -1)

@@ -9,6 +9,7 @@
 #include "client/permissions/PermissionsRequesterLinux.h"
 #include "client/screen/Utils.h"
 #include "qml/QmlResources.h"
+#include "tests/support/Waits.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -164,7 +165,7 @@ bool Screen::load(const QString &host)
     if (m_engine.rootObjects().isEmpty())
         return false;
     m_window = qobject_cast<QQuickWindow *>(m_engine.rootObjects().constFirst());
-    return m_window && QTest::qWaitForWindowExposed(m_window);
+    return m_window && QTest::qWaitForWindowExposed(m_window, testsupport::kEventTimeoutMs);
 }
 
 QQuickItem *Screen::item(const QString &objectName) const

@@ -3,6 +3,7 @@
 #include "tests/qml/screens/ScreenFixture.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -70,7 +71,7 @@ class TestOAuthLoginWindow : public QObject
     void openPage()
     {
         Q_EMIT m_client->oAuthOpenUrl(QUrl(m_provider.url(QStringLiteral("/authorize"))));
-        QTRY_VERIFY(loginWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(loginWindow()->isVisible(), testsupport::kEventTimeoutMs);
     }
 
 private Q_SLOTS:
@@ -122,17 +123,17 @@ private Q_SLOTS:
     void opensAndCloses()
     {
         openPage();
-        QTRY_VERIFY(m_provider.requests().size() >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(m_provider.requests().size() >= 1, testsupport::kEventTimeoutMs);
         QCOMPARE(m_provider.requests().constLast().path, QByteArray("/authorize"));
-        QTRY_COMPARE(m_browser.opened.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(m_browser.opened.size(), 2, testsupport::kEventTimeoutMs);
         QCOMPARE(m_browser.opened, (QStringList{"https://help.velmora.example/terms",
                                                 "http://help.velmora.example/privacy"}));
         QVERIFY(m_client->calls.isEmpty());
 
         loginWindow()->close();
-        QTRY_VERIFY(!loginWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!loginWindow()->isVisible(), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls, QStringList{"disableOAuthLogin"});
-        QTRY_COMPARE(webViewUrl(), QStringLiteral("about:blank"));
+        QTRY_COMPARE_WITH_TIMEOUT(webViewUrl(), QStringLiteral("about:blank"), testsupport::kEventTimeoutMs);
     }
 
     // Addresses the window does not open.
@@ -156,7 +157,7 @@ private Q_SLOTS:
         QFETCH(QString, log);
         m_screen->setAppState(state);
         Q_EMIT m_client->oAuthOpenUrl(QUrl(url));
-        QTRY_VERIFY(logged().contains(log));
+        QTRY_VERIFY_WITH_TIMEOUT(logged().contains(log), testsupport::kEventTimeoutMs);
         QVERIFY(!loginWindow()->isVisible());
         QCOMPARE(m_client->calls, calls);
     }
@@ -186,9 +187,9 @@ private Q_SLOTS:
             Q_EMIT m_client->oAuthToken();
         else
             m_screen->setAppState(QStringLiteral("Settings"));
-        QTRY_VERIFY(!loginWindow()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!loginWindow()->isVisible(), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls, QStringList{"disableOAuthLogin"});
-        QTRY_COMPARE(m_screen->messageDialog(), dialog);
+        QTRY_COMPARE_WITH_TIMEOUT(m_screen->messageDialog(), dialog, testsupport::kEventTimeoutMs);
         if (how == QLatin1String("denied"))
             QVERIFY(logged().contains(QStringLiteral("[onOAuthDenied] access_denied")));
         QObject *modal = m_screen->engine().rootObjects().constFirst()->findChild<QObject *>("dlgMainModal");

@@ -8,6 +8,7 @@
 #include "tests/qml/screens/ScreenFixture.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/TinyProxy.h"
+#include "tests/support/Waits.h"
 
 #include <QNetworkProxy>
 #include <QQuickItem>
@@ -67,7 +68,7 @@ class TestSettingsPanels : public QObject
         if (!m_screen->click(dropdown))
             return false;
         const QString text = QStringLiteral("dropdownItemText%1").arg(row);
-        return QTest::qWaitFor([&] { return m_screen->shown(text); }) && m_screen->click(text);
+        return QTest::qWaitFor([&] { return m_screen->shown(text); }, testsupport::kEventTimeoutMs) && m_screen->click(text);
     }
 
     // Moves the drop-down's choice with the arrow keys, as a keyboard user does.
@@ -83,13 +84,13 @@ class TestSettingsPanels : public QObject
 
     bool waitForDialog() const
     {
-        return QTest::qWaitFor([this] { return !m_screen->messageDialog().isEmpty(); });
+        return QTest::qWaitFor([this] { return !m_screen->messageDialog().isEmpty(); }, testsupport::kEventTimeoutMs);
     }
 
     bool closeDialog()
     {
         return m_screen->click(QStringLiteral("btnMainModalPrimary"))
-            && QTest::qWaitFor([this] { return m_screen->messageDialog().isEmpty(); });
+            && QTest::qWaitFor([this] { return m_screen->messageDialog().isEmpty(); }, testsupport::kEventTimeoutMs);
     }
 
     void openTab(int tab)
@@ -97,7 +98,7 @@ class TestSettingsPanels : public QObject
         static const QStringList tabs{"txtSettingsAudioVideoButton", "txtSettingsProxyButton",
                                       "txtSettingsLanguageButton"};
         QVERIFY(m_screen->click(tabs.at(tab)));
-        QTRY_COMPARE(item("settingsTabBar")->property("currentIndex").toInt(), tab);
+        QTRY_COMPARE_WITH_TIMEOUT(item("settingsTabBar")->property("currentIndex").toInt(), tab, testsupport::kEventTimeoutMs);
     }
 
     bool errorMarked(const QString &field) const { return item(field)->property("errorMode").toBool(); }
@@ -143,7 +144,7 @@ private Q_SLOTS:
     {
         m_client->calls.clear();
         m_screen->setAppState(QStringLiteral("Settings"));
-        QTRY_VERIFY(m_screen->shown("pnlSettings"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("pnlSettings"), testsupport::kEventTimeoutMs);
     }
 
     void cleanup()
@@ -161,25 +162,25 @@ private Q_SLOTS:
         QCOMPARE(dropdownIndex("ddSettingsStreamingQuality"), 1);
 
         QVERIFY(pick("ddSettingsStreamingQuality", 0));
-        QTRY_COMPARE(dropdownIndex("ddSettingsStreamingQuality"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(dropdownIndex("ddSettingsStreamingQuality"), 0, testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("btnSettingsStreamingCancel"));
-        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_screen->appState(), QStringLiteral("Join"), testsupport::kEventTimeoutMs);
         QCOMPARE(dropdownIndex("ddSettingsStreamingQuality"), 1);
         QCOMPARE(settings()->screenMaxSize(), SettingsManager::K1080p);
         QVERIFY(settings()->askResolution());
 
         m_screen->setAppState(QStringLiteral("Settings"));
-        QTRY_VERIFY(m_screen->shown("btnSettingsStreamingOk"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnSettingsStreamingOk"), testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("btnSettingsStreamingOk"));
-        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_screen->appState(), QStringLiteral("Join"), testsupport::kEventTimeoutMs);
         QVERIFY(!settings()->askResolution());
         QCOMPARE(stored(SettingsManager::ASK_RESOLUTION_KEY).toBool(), false);
 
         m_screen->setAppState(QStringLiteral("Settings"));
-        QTRY_VERIFY(m_screen->shown("btnSettingsStreamingOk"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnSettingsStreamingOk"), testsupport::kEventTimeoutMs);
         QVERIFY(pick("ddSettingsStreamingQuality", 0));
         QVERIFY(m_screen->click("btnSettingsStreamingOk"));
-        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_screen->appState(), QStringLiteral("Join"), testsupport::kEventTimeoutMs);
         QCOMPARE(settings()->screenMaxSize(), SettingsManager::K720p);
         QCOMPARE(stored(SettingsManager::SCREEN_MAX_SIZE_KEY).toInt(), 0);
         // The hidden check boxes mirror what is stored and leave it as it was.
@@ -198,7 +199,7 @@ private Q_SLOTS:
         settings()->setEnableTouchback(true);
         m_screen->setAppState(QStringLiteral("Join"));
         m_screen->setAppState(QStringLiteral("Settings"));
-        QTRY_VERIFY(m_screen->shown("chkSettingsTouchbackCheckBox"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("chkSettingsTouchbackCheckBox"), testsupport::kEventTimeoutMs);
         QVERIFY(m_client->calls.contains("accessibilityPermission false"));
         QCOMPARE(settings()->enableTouchback(), xtest);
         QCOMPARE(stored(SettingsManager::ENABLE_TOUCHBACK_KEY).toBool(), xtest);
@@ -206,14 +207,14 @@ private Q_SLOTS:
 
         if (xtest) {
             QVERIFY(m_screen->click("chkSettingsTouchbackCheckBox"));
-            QTRY_VERIFY(!checked("chkSettingsTouchback"));
+            QTRY_VERIFY_WITH_TIMEOUT(!checked("chkSettingsTouchback"), testsupport::kEventTimeoutMs);
         }
         m_client->calls.clear();
         QVERIFY(m_screen->click("chkSettingsTouchbackCheckBox"));
-        QTRY_VERIFY(m_client->calls.contains("accessibilityPermission true"));
-        QTRY_COMPARE(checked("chkSettingsTouchback"), xtest);
+        QTRY_VERIFY_WITH_TIMEOUT(m_client->calls.contains("accessibilityPermission true"), testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(checked("chkSettingsTouchback"), xtest, testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("btnSettingsStreamingOk"));
-        QTRY_COMPARE(m_screen->appState(), QStringLiteral("Join"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_screen->appState(), QStringLiteral("Join"), testsupport::kEventTimeoutMs);
         QCOMPARE(settings()->enableTouchback(), xtest);
     }
 
@@ -253,8 +254,8 @@ private Q_SLOTS:
         openTab(1);
         QVERIFY(!item("btnSettingsProxySave")->isEnabled());
         QVERIFY(m_screen->click("rbSettingsManualProxy"));
-        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy);
-        QTRY_VERIFY(item("btnSettingsProxySave")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy, testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item("btnSettingsProxySave")->isEnabled(), testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->type("tfSettingsProxyHost", host));
         QVERIFY(m_screen->type("tfSettingsProxyPort", port));
         QVERIFY(m_screen->type("tfSettingsProxyUser", user));
@@ -273,17 +274,17 @@ private Q_SLOTS:
 
         // SOCKS5, then no proxy.
         step("ddSettingsProxyType", 1);
-        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::Socks5Proxy);
+        QTRY_COMPARE_WITH_TIMEOUT(m_proxyUtils->proxyType(), ProxyUtils::Socks5Proxy, testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("rbSettingsNoProxy"));
-        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::NoProxy);
+        QTRY_COMPARE_WITH_TIMEOUT(m_proxyUtils->proxyType(), ProxyUtils::NoProxy, testsupport::kEventTimeoutMs);
         QVERIFY(!item("tfSettingsProxyHost")->isEnabled());
         QVERIFY(m_screen->click("rbSettingsManualProxy"));
-        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy);
-        QTRY_COMPARE(dropdownIndex("ddSettingsProxyType"), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(dropdownIndex("ddSettingsProxyType"), 0, testsupport::kEventTimeoutMs);
 
         // Leaving the tab discards the edits.
         openTab(2);
-        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::NoProxy);
+        QTRY_COMPARE_WITH_TIMEOUT(m_proxyUtils->proxyType(), ProxyUtils::NoProxy, testsupport::kEventTimeoutMs);
         QCOMPARE(m_proxyUtils->proxyIp(), QString());
         openTab(1);
         QVERIFY(checked("rbSettingsNoProxy"));
@@ -308,7 +309,7 @@ private Q_SLOTS:
 
         openTab(1);
         QVERIFY(m_screen->click("rbSettingsManualProxy"));
-        QTRY_COMPARE(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy);
+        QTRY_COMPARE_WITH_TIMEOUT(m_proxyUtils->proxyType(), ProxyUtils::HttpProxy, testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->type("tfSettingsProxyHost", "127.0.0.1"));
         QVERIFY(m_screen->type("tfSettingsProxyPort", QString::number(m_proxy.port())));
         QVERIFY(m_screen->type("tfSettingsProxyUser", "alice"));
@@ -351,8 +352,8 @@ private Q_SLOTS:
         const int current = names.indexOf(language.toString());
         const int other = current == 0 ? 1 : current - 1;
         step("ddSettingsLanguage", other - current);
-        QTRY_COMPARE(dropdownIndex("ddSettingsLanguage"), other);
-        QTRY_VERIFY(item("btnSettingsLanguageSave")->isEnabled());
+        QTRY_COMPARE_WITH_TIMEOUT(dropdownIndex("ddSettingsLanguage"), other, testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(item("btnSettingsLanguageSave")->isEnabled(), testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("btnSettingsLanguageSave"));
         QVERIFY(waitForDialog());
         QCOMPARE(m_screen->messageDialog().at(0), QStringLiteral("Change language (%1)").arg(names.at(other)));
@@ -363,7 +364,7 @@ private Q_SLOTS:
         QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
         QCOMPARE(language.toString(), names.at(other));
         QCOMPARE(m_screen->appState(), QStringLiteral("Settings"));
-        QTRY_VERIFY(!item("btnSettingsLanguageSave")->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(!item("btnSettingsLanguageSave")->isEnabled(), testsupport::kEventTimeoutMs);
     }
 
     // The question starts at 1080p whatever is stored, keeps the last choice, and stops
@@ -374,34 +375,34 @@ private Q_SLOTS:
         settings()->setAskResolution(true);
         settings()->setScreenMaxSize(SettingsManager::K720p);
         QMetaObject::invokeMethod(window(), "askQuality", Q_ARG(QVariant, "Ann"), Q_ARG(QVariant, "123456"));
-        QTRY_VERIFY(m_screen->shown("btnQualityConfirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnQualityConfirm"), testsupport::kEventTimeoutMs);
         QCOMPARE(dropdownIndex("ddQuality"), 1);
         QVERIFY(!checked("chkQualityRemember"));
         QVERIFY(m_screen->click("btnQualityConfirm"));
-        QTRY_VERIFY(!m_screen->shown("btnQualityConfirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("btnQualityConfirm"), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls, QStringList{"startConnectionProcess Ann 123456"});
         QCOMPARE(settings()->screenMaxSize(), SettingsManager::K1080p);
         QVERIFY(settings()->askResolution());
 
         // Asked again; a pick is stored at once and is where the next question starts.
         QMetaObject::invokeMethod(window(), "askQuality", Q_ARG(QVariant, "Bob"), Q_ARG(QVariant, "0123456789"));
-        QTRY_VERIFY(m_screen->shown("btnQualityConfirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnQualityConfirm"), testsupport::kEventTimeoutMs);
         QVERIFY(pick("ddQuality", 0));
-        QTRY_COMPARE(settings()->screenMaxSize(), SettingsManager::K720p);
+        QTRY_COMPARE_WITH_TIMEOUT(settings()->screenMaxSize(), SettingsManager::K720p, testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("chkQualityRememberCheckBox"));
-        QTRY_VERIFY(checked("chkQualityRemember"));
+        QTRY_VERIFY_WITH_TIMEOUT(checked("chkQualityRemember"), testsupport::kEventTimeoutMs);
         QVERIFY(m_screen->click("btnQualityConfirm"));
-        QTRY_VERIFY(!m_screen->shown("btnQualityConfirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("btnQualityConfirm"), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls.last(), QStringLiteral("startConnectionProcess Bob 0123456789"));
         QVERIFY(!settings()->askResolution());
         QCOMPARE(stored(SettingsManager::ASK_RESOLUTION_KEY).toBool(), false);
 
         QMetaObject::invokeMethod(window(), "askQuality", Q_ARG(QVariant, "Ann"), Q_ARG(QVariant, "123456"));
-        QTRY_VERIFY(m_screen->shown("btnQualityConfirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnQualityConfirm"), testsupport::kEventTimeoutMs);
         QCOMPARE(dropdownIndex("ddQuality"), 0);
         QVERIFY(checked("chkQualityRemember"));
         QVERIFY(m_screen->click("btnQualityConfirm"));
-        QTRY_VERIFY(!m_screen->shown("btnQualityConfirm"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("btnQualityConfirm"), testsupport::kEventTimeoutMs);
     }
 
     // The top block of the page is empty; the bottom one shows the logo and the version.

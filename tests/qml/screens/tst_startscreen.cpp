@@ -6,6 +6,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/qml/screens/ScreenFixture.h"
 #include "tests/support/HttpsStubServer.h"
+#include "tests/support/Waits.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -64,7 +65,7 @@ class TestStartScreen : public QObject
     {
         QVERIFY(m_registry.setRoutes(registryAnswering(members)));
         m_discovery->start(false);
-        QTRY_COMPARE(m_discovery->itemCount(), int(members.size()));
+        QTRY_COMPARE_WITH_TIMEOUT(m_discovery->itemCount(), int(members.size()), testsupport::kEventTimeoutMs);
     }
 
     QList<bool> joinEnabled(int rows) const
@@ -131,12 +132,12 @@ private Q_SLOTS:
         QFETCH(QString, subtitle);
         listed(members);
         const bool any = !members.isEmpty();
-        QTRY_COMPARE(m_screen->shown("pnlDiscovery"), any);
+        QTRY_COMPARE_WITH_TIMEOUT(m_screen->shown("pnlDiscovery"), any, testsupport::kEventTimeoutMs);
         QCOMPARE(m_screen->shown("imgJoinSessionBackground"), !any);
         if (any) {
             QCOMPARE(item("txtDiscoverySubtitle")->property("text").toString(), subtitle);
             QCOMPARE(item("txtDiscoveryTitle")->property("text").toString(), QStringLiteral("Available displays"));
-            QTRY_VERIFY(m_screen->shown(QStringLiteral("btnDiscoveryJoin%1").arg(members.size() - 1)));
+            QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown(QStringLiteral("btnDiscoveryJoin%1").arg(members.size() - 1)), testsupport::kEventTimeoutMs);
         }
     }
 
@@ -145,7 +146,7 @@ private Q_SLOTS:
     void join()
     {
         listed(kThree);
-        QTRY_VERIFY(m_screen->shown("btnDiscoveryJoin2"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnDiscoveryJoin2"), testsupport::kEventTimeoutMs);
         QCOMPARE(item("txtDiscoveryName1")->property("text").toString(), QStringLiteral("Room B"));
         QCOMPARE(joinEnabled(3), (QList<bool>{true, true, true}));
 
@@ -153,16 +154,16 @@ private Q_SLOTS:
         const int requests = m_registry.requests().size();
         QVERIFY(m_screen->click("btnDiscoveryJoin1"));
         QCOMPARE(m_discovery->state(), DiscoveryManager::Validating);
-        QTRY_COMPARE(joinEnabled(3), (QList<bool>{false, false, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(joinEnabled(3), (QList<bool>{false, false, false}), testsupport::kEventTimeoutMs);
         QVERIFY(selected.wait());
         QCOMPARE(selected.at(0).at(0).toString(), QStringLiteral("222222"));
         QVERIFY(m_registry.requests().size() > requests);
         QCOMPARE(joinEnabled(3), (QList<bool>{false, false, false}));
 
         m_discovery->resume();
-        QTRY_COMPARE(joinEnabled(3), (QList<bool>{true, true, true}));
+        QTRY_COMPARE_WITH_TIMEOUT(joinEnabled(3), (QList<bool>{true, true, true}), testsupport::kEventTimeoutMs);
         m_client->testConnection()->setStatus(screentest::TestConnection::Connecting);
-        QTRY_COMPARE(joinEnabled(3), (QList<bool>{false, false, false}));
+        QTRY_COMPARE_WITH_TIMEOUT(joinEnabled(3), (QList<bool>{false, false, false}), testsupport::kEventTimeoutMs);
     }
 
     // Outside the Daveno edition the button goes straight to the provider.
@@ -179,20 +180,20 @@ private Q_SLOTS:
     void regionSelector()
     {
         QMetaObject::invokeMethod(m_screen->window(), "openRegionSelector");
-        QTRY_VERIFY(m_screen->shown("btnRegionContinue"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnRegionContinue"), testsupport::kEventTimeoutMs);
         QVERIFY(item("rbRegionUS")->property("checked").toBool());
         QVERIFY(m_screen->click("rowRegionEU"));
-        QTRY_VERIFY(item("rbRegionEU")->property("checked").toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(item("rbRegionEU")->property("checked").toBool(), testsupport::kEventTimeoutMs);
         QVERIFY(!item("rbRegionUS")->property("checked").toBool());
         QVERIFY(m_screen->click("btnRegionContinue"));
-        QTRY_VERIFY(!m_screen->shown("btnRegionContinue"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("btnRegionContinue"), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls, QStringList{"enableOAuthLogin EU"});
 
         QMetaObject::invokeMethod(m_screen->window(), "openRegionSelector");
-        QTRY_VERIFY(m_screen->shown("btnRegionCancel"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("btnRegionCancel"), testsupport::kEventTimeoutMs);
         QVERIFY(item("rbRegionEU")->property("checked").toBool());
         QVERIFY(m_screen->click("btnRegionCancel"));
-        QTRY_VERIFY(!m_screen->shown("btnRegionCancel"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("btnRegionCancel"), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls, QStringList{"enableOAuthLogin EU"});
     }
 
@@ -200,13 +201,13 @@ private Q_SLOTS:
     void teacherCard()
     {
         m_client->setOAuthUser(QStringLiteral("Tess Teacher"), QStringLiteral("tess@school.example"), QString());
-        QTRY_VERIFY(m_screen->shown("cntTeacherInfo"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("cntTeacherInfo"), testsupport::kEventTimeoutMs);
         QCOMPARE(item("txtTeacherName")->property("text").toString(), QStringLiteral("Tess Teacher"));
         QCOMPARE(item("txtTeacherEmail")->property("text").toString(), QStringLiteral("tess@school.example"));
         QVERIFY(item("imgTeacherAvatar")->property("source").toString().endsWith("avatar-teacher-med.svg"));
         QVERIFY(m_screen->click("TeacherSignOut"));
         QCOMPARE(m_client->calls, QStringList{"removeOAuthUser"});
-        QTRY_VERIFY(!m_screen->shown("cntTeacherInfo"));
+        QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("cntTeacherInfo"), testsupport::kEventTimeoutMs);
     }
 };
 
