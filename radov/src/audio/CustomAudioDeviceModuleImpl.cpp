@@ -154,16 +154,6 @@ int32_t CustomAudioDeviceModuleImpl::SetRecordingDevice(WindowsDeviceType device
     return m_device->SetRecordingDevice(device);
 }
 
-int32_t CustomAudioDeviceModuleImpl::PlayoutIsAvailable(bool *available)
-{
-    CHECK_DEVICE(-1);
-    bool isAvailable = false;
-    if (!available || m_device->PlayoutIsAvailable(isAvailable) == -1)
-        return -1;
-    *available = isAvailable;
-    return 0;
-}
-
 int32_t CustomAudioDeviceModuleImpl::InitPlayout()
 {
     CHECK_DEVICE(-1);
@@ -176,16 +166,6 @@ bool CustomAudioDeviceModuleImpl::PlayoutIsInitialized() const
 {
     CHECK_DEVICE(false);
     return m_device->PlayoutIsInitialized();
-}
-
-int32_t CustomAudioDeviceModuleImpl::RecordingIsAvailable(bool *available)
-{
-    CHECK_DEVICE(-1);
-    bool isAvailable = false;
-    if (!available || m_device->RecordingIsAvailable(isAvailable) == -1)
-        return -1;
-    *available = isAvailable;
-    return 0;
 }
 
 int32_t CustomAudioDeviceModuleImpl::InitRecording()
@@ -279,8 +259,8 @@ bool CustomAudioDeviceModuleImpl::MicrophoneIsInitialized() const
 }
 
 // The pointer forms of the interface over the platform device's reference forms.
-#define FORWARD_OUT(Method, Type)                                                                            \
-    int32_t CustomAudioDeviceModuleImpl::Method(Type *value)                                                 \
+#define FORWARD_OUT_QUALIFIED(Method, Type, Qualifier)                                                       \
+    int32_t CustomAudioDeviceModuleImpl::Method(Type *value) Qualifier                                       \
     {                                                                                                        \
         CHECK_DEVICE(-1);                                                                                    \
         Type result{};                                                                                       \
@@ -289,17 +269,11 @@ bool CustomAudioDeviceModuleImpl::MicrophoneIsInitialized() const
         *value = result;                                                                                     \
         return 0;                                                                                            \
     }
-#define FORWARD_OUT_CONST(Method, Type)                                                                      \
-    int32_t CustomAudioDeviceModuleImpl::Method(Type *value) const                                           \
-    {                                                                                                        \
-        CHECK_DEVICE(-1);                                                                                    \
-        Type result{};                                                                                       \
-        if (!value || m_device->Method(result) == -1)                                                        \
-            return -1;                                                                                       \
-        *value = result;                                                                                     \
-        return 0;                                                                                            \
-    }
+#define FORWARD_OUT(Method, Type) FORWARD_OUT_QUALIFIED(Method, Type, )
+#define FORWARD_OUT_CONST(Method, Type) FORWARD_OUT_QUALIFIED(Method, Type, const)
 
+FORWARD_OUT(PlayoutIsAvailable, bool)
+FORWARD_OUT(RecordingIsAvailable, bool)
 FORWARD_OUT(SpeakerVolumeIsAvailable, bool)
 FORWARD_OUT_CONST(SpeakerVolume, uint32_t)
 FORWARD_OUT_CONST(MaxSpeakerVolume, uint32_t)
@@ -312,6 +286,8 @@ FORWARD_OUT(SpeakerMuteIsAvailable, bool)
 FORWARD_OUT_CONST(SpeakerMute, bool)
 FORWARD_OUT(MicrophoneMuteIsAvailable, bool)
 FORWARD_OUT_CONST(MicrophoneMute, bool)
+FORWARD_OUT_CONST(StereoPlayoutIsAvailable, bool)
+FORWARD_OUT_CONST(StereoRecordingIsAvailable, bool)
 FORWARD_OUT_CONST(StereoPlayout, bool)
 FORWARD_OUT_CONST(StereoRecording, bool)
 FORWARD_OUT_CONST(PlayoutDelay, uint16_t)
@@ -338,26 +314,6 @@ int32_t CustomAudioDeviceModuleImpl::SetMicrophoneMute(bool enable)
 {
     CHECK_DEVICE(-1);
     return m_device->SetMicrophoneMute(enable);
-}
-
-int32_t CustomAudioDeviceModuleImpl::StereoPlayoutIsAvailable(bool *available) const
-{
-    CHECK_DEVICE(-1);
-    bool result = false;
-    if (!available || m_device->StereoPlayoutIsAvailable(result) == -1)
-        return -1;
-    *available = result;
-    return 0;
-}
-
-int32_t CustomAudioDeviceModuleImpl::StereoRecordingIsAvailable(bool *available) const
-{
-    CHECK_DEVICE(-1);
-    bool result = false;
-    if (!available || m_device->StereoRecordingIsAvailable(result) == -1)
-        return -1;
-    *available = result;
-    return 0;
 }
 
 int32_t CustomAudioDeviceModuleImpl::SetStereoPlayout(bool enable)
