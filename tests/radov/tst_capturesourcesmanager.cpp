@@ -2,6 +2,7 @@
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "tests/support/x11/TestDisplay.h"
+#include "tests/support/Waits.h"
 
 #include <QtTest>
 
@@ -97,12 +98,12 @@ private Q_SLOTS:
     void windowLifetime()
     {
         manager->init();
-        QTRY_VERIFY_WITH_TIMEOUT(screensAdded() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screensAdded() > 0, testsupport::kEventTimeoutMs);
         QVERIFY(changes.first().hadPreview);
 
         const unsigned long window = display.createWindow(QRect(50, 50, 400, 300), 0x3060c0, QStringLiteral("Notes"));
         const int id = int(window);
-        QTRY_COMPARE_WITH_TIMEOUT(changesFor(id).size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(changesFor(id).size(), 1, testsupport::kEventTimeoutMs);
         const Announcement added = changesFor(id).first();
         QVERIFY(added.added);
         QVERIFY(added.hadPreview);
@@ -111,7 +112,7 @@ private Q_SLOTS:
         QVERIFY(CaptureSourcesManager::windows().contains(id));
 
         display.setTitle(window, QStringLiteral("Notes (edited)"));
-        QTRY_COMPARE_WITH_TIMEOUT(titles.size(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(titles.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(titles.first().source, added.source);
         QCOMPARE(titles.first().title, QStringLiteral("Notes (edited)"));
         // Later passes see no change: still one, and no new source.
@@ -120,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(changesFor(id).size(), 1);
 
         display.destroy(window);
-        QTRY_COMPARE_WITH_TIMEOUT(changesFor(id).size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(changesFor(id).size(), 2, testsupport::kEventTimeoutMs);
         QCOMPARE(changesFor(id).last().source, added.source);
         QVERIFY(!changesFor(id).last().added);
     }
@@ -132,7 +133,7 @@ private Q_SLOTS:
         QVERIFY(screens > 0);
         manager->release();
         manager->init();
-        QTRY_VERIFY_WITH_TIMEOUT(screensAdded() == 2 * screens, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(screensAdded() == 2 * screens, testsupport::kEventTimeoutMs);
         manager->release();
         QTRY_VERIFY(manager->isFinished());
         // Every source with a preview was announced as removed.

@@ -1,5 +1,6 @@
 #include "avcore/VideoDataFrame.h"
 #include "radov/src/AsyncWithTimeout.h"
+#include "tests/support/Waits.h"
 #include "radov/src/Peer.h"
 #include "radov/src/PeerAction.h"
 #include "radov/src/TrackConfig.h"
@@ -27,7 +28,7 @@ using testsupport::FrameCollector;
 
 namespace {
 
-constexpr int kConnectMs = 30000;
+constexpr int kConnectMs = testsupport::kEventTimeoutMs;
 
 // Records the remote candidates it hands to its connection, in order.
 class RecordingPeer : public Peer

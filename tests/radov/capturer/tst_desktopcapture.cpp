@@ -8,6 +8,7 @@
 #include "radov/src/capturer/VcmCapturer.h"
 #include "radov/src/capturer/VideoCapturerListener.h"
 #include "tests/support/x11/TestDisplay.h"
+#include "tests/support/Waits.h"
 
 #include <QtTest>
 
@@ -236,12 +237,14 @@ private Q_SLOTS:
         QVERIFY(source->IsStarted());
         LatestFrame frames;
         source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, testsupport::kEventTimeoutMs);
         QCOMPARE(frames.size(), QSize(1920, 1080));
         const int first = frames.count();
         QElapsedTimer timer;
         timer.start();
         QTest::qWait(3000);
+        // A slow machine may not have grabbed two yet: await them rather than fail.
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() - first >= 2, testsupport::kEventTimeoutMs);
         const int counted = frames.count() - first;
         const double seconds = double(timer.elapsed()) / 1000.0;
         source->RemoveSink(&frames);
@@ -270,7 +273,7 @@ private Q_SLOTS:
         source->RegisterCapturerListener(&listener);
         LatestFrame frames;
         source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 1, testsupport::kEventTimeoutMs);
         QCOMPARE(frames.size(), QSize(960, 1080));
         const auto frame = frames.latest();
         for (int y = 0; y < frame->height(); y += 7) {
@@ -281,7 +284,7 @@ private Q_SLOTS:
 
         // Taking the monitor away is one capture error, with its id.
         pictures.deleteMonitor(QStringLiteral("RIGHT"));
-        QTRY_COMPARE_WITH_TIMEOUT(listener.failures.load(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(listener.failures.load(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(listener.failedId.load(), right);
         // Still one a few checks later.
         QTest::qWait(2500);

@@ -4,6 +4,7 @@
 #include "radov/src/capturer/DesktopCapturerTrackSource.h"
 #include "radov/src/capturer/VideoCapturerListener.h"
 #include "tests/support/x11/TestDisplay.h"
+#include "tests/support/Waits.h"
 
 #include <QtTest>
 
@@ -123,21 +124,21 @@ private Q_SLOTS:
         Frames frames;
         source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
 
-        QTRY_COMPARE_WITH_TIMEOUT(frames.last().size, QSize(800, 600), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.last().size, QSize(800, 600), testsupport::kEventTimeoutMs);
         QVERIFY(frames.last().centreLuma > 200);
         QCOMPARE(listener.sizes().value(0), QSize(800, 600));
 
         display.resize(window, 1600, 1200);
-        QTRY_COMPARE_WITH_TIMEOUT(frames.last().size, QSize(1440, 1080), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.last().size, QSize(1440, 1080), testsupport::kEventTimeoutMs);
         QTRY_COMPARE(listener.sizes().last(), QSize(1440, 1080));
 
         display.unmap(window);
-        QTRY_VERIFY_WITH_TIMEOUT(frames.last().centreLuma < 40, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.last().centreLuma < 40, testsupport::kEventTimeoutMs);
         QCOMPARE(frames.last().size, QSize(1440, 1080));
         const int sizeReports = listener.sizes().size();
 
         display.destroy(window);
-        QTRY_COMPARE_WITH_TIMEOUT(listener.failures(), QList<int>({int(window)}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(listener.failures(), QList<int>({int(window)}), testsupport::kEventTimeoutMs);
         // Later ticks report nothing more.
         QTest::qWait(1000);
         QCOMPARE(listener.failures().size(), 1);
