@@ -30,7 +30,9 @@ void WhiteboardCanvas::saveAsImage(QSize targetSize, QString identifier, QUrl ta
         // Only the unique name is used.
         QTemporaryFile file;
         file.open();
-        destination = QUrl(QStringLiteral("file:///") + file.fileName() + identifier);
+        // From the absolute name: "file:///" put before it would give a URL whose path
+        // starts with "//".
+        destination = QUrl::fromLocalFile(file.fileName() + identifier);
     }
     const auto report = [this, identifier, targetSize](const QString &filePath) {
         if (m_exporter) {
@@ -92,7 +94,7 @@ void WhiteboardCanvas::onCaptureDesktopFinish(bool result, QString filePath)
     m_captureThread->wait();
     m_capturing = false;
     if (result)
-        addImage(QUrl(QStringLiteral("file:///") + filePath),
+        addImage(QUrl::fromLocalFile(filePath),
                  QPointF(drawingAreaSize().width() * 0.5, drawingAreaSize().height() * 0.5), true);
     Q_EMIT captureFinished();
 }
