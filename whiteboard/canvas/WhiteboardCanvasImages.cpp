@@ -28,6 +28,11 @@ constexpr double MAX_BOX_WIDTH = 2560.0;
 constexpr double MAX_BOX_HEIGHT = 1440.0;
 const QSizeF LOCAL_PLACEHOLDER(200, 200);
 
+QString targetNotValid(const QUrl &target)
+{
+    return QStringLiteral("Target=") + target.toString() + QStringLiteral(" is not valid");
+}
+
 QString decodedPath(const QUrl &url)
 {
     return url.path(QUrl::FullyDecoded);
@@ -101,7 +106,7 @@ void WhiteboardCanvas::addImage(QUrl target, QPointF position, bool centerAtPosi
 {
     if (target.isEmpty()) {
         whiteboardlog::warning("void WhiteboardCanvas::addImage(QUrl, QPointF, bool)")
-            << "Target=" << target << " is not valid";
+            << targetNotValid(target);
         return;
     }
     onActionStarted();
@@ -117,7 +122,7 @@ void WhiteboardCanvas::addLocalImage(QUrl target, QPointF position, bool centerA
 {
     if (target.isEmpty()) {
         whiteboardlog::warning("void WhiteboardCanvas::addLocalImage(QUrl, QPointF, bool)")
-            << "Target=" << target << " is not valid";
+            << targetNotValid(target);
         return;
     }
     auto *model = new ImageModel(nullptr);
@@ -169,7 +174,7 @@ void WhiteboardCanvas::addRemoteImage(QUrl target, QPointF position, bool center
 {
     if (target.isEmpty()) {
         whiteboardlog::warning("void WhiteboardCanvas::addRemoteImage(QUrl, QPointF, bool)")
-            << "Target=" << target << " is not valid";
+            << targetNotValid(target);
         return;
     }
     fetch(target, false, [this, position, centerAtPosition](QNetworkReply *reply) {
@@ -206,7 +211,7 @@ void WhiteboardCanvas::addOfficeDocument(QUrl target, QPointF position, bool cen
 {
     if (target.isEmpty()) {
         whiteboardlog::warning("void WhiteboardCanvas::addOfficeDocument(QUrl, QPointF, bool)")
-            << "Target=" << target << " is not valid";
+            << targetNotValid(target);
         return;
     }
     const QString path = decodedPath(target);

@@ -42,7 +42,7 @@ void WhiteboardCanvas::startDrawing(QString id, const VarnixTypes::ShapeType &ty
     if (m_remoteDrawers.contains(id)) {
         whiteboardlog::warning("void WhiteboardCanvas::startDrawing(QString, const VarnixTypes::ShapeType &, QPointF, "
                                "QColor, int, QColor)")
-            << id << " already exist on RT";
+            << (id + QStringLiteral(" already exist on RT"));
         return;
     }
     if (registeredShape(id))

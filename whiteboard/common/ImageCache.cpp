@@ -48,7 +48,8 @@ bool ImageCache::checkCacheEntry(const QUrl &url)
     const QString path = m_entries.value(url);
     if (QFile::exists(path))
         return true;
-    whiteboardlog::info("bool ImageCache::_checkCacheEntry(QUrl)") << "Image cached at " << path << " has been removed";
+    whiteboardlog::info("bool ImageCache::_checkCacheEntry(QUrl)") 
+        << (QStringLiteral("Image cached at ") + path + QStringLiteral(" has been removed"));
     m_entries.remove(url);
     return false;
 }
