@@ -812,6 +812,12 @@ void WhiteboardCanvas::forceClean()
 {
     if (m_tool)
         m_tool->reset();
+    // Remote strokes in progress go too.
+    for (WhiteboardTool *tool : qAsConst(m_remoteDrawers)) {
+        tool->reset();
+        tool->deleteLater();
+    }
+    m_remoteDrawers.clear();
     const QList<IShape *> all = m_shapes.values();
     const QList<QUuid> ids = m_shapes.keys();
     for (IShape *shape : all)

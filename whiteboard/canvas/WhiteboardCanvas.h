@@ -451,6 +451,8 @@ private:
     static bool withinPixelLimit(const QString &fileName);
     // Tells the real-time listener of a removal the local user made.
     void tellRemovedLive(const QUuid &id, bool notify);
+    // A picture model's load has ended, however: announced, and the action ended.
+    void endLoad(const QByteArray &id);
     IShape *registeredShape(const QString &id) const;
     IShape *lockedShape(const QString &id) const;
     void applyTouchRule();

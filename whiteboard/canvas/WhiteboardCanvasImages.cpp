@@ -313,6 +313,12 @@ void WhiteboardCanvas::addOfficeDocument(QString id, QUrl url, QPointF position,
 
 // Picture models with a remote url
 
+void WhiteboardCanvas::endLoad(const QByteArray &id)
+{
+    Q_EMIT loadImageFinished(id);
+    onActionEnded();
+}
+
 void WhiteboardCanvas::addImageByModelWithUrl(ImageModel *model, bool markPersisting, bool visible)
 {
     if (!model)
@@ -351,8 +357,7 @@ void WhiteboardCanvas::addImageByModelWithUrl(ImageModel *model, bool markPersis
         reply->disconnect();
         reply->deleteLater();
         if (reply->error() != QNetworkReply::NoError || !source) {
-            Q_EMIT loadImageFinished(id);
-            onActionEnded();
+            endLoad(id);
             return;
         }
         const QByteArray body = reply->readAll();
@@ -362,16 +367,14 @@ void WhiteboardCanvas::addImageByModelWithUrl(ImageModel *model, bool markPersis
                                    "class)::operator()() const")
                 << "Imposible to create temporary file";
             source->deleteLater();
-            Q_EMIT loadImageFinished(id);
-            onActionEnded();
+            endLoad(id);
             return;
         }
         bool updated = false;
         bool deleted = false;
         attachingImagesUpdate(source, updated, deleted);
         if (deleted) {
-            Q_EMIT loadImageFinished(id);
-            onActionEnded();
+            endLoad(id);
             return;
         }
         file.write(body);
@@ -419,8 +422,7 @@ void WhiteboardCanvas::createOrUpdateImageModel(ImageModel *model, const QString
             if (!*pending)
                 return;
             *pending = false;
-            Q_EMIT loadImageFinished(id);
-            onActionEnded();
+            endLoad(id);
         }, Qt::DirectConnection);
         const QPointer<WhiteboardCanvas> self(this);
         connect(model, &ImageModel::imageLoaded, model, [this, self, model, id, earlier, visible, pending]() {
@@ -431,8 +433,7 @@ void WhiteboardCanvas::createOrUpdateImageModel(ImageModel *model, const QString
             // The item may have gone meanwhile; the lookup adds no entry.
             IShape *item = getShape(QUuid::fromString(QString::fromUtf8(id)));
             if (!item) {
-                Q_EMIT loadImageFinished(id);
-                onActionEnded();
+                endLoad(id);
                 return;
             }
             item->setVisible(visible);
@@ -447,8 +448,7 @@ void WhiteboardCanvas::createOrUpdateImageModel(ImageModel *model, const QString
             bool deleted = false;
             attachingImagesUpdate(model, updated, deleted);
             if (deleted) {
-                Q_EMIT loadImageFinished(id);
-                onActionEnded();
+                endLoad(id);
                 return;
             }
             if (!updated)
@@ -487,7 +487,6 @@ void WhiteboardCanvas::createOrUpdateImageModel(ImageModel *model, const QString
             delete item;
         }
     }
-    Q_EMIT loadImageFinished(id);
-    onActionEnded();
+    endLoad(id);
     model->deleteLater();
 }

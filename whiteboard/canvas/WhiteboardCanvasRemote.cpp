@@ -23,6 +23,25 @@ GroupedShapeItem *asGroup(IShape *shape)
     return shape && shape->type() == VarnixTypes::GroupedShape ? qobject_cast<GroupedShapeItem *>(shape) : nullptr;
 }
 
+// A group sends each member with rotation 0 and the group's scale.
+void sendTransformation(VarnixAPIRealTimeListener *listener, IShape *shape, bool end)
+{
+    const auto send = [listener, end](IShape *item, float rotation, float scale) {
+        if (end)
+            listener->endTransformation(item->id(), item->type(), rotation, scale);
+        else
+            listener->updateTransformation(item->id(), item->type(), rotation, scale);
+    };
+    if (GroupedShapeItem *group = asGroup(shape)) {
+        for (IShape *member : group->getShapesGrouped()) {
+            if (member)
+                send(member, 0, float(group->scale()));
+        }
+    } else {
+        send(shape, float(shape->rotation()), float(shape->scale()));
+    }
+}
+
 } // namespace
 
 IShape *WhiteboardCanvas::registeredShape(const QString &id) const
@@ -277,32 +296,14 @@ void WhiteboardCanvas::endUpdatePosition(IShape *shape)
 
 void WhiteboardCanvas::updateTransformation(IShape *shape)
 {
-    if (!m_realTimeListener || !shape)
-        return;
-    if (GroupedShapeItem *group = asGroup(shape)) {
-        for (IShape *member : group->getShapesGrouped()) {
-            if (member)
-                m_realTimeListener->updateTransformation(member->id(), member->type(), 0, float(group->scale()));
-        }
-    } else {
-        m_realTimeListener->updateTransformation(shape->id(), shape->type(), float(shape->rotation()),
-                                                 float(shape->scale()));
-    }
+    if (m_realTimeListener && shape)
+        sendTransformation(m_realTimeListener, shape, false);
 }
 
 void WhiteboardCanvas::endTransformation(IShape *shape)
 {
-    if (!m_realTimeListener || !shape)
-        return;
-    if (GroupedShapeItem *group = asGroup(shape)) {
-        for (IShape *member : group->getShapesGrouped()) {
-            if (member)
-                m_realTimeListener->endTransformation(member->id(), member->type(), 0, float(group->scale()));
-        }
-    } else {
-        m_realTimeListener->endTransformation(shape->id(), shape->type(), float(shape->rotation()),
-                                              float(shape->scale()));
-    }
+    if (m_realTimeListener && shape)
+        sendTransformation(m_realTimeListener, shape, true);
 }
 
 void WhiteboardCanvas::updateText(IShape *shape, const QString &text)

@@ -404,7 +404,8 @@ private Q_SLOTS:
 
     // Remote strokes: a second start of one id is refused with a warning, a start for a
     // shape already on the board makes nothing, a type without an item keeps its table
-    // entry until the end, and ending every stroke in progress reports each.
+    // entry until the end, ending every stroke in progress reports each, and a forced
+    // clean drops those in progress.
     void remoteStrokes()
     {
         testsupport::MessageLog log;
@@ -439,6 +440,13 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(m_canvas->getShapesNumber(), 4, kEventTimeoutMs);
         for (const QString &id : ids)
             QVERIFY(m_heard->heard.contains(QStringLiteral("created:%1:1").arg(id)));
+
+        // Cleaning the board by force drops the strokes still being drawn.
+        m_canvas->startDrawing(QUuid::createUuid().toString(), VarnixTypes::Pen, QPointF(), Qt::red, 4,
+                               Qt::transparent);
+        m_canvas->forceClean();
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+        flushDeletions();
     }
 
     // Two boards joined: a stroke drawn on the first is seen on the second while it is
