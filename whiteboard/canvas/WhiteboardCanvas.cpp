@@ -1,7 +1,9 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 
+#include "whiteboard/canvas/ImageExporter.h"
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/VarnixAPIListener.h"
+#include "whiteboard/canvas/VarnixAPIRealTimeListener.h"
 #include "whiteboard/canvas/WhiteboardPage.h"
 #include "whiteboard/common/ImageCache.h"
 #include "whiteboard/common/WhiteboardLog.h"
@@ -23,6 +25,9 @@
 
 #include <QDir>
 #include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QThread>
 #include <QSGSimpleRectNode>
 
 #include <algorithm>
@@ -107,6 +112,10 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     // The first tool's actions count as well as those of every later one.
     connectTool();
 
+    m_network = new QNetworkAccessManager(this);
+    m_captureThread = new QThread(this);
+    m_captureThread->setObjectName(QStringLiteral("whiteboard capture"));
+
     m_layer = new PixelErasableImage(this);
     m_layer->setZ(LAYER_Z);
     connect(this, &QQuickItem::widthChanged, m_layer, [this]() { m_layer->setWidth(width()); });
@@ -115,6 +124,19 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
 
 WhiteboardCanvas::~WhiteboardCanvas()
 {
+    // Replies still running and a screenshot still being written never reach the board
+    // again.
+    for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
+        reply->disconnect();
+    delete m_network;
+    m_network = nullptr;
+    m_captureThread->quit();
+    m_captureThread->wait();
+    if (m_exporter) {
+        m_exporter->disconnect();
+        m_exporter->deleteLater();
+        m_exporter = nullptr;
+    }
     saveSettings();
     ImageCache::instance()->clear();
     delete m_settings;
@@ -205,6 +227,7 @@ void WhiteboardCanvas::setCurrentShape(int shape)
     Q_EMIT currentShapeChanged();
     Q_EMIT flickableChanged(nullptr);
     connectTool();
+    connectToolToListener(m_tool);
 }
 
 void WhiteboardCanvas::connectTool()
@@ -612,6 +635,14 @@ void WhiteboardCanvas::addShape(IShape *shape, bool notify)
     // with the board.
     shape->setParentItem(this);
     shape->setParent(this);
+    wireItem(shape, true);
+    addShapeToList(shape->id(), shape);
+    if (shape->hasContent())
+        m_api->onShapeCreated(shape->model(), notify);
+}
+
+void WhiteboardCanvas::wireItem(IShape *shape, bool resizeAndText)
+{
     connect(shape, &IShape::clicked, this, &WhiteboardCanvas::onShapeClicked);
     // Through the board at the moment of the call: the facade goes before the items.
     connect(shape, &IShape::updated, shape, [this](const QString &shapeId, const ShapeProperties &p, bool n) {
@@ -628,19 +659,19 @@ void WhiteboardCanvas::addShape(IShape *shape, bool notify)
                     m_api->onMultipleShapesTransformed(ids, t, n);
             },
             Qt::DirectConnection);
-    connect(shape, &IShape::resized, shape, [this](const QString &shapeId, const ShapeResize &r, bool n) {
-        if (m_api)
-            m_api->onShapeResized(QUuid::fromString(shapeId), r, n);
-    }, Qt::DirectConnection);
-    connect(shape, &IShape::textChanged, shape, [this](const QString &shapeId, bool n) {
-        if (m_api)
-            m_api->onTextShapeChanged(QUuid::fromString(shapeId), n);
-    }, Qt::DirectConnection);
-    connect(shape, &IShape::currentStateChanged, this, &WhiteboardCanvas::onShapeStateChanged);
+    if (resizeAndText) {
+        connect(shape, &IShape::resized, shape, [this](const QString &shapeId, const ShapeResize &r, bool n) {
+            if (m_api)
+                m_api->onShapeResized(QUuid::fromString(shapeId), r, n);
+        }, Qt::DirectConnection);
+        connect(shape, &IShape::textChanged, shape, [this](const QString &shapeId, bool n) {
+            if (m_api)
+                m_api->onTextShapeChanged(QUuid::fromString(shapeId), n);
+        }, Qt::DirectConnection);
+    }
+    connect(shape, &IShape::currentStateChanged, this, &WhiteboardCanvas::onShapeStateChanged,
+            Qt::UniqueConnection);
     connect(shape, &IShape::removed, shape, [this, shape]() { deleteItem(shape, false); }, Qt::DirectConnection);
-    addShapeToList(shape->id(), shape);
-    if (shape->hasContent())
-        m_api->onShapeCreated(shape->model(), notify);
 }
 
 void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
@@ -705,6 +736,15 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
     shape->setVisible(false);
     shape->deleteLater();
     m_api->onShapeRemoved(id, notify);
+    tellRemovedLive(id, notify);
+}
+
+void WhiteboardCanvas::tellRemovedLive(const QUuid &id, bool notify)
+{
+    if (!m_realTimeListener || !notify)
+        return;
+    m_realTimeListener->unlock(id.toByteArray());
+    m_realTimeListener->deleteShape(id.toByteArray());
 }
 
 void WhiteboardCanvas::deleteItem(const QUuid &id, bool notify)
@@ -722,8 +762,9 @@ void WhiteboardCanvas::deleteItems(const QList<IShape *> &shapes, bool notify)
             continue;
         if (MoveTool *tool = moveTool())
             tool->shapeRemoved(shape);
-        ids.append(uuidOf(shape));
         dropItem(shape);
+        tellRemovedLive(uuidOf(shape), notify);
+        ids.append(uuidOf(shape));
     }
     m_api->onMultipleShapesRemoved(ids, notify);
 }
@@ -771,6 +812,12 @@ void WhiteboardCanvas::forceClean()
 {
     if (m_tool)
         m_tool->reset();
+    // Remote strokes in progress go too.
+    for (WhiteboardTool *tool : qAsConst(m_remoteDrawers)) {
+        tool->reset();
+        tool->deleteLater();
+    }
+    m_remoteDrawers.clear();
     const QList<IShape *> all = m_shapes.values();
     const QList<QUuid> ids = m_shapes.keys();
     for (IShape *shape : all)

@@ -18,14 +18,22 @@
 #include <QUuid>
 #include <QVector>
 
+#include <functional>
+
 class DrawingTool;
 class GroupedShapeItem;
+class ImageExporter;
+class ImageModel;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QThread;
 class MoveTool;
 class PixelErasableImage;
 class Settings;
 class ShapeModel;
 class VarnixAPIImpl;
 class VarnixAPIListener;
+class VarnixAPIRealTimeListener;
 class WhiteboardPage;
 class WhiteboardTool;
 
@@ -283,7 +291,89 @@ public:
     void loadSettings();
     void saveSettings();
 
+    // Pictures and documents. The picture forms of a URL take the undo/redo lock and an
+    // action for the time of the insertion and give them back once, whatever the outcome.
+    // A local-file URL naming an existing file is read in place on a worker thread;
+    // anything else is downloaded. Both are fitted to the visible area (the board while
+    // none is set) and reported with notify true.
+    Q_INVOKABLE void addImage(QUrl target, QPointF position = QPointF(), bool centerAtPosition = false);
+    void addLocalImage(QUrl target, QPointF position, bool centerAtPosition);
+    void addRemoteImage(QUrl target, QPointF position, bool centerAtPosition);
+    // Any existing local file becomes a document shape; nothing is read.
+    Q_INVOKABLE void addOfficeDocument(QUrl target, QPointF position = QPointF(), bool centerAtPosition = false);
+    // From a remote party: the geometry, external id and dates as given, reported with
+    // notify false. Pictures come only over http or https and within the size limits.
+    void addImage(QString id, QUrl url, QPointF position, QSizeF size, QString externalId, qint64 timestamp);
+    void addOfficeDocument(QString id, QUrl url, QPointF position, QSizeF size, QString externalId, qint64 timestamp);
+    // The largest size of the same aspect ratio within half the visible area, at most
+    // 2560 x 1440.
+    QSizeF getScaleSize(double width, double height) const;
+    // A picture model with a remote url: shown from the image cache, or downloaded first.
+    void addImageByModelWithUrl(ImageModel *model, bool markPersisting, bool visible);
+    void createOrUpdateImageModel(ImageModel *model, const QString &localPath, bool visible);
+    // Applies and drops the pending update queued under the model's external id.
+    void attachingImagesUpdate(ImageModel *model, bool &updated, bool &deleted);
+    QNetworkAccessManager *networkAccessManager() const { return m_network; }
+
+    // A download body, and a downloaded picture's pixel count, beyond which a picture
+    // from a remote party is refused.
+    static constexpr qint64 kMaxImageBytes = 64 * 1024 * 1024;
+    static constexpr qint64 kMaxImagePixels = 100 * 1000 * 1000;
+
+    // Export and screenshots.
+    // Renders the board off screen into a PNG; one export at a time.
+    Q_INVOKABLE void saveAsImage(QSize targetSize, QString identifier = QString(), QUrl target = QUrl());
+    // Writes the window holding the board to the local file of target.
+    Q_INVOKABLE void saveSnapshot(QUrl target);
+    void capture(QString filePath);
+    // Grabs the screen half a second later and puts the picture on the board, centred;
+    // ignored while one runs.
+    Q_INVOKABLE void attachDesktopScreenshot();
+
+    // Remote drawing: a remote party's strokes and its live handling of shapes. Ids are
+    // uuid texts; ids neither drawn nor registered are ignored.
+    void startDrawing(QString id, const VarnixTypes::ShapeType &type, QPointF position, QColor lineColor,
+                      int lineWidth, QColor brushColor);
+    void addPoint(QString id, const VarnixTypes::ShapeType &type, QPointF point);
+    void endDrawing(QString id, const VarnixTypes::ShapeType &type, QPointF point, bool notify);
+    void resetDrawing(QString id, const VarnixTypes::ShapeType &type);
+    void setExternalId(QString id, QString externalId);
+    // The move and transform forms act only on shapes the remote party has locked.
+    void moveDrawing(QString id, const VarnixTypes::ShapeType &type, QPointF position);
+    void moveGroupedDrawing(const QList<QString> &ids, const VarnixTypes::ShapeType &type, const QPointF &offset);
+    void endMoveDrawing(QString id, const VarnixTypes::ShapeType &type, QPointF position);
+    void endMoveGroupedDrawing(const QList<QString> &ids, const VarnixTypes::ShapeType &type);
+    void sizeDrawing(QString id, const VarnixTypes::ShapeType &type, QSizeF size);
+    void transformDrawing(QString id, const VarnixTypes::ShapeType &type, float rotation, float scale);
+    void endTransformDrawing(QString id, const VarnixTypes::ShapeType &type, float rotation, float scale);
+    void setText(QString id, const VarnixTypes::ShapeType &type, QString text);
+    // A shape the local user has selected is first taken from them (Drawed); a second
+    // lock locks it.
+    void lockShape(QString id);
+    void lockShapes(const QList<QString> &ids);
+    void unlockShape(QString id);
+    void unlockShapes(const QList<QString> &ids);
+    // Ends every remote stroke in progress, announced to the listeners.
+    void persistRealtimeShapes();
+    QStringList remoteDrawings() const { return m_remoteDrawers.keys(); }
+
+    // What the local user does live, told to the real-time listener (nothing without one).
+    Q_INVOKABLE void lock(IShape *shape);
+    Q_INVOKABLE void unlock(IShape *shape);
+    Q_INVOKABLE void updateSize(IShape *shape);
+    Q_INVOKABLE void updatePosition(IShape *shape, int x = 0, int y = 0);
+    Q_INVOKABLE void endUpdatePosition(IShape *shape);
+    Q_INVOKABLE void updateTransformation(IShape *shape);
+    Q_INVOKABLE void endTransformation(IShape *shape);
+    Q_INVOKABLE void updateText(IShape *shape, const QString &text);
+    // The listener hears the current tool's strokes (and those of every later tool).
+    void setRealTimeListener(VarnixAPIRealTimeListener *listener);
+    VarnixAPIRealTimeListener *realTimeListener() const { return m_realTimeListener; }
+    void syncFileSystem() {}
+
 public Q_SLOTS:
+    void onCaptureDesktopFinish(bool result, QString filePath);
+
     void onShapeClicked(IShape *shape);
     void onShapeStateChanged();
     void onSelectionChanged(GroupedShapeItem *selection);
@@ -347,6 +437,24 @@ protected:
 private:
     void createTool();
     void connectTool();
+    void connectToolToListener(WhiteboardTool *tool);
+    // The five connections of a picture or document item; with the resize and text
+    // reports too for addShape.
+    void wireItem(IShape *shape, bool resizeAndText);
+    // Places a fitted size at the position relative to the visible area.
+    QPointF placed(const QPointF &position, const QSizeF &size, bool centerAtPosition) const;
+    // A GET through the board's network manager; handler runs once with the reply
+    // (finished or aborted), never after the board is gone. A limited request is aborted
+    // once its body passes kMaxImageBytes.
+    void fetch(const QUrl &url, bool limited, std::function<void(QNetworkReply *)> handler);
+    // Whether the file's picture, read from its header, is within kMaxImagePixels.
+    static bool withinPixelLimit(const QString &fileName);
+    // Tells the real-time listener of a removal the local user made.
+    void tellRemovedLive(const QUuid &id, bool notify);
+    // A picture model's load has ended, however: announced, and the action ended.
+    void endLoad(const QByteArray &id);
+    IShape *registeredShape(const QString &id) const;
+    IShape *lockedShape(const QString &id) const;
     void applyTouchRule();
     MoveTool *moveTool() const;
     // Unregisters, disconnects, hides and schedules the deletion of an item.
@@ -395,6 +503,12 @@ private:
     QMap<QString, QJsonDocument> m_updateQueue;
     mutable QMutex m_actionMutex;
     PixelErasableImage *m_layer = nullptr;
+    QNetworkAccessManager *m_network = nullptr;
+    QHash<QString, WhiteboardTool *> m_remoteDrawers;
+    VarnixAPIRealTimeListener *m_realTimeListener = nullptr;
+    ImageExporter *m_exporter = nullptr;
+    QThread *m_captureThread = nullptr;
+    bool m_capturing = false;
 };
 
 Q_DECLARE_METATYPE(WhiteboardCanvas::ShapeUpdateInfo)

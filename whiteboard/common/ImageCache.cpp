@@ -1,5 +1,7 @@
 #include "whiteboard/common/ImageCache.h"
 
+#include "whiteboard/common/WhiteboardLog.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -20,6 +22,36 @@ void ImageCache::add(QUrl url, QString path)
         deleteFile(entry.value());
     }
     m_entries.insert(url, path);
+}
+
+ImageCache::~ImageCache()
+{
+    clear();
+}
+
+bool ImageCache::contains(QUrl url)
+{
+    if (!m_entries.contains(url))
+        return false;
+    return checkCacheEntry(url);
+}
+
+QString ImageCache::getLocalPath(QUrl url)
+{
+    if (!contains(url))
+        return QString();
+    return m_entries.value(url);
+}
+
+bool ImageCache::checkCacheEntry(const QUrl &url)
+{
+    const QString path = m_entries.value(url);
+    if (QFile::exists(path))
+        return true;
+    whiteboardlog::info("bool ImageCache::_checkCacheEntry(QUrl)") 
+        << (QStringLiteral("Image cached at ") + path + QStringLiteral(" has been removed"));
+    m_entries.remove(url);
+    return false;
 }
 
 void ImageCache::clear()

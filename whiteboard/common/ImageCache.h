@@ -16,11 +16,18 @@ public:
     // not cached. A url recorded with another path has that other copy deleted (only
     // when it lies in the temporary folder) before the entry is replaced.
     void add(QUrl url, QString path);
+    // Whether url has an entry whose file still exists; an entry whose file has gone is
+    // logged once and dropped.
+    bool contains(QUrl url);
+    // The file of a valid entry, else an empty string.
+    QString getLocalPath(QUrl url);
     // Deletes the cache's temporary copies and forgets every entry.
     void clear();
 
 private:
     ImageCache() = default;
+    ~ImageCache();
+    bool checkCacheEntry(const QUrl &url);
     static void deleteFile(const QString &path);
 
     QMap<QUrl, QString> m_entries;

@@ -1,3 +1,4 @@
+#include "tests/support/MessageLog.h"
 #include "whiteboard/common/ImageCache.h"
 
 #include <QtTest>
@@ -74,6 +75,55 @@ private Q_SLOTS:
         ImageCache::instance()->add(url, sneaky);
         ImageCache::instance()->add(url, QStringLiteral("/nonexistent"));
         QVERIFY(QFile::exists(victim));
+    }
+
+    // Lookups: an entry is valid while its file exists; one whose file has gone is logged
+    // once, when it is next looked up, and dropped.
+    void lookups()
+    {
+        QTemporaryDir inside;
+        QVERIFY(inside.isValid());
+        const QString path = makeFile(inside.path() + QStringLiteral("/copy.png"));
+        const QUrl url(QStringLiteral("https://example.org/lookup.png"));
+        QVERIFY(!ImageCache::instance()->contains(url));
+        QCOMPARE(ImageCache::instance()->getLocalPath(url), QString());
+
+        ImageCache::instance()->add(url, path);
+        QVERIFY(ImageCache::instance()->contains(url));
+        QCOMPARE(ImageCache::instance()->getLocalPath(url), path);
+
+        QVERIFY(QFile::remove(path));
+        testsupport::MessageLog log;
+        log.start();
+        QVERIFY(!ImageCache::instance()->contains(url));
+        QVERIFY(!ImageCache::instance()->contains(url));
+        QCOMPARE(ImageCache::instance()->getLocalPath(url), QString());
+        const QStringList lines = log.texts(QtInfoMsg);
+        QCOMPARE(lines.size(), 1);
+        const QString line = lines.first();
+        QVERIFY2(line.contains(QStringLiteral("INFO")) && line.contains(QStringLiteral("bool ImageCache::_checkCacheEntry(QUrl)"))
+                     && line.contains(QStringLiteral("Image cached at ")) && line.contains(path)
+                     && line.endsWith(QStringLiteral(" has been removed")),
+                 qPrintable(line));
+    }
+
+    // Clearing deletes only the cache's own copies in the temporary folder and forgets
+    // every entry.
+    void clearing()
+    {
+        QTemporaryDir inside;
+        QTemporaryDir outside(m_outside + QStringLiteral("/clear-XXXXXX"));
+        QVERIFY(inside.isValid() && outside.isValid());
+        const QString own = makeFile(inside.path() + QStringLiteral("/own.png"));
+        const QString users = makeFile(outside.path() + QStringLiteral("/users.png"));
+        const QUrl first(QStringLiteral("https://example.org/1.png"));
+        const QUrl second(QStringLiteral("https://example.org/2.png"));
+        ImageCache::instance()->add(first, own);
+        ImageCache::instance()->add(second, users);
+        ImageCache::instance()->clear();
+        QVERIFY(!QFile::exists(own));
+        QVERIFY(QFile::exists(users));
+        QVERIFY(!ImageCache::instance()->contains(second));
     }
 };
 

@@ -1,0 +1,557 @@
+// The real-time action channel: the exact action texts, the decoder's reading rules and
+// refusals, the feeding gate, the remote lock ladder, remote strokes, and two boards
+// joined by a test transport on which a stroke drawn on one appears live on the other.
+
+#include "tests/support/MessageLog.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/Waits.h"
+#include "tests/whiteboard/canvas/RecordingListener.h"
+#include "whiteboard/canvas/VarnixAPIRealTimeListener.h"
+#include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/items/IShape.h"
+#include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/model/ShapeModel.h"
+#include "whiteboard/tools/WhiteboardTool.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using testsupport::kEventTimeoutMs;
+using namespace realtimehelper;
+
+namespace {
+
+const QString kId = QStringLiteral("{00000000-0000-0000-0000-000000000001}");
+const QUuid kA = QUuid::fromString(QStringLiteral("{0000000a-0000-0000-0000-000000000000}"));
+const QUuid kB = QUuid::fromString(QStringLiteral("{0000000b-0000-0000-0000-000000000000}"));
+
+// The test transport: what is sent is written down and handed to the peer, if any.
+class Pipe : public VarnixAPIRealTimeListener
+{
+public:
+    VarnixAPIRealTimeListener *peer = nullptr;
+    QStringList sent;
+
+    void sendRealTimeCommand(const QString &action) override
+    {
+        sent.append(action);
+        if (peer)
+            peer->onRealTimeCommandReceive(action);
+    }
+
+    QList<int> codes() const
+    {
+        QList<int> result;
+        for (const QString &text : sent)
+            result.append(QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("action")).toInt());
+        return result;
+    }
+};
+
+void flushDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The item a remote stroke is drawn with while it is in progress.
+IShape *childWithId(WhiteboardCanvas *canvas, const QString &id)
+{
+    for (IShape *shape : canvas->findChildren<IShape *>()) {
+        if (QString::fromUtf8(shape->id()) == id)
+            return shape;
+    }
+    return nullptr;
+}
+
+QString withId(QString text)
+{
+    return text.replace(QStringLiteral("ID"), kId);
+}
+
+} // namespace
+
+class TestRealTime : public QObject
+{
+    Q_OBJECT
+
+    testsupport::PrivateHome m_home;
+    std::unique_ptr<WhiteboardCanvas> m_canvas;
+    std::unique_ptr<Pipe> m_pipe;
+    std::unique_ptr<RecordingListener> m_heard;
+
+    // A text shape with the test id, registered in the state.
+    IShape *textShape(VarnixTypes::ShapeState state)
+    {
+        IShape *item = ShapeFactory::instance()->create(VarnixTypes::Text, m_canvas.get());
+        item->setId(kId.toUtf8());
+        item->setPosition(QPointF(100, 100));
+        item->setSize(QSizeF(50, 40));
+        m_canvas->addShape(item, false);
+        item->setCurrentState(state);
+        return item;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTest"));
+        QCoreApplication::setApplicationName(QStringLiteral("realtime"));
+    }
+
+    void init()
+    {
+        m_canvas = std::make_unique<WhiteboardCanvas>();
+        m_canvas->setSize(QSizeF(1000, 800));
+        m_pipe = std::make_unique<Pipe>();
+        m_pipe->setTarget(m_canvas.get());
+        m_heard = std::make_unique<RecordingListener>();
+        m_canvas->addListener(m_heard.get());
+    }
+
+    void cleanup()
+    {
+        m_canvas.reset();
+        m_pipe.reset();
+        m_heard.reset();
+        flushDeletions();
+    }
+
+    // Every builder, exactly: sorted keys, compact, whole numbers without a fraction,
+    // colours as signed ARGB, grouped ids as arrays.
+    void builders_data()
+    {
+        QTest::addColumn<QString>("built");
+        QTest::addColumn<QString>("expected");
+        const auto T = [](const char *text) { return withId(QString::fromUtf8(text)); };
+        const QList<QUuid> group{kA, kB};
+        const QString groupText = QStringLiteral("[\"%1\",\"%2\"]").arg(kA.toString(), kB.toString());
+
+        IShape *pen = ShapeFactory::instance()->create(VarnixTypes::Pen, nullptr);
+        pen->setId(kId.toUtf8());
+        pen->setLineColor(Qt::black);
+        pen->setLineWidth(6);
+        pen->setBrushColor(Qt::transparent);
+        QTest::newRow("0 start") << generateStartAction(pen, QPointF(10, 20.5))
+                                 << T("{\"action\":0,\"brush-color\":0,\"line-color\":-16777216,\"line-width\":6,"
+                                      "\"type\":1,\"uuid\":\"ID\",\"x\":10,\"y\":20.5}");
+        pen->setLineColor(Qt::white);
+        QTest::newRow("0 start, white") << generateStartAction(pen, QPointF())
+                                        << T("{\"action\":0,\"brush-color\":0,\"line-color\":-1,\"line-width\":6,"
+                                             "\"type\":1,\"uuid\":\"ID\",\"x\":0,\"y\":0}");
+        delete pen;
+        QTest::newRow("1 add point") << generateAddPointAction(kId, VarnixTypes::Pen, QPointF(1.5, -2))
+                                     << T("{\"action\":1,\"type\":1,\"uuid\":\"ID\",\"x\":1.5,\"y\":-2}");
+        QTest::newRow("2 end") << generateEndAction(kId, VarnixTypes::Pen, QPointF(3, 4))
+                               << T("{\"action\":2,\"type\":1,\"uuid\":\"ID\",\"x\":3,\"y\":4}");
+        QTest::newRow("3 move") << generateMoveAction(kId, VarnixTypes::Text, QPointF(3, 4))
+                                << T("{\"action\":3,\"type\":15,\"uuid\":\"ID\",\"x\":3,\"y\":4}");
+        QTest::newRow("4 move grouped") << generateMoveGroupedAction(group, VarnixTypes::GroupedShape, QPointF(3, 4))
+                                        << QStringLiteral("{\"action\":4,\"type\":11,\"uuid\":%1,\"x\":3,\"y\":4}")
+                                               .arg(groupText);
+        QTest::newRow("5 end move") << generateEndMoveAction(kId, VarnixTypes::Text, QPointF(3, 4))
+                                    << T("{\"action\":5,\"type\":15,\"uuid\":\"ID\",\"x\":3,\"y\":4}");
+        QTest::newRow("6 end move grouped") << generateEndMoveGroupedAction(group, VarnixTypes::GroupedShape)
+                                            << QStringLiteral("{\"action\":6,\"type\":11,\"uuid\":%1}").arg(groupText);
+        QTest::newRow("7 size") << generateSizeAction(kId, VarnixTypes::Rectangle, QSizeF(10.5, 20))
+                                << T("{\"action\":7,\"height\":20,\"type\":2,\"uuid\":\"ID\",\"width\":10.5}");
+        QTest::newRow("8 transform") << generateTransformAction(kId, VarnixTypes::Rectangle, 45.f, 1.5f)
+                                     << T("{\"action\":8,\"rotate\":45,\"scale\":1.5,\"type\":2,\"uuid\":\"ID\"}");
+        QTest::newRow("9 end transform, single precision")
+            << generateEndTransformAction(kId, VarnixTypes::Rectangle, 0.f, 0.1f)
+            << T("{\"action\":9,\"rotate\":0,\"scale\":0.10000000149011612,\"type\":2,\"uuid\":\"ID\"}");
+        QTest::newRow("10 text") << generateSetTextAction(kId, VarnixTypes::Text, QStringLiteral("hi \"you\""))
+                                 << T("{\"action\":10,\"text\":\"hi \\\"you\\\"\",\"type\":15,\"uuid\":\"ID\"}");
+        QTest::newRow("11 lock") << generateLockAction(kId) << T("{\"action\":11,\"uuid\":\"ID\"}");
+        QTest::newRow("12 lock grouped") << generateLockGroupedAction(group)
+                                         << QStringLiteral("{\"action\":12,\"uuid\":%1}").arg(groupText);
+        QTest::newRow("13 unlock") << generateUnlockAction(kId) << T("{\"action\":13,\"uuid\":\"ID\"}");
+        QTest::newRow("14 unlock grouped") << generateUnlockGroupedAction(group)
+                                           << QStringLiteral("{\"action\":14,\"uuid\":%1}").arg(groupText);
+        QTest::newRow("15 delete") << generateDeleteAction(kId) << T("{\"action\":15,\"uuid\":\"ID\"}");
+        QTest::newRow("16 add image")
+            << generateAddImageAction(kId, QUrl(QStringLiteral("https://example.org/a b.png")), QPointF(1, 2),
+                                      QSizeF(80, 60), QStringLiteral("ext"), Q_INT64_C(1700000000123))
+            << T("{\"action\":16,\"creationTs\":1700000000123,\"external-uuid\":\"ext\",\"height\":60,\"type\":8,"
+                 "\"url\":\"https://example.org/a b.png\",\"uuid\":\"ID\",\"width\":80,\"x\":1,\"y\":2}");
+        QTest::newRow("17 add document")
+            << generateAddOfficeDocumentAction(kId, QUrl(QStringLiteral("https://example.org/d.pptx")), QPointF(1, 2),
+                                               QSizeF(80, 60), QString(), 0)
+            << T("{\"action\":17,\"creationTs\":0,\"external-uuid\":\"\",\"height\":60,\"type\":17,"
+                 "\"url\":\"https://example.org/d.pptx\",\"uuid\":\"ID\",\"width\":80,\"x\":1,\"y\":2}");
+        QTest::newRow("18 external id") << generateSetExternalIdAction(kId, QStringLiteral("ext"))
+                                        << T("{\"action\":18,\"external-uuid\":\"ext\",\"uuid\":\"ID\"}");
+        QTest::newRow("19 reset") << generateResetAction(kId, VarnixTypes::Pen)
+                                  << T("{\"action\":19,\"type\":1,\"uuid\":\"ID\"}");
+    }
+
+    void builders()
+    {
+        QFETCH(QString, built);
+        QFETCH(QString, expected);
+        QCOMPARE(built, expected);
+    }
+
+    // The decoder's reading rules, shown on a start: a code that is no whole 32-bit number
+    // reads as 0 (a start), coordinates are truncated, colours are taken bit for bit from a
+    // signed 32-bit value; unknown codes, text that is no JSON object and a missing target
+    // change nothing.
+    void decoder_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("withTarget");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QColor>("lineColor");
+        QTest::addColumn<QPointF>("point");
+        QTest::addColumn<QString>("warning");
+        const QColor none = QColor::fromRgba(0);
+        QTest::newRow("no action") << withId("{\"type\":1,\"uuid\":\"ID\"}") << true << true << none << QPointF() << QString();
+        QTest::newRow("action 3.5") << withId("{\"action\":3.5,\"type\":1,\"uuid\":\"ID\"}") << true << true << none << QPointF()
+                                    << QString();
+        QTest::newRow("action \"3\"") << withId("{\"action\":\"3\",\"type\":1,\"uuid\":\"ID\"}") << true << true << none
+                                      << QPointF() << QString();
+        QTest::newRow("action 20") << withId("{\"action\":20,\"uuid\":\"ID\"}") << true << false << none << QPointF()
+                                   << QString();
+        QTest::newRow("action -1") << withId("{\"action\":-1,\"uuid\":\"ID\"}") << true << false << none << QPointF()
+                                   << QString();
+        QTest::newRow("x 10.9, y -3.7") << withId("{\"action\":0,\"type\":1,\"uuid\":\"ID\",\"x\":10.9,\"y\":-3.7}") << true
+                                        << true << none << QPointF(10, -3) << QString();
+        QTest::newRow("black written unsigned")
+            << withId("{\"action\":0,\"line-color\":4278190080,\"type\":1,\"uuid\":\"ID\"}") << true << true << none << QPointF()
+            << QString();
+        QTest::newRow("black written signed")
+            << withId("{\"action\":0,\"line-color\":-16777216,\"type\":1,\"uuid\":\"ID\"}") << true << true
+            << QColor(Qt::black) << QPointF() << QString();
+        QTest::newRow("not json") << QStringLiteral("draw!") << true << false << none << QPointF()
+                                  << "No json received";
+        QTest::newRow("array") << withId("[{\"action\":0,\"uuid\":\"ID\"}]") << true << false << none << QPointF()
+                               << "No json received";
+        QTest::newRow("number") << QStringLiteral("0") << true << false << none << QPointF() << "No json received";
+        QTest::newRow("after a NUL") << withId("{\"action\":0,\"type\":1,\"uuid\":\"ID\"}") + QChar(0) + QStringLiteral("junk")
+                                     << true << true << none << QPointF() << QString();
+        QTest::newRow("no target") << withId("{\"action\":0,\"uuid\":\"ID\"}") << false << false << none << QPointF()
+                                   << "No target defined";
+    }
+
+    void decoder()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, withTarget);
+        QFETCH(bool, started);
+        QFETCH(QColor, lineColor);
+        QFETCH(QPointF, point);
+        QFETCH(QString, warning);
+        if (!withTarget)
+            m_pipe->setTarget(nullptr);
+        testsupport::MessageLog log;
+        log.start();
+        m_pipe->onRealTimeCommandReceive(text);
+        QCOMPARE(m_canvas->remoteDrawings(), started ? QStringList{kId} : QStringList());
+        if (warning.isEmpty()) {
+            QVERIFY(log.warnings().isEmpty());
+        } else {
+            QCOMPARE(log.warnings().size(), 1);
+            QVERIFY2(log.warnings().first().endsWith(warning), qPrintable(log.warnings().first()));
+        }
+        if (!started)
+            return;
+        IShape *item = childWithId(m_canvas.get(), kId);
+        QVERIFY(item);
+        QCOMPARE(item->lineColor().rgba(), lineColor.rgba());
+        // A remote pen stroke is laid out 500 around its first point.
+        QCOMPARE(item->position(), point - QPointF(500, 500));
+        m_canvas->resetDrawing(kId, VarnixTypes::Pen);
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+    }
+
+    // While the board is being fed, actions that change existing shapes (3 to 9, 11 to
+    // 15) are ignored; text and external ids still apply. Unfed, every one applies.
+    void feedingGate_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("probe");
+        QTest::addColumn<bool>("gated");
+        const int locked = VarnixTypes::Locked;
+        const int drawed = VarnixTypes::Drawed;
+        QTest::newRow("3 move") << withId("{\"action\":3,\"uuid\":\"ID\",\"x\":10,\"y\":0}") << locked << "x" << true;
+        QTest::newRow("4 move grouped") << withId("{\"action\":4,\"uuid\":[\"ID\"],\"x\":10,\"y\":0}") << locked << "x"
+                                        << true;
+        QTest::newRow("5 end move") << withId("{\"action\":5,\"uuid\":\"ID\",\"x\":10,\"y\":0}") << locked << "x"
+                                    << true;
+        QTest::newRow("6 end move grouped") << withId("{\"action\":6,\"uuid\":[\"ID\"]}") << locked << "modified"
+                                            << true;
+        QTest::newRow("7 size") << withId("{\"action\":7,\"height\":9,\"uuid\":\"ID\",\"width\":9}") << drawed
+                                << "width" << true;
+        QTest::newRow("8 transform") << withId("{\"action\":8,\"rotate\":30,\"scale\":1,\"uuid\":\"ID\"}") << locked
+                                     << "rotation" << true;
+        QTest::newRow("9 end transform") << withId("{\"action\":9,\"rotate\":30,\"scale\":1,\"uuid\":\"ID\"}")
+                                         << locked << "rotation" << true;
+        QTest::newRow("11 lock") << withId("{\"action\":11,\"uuid\":\"ID\"}") << drawed << "state" << true;
+        QTest::newRow("12 lock grouped") << withId("{\"action\":12,\"uuid\":[\"ID\"]}") << drawed << "state" << true;
+        QTest::newRow("13 unlock") << withId("{\"action\":13,\"uuid\":\"ID\"}") << locked << "state" << true;
+        QTest::newRow("14 unlock grouped") << withId("{\"action\":14,\"uuid\":[\"ID\"]}") << locked << "state" << true;
+        QTest::newRow("15 delete") << withId("{\"action\":15,\"uuid\":\"ID\"}") << drawed << "registered" << true;
+        QTest::newRow("10 text") << withId("{\"action\":10,\"text\":\"new\",\"uuid\":\"ID\"}") << drawed << "text"
+                                 << false;
+        QTest::newRow("18 external id") << withId("{\"action\":18,\"external-uuid\":\"e\",\"uuid\":\"ID\"}") << drawed
+                                        << "externalId" << false;
+        // A grouped action whose ids come as a string moves an empty list.
+        QTest::newRow("4 with a string uuid") << withId("{\"action\":4,\"uuid\":\"ID\",\"x\":10,\"y\":0}") << locked
+                                              << "x" << true;
+    }
+
+    void feedingGate()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, state);
+        QFETCH(QString, probe);
+        QFETCH(bool, gated);
+        const auto read = [this, probe]() -> QVariant {
+            IShape *shape = m_canvas->getShape(QUuid::fromString(kId));
+            if (probe == QLatin1String("registered"))
+                return shape != nullptr;
+            if (!shape)
+                return QVariant();
+            if (probe == QLatin1String("x"))
+                return shape->x();
+            if (probe == QLatin1String("width"))
+                return shape->width();
+            if (probe == QLatin1String("rotation"))
+                return shape->rotation();
+            if (probe == QLatin1String("state"))
+                return int(shape->currentState());
+            if (probe == QLatin1String("text"))
+                return shape->text();
+            if (probe == QLatin1String("externalId"))
+                return shape->externalId();
+            return shape->model()->modificationDate();
+        };
+        const bool stringUuid = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("string uuid"));
+        for (bool feeding : {true, false}) {
+            m_canvas->forceClean();
+            flushDeletions();
+            textShape(VarnixTypes::ShapeState(state))->setModificationDate(1);
+            m_canvas->setFeedingWhiteboard(feeding);
+            const QVariant before = read();
+            m_pipe->onRealTimeCommandReceive(text);
+            const bool unchanged = (feeding && gated) || stringUuid;
+            QVERIFY2((read() == before) == unchanged,
+                     qPrintable(QStringLiteral("feeding %1: %2 -> %3")
+                                    .arg(feeding)
+                                    .arg(before.toString(), read().toString())));
+        }
+    }
+
+    // A remote lock takes a shape the local user has selected from them first (ending
+    // their action); only a second lock locks it. Unlocking leaves a persisting shape
+    // alone and makes every other one drawn.
+    void lockLadder_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<int>("afterLock");
+        QTest::addColumn<int>("afterUnlock");
+        QTest::addColumn<bool>("lockEndsAction");
+        QTest::addColumn<bool>("unlockEndsAction");
+        using S = VarnixTypes;
+        QTest::newRow("drawed") << int(S::Drawed) << int(S::Locked) << int(S::Drawed) << false << false;
+        QTest::newRow("locked") << int(S::Locked) << int(S::Locked) << int(S::Drawed) << false << false;
+        QTest::newRow("persisting") << int(S::Persisting) << int(S::Persisting) << int(S::Persisting) << false
+                                    << false;
+        QTest::newRow("selected") << int(S::Selected) << int(S::Drawed) << int(S::Drawed) << true << true;
+        QTest::newRow("drawing") << int(S::Drawing) << int(S::Drawed) << int(S::Drawed) << false << false;
+        QTest::newRow("grouped") << int(S::Grouped) << int(S::Drawed) << int(S::Drawed) << false << false;
+        QTest::newRow("saved") << int(S::Saved) << int(S::Drawed) << int(S::Drawed) << false << false;
+        QTest::newRow("reading") << int(S::Reading) << int(S::Drawed) << int(S::Drawed) << false << false;
+    }
+
+    void lockLadder()
+    {
+        QFETCH(int, state);
+        QFETCH(int, afterLock);
+        QFETCH(int, afterUnlock);
+        QFETCH(bool, lockEndsAction);
+        QFETCH(bool, unlockEndsAction);
+        for (bool lock : {true, false}) {
+            m_canvas->forceClean();
+            flushDeletions();
+            IShape *shape = textShape(VarnixTypes::ShapeState(state));
+            QSignalSpy unlocked(shape, &IShape::unlocked);
+            m_canvas->setActionInProgress(true);
+            if (lock)
+                m_canvas->lockShape(kId);
+            else
+                m_canvas->unlockShape(kId);
+            QCOMPARE(int(shape->currentState()), lock ? afterLock : afterUnlock);
+            QCOMPARE(m_canvas->actionInProgress(), !(lock ? lockEndsAction : unlockEndsAction));
+            QCOMPARE(unlocked.count(), lock ? 0 : 1);
+            m_canvas->setActionInProgress(false);
+        }
+        // A second lock of a shape taken from its user locks it.
+        if (state == VarnixTypes::Selected) {
+            IShape *shape = m_canvas->getShape(QUuid::fromString(kId));
+            shape->setCurrentState(VarnixTypes::Selected);
+            m_canvas->lockShape(kId);
+            m_canvas->lockShape(kId);
+            QCOMPARE(shape->currentState(), VarnixTypes::Locked);
+        }
+    }
+
+    // Remote strokes: a second start of one id is refused with a warning, a start for a
+    // shape already on the board makes nothing, a type without an item keeps its table
+    // entry until the end, ending every stroke in progress reports each, and a forced
+    // clean drops those in progress.
+    void remoteStrokes()
+    {
+        testsupport::MessageLog log;
+        log.start();
+        m_canvas->startDrawing(kId, VarnixTypes::Pen, QPointF(10, 10), Qt::red, 4, Qt::transparent);
+        m_canvas->startDrawing(kId, VarnixTypes::Pen, QPointF(10, 10), Qt::red, 4, Qt::transparent);
+        QCOMPARE(log.warnings().size(), 1);
+        QVERIFY(log.warnings().first().endsWith(kId + QStringLiteral(" already exist on RT")));
+        m_canvas->resetDrawing(kId, VarnixTypes::Pen);
+
+        textShape(VarnixTypes::Drawed);
+        m_canvas->startDrawing(kId, VarnixTypes::Pen, QPointF(), Qt::red, 4, Qt::transparent);
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+
+        const QString move = QUuid::createUuid().toString();
+        m_canvas->startDrawing(move, VarnixTypes::Move, QPointF(), Qt::red, 4, Qt::transparent);
+        m_canvas->addPoint(move, VarnixTypes::Move, QPointF(1, 1));
+        QCOMPARE(m_canvas->remoteDrawings(), QStringList{move});
+        m_canvas->endDrawing(move, VarnixTypes::Move, QPointF(), false);
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+
+        m_heard->heard.clear();
+        QStringList ids;
+        for (int i = 0; i < 3; ++i) {
+            ids.append(QUuid::createUuid().toString());
+            m_canvas->startDrawing(ids.last(), VarnixTypes::Pen, QPointF(100 + 50 * i, 100), Qt::red, 4,
+                                   Qt::transparent);
+            m_canvas->addPoint(ids.last(), VarnixTypes::Pen, QPointF(130 + 50 * i, 160));
+        }
+        m_canvas->persistRealtimeShapes();
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_canvas->getShapesNumber(), 4, kEventTimeoutMs);
+        for (const QString &id : ids)
+            QVERIFY(m_heard->heard.contains(QStringLiteral("created:%1:1").arg(id)));
+
+        // Cleaning the board by force drops the strokes still being drawn.
+        m_canvas->startDrawing(QUuid::createUuid().toString(), VarnixTypes::Pen, QPointF(), Qt::red, 4,
+                               Qt::transparent);
+        m_canvas->forceClean();
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+        flushDeletions();
+    }
+
+    // Two boards joined: a stroke drawn on the first is seen on the second while it is
+    // drawn and ends there as one shape, reported with notify false; a stroke dropped
+    // half way is dropped on both; a shape deleted with notification goes on both.
+    void twoBoards()
+    {
+        WhiteboardCanvas other;
+        other.setSize(QSizeF(1000, 800));
+        RecordingListener otherHeard;
+        other.addListener(&otherHeard);
+        Pipe theirs;
+        theirs.setTarget(&other);
+        m_pipe->peer = &theirs;
+        m_canvas->setRealTimeListener(m_pipe.get());
+        QCOMPARE(m_canvas->realTimeListener(), m_pipe.get());
+
+        WhiteboardTool *tool = m_canvas->currentTool();
+        tool->pressEvent(QPointF(100, 100), 1, 0);
+        QCOMPARE(other.remoteDrawings().size(), 1);
+        const QString id = other.remoteDrawings().first();
+        for (int i = 1; i <= 5; ++i)
+            tool->moveEvent(QPointF(100 + 20 * i, 100 + 10 * i), 1, i);
+        IShape *live = childWithId(&other, id);
+        QVERIFY(live);
+        QVERIFY(live->isVisible());
+        QCOMPARE(other.getShapesNumber(), 0);
+        tool->releaseEvent(QPointF(200, 150), 1, 6);
+
+        QTRY_COMPARE_WITH_TIMEOUT(other.getShapesNumber(), 1, kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_canvas->getShapesNumber(), 1, kEventTimeoutMs);
+        QVERIFY(other.remoteDrawings().isEmpty());
+        QCOMPARE(QString::fromUtf8(other.shapes().first()->id()), id);
+        QCOMPARE(other.shapes().first()->type(), VarnixTypes::Pen);
+        QCOMPARE(otherHeard.heard, QStringList{QStringLiteral("created:%1:0").arg(id)});
+        QCOMPARE(m_pipe->codes(), (QList<int>{0, 1, 1, 1, 1, 1, 2}));
+        for (const QString &text : qAsConst(m_pipe->sent))
+            QCOMPARE(QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("uuid")).toString(), id);
+
+        // Dropped half way.
+        m_pipe->sent.clear();
+        tool->pressEvent(QPointF(300, 300), 2, 10);
+        QCOMPARE(other.remoteDrawings().size(), 1);
+        m_canvas->clearCurrentDrawing();
+        QCOMPARE(m_pipe->codes(), (QList<int>{0, 19}));
+        QVERIFY(other.remoteDrawings().isEmpty());
+
+        // Deleted with notification.
+        m_pipe->sent.clear();
+        m_canvas->deleteItem(m_canvas->shapes().first(), true);
+        QCOMPARE(m_pipe->codes(), (QList<int>{13, 15}));
+        QCOMPARE(other.getShapesNumber(), 0);
+
+        m_canvas->setRealTimeListener(nullptr);
+        m_pipe->peer = nullptr;
+        flushDeletions();
+    }
+
+    // A change from a persistence service replaces the model of the matching item; one
+    // for an item not on the board is logged and changes nothing.
+    void persistence()
+    {
+        IShape *shape = textShape(VarnixTypes::Drawed);
+        QJsonObject json;
+        shape->model()->asJson(json);
+        json.insert(QStringLiteral("x"), 321.0);
+        testsupport::MessageLog log;
+        log.start();
+        m_pipe->onUpdateItemPersistenceReceive(QString(), QStringLiteral("ext"), 5, 6, json);
+        QCOMPARE(shape->externalId(), QByteArray("ext"));
+        QCOMPARE(shape->model()->modificationDate(), qint64(6));
+        QVERIFY(log.warnings().isEmpty());
+
+        json.insert(QStringLiteral("uuid"), QUuid::createUuid().toString());
+        m_pipe->onUpdateItemPersistenceReceive(QString(), QStringLiteral("ext"), 5, 6, json);
+        QCOMPARE(log.warnings().size(), 1);
+        QVERIFY(log.warnings().first().endsWith(QStringLiteral("Impossible to retrieve item")));
+
+        m_pipe->onCreateItemPersistenceReceive(QString(), QStringLiteral("new"), 7, 8, json);
+        QCOMPARE(m_canvas->getShapesNumber(), 2);
+        m_pipe->onCreateItemPersistenceReceive(QString(), QString(), 0, 0, QJsonObject{{QStringLiteral("type"), 99}});
+        QVERIFY(log.warnings().last().endsWith(QStringLiteral("Impossible to retrieve a CanvasModel")));
+        flushDeletions();
+    }
+
+    // Of a single shape the board sends its own position whatever the point given.
+    void outbound()
+    {
+        IShape *shape = textShape(VarnixTypes::Drawed);
+        m_canvas->updatePosition(shape, 7, 8);
+        QVERIFY(m_pipe->sent.isEmpty());
+        m_canvas->setRealTimeListener(m_pipe.get());
+        m_canvas->updatePosition(shape, 7, 8);
+        m_canvas->updateSize(shape);
+        m_canvas->lock(shape);
+        QVERIFY(m_canvas->actionInProgress());
+        m_canvas->unlock(shape);
+        QVERIFY(!m_canvas->actionInProgress());
+        QCOMPARE(m_pipe->sent,
+                 (QStringList{withId("{\"action\":3,\"type\":15,\"uuid\":\"ID\",\"x\":100,\"y\":100}"),
+                              withId("{\"action\":7,\"height\":40,\"type\":15,\"uuid\":\"ID\",\"width\":50}"),
+                              withId("{\"action\":11,\"uuid\":\"ID\"}"), withId("{\"action\":13,\"uuid\":\"ID\"}")}));
+        m_canvas->setRealTimeListener(nullptr);
+    }
+};
+
+QTEST_MAIN(TestRealTime)
+#include "tst_realtime.moc"
