@@ -386,6 +386,26 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // While the toolbar shows, Ctrl+S, Ctrl+T from a window of the program switches the
+    // local session's statistics on and shows the statistics window.
+    void statisticsShortcut()
+    {
+        QQuickWindow *toolbar = windowNamed("toolbarWindow");
+        toolbar->show();
+        QVERIFY(QTest::qWaitForWindowExposed(toolbar, testsupport::kEventTimeoutMs));
+        m_main->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_main, testsupport::kEventTimeoutMs));
+        QTest::keySequence(m_main, QKeySequence(QStringLiteral("Ctrl+S, Ctrl+T")));
+        QTRY_VERIFY_WITH_TIMEOUT(link().localSession.stats, testsupport::kEventTimeoutMs);
+        QWindow *stats = nullptr;
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->objectName() == QLatin1String("statsWindow"))
+                stats = window;
+        }
+        QVERIFY(stats);
+        QTRY_VERIFY_WITH_TIMEOUT(stats->isVisible(), testsupport::kEventTimeoutMs);
+    }
+
     // Without a compositing manager the overlay stays closed, with one warning. (First:
     // the other cases run one.)
     void noCompositor()

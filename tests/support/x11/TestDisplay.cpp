@@ -162,6 +162,17 @@ QPoint TestDisplay::pointerPosition()
     return QPoint(rootX, rootY);
 }
 
+// Asks a helper server to end, and ends it when it does not.
+static void stopProcess(QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 bool WindowManager::start()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -216,12 +227,7 @@ bool WindowManager::start()
 
 WindowManager::~WindowManager()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    stopProcess(m_process);
 }
 
 bool Compositor::start()
@@ -250,12 +256,7 @@ bool Compositor::start()
 
 Compositor::~Compositor()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
-    }
+    stopProcess(m_process);
 }
 
 } // namespace testsupport
