@@ -565,6 +565,9 @@ private Q_SLOTS:
         QVERIFY(click(QStringLiteral("ShareScreenToolbarPen")));
         QCOMPARE(tool(), int(WhiteBoardManager::ToolPen));
         QVERIFY(!penWindow->isVisible());
+        // The overlay opens with the pen and takes the focus (which closes a pen panel
+        // window) before the user clicks again.
+        QTRY_VERIFY_WITH_TIMEOUT(overlay()->isActive(), testsupport::kEventTimeoutMs);
         QVERIFY(click(QStringLiteral("ShareScreenToolbarPen")));
         QTRY_VERIFY_WITH_TIMEOUT(penWindow->isVisible(), testsupport::kEventTimeoutMs);
         QCOMPARE(tool(), int(WhiteBoardManager::ToolPen));
