@@ -83,6 +83,11 @@ bool Utils::touchScreen() const
     return m_touchScreen;
 }
 
+bool Utils::compositorRunning() const
+{
+    return platform::x11::compositorRunning();
+}
+
 bool Utils::isBackgroundValid(const QString &file) const
 {
     if (!file.startsWith(kFileScheme))

@@ -24,6 +24,8 @@ public:
     Q_INVOKABLE int width() const;
     Q_INVOKABLE int height() const;
     Q_INVOKABLE bool touchScreen() const;
+    // Whether transparent windows show what lies under them (a compositing manager runs).
+    Q_INVOKABLE bool compositorRunning() const;
     // A "file://" URL of a file of at most 2 MiB.
     Q_INVOKABLE bool isBackgroundValid(const QString &file) const;
     Q_INVOKABLE bool isLocalFile(const QString &path) const;

@@ -6,10 +6,14 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QUrl>
 
 int main(int argc, char *argv[])
 {
+    // The annotation overlay is a transparent window: every window gets an alpha channel,
+    // which can only be chosen before the first one exists.
+    QQuickWindow::setDefaultAlphaBuffer(true);
     QGuiApplication app(argc, argv);
     // Build configuration and names, globals and logging, key material, machine store,
     // version and log header. The single-instance check comes with the application shell.

@@ -67,6 +67,16 @@ bool hasXTest()
     return XTestQueryExtension(display.get(), &eventBase, &errorBase, &major, &minor);
 }
 
+bool compositorRunning()
+{
+    const DisplayPtr display = openDisplay();
+    if (!display)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display.get()));
+    const Atom selection = XInternAtom(display.get(), name.constData(), False);
+    return XGetSelectionOwner(display.get(), selection) != None;
+}
+
 int primaryMonitorId()
 {
     int id = 0;

@@ -14,6 +14,10 @@ bool displayReachable();
 // input needs.
 bool hasXTest();
 
+// Whether a compositing manager runs on the default screen (it owns the selection
+// _NET_WM_CM_S<screen>): only then are transparent windows see-through.
+bool compositorRunning();
+
 // Id of the primary RandR monitor (the first one when none is marked primary), the same
 // id the screen capturer gives that monitor; 0 without a display or monitor.
 int primaryMonitorId();

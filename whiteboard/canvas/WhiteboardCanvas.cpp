@@ -88,6 +88,7 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     m_settings = new Settings;
     setFlag(ItemHasContents, true);
     setAcceptedMouseButtons(Qt::LeftButton);
+    setUpInput();
     m_api = new VarnixAPIImpl(this);
     Q_EMIT lineColorChanged();
     Q_EMIT brushColorChanged();

@@ -21,6 +21,7 @@
 #include <functional>
 
 class DrawingTool;
+class EraserTabletFilter;
 class GroupedShapeItem;
 class ImageExporter;
 class ImageModel;
@@ -29,6 +30,9 @@ class QNetworkReply;
 class QThread;
 class MoveTool;
 class PixelErasableImage;
+class QMouseEvent;
+class QTimer;
+class QTouchEvent;
 class Settings;
 class ShapeModel;
 class VarnixAPIImpl;
@@ -46,7 +50,10 @@ using ShapeId = QUuid;
 // smoothing algorithm and page scale from the settings store when made and writes them
 // back when destroyed. GUI thread (the paint node is built on the render thread).
 //
-// Input handling comes later: the tools' press, move and release are called directly.
+// Input (WhiteboardCanvasInput.cpp): mouse and pen positions are rounded to whole pixels,
+// touch points go to the current tool under their id's low byte, custom stylus events
+// (CustomStylusEvent) and the eraser end of a stylus go to the stylus tool while stylus
+// support is on; a press held 800 ms within 3 pixels is a long press.
 class WhiteboardCanvas : public QQuickItem, public ToolCanvas
 {
     Q_OBJECT
@@ -169,6 +176,21 @@ public:
     PixelErasableImage *rasterLayer() const { return m_layer; }
     VarnixAPIImpl *api() const { return m_api; }
     QList<WhiteboardPage *> pages() const { return m_pages; }
+
+    // Input handed in from QML or a platform layer. Pen points are in global coordinates
+    // and run the steps of the mouse handlers for the left button.
+    Q_INVOKABLE void penPressEvent(QPointF point);
+    Q_INVOKABLE void penMoveEvent(QPointF point);
+    Q_INVOKABLE void penReleaseEvent(QPointF point);
+    // Straight to the current tool, the id cut to its low byte.
+    void touchDown(QPointF &point, int id);
+    void touchMove(QPointF &point, int id);
+    void touchUp(QPointF &point, int id);
+    // Touch points reach no tool while touch mode is off and touch actions are on.
+    bool discardTouchEvent() const;
+    // Arms the long press on a one-finger press, cancels it on anything but small moves.
+    void checkLongPress(QTouchEvent *event);
+    Q_INVOKABLE void clickThrough(bool transparent);
 
     // Drawing-item pool, last in first out.
     IShape *getDrawingItem() override;
@@ -380,6 +402,8 @@ public Q_SLOTS:
     void onParentChanged();
     void onActionStarted();
     void onActionEnded();
+    // Resets the current tool and announces the press point times the item's scale.
+    void onLongPressed();
 
 Q_SIGNALS:
     void resourcesMonitorChanged();
@@ -431,10 +455,24 @@ Q_SIGNALS:
     void stylusSupportChanged(bool stylusSupport);
 
 protected:
+    bool event(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void touchEvent(QTouchEvent *event) override;
     void childEvent(QChildEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
+    void setUpInput();
+    QPointF mapFromGlobalExact(const QPointF &point) const;
+    bool dropsMouseEvent(const QMouseEvent *event) const;
+    void armLongPress(const QPointF &point);
+    void mousePress(const QPointF &point, bool toTool);
+    void mouseMove(const QPointF &point);
+    void mouseRelease(const QPointF &point, bool toTool);
+    void measureTouchRate(const QTouchEvent *event);
+
     void createTool();
     void connectTool();
     void connectToolToListener(WhiteboardTool *tool);
@@ -509,6 +547,10 @@ private:
     ImageExporter *m_exporter = nullptr;
     QThread *m_captureThread = nullptr;
     bool m_capturing = false;
+    // Input state.
+    QPointF m_pressPoint;
+    QTimer *m_longPressTimer = nullptr;
+    EraserTabletFilter *m_eraserFilter = nullptr;
 };
 
 Q_DECLARE_METATYPE(WhiteboardCanvas::ShapeUpdateInfo)

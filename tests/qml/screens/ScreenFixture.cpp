@@ -10,6 +10,7 @@
 #include "client/screen/Utils.h"
 #include "qml/QmlResources.h"
 #include "tests/support/Waits.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -149,6 +150,7 @@ void registerTypes(RecordingClient *client)
                                                           &corvane::theme::ThemeManager::instanceOfThemeManager);
     corvane::ProxyUtils::registerQmlType();
     corvane::client::discovery::registerQmlTypes();
+    corvane::registerWhiteboardQmlTypes();
     qmlRegisterUncreatableType<TestConnection>("Corvane", 1, 0, "Connection",
                                                QStringLiteral("The connection belongs to the client"));
     qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {

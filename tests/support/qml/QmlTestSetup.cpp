@@ -6,6 +6,7 @@
 #include "platform/foundation/Bundle.h"
 #include "qml/QmlResources.h"
 #include "tests/support/TestPaths.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -58,6 +59,7 @@ void QmlTestSetup::applicationAvailable()
                              0, "Client");
     qmlRegisterUncreatableType<MockMeeting>("Corvane", 1, 0, "Meeting", QStringLiteral("Meeting is an enumeration"));
     avcore::registerQmlTypes();
+    corvane::registerWhiteboardQmlTypes();
     qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {
         return new corvane::Utils();
     });

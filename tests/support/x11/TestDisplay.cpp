@@ -162,6 +162,17 @@ QPoint TestDisplay::pointerPosition()
     return QPoint(rootX, rootY);
 }
 
+// Asks a helper server to end, and ends it when it does not.
+static void stopProcess(QProcess &process)
+{
+    if (process.state() != QProcess::NotRunning) {
+        process.terminate();
+        if (!process.waitForFinished(5000))
+            process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
 bool WindowManager::start()
 {
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -216,12 +227,36 @@ bool WindowManager::start()
 
 WindowManager::~WindowManager()
 {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-        m_process.waitForFinished(5000);
+    stopProcess(m_process);
+}
+
+bool Compositor::start()
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.setStandardOutputFile(QProcess::nullDevice());
+    m_process.start(QStringLiteral("xcompmgr"), {});
+    if (!m_process.waitForStarted())
+        return false;
+    Display *display = XOpenDisplay(nullptr);
+    if (!display)
+        return false;
+    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    const Atom selection = XInternAtom(display, name.constData(), False);
+    bool running = false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!running && timer.elapsed() < 20000 && m_process.state() == QProcess::Running) {
+        running = XGetSelectionOwner(display, selection) != None;
+        if (!running)
+            QThread::msleep(20);
     }
+    XCloseDisplay(display);
+    return running;
+}
+
+Compositor::~Compositor()
+{
+    stopProcess(m_process);
 }
 
 } // namespace testsupport

@@ -80,4 +80,17 @@ private:
     QProcess m_process;
 };
 
+// A compositing manager (xcompmgr) on DISPLAY for the test's lifetime, so that
+// transparent windows are see-through.
+class Compositor
+{
+public:
+    // Waits until the manager owns the screen's compositing selection.
+    bool start();
+    ~Compositor();
+
+private:
+    QProcess m_process;
+};
+
 } // namespace testsupport

@@ -1,0 +1,22 @@
+import QtQuick 2.15
+
+// The five pen colour buttons of a pen panel, their names starting with prefix
+// ("HorizontalColorBlack", "VerticalColorRed", ...).
+Repeater {
+    property string prefix: ""
+
+    model: [
+        { name: "Black", color: States.penBlack, normal: Assets.penBlackColorDefault, focus: Assets.penBlackColorFocus },
+        { name: "Red", color: States.penRed, normal: Assets.penRedColorDefault, focus: Assets.penRedColorFocus },
+        { name: "Blue", color: States.penBlue, normal: Assets.penBlueColorDefault, focus: Assets.penBlueColorFocus },
+        { name: "Green", color: States.penGreen, normal: Assets.penGreenColorDefault, focus: Assets.penGreenColorFocus },
+        { name: "Yellow", color: States.penYellow, normal: Assets.penYellowColorDefault, focus: Assets.penYellowColorFocus }
+    ]
+
+    PenColorButton {
+        objectName: prefix + "Color" + modelData.name
+        penColor: modelData.color
+        normalImage: modelData.normal
+        focusImage: modelData.focus
+    }
+}
