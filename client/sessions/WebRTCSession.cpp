@@ -96,6 +96,11 @@ WebRTCSession::~WebRTCSession()
     // (capturing and sending) with nobody to close it.
     if (m_call) {
         _unmakeCallConnections();
+        // The sources die with this object; the call's tracks must not feed them after.
+        for (auto source = m_sources.constBegin(); source != m_sources.constEnd(); ++source) {
+            if (source.value())
+                radov::removeCallSource(*m_call, remoteTrack(source.key()), source.value().data());
+        }
         if (m_call->state() != radov::Call::Disconnected && m_hooks.destroy)
             m_hooks.destroy(m_call);
     }

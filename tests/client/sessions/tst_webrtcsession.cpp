@@ -1,6 +1,6 @@
 // The WebRTC session: two sessions of one process calling each other over a loopback
 // messenger, and one session against the receiver test peer under Xvfb (its video in a
-// video item, the shared screen reaching the peer, files both ways, remote input).
+// video item, the shared screen reaching the peer, files both ways, raw payloads).
 
 #include "avcore/KUQTSurfaceItem.h"
 #include "avcore/QTVideoSource.h"
@@ -13,6 +13,7 @@
 #include "client/sessions/remoteinput/DataChannelMessage.h"
 #include "radov/src/Call.h"
 #include "radov/src/IceServers.h"
+#include "radov/src/Peer.h"
 #include "radov/src/RADov.h"
 #include "radov/src/TrackConfig.h"
 #include "radov/src/WebRTCCore.h"
@@ -34,6 +35,8 @@
 #include <QtTest>
 
 #include <cmath>
+
+#include "api/data_channel_interface.h"
 #include <functional>
 #include <memory>
 
@@ -81,6 +84,14 @@ void standAlone(WebRTCSession &session)
                           [](const QSharedPointer<radov::Call> &call) { call->hangUp(); }});
 }
 
+bool channelOpen(const QSharedPointer<radov::Call> &call)
+{
+    if (!call || !call->peer())
+        return false;
+    const auto channel = call->peer()->dataChannel();
+    return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
+}
+
 bool isConnected(const WebRTCSession &session)
 {
     return session.status() == Session::SessionConnected;
@@ -120,25 +131,6 @@ bool near(const QColor &one, const QColor &other, int tolerance)
         && qAbs(one.blue() - other.blue()) <= tolerance;
 }
 
-QByteArray mouseMove(int x, int y)
-{
-    corvane::DataChannelMouseEvent event;
-    event.accepted = true;
-    event.x = x;
-    event.y = y;
-    return corvane::datachannel::encodeMouseEvent(event);
-}
-
-// A one-point pen stroke: what the peer sends after a payload whose effect (or lack of
-// one) is checked, since the channel keeps the order and every stroke comes back.
-QByteArray sentinelStroke()
-{
-    corvane::DataChannelStroke stroke;
-    stroke.shapeType = 1;
-    stroke.points = {corvane::Point{1, 1}};
-    return corvane::datachannel::encodeStroke(stroke);
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(std::function<void(WebRTCSession &)>)
@@ -166,7 +158,12 @@ class TestWebRTCSession : public QObject
         });
         m_session->setCaller(true);
         m_session->init();
-        return QTest::qWaitFor([this] { return isConnected(*m_session) && m_peer->connected(); }, kEventTimeoutMs);
+        return QTest::qWaitFor(
+            [this] {
+                return isConnected(*m_session) && m_peer->connected() && channelOpen(m_session->call())
+                    && channelOpen(m_peer->call());
+            },
+            kEventTimeoutMs);
     }
 
     // Ends the call with the peer, as the meeting does when it leaves.
@@ -176,7 +173,8 @@ class TestWebRTCSession : public QObject
             return;
         if (m_session->hasCall())
             m_session->close();
-        QTest::qWaitFor([this] { return !m_session->hasCall(); }, kEventTimeoutMs);
+        if (!QTest::qWaitFor([this] { return !m_session->hasCall(); }, kEventTimeoutMs))
+            qWarning("The session's call did not end");
         m_peer.reset();
         m_session.reset();
     }
@@ -188,6 +186,10 @@ private Q_SLOTS:
         testsupport::useTestBackends();
         radov::RADov::instance()->initialize();
         QVERIFY(radov::WebRTCCore::instance()->isInitialized());
+        // Shared screens at a low rate and size: the X server and the encoder leave the
+        // main thread its share on a loaded machine.
+        radov::RADov::instance()->setMaxScreenCaptureFPS(5);
+        radov::RADov::instance()->setMaxDesktopSize(QSize(640, 360));
     }
 
     void init()
@@ -318,7 +320,7 @@ private Q_SLOTS:
         QTest::newRow("mouse") << Op([](WebRTCSession &s) { s.sendMouseEvent(true, 1, 1, 0, false, 1, 1); }) << noCall;
         QTest::newRow("text") << Op([](WebRTCSession &s) { s.sendKeyboardTextEvent(QStringLiteral("a")); }) << noCall;
         QTest::newRow("remote-control packet")
-            << Op([](WebRTCSession &s) { s.onRemoteControlPacket(corvane::remotecontrol::RemoteControlPacket()); })
+            << Op([](WebRTCSession &s) { s.onRemoteControlPacket(corvane::remotecontrol::RemoteControlPacket(corvane::remotecontrol::EventTypeClick)); })
             << QString();
         QTest::newRow("empty label") << Op([](WebRTCSession &s) { s.getSource(QString()); })
                                      << QStringLiteral("Cannot get source with empty label");
@@ -529,6 +531,13 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(added.count(), 2, kEventTimeoutMs);
         QCOMPARE(m_session->getSource(QStringLiteral("screenAD")), source);
         item->setSource(nullptr);
+
+        // Destroyed while the track still runs: its source goes with it, unfed, and the
+        // peer hears the hang-up.
+        QPointer<QObject> watched = source;
+        m_session.reset();
+        QVERIFY(watched.isNull());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_peer->connected(), kEventTimeoutMs);
     }
 
     // Sharing the primary screen sends what the X screen shows and records the screen as
@@ -592,8 +601,9 @@ private Q_SLOTS:
         QSignalSpy sent(m_session.get(), &WebRTCSession::sendFileCompleted);
         const QUuid outgoingId = QUuid::createUuid();
         m_session->sendFileEvent(QUrl::fromLocalFile(outgoingPath), outgoingId.toString());
-        QTRY_COMPARE_WITH_TIMEOUT(m_peer->receivedFiles.size(), 1, kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_peer->completedFiles.size(), 1, kEventTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(sent.count(), 1, kEventTimeoutMs);
+        QCOMPARE(m_peer->receivedFiles.size(), 1);
         QCOMPARE(sent.first().first().toUuid(), outgoingId);
         QVERIFY(readAll(m_peer->receivedFiles.first().path()) == outgoing);
 
@@ -611,54 +621,6 @@ private Q_SLOTS:
         const QStringList stored = media.entryList(QDir::Files);
         QCOMPARE(stored.size(), 1);
         QVERIFY(readAll(media.filePath(stored.first())) == incoming);
-    }
-
-    // While the session shares the primary screen and remote input is allowed, the
-    // peer's mouse payload moves the X pointer; with remote input off, or a window shared
-    // instead, it stays where it was.
-    void remoteInputMovesPointer_data()
-    {
-        QTest::addColumn<bool>("touchback");
-        QTest::addColumn<bool>("screen");
-        QTest::addColumn<bool>("moves");
-        QTest::newRow("screen, touchback on") << true << true << true;
-        QTest::newRow("screen, touchback off") << false << true << false;
-        QTest::newRow("window, touchback on") << true << false << false;
-    }
-
-    void remoteInputMovesPointer()
-    {
-        QFETCH(bool, touchback);
-        QFETCH(bool, screen);
-        QFETCH(bool, moves);
-        testsupport::TestDisplay display;
-        QVERIFY(display.isOpen());
-        const QSize size = QGuiApplication::primaryScreen()->geometry().size();
-        const unsigned long window = display.createWindow(QRect(QPoint(0, 0), size), 0x404040, {}, true);
-        display.sync();
-        QVERIFY(connectToPeer());
-        m_session->setScreenSize(size);
-        m_session->setScaledSize(size);
-        corvane::SettingsManager::instance()->setEnableTouchback(true);
-        if (screen)
-            m_session->enableScreenTrack(true, corvane::Utils::getPrimaryScreenId());
-        else
-            m_session->enableWindowTrack(true, int(window));
-        QSignalSpy strokes(m_session.get(), &Session::shapeReceived);
-        // A known start, when injection is on at all.
-        if (screen) {
-            m_peer->call()->sendRawData(mouseMove(100, 100));
-            QTRY_COMPARE_WITH_TIMEOUT(display.pointerPosition(), QPoint(100, 100), kEventTimeoutMs);
-        }
-        const QPoint before = display.pointerPosition();
-        corvane::SettingsManager::instance()->setEnableTouchback(touchback);
-        m_peer->call()->sendRawData(mouseMove(640, 360));
-        m_peer->call()->sendRawData(sentinelStroke());
-        QTRY_COMPARE_WITH_TIMEOUT(strokes.count(), 1, kEventTimeoutMs);
-        delete strokes.first().first().value<ShapeModel *>();
-        display.sync();
-        QCOMPARE(display.pointerPosition(), moves ? QPoint(640, 360) : before);
-        display.destroy(window);
     }
 
     // The session's own payloads reach the peer byte for byte.

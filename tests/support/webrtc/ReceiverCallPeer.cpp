@@ -172,6 +172,8 @@ ReceiverCallPeer::ReceiverCallPeer(const QString &uid, const QString &clientUid,
             receivedFiles << url;
             Q_EMIT fileReceived(url);
         });
+        connect(m_call.data(), &radov::Call::receiveFileCompleted, this,
+                [this](const QUuid &fileId) { completedFiles << fileId; });
         connect(m_call.data(), &radov::Call::sendFileCompleted, this, [this](const QUuid &fileId) {
             sentFiles << fileId;
             Q_EMIT fileSent(fileId);

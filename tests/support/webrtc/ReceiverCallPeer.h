@@ -71,7 +71,9 @@ public:
     // Files: offered ones are accepted into the folder; sendFile offers one.
     void setDownloadPath(const QString &path);
     QUuid sendFile(const QString &path);
+    // Files whose transfer began (where each is written), and those received whole.
     QList<QUrl> receivedFiles;
+    QList<QUuid> completedFiles;
     QList<QUuid> sentFiles;
 
     void hangUp();
