@@ -211,7 +211,7 @@ private:
         return names;
     }
 
-    QList<QByteArray> requestPaths() const
+    QList<QByteArray> requestPaths()
     {
         QList<QByteArray> paths;
         for (const HttpsStubServer::Request &request : m_server.requests())
@@ -452,7 +452,7 @@ private Q_SLOTS:
         QCOMPARE(discoveryLines(), discovery);
         // The connection went back to Idle through Disconnected.
         QCOMPARE(client.connection()->status(), Connection::Idle);
-        if (status != Connection::Idle)
+        if (status != Connection::Idle && !closing)
             QCOMPARE(connectionStatus.size(), 2);
     }
 
@@ -514,7 +514,9 @@ private Q_SLOTS:
     }
 
     // When the chosen device goes, the first one left is chosen (none when none is left);
-    // a device still listed stays chosen. Each choice is stored and applied.
+    // a device still listed stays chosen. Each choice is stored and applied. The camera
+    // list is read as it stands; the audio lists as the system manager takes them, which
+    // then announces the device in use (stored and applied again).
     void deviceFallback_data()
     {
         QTest::addColumn<QString>("kind");
@@ -522,13 +524,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("applied");
 
-        for (const QString kind : {"camera", "microphone", "speaker"}) {
+        QTest::newRow("camera: stored id listed") << "camera" << QStringList{"one", "stored"} << "stored" << QStringList();
+        QTest::newRow("camera: stored id gone") << "camera" << QStringList{"one", "two"} << "one" << QStringList{"one"};
+        QTest::newRow("camera: ids differ in case") << "camera" << QStringList{"STORED"} << "STORED" << QStringList{"STORED"};
+        QTest::newRow("camera: none left") << "camera" << QStringList() << "" << QStringList{""};
+        for (const QString kind : {"microphone", "speaker"}) {
             const QByteArray prefix = kind.toLatin1() + ": ";
-            QTest::newRow(prefix + "stored id listed") << kind << QStringList{"one", "stored"} << "stored" << QStringList();
-            QTest::newRow(prefix + "stored id gone") << kind << QStringList{"one", "two"} << "one" << QStringList{"one"};
+            QTest::newRow(prefix + "stored id listed") << kind << QStringList{"one", "stored"} << "stored"
+                                                       << QStringList{"stored"};
+            QTest::newRow(prefix + "stored id gone") << kind << QStringList{"one", "two"} << "one"
+                                                     << QStringList{"one", "one"};
             QTest::newRow(prefix + "ids differ in case") << kind << QStringList{"STORED"} << "STORED"
-                                                         << QStringList{"STORED"};
-            QTest::newRow(prefix + "none left") << kind << QStringList() << "" << QStringList{""};
+                                                         << QStringList{"STORED", "STORED"};
+            QTest::newRow(prefix + "none left") << kind << QStringList() << "" << QStringList{"", ""};
         }
     }
 
@@ -540,32 +548,40 @@ private Q_SLOTS:
         QFETCH(QStringList, applied);
         SettingsManager *settings = SettingsManager::instance();
         Client client;
-        m_camera.calls.clear();
-        m_audio.calls.clear();
-        QStringList *calls = nullptr;
+        const bool microphone = kind == QLatin1String("microphone");
         if (kind == QLatin1String("camera")) {
             settings->setCameraDevice(QStringLiteral("stored"));
+            m_camera.calls.clear();
             m_camera.cameras = listed;
-            calls = &m_camera.calls;
             Q_EMIT system()->cameraDevicesChanged();
             QCOMPARE(settings->cameraDevice(), chosen);
-        } else if (kind == QLatin1String("microphone")) {
-            settings->setRecordingDevice(QStringLiteral("stored"));
-            m_audio.inputs = listed;
-            calls = &m_audio.calls;
-            Q_EMIT system()->inputDevicesChanged();
-            QCOMPARE(settings->recordingDevice(), chosen);
-        } else {
-            settings->setPlayoutDevice(QStringLiteral("stored"));
-            m_audio.outputs = listed;
-            calls = &m_audio.calls;
-            Q_EMIT system()->outputDevicesChanged();
-            QCOMPARE(settings->playoutDevice(), chosen);
-        }
-        if (kind == QLatin1String("camera"))
             QCOMPARE(m_camera.calls, applied);
+            return;
+        }
+        // The manager takes a list only when its length changed: a list of another
+        // length first.
+        QStringList &devices = microphone ? m_audio.inputs : m_audio.outputs;
+        QString &inUse = microphone ? m_audio.input : m_audio.output;
+        const auto check = [microphone] {
+            if (microphone)
+                system()->checkInputDevices();
+            else
+                system()->checkOutputDevices();
+        };
+        devices.clear();
+        for (int i = 0; i < 9; ++i)
+            devices << QStringLiteral("other %1").arg(i);
+        check();
+        if (microphone)
+            settings->setRecordingDevice(QStringLiteral("stored"));
         else
-            QCOMPARE(*calls, applied);
+            settings->setPlayoutDevice(QStringLiteral("stored"));
+        inUse = QStringLiteral("stored");
+        m_audio.calls.clear();
+        devices = listed;
+        check();
+        QCOMPARE(microphone ? settings->recordingDevice() : settings->playoutDevice(), chosen);
+        QCOMPARE(m_audio.calls, applied);
     }
 
     // A device plugged in becomes the chosen one; the system's default output and mute

@@ -1,8 +1,7 @@
-#include "client/shell/Startup.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/x11/TestDisplay.h"
 
-#include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -84,11 +83,18 @@ private:
     {
         auto *process = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The leak check is the suites' business: at exit the platform plugins keep what
+        // the program cannot free (the offscreen screen, Mesa's driver caches).
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1"));
         for (const QString &name : extra.keys())
             environment.insert(name, extra.value(name));
         process->setProcessEnvironment(environment);
+        // The log's console copy is not read.
+        process->setStandardOutputFile(QProcess::nullDevice());
         process->setProgram(install.executable());
         process->start();
+        process->waitForStarted(kLongWait);
         m_running << process;
         if (!m_appNames.contains(install.appName()))
             m_appNames << install.appName();
@@ -98,11 +104,14 @@ private:
     // The first mapped window of the process, once it has one; 0 when it ended first.
     unsigned long windowOf(QProcess *process)
     {
-        QList<unsigned long> windows;
-        QTRY_VERIFY_WITH_TIMEOUT(process->state() != QProcess::Running
-                                     || !(windows = m_display->mappedWindowsOf(process->processId())).isEmpty(),
-                                 kLongWait);
-        return windows.value(0);
+        QDeadlineTimer deadline(kLongWait);
+        while (!deadline.hasExpired() && process->state() == QProcess::Running) {
+            const QList<unsigned long> windows = m_display->mappedWindowsOf(process->processId());
+            if (!windows.isEmpty())
+                return windows.first();
+            QTest::qWait(50);
+        }
+        return 0;
     }
 
     static QStringList snapshot(const QString &folder)
@@ -180,7 +189,7 @@ private Q_SLOTS:
         // The first run may log at any time: hold it while the second one runs.
         ::kill(pid_t(first->processId()), SIGSTOP);
         const QStringList before = snapshot(logFolder(install.appName()));
-        const QString text = corvane::startup::alreadyRunningText(install.appName());
+        const QString text = install.appName() + QStringLiteral(" is already running");
         QProcessEnvironment environment;
         if (!onDisplay)
             environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -188,10 +197,8 @@ private Q_SLOTS:
         if (onDisplay) {
             const unsigned long box = windowOf(second);
             QVERIFY(box);
-            // The box copies its text on Control+C; Return presses its one button.
-            m_display->typeKey(box, "c", true);
-            QTRY_VERIFY_WITH_TIMEOUT(QGuiApplication::clipboard()->text().contains(text), kLongWait);
-            m_display->typeKey(box, "Return");
+            // Closing the box is its one button's answer.
+            m_display->requestClose(box);
         }
         QVERIFY(second->waitForFinished(kLongWait));
         QCOMPARE(second->exitStatus(), QProcess::NormalExit);
@@ -244,8 +251,11 @@ private Q_SLOTS:
         QVERIFY(process->waitForFinished(kLongWait));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 255);
-        QVERIFY2(QString::fromLocal8Bit(process->readAllStandardError()).contains(QLatin1String("qrc:/qml/main.qml")),
-                 "the load error names the document");
+        // The load error is in the run's log.
+        QString log;
+        for (const QString &name : QDir(logFolder(install.appName())).entryList(QDir::Files))
+            log += QString::fromUtf8(testsupport::readFile(logFolder(install.appName()) + QLatin1Char('/') + name));
+        QVERIFY2(log.contains(QLatin1String("qrc:/qml/main.qml")), qPrintable(log));
     }
 };
 

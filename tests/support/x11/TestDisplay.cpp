@@ -7,7 +7,6 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/XTest.h>
 #include <X11/extensions/Xrandr.h>
 
 namespace testsupport {
@@ -167,20 +166,6 @@ void TestDisplay::requestClose(unsigned long window)
     event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
     event.xclient.data.l[1] = CurrentTime;
     XSendEvent(m_display, window, False, NoEventMask, &event);
-    XSync(m_display, False);
-}
-
-void TestDisplay::typeKey(unsigned long window, const char *keySymbol, bool control)
-{
-    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
-    const KeyCode key = XKeysymToKeycode(m_display, XStringToKeysym(keySymbol));
-    const KeyCode controlKey = XKeysymToKeycode(m_display, XStringToKeysym("Control_L"));
-    if (control)
-        XTestFakeKeyEvent(m_display, controlKey, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, key, True, CurrentTime);
-    XTestFakeKeyEvent(m_display, key, False, CurrentTime);
-    if (control)
-        XTestFakeKeyEvent(m_display, controlKey, False, CurrentTime);
     XSync(m_display, False);
 }
 

@@ -61,9 +61,6 @@ public:
     // Asks the window's client to close it, as a window manager's close button does
     // (WM_DELETE_WINDOW).
     void requestClose(unsigned long window);
-    // Gives the window the keyboard focus, then types the key (an X key symbol name,
-    // "Return", "c") through XTEST, with Control held when asked.
-    void typeKey(unsigned long window, const char *keySymbol, bool control = false);
 
     // Selects the window's motion, press and release events; takePointerEvents() returns
     // those received since the last call, oldest first.
