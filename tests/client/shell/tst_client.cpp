@@ -11,13 +11,12 @@
 #include "client/shell/Client.h"
 #include "client/shell/QmlTypes.h"
 #include "client/shell/Startup.h"
-#include "client/system/LocalAudioInterface.h"
-#include "client/system/LocalCameraInterface.h"
 #include "client/system/SystemManager.h"
 #include "platform/reachability/Backend.h"
 #include "radov/src/RADov.h"
 #include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/client/system/FakeDevices.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
@@ -51,6 +50,8 @@ using corvane::client::Connection;
 using corvane::kuanalytics::KUAnalyticsEvent;
 using testsupport::HttpsStubServer;
 using testsupport::SignalJournal;
+using systemtest::FakeAudio;
+using systemtest::FakeCamera;
 
 namespace {
 
@@ -108,54 +109,6 @@ QString eventName(KUAnalyticsEvent::KUEvent event)
 {
     return KUAnalyticsEvent::toString(event);
 }
-
-// The sessions layer's camera as the system manager sees it; records every start.
-class FakeCamera : public corvane::LocalCameraInterface
-{
-public:
-    QStringList cameraDevices() const override { return cameras; }
-    QString cameraDevice() const override { return camera; }
-    void start(const QString &name) override
-    {
-        calls << name;
-        if (cameras.contains(name))
-            camera = name;
-    }
-    void stop() override {}
-    void enableCamera(bool) override {}
-
-    QStringList cameras;
-    QString camera;
-    QStringList calls;
-};
-
-// The sessions layer's audio object; records every selection.
-class FakeAudio : public corvane::LocalAudioInterface
-{
-public:
-    QStringList inputDevices() const override { return inputs; }
-    QStringList outputDevices() const override { return outputs; }
-    QString inputDevice() const override { return input; }
-    QString outputDevice() const override { return output; }
-    void setInputDevice(const QString &name) override
-    {
-        calls << name;
-        input = name;
-    }
-    void setOutputDevice(const QString &name) override
-    {
-        calls << name;
-        output = name;
-    }
-    void updateOutputDevice(const QString &deviceId) override { calls << QStringLiteral("default ") + deviceId; }
-    bool outputEnable() const override { return true; }
-
-    QStringList inputs;
-    QStringList outputs;
-    QString input;
-    QString output;
-    QStringList calls;
-};
 
 class FakeBackend : public platform::reachability::Backend
 {
@@ -549,6 +502,12 @@ private Q_SLOTS:
         SettingsManager *settings = SettingsManager::instance();
         Client client;
         const bool microphone = kind == QLatin1String("microphone");
+        // As the fakes write the selections down.
+        const QString call = kind == QLatin1String("camera") ? QStringLiteral("start ")
+            : microphone                                     ? QStringLiteral("input ")
+                                                             : QStringLiteral("output ");
+        for (QString &device : applied)
+            device.prepend(call);
         if (kind == QLatin1String("camera")) {
             settings->setCameraDevice(QStringLiteral("stored"));
             m_camera.calls.clear();
@@ -597,7 +556,7 @@ private Q_SLOTS:
         QCOMPARE(settings->playoutDevice(), QStringLiteral("headset"));
 
         Q_EMIT system()->defaultOutputDeviceChanged(QStringLiteral("hdmi"), false);
-        QCOMPARE(m_audio.calls, (QStringList{"headset mic", "headset", "default hdmi"}));
+        QCOMPARE(m_audio.calls, (QStringList{"input headset mic", "output headset", "default hdmi"}));
         QVERIFY(!client.connection()->localOutputEnabled());
         Q_EMIT system()->systemAudioChanged(0.5f, false);
         QVERIFY(client.connection()->localOutputEnabled());
