@@ -627,6 +627,7 @@ int startupChild(const QString &resources)
     platform::foundation::setResourcePathOverride(resources);
     QElapsedTimer timer;
     timer.start();
+    corvane::startup::setApplicationNames();
     corvane::startup::initialiseProcess();
     const qint64 elapsed = timer.nsecsElapsed();
     std::fprintf(stderr, "STARTUP_US %lld\n", elapsed / 1000);

@@ -5,6 +5,9 @@
 #include "client/config/Globals.h"
 
 #include <QCoreApplication>
+#include <QSharedMemory>
+
+#include <unistd.h>
 
 // Q_INIT_RESOURCE must be used outside any namespace; calling it also keeps the key
 // material in every program that links this library.
@@ -48,12 +51,35 @@ QString apiPassPhrase()
     return fromEnvironment(kApiPassPhraseEnv, stored);
 }
 
+void setApplicationNames()
+{
+    AppConfigurationManager *config = AppConfigurationManager::instance();
+    QCoreApplication::setApplicationName(config->appName());
+    QCoreApplication::setOrganizationName(config->organization());
+}
+
+bool claimSingleInstance(const QString &applicationName)
+{
+    // Segments are per machine: with the user id in the key, one user's run never
+    // blocks another's.
+    static QSharedMemory runningChecker;
+    runningChecker.setKey(applicationName + QLatin1Char('-') + QString::number(::getuid()));
+    // Attaching and detaching again removes a block whose last holder died (nobody
+    // attached any more); a block a running process holds survives.
+    if (runningChecker.attach(QSharedMemory::ReadWrite))
+        runningChecker.detach();
+    return runningChecker.create(1, QSharedMemory::ReadWrite);
+}
+
+QString alreadyRunningText(const QString &applicationName)
+{
+    return applicationName + QStringLiteral(" is already running");
+}
+
 void initialiseProcess()
 {
     initCertificateResources();
     AppConfigurationManager *config = AppConfigurationManager::instance();
-    QCoreApplication::setApplicationName(config->appName());
-    QCoreApplication::setOrganizationName(config->organization());
 
     Globals *globals = Globals::instance();
     globals->setLocalSSLConfig(localTlsFiles());

@@ -23,10 +23,23 @@ QPair<QString, QString> apiClientFiles();
 // built-in one. Needs the store to be loaded.
 QString apiPassPhrase();
 
-// The start-up steps between the application object and the user interface: names
-// from the build configuration, the process globals and logging, the local TLS pair,
-// the machine settings store, the API client certificate, the application version, the
-// log header, and the analytics manager as the translations' LanguageAnalytics.
+// Application and organisation names from the build configuration. Writes nothing to
+// disk: the single-instance check follows it, before any file of the run is touched.
+void setApplicationNames();
+
+// Claims the run for this application name and user: false while another process of
+// the same name and user holds it. The claim is a one-byte System V shared-memory
+// block (mode 0600), held until the process ends; a block left behind by a process
+// that died is cleared first. Once per process.
+bool claimSingleInstance(const QString &applicationName);
+
+// The alert text of a second start.
+QString alreadyRunningText(const QString &applicationName);
+
+// The start-up steps after the single-instance check: the process globals and logging,
+// the local TLS pair, the machine settings store, the API client certificate, the
+// application version, the log header, and the analytics manager as the translations'
+// LanguageAnalytics.
 void initialiseProcess();
 
 } // namespace corvane::startup

@@ -1,36 +1,91 @@
-#include "client/analytics/AnalyticsManager.h"
-#include "client/sessions/Session.h"
+#include "client/shell/QmlTypes.h"
 #include "client/shell/Startup.h"
 #include "qml/QmlResources.h"
-#include "whiteboard/canvas/WhiteBoardManager.h"
 
-#include <QGuiApplication>
+#include <QAbstractSocket>
+#include <QApplication>
+#include <QDebug>
+#include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSurfaceFormat>
 #include <QUrl>
+#include <QtWebEngine>
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// The web engine's sandbox refuses to run as root.
+void allowWebEngineAsRoot()
+{
+    if (::geteuid() != 0)
+        return;
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    if (flags.contains("--no-sandbox"))
+        return;
+    if (!flags.isEmpty())
+        flags.append(' ');
+    flags.append("--no-sandbox");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+}
+
+// Without a screen a user sees, nobody could dismiss a box: the text goes to standard
+// error instead.
+bool hasDisplay()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+}
+
+void alertAlreadyRunning(const QString &applicationName)
+{
+    qDebug() << "Velmora is running. You can not have two instance of ";
+    const QString text = corvane::startup::alreadyRunningText(applicationName);
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        return;
+    }
+    QMessageBox box(QMessageBox::Warning, applicationName, text, QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    // Qt 5 draws Qt Quick with OpenGL by default; the web engine shares its context.
+    QSurfaceFormat format;
+    format.setProfile(QSurfaceFormat::CompatibilityProfile);
+    QSurfaceFormat::setDefaultFormat(format);
+    allowWebEngineAsRoot();
+    QtWebEngine::initialize();
+
+    QApplication app(argc, argv);
+    corvane::startup::setApplicationNames();
+    // Before the globals: a second start must leave the first one's files alone.
+    if (!corvane::startup::claimSingleInstance(QCoreApplication::applicationName())) {
+        alertAlreadyRunning(QCoreApplication::applicationName());
+        return -1;
+    }
+
     // The annotation overlay is a transparent window: every window gets an alpha channel,
     // which can only be chosen before the first one exists.
     QQuickWindow::setDefaultAlphaBuffer(true);
-    QGuiApplication app(argc, argv);
-    // Build configuration and names, globals and logging, key material, machine store,
-    // version and log header. The single-instance check comes with the application shell.
     corvane::startup::initialiseProcess();
+    qDebug() << "Initializing engine";
 
-    corvane::qml::initResources();
-    // The enumerations the documents read (Session.TeacherStatusActive,
-    // WhiteBoardManager.ToolNone), the canvas type "Whiteboard" and the singleton
-    // "Analytics", before the first document is loaded.
-    corvane::registerSessionQmlTypes();
-    corvane::registerWhiteboardQmlTypes();
-    corvane::client::registerAnalyticsQmlTypes();
     QQmlApplicationEngine engine;
+    qRegisterMetaType<QAbstractSocket::SocketError>();
+    corvane::qml::initResources();
+    corvane::startup::registerQmlTypes();
     // The component library is the module "CustomComponents" under qrc:/CustomComponents.
+    engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
     if (engine.rootObjects().isEmpty())
-        return 1;
+        return -1;
     return app.exec();
 }

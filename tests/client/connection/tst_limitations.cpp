@@ -13,6 +13,7 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -60,7 +61,17 @@ class TestLimitations : public QObject
 {
     Q_OBJECT
 
+    // A Client makes the data folders and starts crash reporting there.
+    QTemporaryDir m_home;
+
 private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        configtest::usePrivateLocations(m_home.path());
+    }
+
     void initialValues()
     {
         Limitations limitations;

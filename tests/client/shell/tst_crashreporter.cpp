@@ -61,6 +61,7 @@ Q_NEVER_INLINE void crashHere(const QString &kind)
 void startServices(const QString &resources)
 {
     platform::foundation::setResourcePathOverride(resources);
+    corvane::startup::setApplicationNames();
     corvane::startup::initialiseProcess();
 }
 

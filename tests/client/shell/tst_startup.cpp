@@ -35,6 +35,7 @@ void report(const char *name, const QString &value)
 int scenarioStart(const QStringList &arguments)
 {
     platform::foundation::setResourcePathOverride(arguments.value(0));
+    corvane::startup::setApplicationNames();
     corvane::startup::initialiseProcess();
     corvane::AppConfigurationManager *config = corvane::AppConfigurationManager::instance();
     for (const QString &setting : arguments.mid(1)) {

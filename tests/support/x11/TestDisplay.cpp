@@ -124,6 +124,51 @@ void TestDisplay::sync()
     XSync(m_display, False);
 }
 
+QList<unsigned long> TestDisplay::mappedWindowsOf(qint64 pid)
+{
+    QList<unsigned long> found;
+    Window root = None;
+    Window parent = None;
+    Window *children = nullptr;
+    unsigned int count = 0;
+    if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
+        return found;
+    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
+    for (unsigned int i = 0; i < count; ++i) {
+        XWindowAttributes attributes = {};
+        if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
+            continue;
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0;
+        unsigned long remaining = 0;
+        unsigned char *data = nullptr;
+        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
+                               &remaining, &data) == Success
+            && data) {
+            if (format == 32 && items == 1 && qint64(*reinterpret_cast<unsigned long *>(data)) == pid)
+                found << children[i];
+            XFree(data);
+        }
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+void TestDisplay::requestClose(unsigned long window)
+{
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(m_display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(XInternAtom(m_display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(m_display, window, False, NoEventMask, &event);
+    XSync(m_display, False);
+}
+
 void TestDisplay::watchPointer(unsigned long window)
 {
     XSelectInput(m_display, window, PointerMotionMask | ButtonPressMask | ButtonReleaseMask);

@@ -56,6 +56,12 @@ public:
 
     void sync();
 
+    // The mapped top-level windows (children of the root) whose _NET_WM_PID is pid.
+    QList<unsigned long> mappedWindowsOf(qint64 pid);
+    // Asks the window's client to close it, as a window manager's close button does
+    // (WM_DELETE_WINDOW).
+    void requestClose(unsigned long window);
+
     // Selects the window's motion, press and release events; takePointerEvents() returns
     // those received since the last call, oldest first.
     void watchPointer(unsigned long window);

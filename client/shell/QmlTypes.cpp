@@ -1,0 +1,87 @@
+#include "client/shell/QmlTypes.h"
+
+#include "avcore/KUQTSurfaceItem.h"
+#include "client/analytics/AnalyticsManager.h"
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/FeatureFlagsManager.h"
+#include "client/config/SettingsManager.h"
+#include "client/config/ThemeManager.h"
+#include "client/config/TranslationsManager.h"
+#include "client/connection/Connection.h"
+#include "client/media/Media.h"
+#include "client/network/DiscoveryManager.h"
+#include "client/network/ReceiverModel.h"
+#include "client/network/proxy/ProxyUtils.h"
+#include "client/screen/Utils.h"
+#include "client/sessions/Session.h"
+#include "client/sessions/control/RemoteControlController.h"
+#include "client/sessions/control/RemoteControlManager.h"
+#include "client/shell/Client.h"
+#include "client/shell/VersionManager.h"
+#include "client/system/SystemManager.h"
+#include "radov/src/CaptureSource.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
+#include "whiteboard/canvas/WhiteboardCanvas.h"
+
+#include <QQmlEngine>
+
+namespace corvane::startup {
+
+namespace {
+
+const char kUri[] = "Corvane";
+
+template<typename T>
+void uncreatable(const char *name, const char *reason)
+{
+    qmlRegisterUncreatableType<T>(kUri, 1, 0, name, QString::fromLatin1(reason));
+}
+
+} // namespace
+
+QObject *instanceOfScaler(QQmlEngine *, QJSEngine *)
+{
+    return new Utils();
+}
+
+QObject *instanceOfTranslator(QQmlEngine *engine, QJSEngine *)
+{
+    return new TranslationsManager(engine);
+}
+
+void registerQmlTypes()
+{
+    qmlRegisterSingletonType<Utils>("Screen", 1, 0, "Utils", &instanceOfScaler);
+    qmlRegisterSingletonType<Client>(kUri, 1, 0, "Client", &Client::qmlInstance);
+    qmlRegisterSingletonType<TranslationsManager>(kUri, 1, 0, "TranslatorManager", &instanceOfTranslator);
+    qmlRegisterSingletonType<client::AnalyticsManager>(kUri, 1, 0, "Analytics",
+                                                       &client::AnalyticsManager::instanceOfAnalytics);
+    qmlRegisterSingletonType<theme::ThemeManager>(kUri, 1, 0, "ThemeManager",
+                                                  &theme::ThemeManager::instanceOfThemeManager);
+
+    // "Meeting", "AttendeesFilterProxyModel" and "TeacherFilterProxyModel" come with
+    // the meeting model, which registers them in this order between "RemoteControl
+    // Controller" and "WhiteBoardManager".
+    uncreatable<client::Connection>("Connection", "Connection is owned by Client");
+    uncreatable<SettingsManager>("SettingsManager", "SettingsManager is owned by Client");
+    uncreatable<VersionManager>("VersionManager", "VersionManager is owned by Client");
+    uncreatable<SystemManager>("SystemManager", "SystemManager is owned by Client");
+    uncreatable<remotecontrol::RemoteControlManager>("RemoteControlManager",
+                                                     "RemoteControlManager is owned by Connection");
+    uncreatable<remotecontrol::RemoteControlController>("RemoteControlController",
+                                                        "RemoteControlController is owned by Connection");
+    uncreatable<AppConfigurationManager>("AppConfigurationManager", "AppConfigurationManager is owned by Client");
+    uncreatable<Session>("Session", "Session is owned by Meeting");
+    uncreatable<WhiteBoardManager>("WhiteBoardManager", "WhiteBoardManager is owned by Meeting");
+    uncreatable<media::Media>("Media", "Uncreatable Type Media");
+    uncreatable<ProxyUtils>("ProxyUtils", "");
+    uncreatable<radov::CaptureSource>("CaptureSource", "CaptureSource is owned by SourceManager");
+    uncreatable<client::discovery::DiscoveryManager>("DiscoveryManager", "DiscoveryManager is owned by Client");
+    uncreatable<client::discovery::ReceiverModel>("ReceiverModel", "ReceiverModel is owned by DiscoveryManager");
+    uncreatable<FeatureFlagsManager>("FeatureFlagsManager", "FeatureFlagsManager is owned by Receiver");
+
+    qmlRegisterType<WhiteboardCanvas>(kUri, 1, 0, "Whiteboard");
+    qmlRegisterType<avcore::KUQTSurfaceItem>("AVCore", 1, 0, "KUQTSurfaceItem");
+}
+
+} // namespace corvane::startup

@@ -1,0 +1,263 @@
+#include "tests/support/TestPaths.h"
+#include "tests/support/x11/TestDisplay.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include <signal.h>
+#include <unistd.h>
+
+// The program itself, started the way a user starts it, under the test's X server:
+// each run has a build configuration of its own (an "assets" folder beside a link to
+// the executable) and all runs share a private home, data folder and temporary folder.
+
+namespace {
+
+constexpr int kLongWait = 120000;
+const QString kOrganization = QStringLiteral("Velmora Tests");
+
+// A copy of the program whose configuration names it appName.
+class Install
+{
+public:
+    Install(const QString &program, const QString &appName)
+        : m_appName(appName)
+    {
+        m_executable = m_dir.filePath(QStringLiteral("velmora"));
+        // A hard link keeps the executable's folder (where the assets are looked for)
+        // without copying the program.
+        if (::link(QFile::encodeName(program).constData(), QFile::encodeName(m_executable).constData()) != 0)
+            QFile::copy(program, m_executable);
+        QDir(m_dir.path()).mkdir(QStringLiteral("assets"));
+        const QByteArray config = "{\"app\": {\"appName\": \"" + appName.toUtf8() + "\", \"organization\": \""
+            + kOrganization.toUtf8() + "\", \"versionName\": \"1.2.3\", \"buildNumber\": \"45\"}}";
+        testsupport::writeFile(m_dir.filePath(QStringLiteral("assets/config.json")), config);
+        QFile::copy(testsupport::sourceFile("assets/featureFlags.json"),
+                    m_dir.filePath(QStringLiteral("assets/featureFlags.json")));
+    }
+
+    bool isValid() const { return QFileInfo(m_executable).isExecutable(); }
+    QString executable() const { return m_executable; }
+    QString appName() const { return m_appName; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_executable;
+    QString m_appName;
+};
+
+} // namespace
+
+class TestProgram : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<testsupport::TestDisplay> m_display;
+    QList<QProcess *> m_running;
+    QStringList m_appNames;
+
+    // Unique per test run: other runs on this machine may start the program too.
+    QString appName(const QString &letter) const
+    {
+        return QStringLiteral("Program Test %1 %2").arg(QCoreApplication::applicationPid()).arg(letter);
+    }
+
+    QString logFolder(const QString &appName) const
+    {
+        return m_home.filePath(QStringLiteral("data/VelmoraTests/") + QString(appName).remove(QLatin1Char(' '))
+                               + QStringLiteral("/log"));
+    }
+
+    QProcess *start(const Install &install, const QProcessEnvironment &extra = {})
+    {
+        auto *process = new QProcess(this);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The leak check is the suites' business: at exit the platform plugins keep what
+        // the program cannot free (the offscreen screen, Mesa's driver caches).
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1"));
+        for (const QString &name : extra.keys())
+            environment.insert(name, extra.value(name));
+        process->setProcessEnvironment(environment);
+        // The log's console copy is not read.
+        process->setStandardOutputFile(QProcess::nullDevice());
+        process->setProgram(install.executable());
+        process->start();
+        process->waitForStarted(kLongWait);
+        m_running << process;
+        if (!m_appNames.contains(install.appName()))
+            m_appNames << install.appName();
+        return process;
+    }
+
+    // The first mapped window of the process, once it has one; 0 when it ended first.
+    unsigned long windowOf(QProcess *process)
+    {
+        QDeadlineTimer deadline(kLongWait);
+        while (!deadline.hasExpired() && process->state() == QProcess::Running) {
+            const QList<unsigned long> windows = m_display->mappedWindowsOf(process->processId());
+            if (!windows.isEmpty())
+                return windows.first();
+            QTest::qWait(50);
+        }
+        return 0;
+    }
+
+    static QStringList snapshot(const QString &folder)
+    {
+        QStringList entries;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QFileInfo info(it.next());
+            entries << QStringLiteral("%1 %2 %3").arg(info.filePath()).arg(info.size()).arg(
+                info.lastModified().toMSecsSinceEpoch());
+        }
+        entries.sort();
+        return entries;
+    }
+
+    void stop(QProcess *process)
+    {
+        if (process->state() == QProcess::Running) {
+            process->kill();
+            process->waitForFinished(kLongWait);
+        }
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        // Inherited by every start: private settings, data and the single-instance key
+        // files (which live in the temporary folder).
+        QDir(m_home.path()).mkpath(QStringLiteral("tmp"));
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("data"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("cache"))));
+        qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
+        m_display = std::make_unique<testsupport::TestDisplay>();
+        QVERIFY(m_display->isOpen());
+    }
+
+    void cleanup()
+    {
+        for (QProcess *process : qAsConst(m_running)) {
+            stop(process);
+            delete process;
+        }
+        m_running.clear();
+        // A killed run leaves its block behind; the next start would clear it, and so
+        // does this, so that nothing of the test outlives it.
+        for (const QString &name : qAsConst(m_appNames)) {
+            QSharedMemory block(name + QLatin1Char('-') + QString::number(::getuid()));
+            if (block.attach())
+                block.detach();
+        }
+    }
+
+    // A second start of the same application shows the alert and ends with -1, writing
+    // nothing to the log folder; with no display to show it on, the text goes to
+    // standard error.
+    void secondStartIsRefused_data()
+    {
+        QTest::addColumn<bool>("onDisplay");
+        QTest::newRow("alert on the display") << true;
+        QTest::newRow("standard error without a display") << false;
+    }
+
+    void secondStartIsRefused()
+    {
+        QFETCH(bool, onDisplay);
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("A")));
+        QVERIFY(install.isValid());
+        QProcess *first = start(install);
+        QVERIFY(windowOf(first));
+        QTRY_VERIFY_WITH_TIMEOUT(!snapshot(logFolder(install.appName())).isEmpty(), kLongWait);
+
+        // The first run may log at any time: hold it while the second one runs.
+        ::kill(pid_t(first->processId()), SIGSTOP);
+        const QStringList before = snapshot(logFolder(install.appName()));
+        const QString text = install.appName() + QStringLiteral(" is already running");
+        QProcessEnvironment environment;
+        if (!onDisplay)
+            environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess *second = start(install, environment);
+        if (onDisplay) {
+            const unsigned long box = windowOf(second);
+            QVERIFY(box);
+            // Closing the box is its one button's answer.
+            m_display->requestClose(box);
+        }
+        QVERIFY(second->waitForFinished(kLongWait));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 255);
+        const QString errors = QString::fromLocal8Bit(second->readAllStandardError());
+        QCOMPARE(errors.contains(text), !onDisplay);
+        QCOMPARE(snapshot(logFolder(install.appName())), before);
+        ::kill(pid_t(first->processId()), SIGCONT);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // A run that died without releasing its block does not keep the next one out.
+    void startAfterKill()
+    {
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("A")));
+        QProcess *first = start(install);
+        QVERIFY(windowOf(first));
+        first->kill();
+        QVERIFY(first->waitForFinished(kLongWait));
+        QProcess *next = start(install);
+        QVERIFY(windowOf(next));
+        QCOMPARE(next->state(), QProcess::Running);
+    }
+
+    // Editions of other names run side by side; closing the window closes the client,
+    // and the program ends normally.
+    void twoNamesSideBySide()
+    {
+        const Install a(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("A")));
+        const Install b(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("B")));
+        QProcess *first = start(a);
+        QProcess *second = start(b);
+        const unsigned long firstWindow = windowOf(first);
+        const unsigned long secondWindow = windowOf(second);
+        QVERIFY(firstWindow);
+        QVERIFY(secondWindow);
+
+        m_display->requestClose(secondWindow);
+        QVERIFY(second->waitForFinished(kLongWait));
+        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second->exitCode(), 0);
+        QCOMPARE(first->state(), QProcess::Running);
+    }
+
+    // A root document that does not load ends the program with -1 before any window.
+    void brokenMainDocument()
+    {
+        const Install install(QStringLiteral(VELMORA_BROKEN_PROGRAM), appName(QStringLiteral("Broken")));
+        QProcess *process = start(install);
+        QVERIFY(process->waitForFinished(kLongWait));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 255);
+        // The load error is in the run's log.
+        QString log;
+        for (const QString &name : QDir(logFolder(install.appName())).entryList(QDir::Files))
+            log += QString::fromUtf8(testsupport::readFile(logFolder(install.appName()) + QLatin1Char('/') + name));
+        QVERIFY2(log.contains(QLatin1String("qrc:/qml/main.qml")), qPrintable(log));
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "tst_program.moc"

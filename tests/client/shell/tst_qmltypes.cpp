@@ -1,0 +1,101 @@
+#include "client/shell/QmlTypes.h"
+#include "tests/support/PrivateHome.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QtTest>
+
+#include <memory>
+
+// The program's QML registrations as the documents meet them: an uncreatable type
+// refuses creation with its reason, the two items are made.
+
+class TestQmlTypes : public QObject
+{
+    Q_OBJECT
+
+private:
+    // The canvas keeps its settings and dump folder in the home.
+    testsupport::PrivateHome m_home;
+
+    static QString createAndReport(QQmlEngine *engine, const QByteArray &document, std::unique_ptr<QObject> *created)
+    {
+        QQmlComponent component(engine);
+        component.setData(document, QUrl(QStringLiteral("file:///types.qml")));
+        created->reset(component.create());
+        QStringList descriptions;
+        for (const QQmlError &error : component.errors())
+            descriptions << error.description();
+        return descriptions.join(QLatin1Char('\n'));
+    }
+
+private Q_SLOTS:
+    void initTestCase() { corvane::startup::registerQmlTypes(); }
+
+    void uncreatable_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("Connection") << "Connection" << "Connection is owned by Client";
+        QTest::newRow("SettingsManager") << "SettingsManager" << "SettingsManager is owned by Client";
+        QTest::newRow("VersionManager") << "VersionManager" << "VersionManager is owned by Client";
+        QTest::newRow("SystemManager") << "SystemManager" << "SystemManager is owned by Client";
+        QTest::newRow("RemoteControlManager") << "RemoteControlManager" << "RemoteControlManager is owned by Connection";
+        QTest::newRow("RemoteControlController") << "RemoteControlController"
+                                                 << "RemoteControlController is owned by Connection";
+        QTest::newRow("AppConfigurationManager") << "AppConfigurationManager"
+                                                 << "AppConfigurationManager is owned by Client";
+        QTest::newRow("Session") << "Session" << "Session is owned by Meeting";
+        QTest::newRow("WhiteBoardManager") << "WhiteBoardManager" << "WhiteBoardManager is owned by Meeting";
+        QTest::newRow("Media") << "Media" << "Uncreatable Type Media";
+        // Registered without a reason: QML gives its own words.
+        QTest::newRow("ProxyUtils") << "ProxyUtils" << "Element is not creatable.";
+        QTest::newRow("CaptureSource") << "CaptureSource" << "CaptureSource is owned by SourceManager";
+        QTest::newRow("DiscoveryManager") << "DiscoveryManager" << "DiscoveryManager is owned by Client";
+        QTest::newRow("ReceiverModel") << "ReceiverModel" << "ReceiverModel is owned by DiscoveryManager";
+        QTest::newRow("FeatureFlagsManager") << "FeatureFlagsManager" << "FeatureFlagsManager is owned by Receiver";
+    }
+
+    void uncreatable()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, reason);
+        QQmlEngine engine;
+        std::unique_ptr<QObject> created;
+        const QString errors =
+            createAndReport(&engine, "import QtQml 2.15\nimport Corvane 1.0\n" + type.toLatin1() + " {}\n", &created);
+        QVERIFY(!created);
+        QCOMPARE(errors, reason);
+    }
+
+    // The enumerations of uncreatable types stay readable.
+    void enumerations()
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> created;
+        const QString errors = createAndReport(&engine,
+                                               "import QtQml 2.15\nimport Corvane 1.0\n"
+                                               "QtObject { property int connected: Connection.Connected }\n",
+                                               &created);
+        QVERIFY2(created, qPrintable(errors));
+        QCOMPARE(created->property("connected").toInt(), 3);
+    }
+
+    void creatable()
+    {
+        QQmlEngine engine;
+        std::unique_ptr<QObject> created;
+        const QString errors = createAndReport(&engine,
+                                               "import QtQuick 2.15\nimport Corvane 1.0\nimport AVCore 1.0\n"
+                                               "Item { property Item board: Whiteboard {}\n"
+                                               "       property Item video: KUQTSurfaceItem {} }\n",
+                                               &created);
+        QVERIFY2(created, qPrintable(errors));
+        QCOMPARE(created->property("board").value<QQuickItem *>()->metaObject()->className(), "WhiteboardCanvas");
+        QCOMPARE(created->property("video").value<QQuickItem *>()->metaObject()->className(), "avcore::KUQTSurfaceItem");
+    }
+};
+
+QTEST_MAIN(TestQmlTypes)
+#include "tst_qmltypes.moc"
