@@ -7,7 +7,9 @@
 #include "client/config/Globals.h"
 #include "client/config/SettingsManager.h"
 #include "client/screen/Utils.h"
+#include "client/sessions/SourceManager.h"
 #include "client/sessions/WebRTCSession.h"
+#include "client/sessions/remotecontrol/RemoteControlPacket.h"
 #include "client/sessions/remoteinput/DataChannelMessage.h"
 #include "radov/src/Call.h"
 #include "radov/src/IceServers.h"
@@ -17,6 +19,7 @@
 #include "tests/support/MessageLog.h"
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/PrivateHome.h"
+#include "tests/support/SignalJournal.h"
 #include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
@@ -31,6 +34,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 using corvane::Session;
@@ -137,6 +141,8 @@ QByteArray sentinelStroke()
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::function<void(WebRTCSession &)>)
+
 class TestWebRTCSession : public QObject
 {
     Q_OBJECT
@@ -204,6 +210,208 @@ private Q_SLOTS:
         radov::RADov::instance()->deinititialize();
         testsupport::restoreDefaultBackends();
         testsupport::keepOpenGlDriversLoaded();
+    }
+
+    // The far end a session addresses by default: a lobby node names its receiver.
+    void destination_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<QString>("dst");
+        QTest::newRow("desktop") << node(QStringLiteral("u")) << kReceiver;
+        QTest::newRow("lobby with its receiver")
+            << QJsonObject{{"uid", "u"}, {"deviceType", "lobby"}, {"admin-receiver", "room-7"}} << "room-7";
+        QTest::newRow("lobby without") << QJsonObject{{"uid", "u"}, {"deviceType", "lobby"}} << QString();
+        QTest::newRow("lobby in capitals") << QJsonObject{{"uid", "u"}, {"deviceType", "Lobby"}} << kReceiver;
+    }
+
+    void destination()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(QString, dst);
+        WebRTCSession session(json);
+        QCOMPARE(session.src(), QStringLiteral("u"));
+        QCOMPARE(session.dst(), dst);
+        QVERIFY(!session.stats());
+        QCOMPARE(session.sharedScreenId(), -1);
+        // A callee waits for the far end's call-up.
+        session.init();
+        QVERIFY(!session.hasCall());
+        QVERIFY(messenger()->sent().isEmpty());
+    }
+
+    // The status follows the call's states, through the session's transition table;
+    // Disconnected lets the call go first.
+    void statusFollowsCall_data()
+    {
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("keepsCall");
+        QTest::newRow("created") << QList<int>{radov::Call::Created} << int(Session::SessionInitialized) << true;
+        QTest::newRow("connecting") << QList<int>{radov::Call::Connecting} << int(Session::SessionConnecting) << true;
+        QTest::newRow("connected") << QList<int>{radov::Call::Connected} << int(Session::SessionConnected) << true;
+        QTest::newRow("failed") << QList<int>{radov::Call::Connecting, radov::Call::Failed}
+                                << int(Session::SessionFailed) << true;
+        QTest::newRow("closed") << QList<int>{radov::Call::Connecting, radov::Call::Closed}
+                                << int(Session::SessionClosed) << true;
+        QTest::newRow("back to idle") << QList<int>{radov::Call::Created, radov::Call::Idle}
+                                      << int(Session::SessionIdle) << true;
+        QTest::newRow("disconnected") << QList<int>{radov::Call::Disconnecting, radov::Call::Disconnected}
+                                      << int(Session::SessionDisconnected) << false;
+    }
+
+    void statusFollowsCall()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(int, status);
+        QFETCH(bool, keepsCall);
+        QObject::disconnect(m_loop);
+        WebRTCSession session(node(kClient));
+        session.setCaller(true);
+        session.init();
+        QVERIFY(session.hasCall());
+        QCOMPARE(messenger()->sentSubjects(), QStringList{QStringLiteral("call-up")});
+        const QSharedPointer<radov::Call> call = session.call();
+        for (const int state : states)
+            call->setState(radov::Call::State(state));
+        QCOMPARE(int(session.status()), status);
+        QCOMPARE(session.hasCall(), keepsCall);
+        if (keepsCall) {
+            call->setState(radov::Call::Disconnected);
+            QVERIFY(!session.hasCall());
+        }
+    }
+
+    // A session without a call closes at once, through Disconnecting.
+    void closeWithoutCall_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::newRow("idle") << int(Session::SessionIdle);
+        QTest::newRow("connecting") << int(Session::SessionConnecting);
+    }
+
+    void closeWithoutCall()
+    {
+        QFETCH(int, from);
+        WebRTCSession session(node(kClient));
+        session.setStatus(Session::SessionStatus(from));
+        QList<int> seen;
+        connect(&session, &Session::statusChanged, this, [&] { seen << session.status(); });
+        session.close();
+        QCOMPARE(seen, (QList<int>{Session::SessionDisconnecting, Session::SessionDisconnected}));
+    }
+
+    // What each operation that needs the call does without one.
+    void withoutCall_data()
+    {
+        QTest::addColumn<std::function<void(WebRTCSession &)>>("operation");
+        QTest::addColumn<QString>("warning");
+        using Op = std::function<void(WebRTCSession &)>;
+        const QString notCreated = QStringLiteral("Call is not created.");
+        const QString noCall = QStringLiteral("The Call doesn't exist.");
+        QTest::newRow("screen track") << Op([](WebRTCSession &s) { s.enableScreenTrack(true, 0); }) << notCreated;
+        QTest::newRow("track list") << Op([](WebRTCSession &s) { s.enableTrack(QList<radov::TrackConfig>{}, true); })
+                                    << notCreated;
+        QTest::newRow("send file") << Op([](WebRTCSession &s) { s.sendFileEvent(QUrl(), QString()); }) << notCreated;
+        QTest::newRow("cancel file") << Op([](WebRTCSession &s) { s.cancelSendFile(QUuid()); }) << notCreated;
+        QTest::newRow("download path") << Op([](WebRTCSession &s) { s.setDownloadPath(QUrl()); }) << noCall;
+        QTest::newRow("download name") << Op([](WebRTCSession &s) { s.setDownloadName(QString()); }) << noCall;
+        QTest::newRow("mouse") << Op([](WebRTCSession &s) { s.sendMouseEvent(true, 1, 1, 0, false, 1, 1); }) << noCall;
+        QTest::newRow("text") << Op([](WebRTCSession &s) { s.sendKeyboardTextEvent(QStringLiteral("a")); }) << noCall;
+        QTest::newRow("remote-control packet")
+            << Op([](WebRTCSession &s) { s.onRemoteControlPacket(corvane::remotecontrol::RemoteControlPacket()); })
+            << QString();
+        QTest::newRow("empty label") << Op([](WebRTCSession &s) { s.getSource(QString()); })
+                                     << QStringLiteral("Cannot get source with empty label");
+        QTest::newRow("no sources") << Op([](WebRTCSession &s) { s.getSource(QStringLiteral("screen")); })
+                                    << QStringLiteral("Any source in the session");
+        QTest::newRow("stroke while not connected")
+            << Op([](WebRTCSession &s) { s.notifyShapeAdded(nullptr, 1.0, 1.0); })
+            << QStringLiteral("Session client-uid is not in the Connected state, current state: Session Idle");
+    }
+
+    void withoutCall()
+    {
+        QFETCH(std::function<void(WebRTCSession &)>, operation);
+        QFETCH(QString, warning);
+        WebRTCSession session(node(kClient));
+        MessageLog log;
+        log.start();
+        operation(session);
+        // The stroke warning alone has no signature in front.
+        const bool signed_ = !warning.startsWith(QLatin1String("Session "));
+        const QStringList warnings = signed_ ? MessageLog::withoutSignature(log.warnings()) : log.warnings();
+        QCOMPARE(warnings, warning.isEmpty() ? QStringList() : QStringList{warning});
+    }
+
+    // The shared screen id is kept whether or not a call takes the track; a window share
+    // leaves it alone.
+    void sharedScreenWithoutCall()
+    {
+        WebRTCSession session(node(kClient));
+        session.enableScreenTrack(true, 0);
+        QCOMPARE(session.sharedScreenId(), 0);
+        session.enableWindowTrack(true, 42);
+        QCOMPARE(session.sharedScreenId(), 0);
+        session.enableScreenTrack(false, 0);
+        QCOMPARE(session.sharedScreenId(), -1);
+    }
+
+    // Every setStats() call announces the property, changed or not.
+    void statsAnnounced()
+    {
+        WebRTCSession session(node(kClient));
+        QSignalSpy changed(&session, &WebRTCSession::statsChanged);
+        session.setStats(true);
+        session.setStats(true);
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(session.stats());
+        session.setStats(false);
+        QVERIFY(!session.stats());
+    }
+
+    // Sound output is shared only when the picker says so.
+    void outputEnabled_data()
+    {
+        QTest::addColumn<int>("manager"); // 0 none, 1 without sound, 2 with sound
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("no source manager") << 0 << false;
+        QTest::newRow("sound not shared") << 1 << false;
+        QTest::newRow("sound shared") << 2 << true;
+    }
+
+    void outputEnabled()
+    {
+        QFETCH(int, manager);
+        QFETCH(bool, enabled);
+        corvane::SourceManager sources;
+        sources.setShareAudio(manager == 2);
+        WebRTCSession session(node(kClient));
+        if (manager)
+            session.setSourceManager(&sources);
+        session.setOutputEnabled(true);
+        QCOMPARE(session.outputEnabled(), enabled);
+    }
+
+    // A participant's track labels, taken only from messages about this session.
+    void mediaStreamLabels()
+    {
+        WebRTCSession session(node(kClient));
+        testsupport::SignalJournal journal(&session);
+        MessageLog log;
+        log.start();
+        messenger()->receive(QJsonObject{{"subject", "mediastream-label"}, {"from", "someone-else"},
+                                         {"stream", "screenLabel"}, {"label", "other"}});
+        QCOMPARE(session.screenLabel(), QStringLiteral("screen"));
+        for (const char *stream : {"screenLabel", "cameraLabel", "audioLabel"})
+            messenger()->receive(QJsonObject{{"subject", "mediastream-label"}, {"from", kClient},
+                                             {"stream", QLatin1String(stream)},
+                                             {"label", QStringLiteral("{%1}").arg(QLatin1String(stream))}});
+        QCOMPARE(session.screenLabel(), QStringLiteral("{screenLabel}"));
+        QCOMPARE(session.cameraLabel(), QStringLiteral("{cameraLabel}"));
+        QCOMPARE(session.audioLabel(), QStringLiteral("{audioLabel}"));
+        QCOMPARE(session.jsonNode().value("cameraLabel").toString(), QStringLiteral("{cameraLabel}"));
+        QVERIFY(journal.names.isEmpty());
+        QVERIFY(log.warnings().isEmpty());
     }
 
     // The caller's "call-up" is accepted and both reach Connected; a second "call-up"
