@@ -50,38 +50,31 @@ struct DataChannelManager::FileQueue
     std::mutex mutex;
     std::condition_variable condition;
     int queued = 0;
+
+    // Held by a queued chunk until it is sent or discarded.
+    class Hold
+    {
+    public:
+        explicit Hold(std::shared_ptr<FileQueue> queue)
+            : m_queue(std::move(queue))
+        {
+            std::lock_guard<std::mutex> lock(m_queue->mutex);
+            ++m_queue->queued;
+        }
+
+        ~Hold()
+        {
+            std::lock_guard<std::mutex> lock(m_queue->mutex);
+            --m_queue->queued;
+            m_queue->condition.notify_all();
+        }
+
+    private:
+        std::shared_ptr<FileQueue> m_queue;
+    };
 };
 
 namespace {
-
-// Held by a queued chunk until it is sent or discarded.
-class ChunkHold
-{
-public:
-    explicit ChunkHold(std::shared_ptr<void> queue, std::mutex &mutex, std::condition_variable &condition,
-                       int &queued)
-        : m_queue(std::move(queue))
-        , m_mutex(mutex)
-        , m_condition(condition)
-        , m_queued(queued)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        ++m_queued;
-    }
-
-    ~ChunkHold()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        --m_queued;
-        m_condition.notify_all();
-    }
-
-private:
-    std::shared_ptr<void> m_queue;
-    std::mutex &m_mutex;
-    std::condition_variable &m_condition;
-    int &m_queued;
-};
 
 webrtc::DataBuffer *binaryBuffer(const QByteArray &bytes)
 {
@@ -601,7 +594,7 @@ bool DataChannelManager::sendFileChunk(DataChannelMessage &message, const QUuid 
         endSendFile(id);
         return false;
     }
-    send(binaryBuffer(bytes), std::make_shared<ChunkHold>(queue, queue->mutex, queue->condition, queue->queued));
+    send(binaryBuffer(bytes), std::make_shared<FileQueue::Hold>(queue));
     return true;
 }
 

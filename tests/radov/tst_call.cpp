@@ -9,6 +9,7 @@
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
 #include "radov/src/capturer/VideoCapturer.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/MemorySignaling.h"
 #include "tests/support/webrtc/TestFrames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
@@ -26,7 +27,7 @@ using testsupport::MemorySignaling;
 
 namespace {
 
-constexpr int kConnectMs = 30000;
+constexpr int kConnectMs = testsupport::kEventTimeoutMs;
 
 bool channelOpen(const QSharedPointer<Call> &call)
 {
@@ -129,7 +130,7 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
-        QTRY_VERIFY(RADov::instance()->calls().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(RADov::instance()->calls().isEmpty(), testsupport::kEventTimeoutMs);
         // Calls already released may still wait for the event loop to delete them.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RADov::instance()->deinititialize();
@@ -322,7 +323,7 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(receiveCanceled.count(), 1, kConnectMs);
             QCOMPARE(sendCompleted.count(), 0);
             QCOMPARE(receiveCompleted.count(), 0);
-            QTRY_VERIFY(folder.entryList(QDir::Files).isEmpty());
+            QTRY_VERIFY_WITH_TIMEOUT(folder.entryList(QDir::Files).isEmpty(), testsupport::kEventTimeoutMs);
             break;
         }
         QVERIFY(acted || end == FileEnd::Completed || end == FileEnd::Rejected);

@@ -1,6 +1,7 @@
 #include "radov/src/DataChannelManager.h"
 #include "radov/src/DataChannelMessage.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
 #include "tests/support/SignalJournal.h"
 #include "tests/support/webrtc/ScriptedDataChannel.h"
 
@@ -116,7 +117,7 @@ struct Fixture
         }, Qt::QueuedConnection);
         channel->deliver(message);
         channel->deliver(text("sentinel"));
-        return QTest::qWaitFor([&seen] { return seen; }, 30000);
+        return QTest::qWaitFor([&seen] { return seen; }, testsupport::kEventTimeoutMs);
     }
 
     // Every signal of the manager, in order, as they reach this thread.
@@ -477,14 +478,14 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(100000, 'x')) == 100000);
         file.close();
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(outgoing));
-        QTRY_VERIFY(fixture.channel->bufferedAmountReads() > 2);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.channel->bufferedAmountReads() > 2, testsupport::kEventTimeoutMs);
 
         if (replace)
             fixture.manager.setDataChannel(nullptr);
         else
             fixture.channel->setState(webrtc::DataChannelInterface::kClosed);
-        QTRY_COMPARE(receiveCancelled.size(), 2);
-        QTRY_COMPARE(sendCancelled.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(receiveCancelled.size(), 2, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(sendCancelled.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(sendCancelled.first().first().toUuid(), kId);
         QCOMPARE(filesIn(fixture.folder.path()), QStringList{QStringLiteral("outgoing.bin")});
         QVERIFY(fixture.channel->sent().isEmpty());
@@ -496,7 +497,7 @@ private Q_SLOTS:
         fixture.manager.setDataChannel(next);
         QSignalSpy completed(&fixture.manager, &DataChannelManager::sendFileCompleted);
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(outgoing));
-        QVERIFY(completed.wait());
+        QVERIFY(completed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(next->sent().size(), 7);
     }
 
@@ -533,7 +534,7 @@ private Q_SLOTS:
         QSignalSpy completed(&fixture.manager, &DataChannelManager::sendFileCompleted);
         QSignalSpy progress(&fixture.manager, &DataChannelManager::sendFileProgress);
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(path));
-        QVERIFY(cancelled.wait());
+        QVERIFY(cancelled.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(int(fixture.manager.dataChannelError()), error);
         QVERIFY(fixture.manager.sendFiles().isEmpty());
         QVERIFY(fixture.handled(text("settle")));
@@ -541,7 +542,7 @@ private Q_SLOTS:
         QCOMPARE(completed.size(), 0);
         QCOMPARE(progress.size(), 0);
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(path));
-        QVERIFY(cancelled.wait());
+        QVERIFY(cancelled.wait(testsupport::kEventTimeoutMs));
     }
 
     // Cancelling while chunks wait: the first to leave carries the flag, the rest stay
@@ -573,11 +574,11 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("is sending rigth now.")));
         log.stop();
         QCOMPARE(fixture.manager.dataChannelError(), DataChannelManager::SendDataError);
-        QTRY_VERIFY(fixture.channel->bufferedAmountReads() > 2);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.channel->bufferedAmountReads() > 2, testsupport::kEventTimeoutMs);
 
         fixture.manager.cancelSendFile(all ? QUuid() : kId);
         fixture.channel->setBufferedAmount(0);
-        QTRY_COMPARE(cancelled.size() + completed.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size() + completed.size(), 2, testsupport::kEventTimeoutMs);
         QCOMPARE(cancelled.size(), all ? 2 : 1);
         QList<QUuid> cancelledIds;
         for (const QVariantList &report : cancelled)
@@ -608,10 +609,10 @@ private Q_SLOTS:
         Fixture fixture;
         fixture.channel->setBufferedAmount(5u << 20);
         fixture.manager.sendText(QStringLiteral("held"));
-        QTRY_VERIFY(fixture.channel->bufferedAmountReads() > 3);
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.channel->bufferedAmountReads() > 3, testsupport::kEventTimeoutMs);
         QVERIFY(fixture.channel->sent().isEmpty());
         fixture.channel->setBufferedAmount((2u << 20) - 1);
-        QTRY_COMPARE(fixture.channel->sent(), QList<QByteArray>{text("held")});
+        QTRY_COMPARE_WITH_TIMEOUT(fixture.channel->sent(), QList<QByteArray>{text("held")}, testsupport::kEventTimeoutMs);
     }
 
     // A manager deleted while its task thread waits on a full channel and a file's
@@ -634,7 +635,7 @@ private Q_SLOTS:
         chunk.fileSize = 40;
         channel->deliver(chunk.frame());
         manager->sendFile(kOtherId, QUrl::fromLocalFile(path));
-        QTRY_VERIFY(channel->bufferedAmountReads() > 2);
+        QTRY_VERIFY_WITH_TIMEOUT(channel->bufferedAmountReads() > 2, testsupport::kEventTimeoutMs);
         manager.reset();
         QVERIFY(!channel->observer());
         // The partial received file does not stay.

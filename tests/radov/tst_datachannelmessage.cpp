@@ -1,6 +1,7 @@
 #include "radov/src/DataChannelManager.h"
 #include "radov/src/DataChannelMessage.h"
 #include "tests/support/webrtc/ScriptedDataChannel.h"
+#include "tests/support/Waits.h"
 
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -154,7 +155,7 @@ private Q_SLOTS:
         QSignalSpy progress(&manager, &DataChannelManager::sendFileProgress);
         QSignalSpy completed(&manager, &DataChannelManager::sendFileCompleted);
         manager.sendFile(kId, QUrl::fromLocalFile(path));
-        QVERIFY(completed.wait());
+        QVERIFY(completed.wait(testsupport::kEventTimeoutMs));
         QCOMPARE(completed.first().first().toUuid(), kId);
 
         const QList<QByteArray> sent = channel->sent();

@@ -2,6 +2,7 @@
 #include "radov/src/Peer.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/webrtc/LinkedPeers.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QCryptographicHash>
@@ -20,7 +21,7 @@ using namespace radov;
 
 namespace {
 
-constexpr int kConnectMs = 30000;
+constexpr int kConnectMs = testsupport::kEventTimeoutMs;
 constexpr int kTransferMs = 120000;
 
 QString sha1(const QString &name)

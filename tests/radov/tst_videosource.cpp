@@ -1,6 +1,7 @@
 #include "avcore/KUQTSurfaceItem.h"
 #include "radov/src/SingletonEvent.h"
 #include "radov/src/VideoSource.h"
+#include "tests/support/Waits.h"
 
 #include <QQuickWindow>
 #include <QSGRendererInterface>
@@ -78,7 +79,7 @@ private Q_SLOTS:
         connect(&source, &VideoSource::frameStats, this, [&statsThread] { statsThread = QThread::currentThread(); });
 
         produce(source, i420(64, 48, webrtc::kVideoRotation_90));
-        QTRY_COMPARE(stats.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stats.count(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(stats.first(), (QVariantList{64, 48, qint64(1), qint64(-1)}));
         QCOMPARE(statsThread, QThread::currentThread());
         QCOMPARE(item.frameRotation(), 90);
@@ -94,7 +95,7 @@ private Q_SLOTS:
         produce(source, frameOf(webrtc::I444Buffer::Create(16, 16)));
         QCOMPARE(received.count(), 0);
         produce(source, i420(32, 32));
-        QTRY_COMPARE(stats.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(stats.count(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(stats.first().at(2).toLongLong(), qint64(1));
         QCOMPARE(received.count(), 1);
     }
