@@ -207,11 +207,11 @@ private Q_SLOTS:
         QTest::newRow("mediaError 7")
             << parse(R"({"subject": "mediaError", "from": "admin-receiver", "mediaId": "m1", "errorCode": 7})")
             << QByteArray(SIGNAL(mediaErrorReceivedSignal(QString, corvane::media::Media::MediaError)))
-            << QVariantList{"m1", int(Media::AnotherUploadInProgress)};
+            << QVariantList{"m1", "AnotherUploadInProgress"};
         QTest::newRow("mediaError without a code")
             << parse(R"({"subject": "mediaError", "from": "admin-receiver", "mediaId": "m1"})")
             << QByteArray(SIGNAL(mediaErrorReceivedSignal(QString, corvane::media::Media::MediaError)))
-            << QVariantList{"m1", int(Media::ErrorUnknown)};
+            << QVariantList{"m1", "ErrorUnknown"};
         // Commands carry whoever sent them; only the receiver's own answers are checked.
         QTest::newRow("pauseMedia from a participant")
             << parse(R"({"subject": "pauseMedia", "from": "u-b", "mediaId": "m1"})")
@@ -258,6 +258,8 @@ private Q_SLOTS:
         QFETCH(int, lists);
         QFETCH(QStringList, ids);
         QFETCH(QList<int>, types);
+        if (lists == 0)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: only the receiver may send \"mediaList\""));
         QList<QList<MediaPtr>> received;
         connect(m_signaling.get(), &MediaListSignaling::mediaListReceivedSignal, this,
                 [&received](const QList<MediaPtr> &list) { received.append(list); });
@@ -314,6 +316,9 @@ private Q_SLOTS:
     void nothing()
     {
         QFETCH(QJsonObject, message);
+        const QStringList receiversWord{"mediaList", "mediaAdded", "mediaError", "cancelDownload"};
+        if (receiversWord.contains(message.value("subject").toString()))
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: only the receiver may send"));
         testsupport::SignalJournal journal(m_signaling.get());
         QVERIFY(sendFromReceiver(message));
         QCOMPARE(journal.names, QStringList{"playMediaReceivedSignal"});

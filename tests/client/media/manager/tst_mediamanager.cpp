@@ -132,6 +132,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_dir.isValid());
         qRegisterMetaType<MediaPtr>();
+        qRegisterMetaType<Media *>();
     }
 
     void init()
@@ -281,15 +282,18 @@ private Q_SLOTS:
         QCOMPARE(uploading.count(), 1);
         QCOMPARE(m_manager->files()->rowCount(), 1);
 
-        // Announced but not yet accepted: the local item is marked Uploaded.
+        // Announced but not yet accepted: the local item is marked Uploaded and the
+        // receiver's copy is listed.
+        QSignalSpy added(m_manager.get(), &MediaManager::mediaAdded);
         m_manager->addMedia(makeFile(QStringLiteral("next.pdf")));
         const QString next = announcedId();
-        QSignalSpy added(m_manager.get(), &MediaManager::mediaAdded);
         receiveList({listed(id, 3), listed(next, 2)});
+        QCOMPARE(added.count(), 2);
+        auto *local = added.at(0).at(0).value<Media *>();
+        QCOMPARE(local->status(), Media::StatusUploaded);
         QVERIFY(!m_manager->isOnUploadingList(next));
-        auto *announcedItem = qobject_cast<FileMedia *>(added.at(0).at(0).value<Media *>());
-        QVERIFY(announcedItem);
-        QCOMPARE(m_manager->files()->media(next).data(), announcedItem);
+        QCOMPARE(m_manager->files()->media(next).data(), added.at(1).at(0).value<Media *>());
+        QCOMPARE(m_manager->files()->rowCount(), 2);
     }
 
     // Presenting ends when the presented item is listed neither playing nor paused.
@@ -397,6 +401,7 @@ private Q_SLOTS:
         m_manager->addMedia(makeFile(QStringLiteral("s.pdf")));
         const QString other = announcedId();
         fail(other, 3);
+        errors.clear();
         m_manager->retryAddMedia(other);
         QCOMPARE(errors.count(), 1);
         QCOMPARE(errors.at(0).at(0).toInt(), int(Media::AnotherUploadInProgress));
