@@ -357,23 +357,18 @@ void Meeting::onUserDisconnected(const QJsonObject &message)
 void Meeting::onMuteScreenChanged(const QJsonObject &message)
 {
     qDebug() << "void corvane::client::Meeting::onMuteScreenChanged(const QJsonObject &)" << message;
-    if (isMine(message))
-        return;
-    qDebug() << "message is not to me";
-    const QJsonObject body = bodyOf(message);
-    const QString uid = body.value(SignalingDefs::kUIDKey).toString();
-    const bool mute = body.value(SignalingDefs::kMuteKey).toBool();
-    if (uid.isEmpty())
-        return;
-    if (Session *session = m_sessions.getSession(uid)) {
-        qDebug() << "Screen of" << uid << "enabled:" << (mute ? "false" : "true");
-        session->setScreenEnabled(!mute);
-    }
+    applyMute(message, "Screen", [](Session *session, bool enabled) { session->setScreenEnabled(enabled); });
 }
 
 void Meeting::onMuteMicChanged(const QJsonObject &message)
 {
     qDebug() << "void corvane::client::Meeting::onMuteMicChanged(const QJsonObject &)" << message;
+    applyMute(message, "Microphone", [](Session *session, bool enabled) { session->setInputEnabled(enabled); });
+}
+
+void Meeting::applyMute(const QJsonObject &message, const char *what,
+                        const std::function<void(Session *, bool)> &setEnabled)
+{
     if (isMine(message))
         return;
     qDebug() << "message is not to me";
@@ -383,8 +378,8 @@ void Meeting::onMuteMicChanged(const QJsonObject &message)
     if (uid.isEmpty())
         return;
     if (Session *session = m_sessions.getSession(uid)) {
-        qDebug() << "Microphone of" << uid << "enabled:" << (mute ? "false" : "true");
-        session->setInputEnabled(!mute);
+        qDebug() << what << "of" << uid << "enabled:" << (mute ? "false" : "true");
+        setEnabled(session, !mute);
     }
 }
 

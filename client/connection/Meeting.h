@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QQuickItem;
@@ -203,6 +204,8 @@ private:
     Session *newPresenter(const QString &uid) const;
     void setTeacherStatus(const QString &uid, int teacher);
     bool isMine(const QJsonObject &message) const { return m_controller.isMine(message); }
+    // "mute-screen" and "mute-mic": the named participant's switch set to the opposite.
+    void applyMute(const QJsonObject &message, const char *what, const std::function<void(Session *, bool)> &setEnabled);
 
     QString m_clientUID;
     QString m_clientName;
