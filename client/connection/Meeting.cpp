@@ -505,6 +505,14 @@ void Meeting::stopLocalSharing(Session *local)
     local->setOutputEnabled(false);
 }
 
+void Meeting::endLocalPresenting(Session *local)
+{
+    setStatus(MeetingIdle);
+    stopLocalSharing(local);
+    local->setIsAD(false);
+    local->setViewAD(false);
+}
+
 Session *Meeting::newPresenter(const QString &uid) const
 {
     qDebug() << "New presenter:" << uid;
@@ -541,10 +549,7 @@ void Meeting::onRemovePresenterResponseAccepted()
     Session *local = localOrLog();
     if (!local)
         return;
-    setStatus(MeetingIdle);
-    stopLocalSharing(local);
-    local->setIsAD(false);
-    local->setViewAD(false);
+    endLocalPresenting(local);
     Q_EMIT meRemovedFromPresenter();
 }
 
@@ -571,10 +576,7 @@ void Meeting::onPresenterInvitationRejected()
     Session *local = localOrLog();
     if (!local)
         return;
-    setStatus(MeetingIdle);
-    stopLocalSharing(local);
-    local->setIsAD(false);
-    local->setViewAD(false);
+    endLocalPresenting(local);
     Q_EMIT presenterInvitationRejected();
 }
 
@@ -585,10 +587,7 @@ void Meeting::onPresenterChangeFromMeToNobody()
         return;
     if (!local->isScreenApproved())
         Q_EMIT previewNotApproved();
-    setStatus(MeetingIdle);
-    stopLocalSharing(local);
-    local->setIsAD(false);
-    local->setViewAD(false);
+    endLocalPresenting(local);
     if (local->type() == Session::SessionTypeLobby)
         setPresenter(nullptr);
     Q_EMIT meRemovedFromPresenter();

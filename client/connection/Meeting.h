@@ -200,6 +200,8 @@ private:
     Session *localOrLog() const;
     void startLocalSharing(Session *local);
     void stopLocalSharing(Session *local);
+    // Idle, sharing stopped, neither presenting nor viewing the presenter.
+    void endLocalPresenting(Session *local);
     // The session of the presenter uid named by the controller, or null after logging.
     Session *newPresenter(const QString &uid) const;
     void setTeacherStatus(const QString &uid, int teacher);
