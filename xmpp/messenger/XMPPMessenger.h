@@ -344,6 +344,9 @@ private:
     // receiver or a routed participant. Otherwise logs that it is dropped.
     bool _isKnownSender(const QString &sender) const;
     bool _acceptSender(const QXmppStanza &stanza, const char *signature) const;
+    // A media IQ as _acceptSender, and one that names the receiver's uid as its sender
+    // must come from the receiver's JID: its list and answers are the receiver's word.
+    bool _acceptMediaSender(const xmpp::iq::MediaIq &iq, const char *signature) const;
     // Whether jid may command this device, or be answered about it: the receiver, or the
     // management service (any JID of the meetings service's domain, which only that
     // server component can send from).

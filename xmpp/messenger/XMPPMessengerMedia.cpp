@@ -73,6 +73,16 @@ void XMPPMessenger::_connectMediaSlots()
     connect(m_xmppClient, &XMPPClient::stopMediaIqReceived, this, &XMPPMessenger::onStopMediaIqReceived);
 }
 
+bool XMPPMessenger::_acceptMediaSender(const xmpp::iq::MediaIq &iq, const char *signature) const
+{
+    if (!_acceptSender(iq, signature))
+        return false;
+    if (iq.fromUUID() != defs::kReceiverUID || iq.from() == m_receiverJid)
+        return true;
+    qWarning() << signature << "Dropped: the receiver's uid from another sender:" << iq.from();
+    return false;
+}
+
 // Outbound.
 
 bool XMPPMessenger::mediaList(const QJsonValue &message)
@@ -173,7 +183,7 @@ bool XMPPMessenger::cancelDownload(const QJsonValue &message)
 
 void XMPPMessenger::onMediaListIqReceived(const xmpp::iq::MediaListIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptMediaSender(iq, Q_FUNC_INFO))
         return;
     QJsonObject json = mediaJson(subject::kMediaList, iq);
     json.insert(key::kMediaList, MediaSignalingUtils::mediaListToJson(iq.mediaList()));
@@ -182,7 +192,7 @@ void XMPPMessenger::onMediaListIqReceived(const xmpp::iq::MediaListIq &iq)
 
 void XMPPMessenger::onAddMediaIqReceived(const xmpp::iq::AddMediaIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptMediaSender(iq, Q_FUNC_INFO))
         return;
     const MediaPtr item = iq.media();
     if (!item) {
@@ -197,14 +207,14 @@ void XMPPMessenger::onAddMediaIqReceived(const xmpp::iq::AddMediaIq &iq)
 
 void XMPPMessenger::onMediaAddedIqReceived(const xmpp::iq::MediaAddedIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptMediaSender(iq, Q_FUNC_INFO))
         return;
     Q_EMIT received(mediaIdJson(subject::kMediaAdded, iq));
 }
 
 void XMPPMessenger::onMediaErrorIqReceived(const xmpp::iq::MediaErrorIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptMediaSender(iq, Q_FUNC_INFO))
         return;
     QJsonObject json = mediaIdJson(subject::kMediaError, iq);
     json.insert(key::kErrorCodeKey, int(iq.errorCode()));
@@ -213,7 +223,7 @@ void XMPPMessenger::onMediaErrorIqReceived(const xmpp::iq::MediaErrorIq &iq)
 
 void XMPPMessenger::onMuteMediaIqReceived(const xmpp::iq::MuteMediaIq &iq)
 {
-    if (!_acceptSender(iq, Q_FUNC_INFO))
+    if (!_acceptMediaSender(iq, Q_FUNC_INFO))
         return;
     QJsonObject json = mediaIdJson(subject::kMuteMedia, iq);
     json.insert(key::kMutedKey, iq.mute());
@@ -222,54 +232,54 @@ void XMPPMessenger::onMuteMediaIqReceived(const xmpp::iq::MuteMediaIq &iq)
 
 void XMPPMessenger::onPlayMediaIqReceived(const xmpp::iq::PlayMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kPlayMedia, iq));
 }
 
 void XMPPMessenger::onPauseMediaIqReceived(const xmpp::iq::PauseMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kPauseMedia, iq));
 }
 
 void XMPPMessenger::onStopMediaIqReceived(const xmpp::iq::StopMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kStopMedia, iq));
 }
 
 void XMPPMessenger::onForwardMediaIqReceived(const xmpp::iq::ForwardMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kStepForwardMedia, iq));
 }
 
 void XMPPMessenger::onBackMediaIqReceived(const xmpp::iq::BackMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kStepBackMedia, iq));
 }
 
 void XMPPMessenger::onRemoveMediaIqReceived(const xmpp::iq::RemoveMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kRemoveMedia, iq));
 }
 
 void XMPPMessenger::onDownloadMediaIqReceived(const xmpp::iq::DownloadMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kDownloadMedia, iq));
 }
 
 void XMPPMessenger::onCancelMediaIqReceived(const xmpp::iq::CancelMediaIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kCancelMedia, iq));
 }
 
 void XMPPMessenger::onCancelDownloadIqReceived(const xmpp::iq::CancelDownloadIq &iq)
 {
-    if (_acceptSender(iq, Q_FUNC_INFO))
+    if (_acceptMediaSender(iq, Q_FUNC_INFO))
         Q_EMIT received(mediaIdJson(subject::kCancelDownload, iq));
 }

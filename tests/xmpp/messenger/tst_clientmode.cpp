@@ -664,6 +664,27 @@ private Q_SLOTS:
         QVERIFY(kept.isNull());
     }
 
+    // Only the receiver speaks in the receiver's name: a routed participant's media IQ
+    // that claims the receiver's uid is dropped, one in its own uid is heard.
+    void mediaInTheReceiversName()
+    {
+        QVERIFY(startAlice());
+        introduceParticipants();
+        MediaListIq forged;
+        forged.setFromUUID(kReceiverUID);
+        forged.setToUUID(kAliceUuid);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("Dropped: the receiver's uid from another sender: \"bob@"));
+        QVERIFY(m_bob.send(forged, aliceJid()));
+        auto own = mediaIq<PauseMediaIq>(QStringLiteral("m2"));
+        own->setFromUUID(kBobUuid);
+        QVERIFY(m_bob.send(*own, aliceJid()));
+        const QJsonObject heard = m_inbox->next();
+        QCOMPARE(heard.value(kSubjectKey).toString(), QStringLiteral("pauseMedia"));
+        QCOMPARE(heard.value(kFromKey).toString(), kBobUuid);
+        QCOMPARE(m_inbox->messages.size(), 1);
+    }
+
     // The notification of a participant's arrival is neither answered nor emitted.
     void notificationIgnored()
     {

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <vector>
 
 using namespace corvane::media;
 
@@ -31,6 +32,26 @@ private Q_SLOTS:
         QCOMPARE(array.at(1).toObject(), first->toJson());
         QVERIFY(array.at(0).toObject().contains(QStringLiteral("url")));
         QCOMPARE(MediaSignalingUtils::mediaListToJson({}), QJsonArray());
+    }
+
+    // Each element of "mediaList" becomes one item in its place; one that is no object
+    // is a plain item with default fields.
+    void listElementsInPlace()
+    {
+        const QJsonObject message{
+            {"subject", "mediaList"},
+            {"mediaList", QJsonArray{QJsonObject{{"id", "a"}, {"type", 1}}, 5, QJsonObject{{"id", "c"}, {"type", 3}}}}};
+        const auto iq = MediaSignalingUtils::mediaListToXMPP(message);
+        const MediaPtrList items = iq.mediaList();
+        QCOMPARE(items.size(), 3);
+        std::vector<std::unique_ptr<Media>> owned;
+        for (const MediaPtr &item : items)
+            owned.emplace_back(item.data());
+        QCOMPARE(owned.at(0)->id(), QStringLiteral("a"));
+        QCOMPARE(QByteArray(owned.at(1)->metaObject()->className()), QByteArray("corvane::media::Media"));
+        QCOMPARE(owned.at(1)->id(), QString());
+        QCOMPARE(owned.at(1)->type(), Media::TypeUnkown);
+        QCOMPARE(owned.at(2)->id(), QStringLiteral("c"));
     }
 };
 

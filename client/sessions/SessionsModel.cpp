@@ -1,0 +1,472 @@
+#include "client/sessions/SessionsModel.h"
+
+#include <QDebug>
+
+#include <functional>
+
+namespace corvane {
+
+SessionsModel::SessionsModel(QObject *parent)
+    : QAbstractListModel(parent)
+{
+}
+
+SessionsModel::~SessionsModel()
+{
+    // The sessions it owns go with it; none of them may reach it on the way.
+    for (const auto &session : qAsConst(m_sessions)) {
+        if (session)
+            session->disconnect(this);
+    }
+    if (m_localSession)
+        m_localSession->disconnect(this);
+    if (m_whiteboardSession)
+        m_whiteboardSession->disconnect(this);
+}
+
+// -- Model ------------------------------------------------------------------------------
+
+int SessionsModel::rowCount(const QModelIndex &parent) const
+{
+    // A flat list: rows have no children, or views would walk an endless tree.
+    return parent.isValid() ? 0 : m_sessions.size();
+}
+
+QVariant SessionsModel::data(const QModelIndex &index, int role) const
+{
+    const Session *session = index.isValid() ? this->session(index.row()) : nullptr;
+    if (!session)
+        return QVariant();
+    switch (role) {
+    case UidRole:
+        return session->uid();
+    case NameRole:
+        return session->name();
+    case TypeRole:
+        return int(session->type());
+    case OSRole:
+        return int(session->os());
+    case StatusRole:
+        return int(session->status());
+    case SizeRole:
+        return session->size();
+    case SelectedRole:
+        return session->selected();
+    case TeacherStatusRole:
+        return int(session->teacherStatus());
+    case PositionRole:
+        return session->positionInPresentation();
+    case IsMaximizedRole:
+        return session->isMaximized();
+    default:
+        return QVariant();
+    }
+}
+
+bool SessionsModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    Session *session = index.isValid() ? this->session(index.row()) : nullptr;
+    if (!session)
+        return false;
+
+    // Each editable role: the field as the model shows it, and its setter. Values are
+    // compared as the field's own type (QVariant's own comparison differs between Qt
+    // versions), before and after the setter, so that a value the session refuses
+    // counts as no change.
+    std::function<QVariant()> current;
+    std::function<void()> apply;
+    switch (role) {
+    case NameRole:
+        current = [session] { return QVariant(session->name()); };
+        apply = [session, value] { session->setName(value.toString()); };
+        break;
+    case StatusRole:
+        current = [session] { return QVariant(int(session->status())); };
+        apply = [session, value] { session->setStatus(Session::SessionStatus(value.toInt())); };
+        break;
+    case SizeRole:
+        current = [session] { return QVariant(session->size()); };
+        apply = [session, value] { session->setSize(value.toSize()); };
+        break;
+    case SelectedRole:
+        current = [session] { return QVariant(session->selected()); };
+        apply = [session, value] { session->setSelected(value.toBool()); };
+        break;
+    case TeacherStatusRole:
+        current = [session] { return QVariant(int(session->teacherStatus())); };
+        apply = [session, value] { session->setTeacherStatus(Session::TeacherStatus(value.toInt())); };
+        break;
+    case PositionRole:
+        current = [session] { return QVariant(session->positionInPresentation()); };
+        apply = [session, value] { session->setPositionInPresentation(value.toInt()); };
+        break;
+    case IsMaximizedRole:
+        current = [session] { return QVariant(session->isMaximized()); };
+        apply = [session, value] { session->setIsMaximized(value.toBool()); };
+        break;
+    default:
+        return false;
+    }
+
+    const auto same = [role](const QVariant &a, const QVariant &b) {
+        switch (role) {
+        case NameRole:
+            return a.toString() == b.toString();
+        case SizeRole:
+            return a.toSize() == b.toSize();
+        case SelectedRole:
+        case IsMaximizedRole:
+            return a.toBool() == b.toBool();
+        default:
+            return a.toInt() == b.toInt();
+        }
+    };
+    const QVariant before = current();
+    if (same(before, value))
+        return false;
+    apply();
+    if (same(before, current()))
+        return false;
+    Q_EMIT dataChanged(index, index, {role});
+    return true;
+}
+
+QHash<int, QByteArray> SessionsModel::roleNames() const
+{
+    return {
+        {UidRole, "uid"},
+        {NameRole, "name"},
+        {TypeRole, "type"},
+        {OSRole, "os"},
+        {StatusRole, "status"},
+        {SizeRole, "size"},
+        {SelectedRole, "selected"},
+        {TeacherStatusRole, "teacherStatus"},
+        {PositionRole, "position"},
+        {IsMaximizedRole, "isMaximized"},
+    };
+}
+
+void SessionsModel::move(int from, int to)
+{
+    const int high = qMax(from, to);
+    const int low = qMin(from, to);
+    if (low < 0 || high >= m_sessions.size())
+        return;
+    if (!beginMoveRows(QModelIndex(), high, high, QModelIndex(), low))
+        return;
+    m_sessions.move(high, low);
+    endMoveRows();
+}
+
+// -- Adding and removing ----------------------------------------------------------------
+
+void SessionsModel::addSession(Session *session)
+{
+    if (!session)
+        return;
+    const int row = m_sessions.size();
+    beginInsertRows(QModelIndex(), row, row);
+    session->setParent(this);
+    m_sessions.append(session);
+    endInsertRows();
+
+    connect(session, &Session::statusChanged, this, &SessionsModel::onStatusChanged);
+    connect(session, &Session::rotationChanged, this, &SessionsModel::onRotationChanged);
+    connect(session, &Session::teacherStatusChanged, this, &SessionsModel::onTeacherStatusChanged);
+    connect(session, &Session::positionInPresentationChanged, this,
+            &SessionsModel::onPositionInPresentationChanged);
+    connect(session, &Session::isMaximizedChanged, this, &SessionsModel::onIsMaximizedChanged);
+    connect(session, &Session::shapeReceived, this, &SessionsModel::shapeReceived);
+    connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::shapeAdded);
+    // Deleted by someone else: its row goes with it.
+    connect(session, &QObject::destroyed, this, [this] {
+        const int dead = m_sessions.indexOf(QPointer<Session>());
+        if (dead < 0)
+            return;
+        beginRemoveRows(QModelIndex(), dead, dead);
+        m_sessions.removeAt(dead);
+        endRemoveRows();
+        Q_EMIT countChanged();
+    });
+    Q_EMIT countChanged();
+}
+
+void SessionsModel::removeSession(const int &row)
+{
+    if (row < 0 || row >= m_sessions.size())
+        return;
+    beginRemoveRows(QModelIndex(), row, row);
+    Session *session = m_sessions.takeAt(row);
+    endRemoveRows();
+    Q_EMIT countChanged();
+    // Its connections stay: the Disconnected status that closing leads to deletes it.
+    // Closed only once the row is gone, so that what closing sets off sees the model
+    // complete.
+    if (session && session != m_localSession) {
+        session->setWhiteboard(nullptr);
+        session->close();
+    }
+}
+
+void SessionsModel::removeSession(const QString &uid)
+{
+    for (int row = 0; row < m_sessions.size(); ++row) {
+        if (m_sessions.at(row) && m_sessions.at(row)->uid() == uid) {
+            removeSession(row);
+            return;
+        }
+    }
+}
+
+void SessionsModel::removeSession(Session *session)
+{
+    if (session)
+        removeSession(rowOf(session));
+}
+
+// -- Lookups ------------------------------------------------------------------------------
+
+Session *SessionsModel::session(const int &row) const
+{
+    return row >= 0 && row < m_sessions.size() ? m_sessions.at(row).data() : nullptr;
+}
+
+Session *SessionsModel::session(const QString &uid) const
+{
+    for (const auto &session : m_sessions) {
+        if (session && session->uid() == uid)
+            return session;
+    }
+    return nullptr;
+}
+
+Session *SessionsModel::getSession(const QString &uid) const
+{
+    return session(uid);
+}
+
+bool SessionsModel::exists(const QString &uid) const
+{
+    return session(uid) != nullptr;
+}
+
+QList<Session *> SessionsModel::getSessionList() const
+{
+    QList<Session *> list;
+    for (const auto &session : m_sessions)
+        list.append(session.data());
+    return list;
+}
+
+int SessionsModel::rowOf(const Session *session) const
+{
+    for (int row = 0; row < m_sessions.size(); ++row) {
+        if (m_sessions.at(row) == session)
+            return row;
+    }
+    return -1;
+}
+
+// -- Selection ------------------------------------------------------------------------
+
+QList<Session *> SessionsModel::selectedSessions() const
+{
+    QList<Session *> selected;
+    for (const auto &session : m_sessions) {
+        if (session && session->selected() && session->status() != Session::SessionDisconnecting
+            && session->status() != Session::SessionDisconnected)
+            selected.append(session);
+    }
+    return selected;
+}
+
+void SessionsModel::removeSelected()
+{
+    for (Session *session : selectedSessions())
+        removeSession(session);
+}
+
+void SessionsModel::selectSession(const int &row, const bool &selected)
+{
+    _setData(row, selected, SelectedRole);
+}
+
+void SessionsModel::_setData(const int &row, const QVariant &value, int role)
+{
+    if (!setData(index(row, 0), value, role))
+        qWarning() << "Model data not set: " << row << value << role;
+}
+
+// -- Local and whiteboard sessions --------------------------------------------------------
+
+void SessionsModel::setLocalSession(Session *session)
+{
+    if (session == m_localSession)
+        return;
+    if (m_localSession) {
+        // Still the local session here, so taking out its row does not close it.
+        removeSession(m_localSession.data());
+        m_localSession->disconnect(this);
+    }
+    m_localSession = session;
+    Q_EMIT localSessionChanged();
+    if (session && session->teacherStatus() != Session::TeacherStatusNone
+        && session->type() != Session::SessionTypeLobby)
+        addSession(session);
+}
+
+void SessionsModel::setWhiteboardSession(Session *session)
+{
+    if (session == m_whiteboardSession)
+        return;
+    if (m_whiteboardSession)
+        disconnect(m_whiteboardSession, &Session::whiteboardShapeAdded, this, &SessionsModel::onShapeAdded);
+    m_whiteboardSession = session;
+    if (session)
+        connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::onShapeAdded);
+    Q_EMIT whiteboardSessionChanged();
+}
+
+void SessionsModel::onShapeAdded(const ShapeModel *shape)
+{
+    if (!senderSession())
+        return;
+    for (Session *session : connectedRemoteSessions())
+        session->notifyShapeAdded(shape, 1.0, 1.0);
+}
+
+// -- Bulk operations ------------------------------------------------------------------------
+
+QList<Session *> SessionsModel::connectedRemoteSessions() const
+{
+    QList<Session *> sessions;
+    for (const auto &session : m_sessions) {
+        if (session && session != m_localSession && session->status() == Session::SessionConnected)
+            sessions.append(session);
+    }
+    return sessions;
+}
+
+void SessionsModel::resetViewingPresenter()
+{
+    for (Session *session : connectedRemoteSessions()) {
+        if (session->viewAD()) {
+            session->enableScreenPresenterTrack(false);
+            session->enableCameraPresenterTrack(false);
+        }
+        session->setViewAD(false);
+    }
+}
+
+void SessionsModel::updateSessionsViewingPresenter(const bool &screen, const bool &camera)
+{
+    for (Session *session : connectedRemoteSessions()) {
+        if (session->viewAD()) {
+            session->enableScreenPresenterTrack(screen);
+            session->enableCameraPresenterTrack(camera);
+        }
+    }
+}
+
+void SessionsModel::mutePlayers(const bool &mute, const QString &uid)
+{
+    for (Session *session : connectedRemoteSessions())
+        session->mutePlayer(session->uid() == uid ? !mute : mute);
+}
+
+void SessionsModel::enableCamera(const bool &enable)
+{
+    for (Session *session : connectedRemoteSessions())
+        session->enableCameraTrack(enable);
+}
+
+// -- Forwarded session changes ------------------------------------------------------------
+
+Session *SessionsModel::senderSession() const
+{
+    return qobject_cast<Session *>(sender());
+}
+
+void SessionsModel::notifyRow(const Session *session, int role)
+{
+    const int row = rowOf(session);
+    if (row >= 0)
+        Q_EMIT dataChanged(index(row), index(row), {role});
+}
+
+void SessionsModel::onStatusChanged()
+{
+    Session *session = senderSession();
+    if (!session)
+        return;
+    const Session::SessionStatus status = session->status();
+    const int row = rowOf(session);
+    if (row >= 0) {
+        Q_EMIT dataChanged(index(row), index(row), {StatusRole});
+        if (status == Session::SessionDisconnected) {
+            beginRemoveRows(QModelIndex(), row, row);
+            m_sessions.removeAt(row);
+            endRemoveRows();
+            Q_EMIT countChanged();
+        }
+    }
+    switch (status) {
+    case Session::SessionDisconnected:
+        session->disconnect(this);
+        // The local session belongs to the meeting connection, which keeps using it.
+        if (session != m_localSession)
+            session->deleteLater();
+        Q_EMIT sessionDisconnected();
+        break;
+    case Session::SessionConnected:
+        Q_EMIT sessionConnected(session);
+        break;
+    case Session::SessionInitialized:
+        Q_EMIT sessionInitialized(session);
+        break;
+    case Session::SessionFailed:
+        Q_EMIT sessionFailed(session);
+        break;
+    case Session::SessionClosed:
+        Q_EMIT sessionClosed(session);
+        break;
+    default:
+        break;
+    }
+}
+
+void SessionsModel::onRotationChanged()
+{
+    if (Session *session = senderSession())
+        Q_EMIT rotationChanged(session);
+}
+
+void SessionsModel::onTeacherStatusChanged()
+{
+    Session *session = senderSession();
+    if (!session)
+        return;
+    Q_EMIT teacherStatusChanged(session);
+    notifyRow(session, TeacherStatusRole);
+}
+
+void SessionsModel::onPositionInPresentationChanged()
+{
+    Session *session = senderSession();
+    if (!session)
+        return;
+    Q_EMIT positionInPresentationChanged(session);
+    notifyRow(session, PositionRole);
+}
+
+void SessionsModel::onIsMaximizedChanged()
+{
+    Session *session = senderSession();
+    if (!session)
+        return;
+    Q_EMIT isMaximizedChanged(session);
+    notifyRow(session, IsMaximizedRole);
+}
+
+} // namespace corvane
