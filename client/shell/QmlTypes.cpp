@@ -8,12 +8,15 @@
 #include "client/config/ThemeManager.h"
 #include "client/config/TranslationsManager.h"
 #include "client/connection/Connection.h"
+#include "client/connection/Meeting.h"
 #include "client/media/Media.h"
 #include "client/network/DiscoveryManager.h"
 #include "client/network/ReceiverModel.h"
 #include "client/network/proxy/ProxyUtils.h"
 #include "client/screen/Utils.h"
+#include "client/sessions/AttendeesFilterProxyModel.h"
 #include "client/sessions/Session.h"
+#include "client/sessions/TeacherFilterProxyModel.h"
 #include "client/sessions/control/RemoteControlController.h"
 #include "client/sessions/control/RemoteControlManager.h"
 #include "client/shell/Client.h"
@@ -59,9 +62,6 @@ void registerQmlTypes()
     qmlRegisterSingletonType<theme::ThemeManager>(kUri, 1, 0, "ThemeManager",
                                                   &theme::ThemeManager::instanceOfThemeManager);
 
-    // "Meeting", "AttendeesFilterProxyModel" and "TeacherFilterProxyModel" come with
-    // the meeting model, which registers them in this order between "RemoteControl
-    // Controller" and "WhiteBoardManager".
     uncreatable<client::Connection>("Connection", "Connection is owned by Client");
     uncreatable<SettingsManager>("SettingsManager", "SettingsManager is owned by Client");
     uncreatable<VersionManager>("VersionManager", "VersionManager is owned by Client");
@@ -70,8 +70,11 @@ void registerQmlTypes()
                                                      "RemoteControlManager is owned by Connection");
     uncreatable<remotecontrol::RemoteControlController>("RemoteControlController",
                                                         "RemoteControlController is owned by Connection");
+    uncreatable<client::Meeting>("Meeting", "Meeting is owned by Client");
     uncreatable<AppConfigurationManager>("AppConfigurationManager", "AppConfigurationManager is owned by Client");
     uncreatable<Session>("Session", "Session is owned by Meeting");
+    uncreatable<AttendeesFilterProxyModel>("AttendeesFilterProxyModel", "AttendeesFilterProxyModel is owned by Meeting");
+    uncreatable<teacher::TeacherFilterProxyModel>("TeacherFilterProxyModel", "TeacherFilterProxyModel is owned by Meeting");
     uncreatable<WhiteBoardManager>("WhiteBoardManager", "WhiteBoardManager is owned by Meeting");
     uncreatable<media::Media>("Media", "Uncreatable Type Media");
     uncreatable<ProxyUtils>("ProxyUtils", "");

@@ -44,9 +44,14 @@ private Q_SLOTS:
         QTest::newRow("RemoteControlManager") << "RemoteControlManager" << "RemoteControlManager is owned by Connection";
         QTest::newRow("RemoteControlController") << "RemoteControlController"
                                                  << "RemoteControlController is owned by Connection";
+        QTest::newRow("Meeting") << "Meeting" << "Meeting is owned by Client";
         QTest::newRow("AppConfigurationManager") << "AppConfigurationManager"
                                                  << "AppConfigurationManager is owned by Client";
         QTest::newRow("Session") << "Session" << "Session is owned by Meeting";
+        QTest::newRow("AttendeesFilterProxyModel") << "AttendeesFilterProxyModel"
+                                                   << "AttendeesFilterProxyModel is owned by Meeting";
+        QTest::newRow("TeacherFilterProxyModel") << "TeacherFilterProxyModel"
+                                                 << "TeacherFilterProxyModel is owned by Meeting";
         QTest::newRow("WhiteBoardManager") << "WhiteBoardManager" << "WhiteBoardManager is owned by Meeting";
         QTest::newRow("Media") << "Media" << "Uncreatable Type Media";
         // Registered without a reason: QML gives its own words.
