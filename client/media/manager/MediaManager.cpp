@@ -121,7 +121,7 @@ bool MediaManager::isOnUploadingList(QString id)
 
 // -- Shared list and commands ---------------------------------------------------------
 
-void MediaManager::addMedia(QUrl urlPath, bool copyToMediaDir)
+void MediaManager::addMedia(const QUrl &urlPath, bool copyToMediaDir)
 {
     Q_UNUSED(copyToMediaDir)
     if (!urlPath.isLocalFile()) {

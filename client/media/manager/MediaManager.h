@@ -106,7 +106,7 @@ public:
     // exists (else errorMedia(6)), is not empty and below 2 GiB (else errorMedia(8)), is
     // of a shared kind (else errorMedia(4)) and no other file is uploading (else
     // errorMedia(7)). copyToMediaDir has no effect.
-    Q_INVOKABLE void addMedia(QUrl urlPath, bool copyToMediaDir = true);
+    Q_INVOKABLE void addMedia(const QUrl &urlPath, bool copyToMediaDir = true);
     // A failed or still-uploading item is removed here only; others also at the receiver.
     Q_INVOKABLE void removeMedia(QString from, QString id);
     Q_INVOKABLE QObject *getMedia(QString id);
@@ -131,7 +131,7 @@ public:
     Q_INVOKABLE void fileReceived(QString from, QString mediaId, QString file, uint downloadedSize, bool cancel);
     // Starts sending the named file of the URL's folder to the session's far end.
     Q_INVOKABLE void sendFile(QString from, QObject *session, QString fileUrl, QString filename, QString mediaId);
-    Q_INVOKABLE void sendFileFinished(QString id, bool canceled);
+    Q_INVOKABLE void sendFileFinished(const QString &id, bool canceled);
     Q_INVOKABLE void fileProgress(QString clientId, QString mediaId, QString file, qlonglong downloadedSize);
     Q_INVOKABLE void cannotOpenFile(QString id, QString player);
 

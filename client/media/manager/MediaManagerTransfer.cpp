@@ -174,7 +174,7 @@ void MediaManager::cannotOpenFile(QString id, QString player)
     Q_EMIT errorMedia(Media::CannotBeOpened, 0);
 }
 
-void MediaManager::sendFileFinished(QString id, bool canceled)
+void MediaManager::sendFileFinished(const QString &id, bool canceled)
 {
     qDebug() << Q_FUNC_INFO << id << " - Canceled:" << (canceled ? "true" : "false");
 }

@@ -24,18 +24,15 @@
 using namespace corvane::media;
 using testsupport::RecordingMessenger;
 
-namespace {
-
-QJsonObject parse(const char *text)
+// A session without a call, as the sessions model types its local session.
+class PlainSession : public QObject
 {
-    return QJsonDocument::fromJson(QByteArray(text)).object();
-}
-
-} // namespace
+    Q_OBJECT
+};
 
 // The local session as the manager sees it: a uid, the invokable file methods, and the
 // file signals, which the test raises.
-class StandInSession : public QObject
+class StandInSession : public PlainSession
 {
     Q_OBJECT
     Q_PROPERTY(QString uid READ uid CONSTANT)
@@ -61,11 +58,11 @@ Q_SIGNALS:
 class StandInSessions : public QObject
 {
     Q_OBJECT
-    Q_PROPERTY(QObject *localSession READ localSession)
+    Q_PROPERTY(PlainSession *localSession READ localSession)
 
 public:
-    QObject *session = nullptr;
-    QObject *localSession() const { return session; }
+    PlainSession *session = nullptr;
+    PlainSession *localSession() const { return session; }
 };
 
 class TestMediaManager : public QObject
@@ -586,7 +583,7 @@ private Q_SLOTS:
     // Without a session that carries files nothing is offered, and no upload is recorded.
     void noFileSession()
     {
-        QObject plain;
+        PlainSession plain;
         m_sessions.session = &plain;
         startUpload(QStringLiteral("n.pdf"));
         QVERIFY(m_manager->uploadingFile());

@@ -1,20 +1,18 @@
 // Shared files over a real call: the media manager's uploads and downloads through the
-// local WebRTC session, whose call peers with a receiver's call in the same process. The
-// receiver's end is a call of the WebRTC wrapper behind a signalling bridge of its own,
-// which hears only what the local session says (and the local session only what the
-// receiver says); the test plays the receiver's media messages.
+// local WebRTC session, whose call peers with the receiver test peer's call. The test
+// plays the receiver's media messages; the call messages travel between the session and
+// the peer through the recording messenger.
 
 #include "client/media/FileMedia.h"
 #include "client/media/manager/MediaManager.h"
-#include "client/sessions/RADOVSignalingImp.h"
 #include "client/sessions/WebRTCSession.h"
-#include "client/sessions/WebRTCSignaling.h"
 #include "radov/src/Call.h"
 #include "radov/src/RADov.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
+#include "tests/support/webrtc/ReceiverCallPeer.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QDir>
@@ -29,8 +27,8 @@
 
 using namespace corvane::media;
 using corvane::WebRTCSession;
-using corvane::WebRTCSignaling;
 using testsupport::kEventTimeoutMs;
+using testsupport::ReceiverCallPeer;
 using testsupport::RecordingMessenger;
 
 namespace {
@@ -64,57 +62,6 @@ public:
     QObject *localSession() const { return session; }
 };
 
-// The far end of the local session's call: the receiver's call, answering the call-up,
-// taking every file offered into its folder, and offering files of its own.
-class ReceiverEnd : public QObject
-{
-    Q_OBJECT
-
-public:
-    explicit ReceiverEnd(const QString &folder)
-        : m_folder(folder)
-    {
-        // Only what the local session sends reaches this bridge (see deliver()).
-        QObject::disconnect(corvane::ClientMessenger::instance(), &corvane::ClientMessenger::received,
-                            &signaling, nullptr);
-        const QSharedPointer<corvane::RADOVSignalingImp> radovSignaling = signaling.radovSignaling();
-        connect(radovSignaling.data(), &radov::SignalingInterface::callUpReceived, this,
-                [this, radovSignaling](const QUuid &id) {
-                    call = QSharedPointer<radov::Call>(new radov::Call(id, radov::IceServers()),
-                                                       &radov::CallDeleter::release);
-                    call->setSignaling(radovSignaling);
-                    call->setDownloadPath(m_folder);
-                    connect(call.data(), &radov::Call::receiveFileCompleted, this,
-                            [this](const QUuid &id) { received << id; });
-                    connect(call.data(), &radov::Call::receiveFileCanceled, this,
-                            [this](const QUuid &id) { canceled << id; });
-                    call->accept();
-                });
-        connect(radovSignaling.data(), &radov::SignalingInterface::sendFileReceived, this,
-                [this](const QUuid &callId, const QUuid &fileId) {
-                    if (call)
-                        call->acceptFile(callId, fileId);
-                });
-    }
-
-    ~ReceiverEnd() override
-    {
-        if (call && call->state() != radov::Call::Disconnected)
-            call->hangUp();
-        QTest::qWaitFor([this] { return !call || call->state() == radov::Call::Disconnected; }, kEventTimeoutMs);
-    }
-
-    void deliver(const QJsonObject &message) { signaling.onReceived(message); }
-
-    WebRTCSignaling signaling{kReceiverUid, kLocalUid};
-    QSharedPointer<radov::Call> call;
-    QList<QUuid> received;
-    QList<QUuid> canceled;
-
-private:
-    QString m_folder;
-};
-
 class TestMediaTransfer : public QObject
 {
     Q_OBJECT
@@ -124,10 +71,13 @@ private:
     QTemporaryDir m_dir;
     QString m_receiverFolder;
     QString m_localFolder;
-    std::unique_ptr<ReceiverEnd> m_receiver;
+    std::unique_ptr<ReceiverCallPeer> m_peer;
     std::unique_ptr<WebRTCSession> m_session;
     LocalSessions m_sessions;
     std::unique_ptr<MediaManager> m_manager;
+    // The files the peer's call received whole, and those cancelled on the way.
+    QList<QUuid> m_peerCompleted;
+    QList<QUuid> m_peerCanceled;
 
     QUrl writeFile(const QString &name, const QByteArray &bytes)
     {
@@ -149,23 +99,6 @@ private:
         return m_messenger->lastSent(QStringLiteral("addMedia")).value("media").toObject().value("id").toString();
     }
 
-    // Each message reaches the other end only, once the sender's call is done with it.
-    void loopMessages()
-    {
-        connect(m_messenger, &RecordingMessenger::sentRecorded, this, [this] {
-            const QJsonObject message = m_messenger->sentValues().last().toObject();
-            QMetaObject::invokeMethod(
-                this,
-                [this, message] {
-                    if (message.value(QStringLiteral("from")).toString() == kReceiverUid)
-                        m_messenger->receive(message);
-                    else if (m_receiver)
-                        m_receiver->deliver(message);
-                },
-                Qt::QueuedConnection);
-        });
-    }
-
 private Q_SLOTS:
     void initTestCase()
     {
@@ -177,16 +110,33 @@ private Q_SLOTS:
         testsupport::useTestBackends();
         radov::RADov::instance()->initialize();
         QVERIFY(radov::WebRTCCore::instance()->isInitialized());
-        loopMessages();
 
-        m_receiver = std::make_unique<ReceiverEnd>(m_receiverFolder);
+        // What the client sends reaches the peer, what the peer sends reaches the client,
+        // each from the event loop as a network would carry it.
+        m_peer = std::make_unique<ReceiverCallPeer>(kReceiverUid, kLocalUid);
+        m_peer->setDownloadPath(m_receiverFolder);
+        connect(m_messenger, &RecordingMessenger::sentRecorded, m_peer.get(), [this] {
+            const QJsonObject message = m_messenger->sentValues().last().toObject();
+            QMetaObject::invokeMethod(
+                m_peer.get(), [this, message] { m_peer->receive(message); }, Qt::QueuedConnection);
+        });
+        m_peer->setTransport([this](const QJsonObject &message) {
+            QMetaObject::invokeMethod(
+                m_messenger, [this, message] { m_messenger->receive(message); }, Qt::QueuedConnection);
+        });
+        connect(m_peer.get(), &ReceiverCallPeer::callCreated, this, [this] {
+            connect(m_peer->call().data(), &radov::Call::receiveFileCompleted, this,
+                    [this](const QUuid &id) { m_peerCompleted << id; });
+            connect(m_peer->call().data(), &radov::Call::receiveFileCanceled, this,
+                    [this](const QUuid &id) { m_peerCanceled << id; });
+        });
+
         m_session = std::make_unique<WebRTCSession>(
             QJsonObject{{QStringLiteral("uid"), kLocalUid}, {QStringLiteral("name"), QStringLiteral("Alice")}});
         m_session->setCaller(true);
         m_session->init();
-        QTRY_VERIFY_WITH_TIMEOUT(m_receiver->call && m_session->hasCall()
-                                     && m_session->call()->state() == radov::Call::Connected
-                                     && m_receiver->call->state() == radov::Call::Connected,
+        QTRY_VERIFY_WITH_TIMEOUT(m_peer->connected() && m_session->hasCall()
+                                     && m_session->call()->state() == radov::Call::Connected,
                                  kEventTimeoutMs);
         m_session->setDownloadPath(QUrl::fromLocalFile(m_localFolder));
 
@@ -200,8 +150,11 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         m_manager.reset();
+        if (m_session && m_session->hasCall())
+            m_session->close();
+        QVERIFY(QTest::qWaitFor([this] { return !m_session->hasCall(); }, kEventTimeoutMs));
+        m_peer.reset();
         m_session.reset();
-        m_receiver.reset();
         QTRY_VERIFY_WITH_TIMEOUT(radov::RADov::instance()->calls().isEmpty(), kEventTimeoutMs);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         radov::RADov::instance()->deinititialize();
@@ -219,10 +172,11 @@ private Q_SLOTS:
         FileMedia *item = m_manager->uploadingFile();
         QVERIFY(item);
         QList<quint32> sizes;
-        connect(item, &FileMedia::uploadingSizeChanged, this, [&sizes, item] { sizes << item->uploadingSize(); });
+        QObject watch;
+        connect(item, &FileMedia::uploadingSizeChanged, &watch, [&sizes, item] { sizes << item->uploadingSize(); });
         QVERIFY(m_manager->_getFileSharing(id));
 
-        QTRY_VERIFY_WITH_TIMEOUT(m_receiver->received.contains(QUuid(id)), kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_peerCompleted.contains(QUuid(id)), kEventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->_getFileSharing(id), kEventTimeoutMs);
         QVERIFY(!sizes.isEmpty());
         QCOMPARE(sizes.last(), quint32(bytes.size()));
@@ -233,6 +187,7 @@ private Q_SLOTS:
         QFile file(QDir(m_receiverFolder).filePath(arrived.first()));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll() == bytes);
+        file.close();
         QVERIFY(file.remove());
 
         // The receiver lists it: the upload is over.
@@ -250,17 +205,18 @@ private Q_SLOTS:
         fromReceiver({{"subject", "mediaAdded"}, {"mediaId", id}});
         FileMedia *item = m_manager->uploadingFile();
         QVERIFY(item);
-        connect(item, &FileMedia::uploadingSizeChanged, this, [this, id, item] {
+        QObject watch;
+        connect(item, &FileMedia::uploadingSizeChanged, &watch, [this, id, item] {
             if (item->uploadingSize() > 0)
                 m_manager->cancelUpload(id);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(m_receiver->canceled.contains(QUuid(id)), kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_peerCanceled.contains(QUuid(id)), kEventTimeoutMs);
         QCOMPARE(item->status(), Media::StatusError);
         QCOMPARE(item->error(), Media::UploadCanceled);
         QCOMPARE(item->uploadingSize(), 0u);
         QVERIFY(!m_manager->uploadingFile());
         QCOMPARE(m_messenger->lastSent(QStringLiteral("cancelMedia")).value("mediaId").toString(), id);
-        QVERIFY(!m_receiver->received.contains(QUuid(id)));
+        QVERIFY(!m_peerCompleted.contains(QUuid(id)));
         QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_receiverFolder).isEmpty(), kEventTimeoutMs);
     }
 
@@ -292,17 +248,17 @@ private Q_SLOTS:
 
         // The receiver answers three with their files; the fourth it starts and cancels.
         for (int i = 0; i < 3; ++i)
-            m_receiver->call->sendFile(writeFile(QStringLiteral("doc%1.pdf").arg(i), content(1000000, 10 + i)),
+            m_peer->call()->sendFile(writeFile(QStringLiteral("doc%1.pdf").arg(i), content(1000000, 10 + i)),
                                        QUuid(ids.at(i)));
         QTRY_VERIFY_WITH_TIMEOUT(downloaded.count() >= 3, kEventTimeoutMs);
 
         const QUuid last(ids.at(3));
         QSignalSpy started(m_session.get(), &WebRTCSession::receiveFileProgress);
-        m_receiver->call->sendFile(writeFile(QStringLiteral("doc3.pdf"), content(32000000, 13)), last);
+        m_peer->call()->sendFile(writeFile(QStringLiteral("doc3.pdf"), content(32000000, 13)), last);
         QVERIFY(started.wait(kEventTimeoutMs));
         m_manager->cancelDownload(ids.at(3));
         QVERIFY(m_manager->files()->media(ids.at(3))->isCanceling());
-        m_receiver->call->cancelSendFile(last);
+        m_peer->call()->cancelSendFile(last);
         QTRY_VERIFY_WITH_TIMEOUT(!m_manager->files()->media(ids.at(3))->isDownloading(), kEventTimeoutMs);
         QVERIFY(!m_manager->files()->media(ids.at(3))->isCanceling());
 
