@@ -3,6 +3,7 @@
 #include "client/permissions/PermissionsRequesterLinux.h"
 #include "client/screen/Utils.h"
 #include "radov/src/CaptureSourcesManager.h"
+#include "radov/src/RADov.h"
 
 #include <QDebug>
 
@@ -82,6 +83,16 @@ int SourceManager::primaryScreenCapture() const
     return m_selectedSourceType == radov::CaptureSource::SCREEN && m_selectedSourceId == Utils::getPrimaryScreenId()
                ? 1
                : 0;
+}
+
+QSize SourceManager::maxPreviewSize() const
+{
+    return radov::RADov::instance()->maxPreviewSize();
+}
+
+void SourceManager::setMaxPreviewSize(const QSize &size)
+{
+    radov::RADov::instance()->setMaxPreviewSize(size);
 }
 
 void SourceManager::setShareAudio(bool shareAudio)

@@ -55,6 +55,11 @@ public:
     int primaryScreenCapture() const;
     bool shareAudio() const { return m_shareAudio; }
 
+    // The largest size of the sources' previews, the media engine's (128 × 96 unless
+    // set); sources listed from then on are previewed within it.
+    QSize maxPreviewSize() const;
+    void setMaxPreviewSize(const QSize &size);
+
     void setShareAudio(bool shareAudio);
     void setSelectedSourceType(const radov::CaptureSource::SourceType &type);
     void setSelectedSourceId(const int &id);

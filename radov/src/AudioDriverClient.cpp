@@ -43,7 +43,9 @@ public:
     {
     }
 
-    void start()
+    // Before the system output is switched: the cipher and the bound port. False when
+    // either cannot be had (a port already taken is told to the callback as an error).
+    bool open()
     {
         qDebug() << "void radov::AudioDriverClient::onStart()";
         m_cipher = std::make_unique<protocol::ChainedCipher>(protocol::ChainedCipher::Direction::Decrypt,
@@ -51,26 +53,38 @@ public:
         if (!m_cipher->isValid()) {
             qDebug() << "Unable to create the decryptor";
             m_cipher.reset();
-            return;
+            return false;
         }
         m_socket = new QUdpSocket(this);
-        connect(m_socket, &QUdpSocket::readyRead, this, [this] { readPendingDatagrams(); });
         connect(m_socket, &QAbstractSocket::errorOccurred, this,
                 [this](QAbstractSocket::SocketError error) {
                     if (m_callback)
                         m_callback->onError(mapped(error));
                 });
-        if (m_socket->bind(QHostAddress::LocalHost, protocol::kPort, QAbstractSocket::DefaultForPlatform)) {
-            // Room for about two seconds of records, for a thread held up for a moment.
-            m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
-            if (m_callback)
-                m_callback->onStarted();
+        if (!m_socket->bind(QHostAddress::LocalHost, protocol::kPort, QAbstractSocket::DefaultForPlatform)) {
+            close();
+            return false;
         }
+        // Room for about two seconds of records, for a thread held up for a moment.
+        m_socket->setSocketOption(QAbstractSocket::ReceiveBufferSizeSocketOption, 1 << 20);
+        return true;
     }
 
-    void stop()
+    // Once the output goes to the virtual device: records are read from now on (those
+    // that came meanwhile waited in the socket).
+    void listen()
     {
-        qDebug() << "void radov::AudioDriverClient::onStop()";
+        if (!m_socket)
+            return;
+        connect(m_socket, &QUdpSocket::readyRead, this, [this] { readPendingDatagrams(); });
+        if (m_callback)
+            m_callback->onStarted();
+        readPendingDatagrams();
+    }
+
+    // Releases the port and the cipher without a word to the callback.
+    void close()
+    {
         if (m_socket) {
             m_socket->disconnect(this);
             m_socket->close();
@@ -79,6 +93,12 @@ public:
         }
         m_cipher.reset();
         m_buffer.clear();
+    }
+
+    void stop()
+    {
+        qDebug() << "void radov::AudioDriverClient::onStop()";
+        close();
         if (m_callback)
             m_callback->onStopped();
     }
@@ -147,48 +167,64 @@ bool AudioDriverClient::isRunning() const
     return m_thread && m_thread->isRunning();
 }
 
-void AudioDriverClient::start()
+bool AudioDriverClient::start()
 {
     if (isRunning()) {
         qDebug() << "void radov::AudioDriverClient::start()"
                  << "Already running";
-        return;
-    }
-    m_thread.reset();
-    const QString current = m_systemOutput->systemOutputDevice();
-    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
-        m_previousOutput = current;
-        if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
-            qDebug() << "void radov::AudioDriverClient::start()"
-                     << "Unable to set device, is driver installed?";
-            return;
-        }
+        return true;
     }
     m_thread = std::make_unique<QThread>();
     m_thread->setObjectName(QStringLiteral("LoopbackAudio"));
     m_receiver = new AudioDriverReceiver(m_callback);
     m_receiver->moveToThread(m_thread.get());
     m_thread->start(QThread::TimeCriticalPriority);
-    QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->start(); }, Qt::QueuedConnection);
+
+    // The port first: the system output is switched only for a receiver that can hear the
+    // device, so a port held by someone else never leaves the computer's sound diverted.
+    bool bound = false;
+    QMetaObject::invokeMethod(m_receiver, [this, &bound] { bound = m_receiver->open(); },
+                              Qt::BlockingQueuedConnection);
+    if (!bound) {
+        qDebug() << "void radov::AudioDriverClient::start()"
+                 << "Unable to bind the loopback port";
+        endThread();
+        return false;
+    }
+    const QString current = m_systemOutput->systemOutputDevice();
+    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
+        m_previousOutput = current;
+        if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
+            qDebug() << "void radov::AudioDriverClient::start()"
+                     << "Unable to set device, is driver installed?";
+            QMetaObject::invokeMethod(m_receiver, [this] { m_receiver->close(); }, Qt::BlockingQueuedConnection);
+            endThread();
+            return false;
+        }
+    }
+    QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->listen(); }, Qt::QueuedConnection);
+    return true;
 }
 
 void AudioDriverClient::stop()
 {
     if (!m_thread)
         return;
-    if (m_receiver) {
-        if (!m_previousOutput.isEmpty() && m_previousOutput != m_systemOutput->systemOutputDevice()
-            && !m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()))) {
-            qDebug() << "void radov::AudioDriverClient::stop()"
-                     << "Unable to restore to previous device";
-        }
-        QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); },
-                                  Qt::BlockingQueuedConnection);
-        m_thread->quit();
-        m_thread->wait();
-        delete m_receiver;
-        m_receiver = nullptr;
+    if (!m_previousOutput.isEmpty() && m_previousOutput != m_systemOutput->systemOutputDevice()
+        && !m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()))) {
+        qDebug() << "void radov::AudioDriverClient::stop()"
+                 << "Unable to restore to previous device";
     }
+    QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
+    endThread();
+}
+
+void AudioDriverClient::endThread()
+{
+    m_thread->quit();
+    m_thread->wait();
+    delete m_receiver;
+    m_receiver = nullptr;
     m_thread.reset();
 }
 

@@ -53,14 +53,18 @@ public:
 
     // Before start(); not changed while running.
     void registerCallback(AudioDriverClientCallback *callback);
-    // Switches the system output to the virtual device, then binds the port. Does not
-    // run when the device cannot be made the output (it is not there).
-    void start();
+    // Binds the port, then switches the system output to the virtual device. Does not
+    // run (false, the output untouched) when the port is taken, and does not run (false,
+    // the port released) when the device cannot be made the output (it is not there).
+    bool start();
     // Puts the previous output back and waits for the receiver's thread to end.
     void stop();
     bool isRunning() const;
 
 private:
+    // Ends the receiver's thread and deletes the receiver.
+    void endThread();
+
     std::unique_ptr<QThread> m_thread;
     AudioDriverReceiver *m_receiver = nullptr;
     AudioDriverClientCallback *m_callback = nullptr;

@@ -201,7 +201,7 @@ private Q_SLOTS:
         Recorder recorder;
         AudioDriverClient client;
         client.registerCallback(&recorder);
-        client.start();
+        QVERIFY(client.start());
         QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(defaultSink(), kDriverSink);
 
@@ -227,7 +227,10 @@ private Q_SLOTS:
         Recorder recorder;
         AudioDriverClient client;
         client.registerCallback(&recorder);
-        client.start();
+        QVERIFY(client.start());
+        // The port is held by the time the output is switched.
+        QUdpSocket late;
+        QVERIFY(!late.bind(QHostAddress::LocalHost, 32100));
         QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(defaultSink(), kDriverSink);
         // The user picks another output meanwhile: the one from before still comes back.
@@ -237,7 +240,7 @@ private Q_SLOTS:
 
         // Already on the driver's device: nothing new to remember, the earlier one stays.
         QVERIFY(setDefaultSink(kDriverSink));
-        client.start();
+        QVERIFY(client.start());
         QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 2, testsupport::kEventTimeoutMs);
         client.stop();
         QCOMPARE(defaultSink(), kSpeaker);
@@ -250,12 +253,12 @@ private Q_SLOTS:
         client.registerCallback(&recorder);
         testsupport::MessageLog log;
         log.start();
-        client.start();
+        QVERIFY(!client.start());
         QVERIFY(log.contains(QStringLiteral("Unable to set device, is driver installed?")));
         log.stop();
         QVERIFY(!client.isRunning());
         QCOMPARE(defaultSink(), kSpeaker);
-        // The port was never taken.
+        // The port is free again.
         QUdpSocket socket;
         QVERIFY(socket.bind(QHostAddress::LocalHost, 32100));
         socket.close();
@@ -271,11 +274,57 @@ private Q_SLOTS:
         Recorder recorder;
         AudioDriverClient client;
         client.registerCallback(&recorder);
-        client.start();
-        QTRY_COMPARE_WITH_TIMEOUT(recorder.errors.load(), 1, testsupport::kEventTimeoutMs);
+        // Refused before the output is touched: the computer's sound is never diverted
+        // to a device nobody hears.
+        QVERIFY(!client.start());
+        QCOMPARE(defaultSink(), kSpeaker);
+        QVERIFY(!client.isRunning());
+        QCOMPARE(recorder.errors.load(), 1);
         QCOMPARE(recorder.started.load(), 0);
         client.stop();
+        QCOMPARE(recorder.stopped.load(), 0);
         QCOMPARE(defaultSink(), kSpeaker);
+
+        // Once the port is free the next start runs.
+        squatter.close();
+        QVERIFY(client.start());
+        QCOMPARE(defaultSink(), kDriverSink);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
+        client.stop();
+        QCOMPARE(defaultSink(), kSpeaker);
+    }
+
+    // A loopback recording that cannot run says so, and is not counted as recording.
+    void loopbackRecordingRefused_data()
+    {
+        QTest::addColumn<bool>("driver");
+        QTest::addColumn<bool>("portTaken");
+        QTest::newRow("the virtual device is missing") << false << false;
+        QTest::newRow("the port is taken") << true << true;
+    }
+
+    void loopbackRecordingRefused()
+    {
+        QFETCH(bool, driver);
+        QFETCH(bool, portTaken);
+        if (driver)
+            addDriverSink();
+        QUdpSocket squatter;
+        if (portTaken)
+            QVERIFY(squatter.bind(QHostAddress::LocalHost, 32100));
+        std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
+        auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
+                                                                       queues.get());
+        QVERIFY(module);
+        QCOMPARE(module->Init(), 0);
+        const uint16_t loopback = uint16_t(module->RecordingDevices() - 1);
+        QCOMPARE(module->SetRecordingDevice(loopback), 0);
+        QCOMPARE(module->InitRecording(), 0);
+        QCOMPARE(module->StartRecording(), -1);
+        QVERIFY(!module->Recording());
+        QCOMPARE(defaultSink(), kSpeaker);
+        QCOMPARE(module->StopRecording(), -1);
+        module->Terminate();
     }
 
     // The virtual device program end to end: what is played into its sink arrives.
@@ -290,7 +339,7 @@ private Q_SLOTS:
         Recorder recorder;
         AudioDriverClient client;
         client.registerCallback(&recorder);
-        client.start();
+        QVERIFY(client.start());
         QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(defaultSink(), kDriverSink);
 

@@ -208,14 +208,37 @@ bool AudioDevicePulse::RecordingIsInitialized() const
     return m_recordingInitialized;
 }
 
+std::unique_ptr<PcmStream> AudioDevicePulse::openStream(bool record, size_t channels) const
+{
+    auto stream = std::make_unique<PcmStream>();
+    const bool opened =
+        record ? stream->open(m_server->serverAddress(), PcmStream::Direction::Record, selectedSource(), kSampleRate,
+                              uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2), QStringLiteral("Microphone"))
+               : stream->open(m_server->serverAddress(), PcmStream::Direction::Playback, selectedSink(), kSampleRate,
+                              uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2), QStringLiteral("Meeting"));
+    if (!opened)
+        return nullptr;
+    return stream;
+}
+
 int32_t AudioDevicePulse::StartPlayout()
 {
     if (!PlayoutIsInitialized())
         return -1;
-    if (m_playing.exchange(true))
+    if (m_playing)
         return 0;
+    // A stream that ended on its own (its sink or the server went) left its thread.
+    if (m_playThread.joinable())
+        m_playThread.join();
     const size_t channels = m_stereoPlayout ? 2 : 1;
-    m_playThread = std::thread([this, channels] { playLoop(channels); });
+    // Opened here, so that a sink that cannot be played to fails the start.
+    std::unique_ptr<PcmStream> stream = openStream(false, channels);
+    if (!stream) {
+        RTC_LOG(LS_ERROR) << "Cannot open the playout stream";
+        return -1;
+    }
+    m_playing = true;
+    m_playThread = std::thread([this, channels, stream = std::move(stream)] { playLoop(*stream, channels); });
     return 0;
 }
 
@@ -238,10 +261,18 @@ int32_t AudioDevicePulse::StartRecording()
 {
     if (!RecordingIsInitialized())
         return -1;
-    if (m_recording.exchange(true))
+    if (m_recording)
         return 0;
+    if (m_recordThread.joinable())
+        m_recordThread.join();
     const size_t channels = m_stereoRecording ? 2 : 1;
-    m_recordThread = std::thread([this, channels] { recordLoop(channels); });
+    std::unique_ptr<PcmStream> stream = openStream(true, channels);
+    if (!stream) {
+        RTC_LOG(LS_ERROR) << "Cannot open the recording stream";
+        return -1;
+    }
+    m_recording = true;
+    m_recordThread = std::thread([this, channels, stream = std::move(stream)] { recordLoop(*stream, channels); });
     return 0;
 }
 
@@ -260,15 +291,8 @@ bool AudioDevicePulse::Recording() const
     return m_recording;
 }
 
-void AudioDevicePulse::recordLoop(size_t channels)
+void AudioDevicePulse::recordLoop(PcmStream &stream, size_t channels)
 {
-    PcmStream stream;
-    if (!stream.open(m_server->serverAddress(), PcmStream::Direction::Record, selectedSource(), kSampleRate,
-                     uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2), QStringLiteral("Microphone"))) {
-        RTC_LOG(LS_ERROR) << "Cannot open the recording stream";
-        m_recording = false;
-        return;
-    }
     std::vector<int16_t> block(kFramesPer10Ms * channels);
     while (m_recording && stream.read(block.data(), block.size() * sizeof(int16_t))) {
         if (!m_audioBuffer)
@@ -277,17 +301,12 @@ void AudioDevicePulse::recordLoop(size_t channels)
         m_audioBuffer->SetVQEData(0, 0);
         m_audioBuffer->DeliverRecordedData();
     }
+    // Ended by the stream (its source or the server went): nothing records any more.
+    m_recording = false;
 }
 
-void AudioDevicePulse::playLoop(size_t channels)
+void AudioDevicePulse::playLoop(PcmStream &stream, size_t channels)
 {
-    PcmStream stream;
-    if (!stream.open(m_server->serverAddress(), PcmStream::Direction::Playback, selectedSink(), kSampleRate,
-                     uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2), QStringLiteral("Meeting"))) {
-        RTC_LOG(LS_ERROR) << "Cannot open the playout stream";
-        m_playing = false;
-        return;
-    }
     std::vector<int16_t> block(kFramesPer10Ms * channels);
     while (m_playing) {
         if (m_audioBuffer) {
@@ -297,6 +316,7 @@ void AudioDevicePulse::playLoop(size_t channels)
         if (!stream.write(block.data(), block.size() * sizeof(int16_t)))
             break;
     }
+    m_playing = false;
 }
 
 // Mixer

@@ -15,6 +15,7 @@
 
 namespace platform::pulseaudio {
 class SoundServer;
+class PcmStream;
 struct Endpoint;
 }
 
@@ -99,8 +100,10 @@ private:
     QList<platform::pulseaudio::Endpoint> speakers() const;
     QString selectedSink() const;
     QString selectedSource() const;
-    void recordLoop(size_t channels);
-    void playLoop(size_t channels);
+    // A stream to the selected source (record) or sink; null when it cannot be opened.
+    std::unique_ptr<platform::pulseaudio::PcmStream> openStream(bool record, size_t channels) const;
+    void recordLoop(platform::pulseaudio::PcmStream &stream, size_t channels);
+    void playLoop(platform::pulseaudio::PcmStream &stream, size_t channels);
 
     std::unique_ptr<platform::pulseaudio::SoundServer> m_server;
     mutable std::mutex m_mutex;

@@ -104,7 +104,9 @@ int32_t AudioDevicePulseImpl::StartRecording()
     if (m_loopbackRecording)
         return 0;
     SetStereoRecording(true);
-    m_receiver->start();
+    // Without the port or the virtual device nothing would ever be recorded: say so.
+    if (!m_receiver->start())
+        return -1;
     m_loopbackRecording = true;
     return 0;
 }

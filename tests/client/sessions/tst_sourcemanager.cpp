@@ -3,7 +3,10 @@
 // the screens' ids, which are the screen capturer's RandR monitor ids.
 
 #include "client/screen/Utils.h"
+#include "avcore/VideoDataFrame.h"
 #include "client/sessions/SourceManager.h"
+#include "radov/src/RADov.h"
+#include "radov/src/VideoSource.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
@@ -159,6 +162,35 @@ private Q_SLOTS:
         manager.stop();
         for (int i = 0; i < 4; ++i)
             display.destroy(windows.at(i));
+    }
+
+    // The previews' size limit is the media engine's: what the picker sets bounds the
+    // frames of the screens it lists.
+    void previewSize()
+    {
+        SourceManager manager;
+        QCOMPARE(manager.maxPreviewSize(), QSize(128, 96));
+        manager.setMaxPreviewSize(QSize(64, 48));
+        QCOMPARE(radov::RADov::instance()->maxPreviewSize(), QSize(64, 48));
+        QCOMPARE(manager.maxPreviewSize(), QSize(64, 48));
+
+        manager.start();
+        CaptureSourcesModel *screens = manager.availableScreens();
+        const int primary = corvane::Utils::getPrimaryScreenId();
+        QTRY_VERIFY_WITH_TIMEOUT(rowOf(screens, primary) >= 0 && screens->captureSource(rowOf(screens, primary))->snapshot(),
+                                 testsupport::kEventTimeoutMs);
+        radov::VideoSource *preview = screens->captureSource(rowOf(screens, primary))->snapshot();
+        QSize frameSize;
+        const QMetaObject::Connection frames = connect(preview, &radov::VideoSource::frameReceived, this,
+                [&frameSize](const std::shared_ptr<avcore::VideoDataFrame> &frame, int) {
+                    frameSize = QSize(frame->width, frame->height);
+                });
+        QTRY_VERIFY_WITH_TIMEOUT(!frameSize.isEmpty(), testsupport::kEventTimeoutMs);
+        disconnect(frames);
+        QVERIFY2(frameSize.width() <= 64 && frameSize.height() <= 48,
+                 qPrintable(QStringLiteral("%1x%2").arg(frameSize.width()).arg(frameSize.height())));
+        manager.stop();
+        manager.setMaxPreviewSize(QSize(128, 96));
     }
 
     // Without a reachable display the picker is told so and nothing is listed.
