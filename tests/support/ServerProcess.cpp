@@ -2,6 +2,7 @@
 #include "tests/support/Waits.h"
 
 #include <QEventLoop>
+#include <QRandomGenerator>
 #include <QTcpServer>
 #include <QTimer>
 
@@ -11,9 +12,18 @@ namespace testsupport {
 
 quint16 freeLocalPort()
 {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost, 0);
-    return server.serverPort();
+    // The port is handed to a server that binds it later. A port the kernel picked would come
+    // from the ephemeral range, which every outgoing connection and every listen(0) of the
+    // tests running beside this one draws from too, so one of them could take it in between.
+    // Ports below that range are taken only by callers of this function.
+    constexpr quint16 kFirst = 20000;
+    constexpr quint16 kEnd = 32768;
+    for (;;) {
+        const auto port = static_cast<quint16>(QRandomGenerator::global()->bounded(kFirst, kEnd));
+        QTcpServer server;
+        if (server.listen(QHostAddress::LocalHost, port))
+            return port;
+    }
 }
 
 Command withPrivateSystemFiles(const QMap<QString, QString> &files, const QString &program,

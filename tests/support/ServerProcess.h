@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-// A TCP port on 127.0.0.1 that nothing listens on right now.
+// A TCP port on 127.0.0.1 that nothing listens on right now, below the ephemeral range.
 quint16 freeLocalPort();
 
 // A program to start, and its arguments.
