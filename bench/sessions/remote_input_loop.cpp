@@ -22,6 +22,7 @@
 #include "radov/src/RADov.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/PrivateHome.h"
+#include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
@@ -46,8 +47,6 @@ using testsupport::RecordingMessenger;
 
 namespace {
 
-constexpr int kWaitMs = 60000;
-
 RecordingMessenger *messenger()
 {
     return RecordingMessenger::instance();
@@ -55,7 +54,7 @@ RecordingMessenger *messenger()
 
 bool waitFor(const std::function<bool()> &done)
 {
-    return QTest::qWaitFor(done, kWaitMs);
+    return QTest::qWaitFor(done, testsupport::kEventTimeoutMs);
 }
 
 QByteArray mouse(int button, int buttons, int x, int y)

@@ -516,7 +516,7 @@ private Q_SLOTS:
         item->setSize(QSizeF(160, 120));
         item->setSource(source);
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
         const QColor expected = colourOf(81, 90, 240);
         QSignalSpy frames(source, SIGNAL(frameStats(int, int, qint64, qint64)));
         QTRY_VERIFY_WITH_TIMEOUT(!frames.isEmpty(), kEventTimeoutMs);
