@@ -108,8 +108,6 @@ Meeting::Meeting()
 Meeting::~Meeting()
 {
     qDebug() << "";
-    // The media manager reaches the sessions model; it goes first.
-    m_mediaList.reset();
 }
 
 media::Media *Meeting::activeMedia() const

@@ -224,6 +224,7 @@ private:
     AttendeesFilterProxyModel m_attendees;
     GridAttendeesFilterProxyModel m_gridAttendees;
     GridAttendeesFilterProxyModel m_outsideGridAttendees;
+    // Reaches the sessions model: declared after it, so destroyed before it.
     std::unique_ptr<media::MediaManager> m_mediaList;
     QPointer<media::Media> m_activeMedia;
     ScreenshotWorker m_screenshotWorker;

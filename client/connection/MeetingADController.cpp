@@ -8,6 +8,14 @@
 
 namespace corvane::client {
 
+namespace {
+
+// Every state change and refusal is logged under this name, the forced one included.
+const char *const kSetStatusSignature =
+    "bool corvane::client::MeetingADController::setADChangeStatus(const ADChangeStatus &)";
+
+} // namespace
+
 MeetingADController::MeetingADController(QObject *parent)
     : QObject(parent)
 {
@@ -36,18 +44,22 @@ bool MeetingADController::canADChangeStatus(const ADChangeStatus &status) const
 
 bool MeetingADController::setADChangeStatus(const ADChangeStatus &status)
 {
-    static const char *const signature =
-        "bool corvane::client::MeetingADController::setADChangeStatus(const ADChangeStatus &)";
     if (!canADChangeStatus(status)) {
-        qDebug().noquote() << signature << QStringLiteral("Cannot change from %1 to %2")
-                                                  .arg(statusName(m_status), statusName(status));
+        qDebug().noquote() << kSetStatusSignature
+                           << QStringLiteral("Cannot change from %1 to %2")
+                                  .arg(statusName(m_status), statusName(status));
         return false;
     }
-    qDebug().noquote() << signature
+    moveTo(status);
+    return true;
+}
+
+void MeetingADController::moveTo(ADChangeStatus status)
+{
+    qDebug().noquote() << kSetStatusSignature
                        << QStringLiteral("Change from %1 to %2").arg(statusName(m_status), statusName(status));
     m_status = status;
     Q_EMIT adChangeStatusChanged();
-    return true;
 }
 
 bool MeetingADController::startPresent()
@@ -128,11 +140,7 @@ void MeetingADController::processPresenterResponse(const bool success)
         } else {
             // The table has no way back from accepting but presenting; a refusal must
             // still end the wait, or no request could ever be made again.
-            m_status = ADChangeIdle;
-            qDebug().noquote() << "bool corvane::client::MeetingADController::setADChangeStatus(const ADChangeStatus &)"
-                               << QStringLiteral("Change from %1 to %2")
-                                      .arg(statusName(ADChangeAcceptingInvitation), statusName(ADChangeIdle));
-            Q_EMIT adChangeStatusChanged();
+            moveTo(ADChangeIdle);
             Q_EMIT presenterInvitationRejected();
         }
         return;

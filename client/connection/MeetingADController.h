@@ -85,6 +85,9 @@ Q_SIGNALS:
     void adChangeStatusChanged();
 
 private:
+    // Stores the state, logs the change and announces it; the caller has checked it.
+    void moveTo(ADChangeStatus status);
+
     ADChangeStatus m_status = ADChangeIdle;
     QString m_clientUID;
 };
