@@ -381,20 +381,10 @@ void MediaManager::onMediaListReceived(QList<MediaPtr> mediaList)
     Q_EMIT listChanged();
 }
 
-void MediaManager::onAddMediaReceived(QString xmppId, QString fromUUID, QString from, QString to, MediaPtr media)
+void MediaManager::onAddMediaReceived(QString, QString, QString, QString, MediaPtr media)
 {
-    Q_UNUSED(xmppId)
-    Q_UNUSED(fromUUID)
-    Q_UNUSED(from)
-    Q_UNUSED(to)
     // Adding is the receiver's business; the item built for the signal goes.
     delete media.data();
-}
-
-void MediaManager::onBackMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
 }
 
 void MediaManager::onCancelDownloadReceived(QString from, QString mediaId)
@@ -414,18 +404,6 @@ void MediaManager::onCancelDownloadReceived(QString from, QString mediaId)
 void MediaManager::onCancelMediaReceived(QString from, QString mediaId)
 {
     qDebug() << Q_FUNC_INFO << from << mediaId;
-}
-
-void MediaManager::onDownloadMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
-}
-
-void MediaManager::onForwardMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
 }
 
 void MediaManager::onMediaAddedReceived(QString mediaId)
@@ -467,36 +445,15 @@ void MediaManager::onMediaErrorReceived(QString mediaId, Media::MediaError media
     Q_EMIT errorMedia(mediaError, item->type());
 }
 
-void MediaManager::onMuteMediaReceived(QString from, QString mediaId, bool mute)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
-    Q_UNUSED(mute)
-}
-
-void MediaManager::onPauseMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
-}
-
-void MediaManager::onPlayMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
-}
-
-void MediaManager::onRemoveMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
-}
-
-void MediaManager::onStopMediaReceived(QString from, QString mediaId)
-{
-    Q_UNUSED(from)
-    Q_UNUSED(mediaId)
-}
+// Commands meant for the receiver: a participant has nothing to do with them.
+void MediaManager::onBackMediaReceived(QString, QString) {}
+void MediaManager::onDownloadMediaReceived(QString, QString) {}
+void MediaManager::onForwardMediaReceived(QString, QString) {}
+void MediaManager::onMuteMediaReceived(QString, QString, bool) {}
+void MediaManager::onPauseMediaReceived(QString, QString) {}
+void MediaManager::onPlayMediaReceived(QString, QString) {}
+void MediaManager::onRemoveMediaReceived(QString, QString) {}
+void MediaManager::onStopMediaReceived(QString, QString) {}
 
 // -- Receiver's side ------------------------------------------------------------------
 

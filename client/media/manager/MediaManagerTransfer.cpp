@@ -29,10 +29,10 @@ QString localFileUrl(const QString &folder, const QString &name)
     return QUrl::fromLocalFile(folder + QLatin1Char('/') + QFileInfo(name).fileName()).toString();
 }
 
-// The recorded URL as the session takes it: URL text, or a bare path.
-QUrl fileUrlOf(const QString &url)
+// A recorded URL as a local path: "file://" text is a URL, anything else a bare path.
+QString localPathOf(const QString &url)
 {
-    return url.startsWith(QLatin1String("file://")) ? QUrl(url) : QUrl::fromLocalFile(url);
+    return url.startsWith(QLatin1String("file://")) ? QUrl(url).toLocalFile() : url;
 }
 
 } // namespace
@@ -71,11 +71,9 @@ void MediaManager::sendFile(QString from, QObject *session, QString fileUrl, QSt
 bool MediaManager::_openFile(const QString &fileUrl, const QString &filename, const QString &id,
                              const QIODevice::OpenMode &mode, const QString &client)
 {
-    QString path = fileUrl;
-    if (path.startsWith(QLatin1String("file://")))
-        path = QUrl(path).toLocalFile();
     // The item's name may have come from the receiver: it names a file of the folder only.
-    path = QFileInfo(path).absoluteDir().absoluteFilePath(QFileInfo(filename).fileName());
+    const QString path =
+        QFileInfo(localPathOf(fileUrl)).absoluteDir().absoluteFilePath(QFileInfo(filename).fileName());
     if (!QFileInfo(path).isFile())
         return false;
 
@@ -102,10 +100,7 @@ int MediaManager::_getSize(const QString &id)
     const auto record = m_sharedFiles.constFind(id);
     if (record != m_sharedFiles.constEnd())
         return record->size;
-    QString path = id;
-    if (path.startsWith(QLatin1String("file://")))
-        path = QUrl(path).toLocalFile();
-    QFile file(path);
+    QFile file(localPathOf(id));
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     return int(file.size());
@@ -128,8 +123,8 @@ void MediaManager::_send(const QString &id, const QString &filename, QObject *se
     Q_EMIT visible(record->client, true);
     m_sendingFileIds.append(record->id);
     m_clientFiles.insert(client, record->id);
-    QMetaObject::invokeMethod(session, "sendFileEvent", Qt::DirectConnection, Q_ARG(QUrl, fileUrlOf(record->url)),
-                              Q_ARG(QString, record->id));
+    QMetaObject::invokeMethod(session, "sendFileEvent", Qt::DirectConnection,
+                              Q_ARG(QUrl, QUrl::fromLocalFile(localPathOf(record->url))), Q_ARG(QString, record->id));
 }
 
 void MediaManager::_progressUpdate(uint sentBytes, uint totalBytes, const QString &mediaId, const QString &client)

@@ -87,13 +87,6 @@ private:
         return QUrl::fromLocalFile(file.fileName());
     }
 
-    void fromReceiver(QJsonObject message)
-    {
-        message.insert(QStringLiteral("from"), kReceiverUid);
-        message.insert(QStringLiteral("to"), kLocalUid);
-        m_messenger->receive(message);
-    }
-
     QString announcedId() const
     {
         return m_messenger->lastSent(QStringLiteral("addMedia")).value("media").toObject().value("id").toString();
@@ -113,6 +106,7 @@ private Q_SLOTS:
 
         // What the client sends reaches the peer, what the peer sends reaches the client,
         // each from the event loop as a network would carry it.
+        m_messenger->setClientId(kLocalUid);
         m_peer = std::make_unique<ReceiverCallPeer>(kReceiverUid, kLocalUid);
         m_peer->setDownloadPath(m_receiverFolder);
         connect(m_messenger, &RecordingMessenger::sentRecorded, m_peer.get(), [this] {
@@ -168,7 +162,7 @@ private Q_SLOTS:
         const QByteArray bytes = content(3000000, 1);
         m_manager->addMedia(writeFile(QStringLiteral("talk.pdf"), bytes));
         const QString id = announcedId();
-        fromReceiver({{"subject", "mediaAdded"}, {"mediaId", id}});
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaAdded"}, {"mediaId", id}});
         FileMedia *item = m_manager->uploadingFile();
         QVERIFY(item);
         QList<quint32> sizes;
@@ -193,7 +187,7 @@ private Q_SLOTS:
         // The receiver lists it: the upload is over.
         QJsonObject listed = m_messenger->lastSent(QStringLiteral("addMedia")).value("media").toObject();
         listed.insert("status", int(Media::StatusReady));
-        fromReceiver({{"subject", "mediaList"}, {"mediaList", QJsonArray{listed}}});
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaList"}, {"mediaList", QJsonArray{listed}}});
         QVERIFY(!m_manager->uploadingFile());
     }
 
@@ -202,7 +196,7 @@ private Q_SLOTS:
     {
         m_manager->addMedia(writeFile(QStringLiteral("big.zip"), content(32000000, 2)));
         const QString id = announcedId();
-        fromReceiver({{"subject", "mediaAdded"}, {"mediaId", id}});
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaAdded"}, {"mediaId", id}});
         FileMedia *item = m_manager->uploadingFile();
         QVERIFY(item);
         QObject watch;
@@ -236,7 +230,7 @@ private Q_SLOTS:
                                     {"ownerId", "u-b"},
                                     {"fileSize", 1000000}});
         }
-        fromReceiver({{"subject", "mediaList"}, {"mediaList", list}});
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaList"}, {"mediaList", list}});
         QSignalSpy downloaded(m_manager.get(), &MediaManager::fileDownloaded);
         QSignalSpy progress(m_manager.get(), &MediaManager::progress);
 
