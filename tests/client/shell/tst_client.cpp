@@ -60,7 +60,6 @@ const QByteArray kKey = QByteArray::fromHex("00112233445566778899aabbccddeeff0f1
 const QByteArray kStunTurnRoute = "/stunturn-api/rest/credentials";
 const QByteArray kRoom = "1234567890";
 const QByteArray kBroadcastRoute = "/broadcast-api/v2/bcast/room/" + kRoom + "/version";
-constexpr int kAnsweredTimeoutMs = 60000;
 
 QString mint(const QJsonObject &payload, const QByteArray &key = kKey)
 {
@@ -319,7 +318,7 @@ private Q_SLOTS:
             {{.method = "GET", .path = kBroadcastRoute, .answers = {{.status = broadcastStatus, .body = "{}"}}},
              {.method = "GET", .path = kStunTurnRoute, .answers = {{.status = stunTurnStatus, .body = stunTurnCredentials()}}}}));
         Client client;
-        client.stunTurnManager()->setRequestTimeout(kAnsweredTimeoutMs);
+        client.stunTurnManager()->setRequestTimeout(testsupport::kEventTimeoutMs);
         if (signedIn)
             signIn(client);
         QSignalSpy available(&client, &Client::broadcastAvailable);

@@ -1,4 +1,5 @@
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QDeadlineTimer>
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int kLongWait = 120000;
+// A whole program start (web engine, sanitizers) counts as two events.
+constexpr int kLongWait = 2 * testsupport::kEventTimeoutMs;
 const QString kOrganization = QStringLiteral("Velmora Tests");
 
 // A copy of the program whose configuration names it appName.
