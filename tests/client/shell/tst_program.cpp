@@ -129,6 +129,22 @@ private:
         return entries;
     }
 
+    // Whether every thread of the process has stopped: a stop signal takes effect as each
+    // thread next runs, and a write under way finishes first.
+    static bool allThreadsStopped(qint64 pid)
+    {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &id : ids) {
+            // The state follows the parenthesised command name.
+            const QByteArray stat = testsupport::readFile(tasks.filePath(id + QStringLiteral("/stat")));
+            const int name = stat.lastIndexOf(')');
+            if (name < 0 || stat.mid(name + 2, 1) != "T")
+                return false;
+        }
+        return !ids.isEmpty();
+    }
+
     void stop(QProcess *process)
     {
         if (process->state() == QProcess::Running) {
@@ -190,6 +206,7 @@ private Q_SLOTS:
 
         // The first run may log at any time: hold it while the second one runs.
         ::kill(pid_t(first->processId()), SIGSTOP);
+        QTRY_VERIFY_WITH_TIMEOUT(allThreadsStopped(first->processId()), kLongWait);
         const QStringList before = snapshot(logFolder(install.appName()));
         const QString text = install.appName() + QStringLiteral(" is already running");
         QProcessEnvironment environment;
