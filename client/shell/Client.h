@@ -54,10 +54,11 @@ public:
     explicit Client(QObject *parent = nullptr);
     ~Client() override;
 
-    // The application's Client, built without parent on the first call; null after it
-    // is gone.
+    // The first Client built, until it is destroyed; null before and after. It builds
+    // none: code below the shell asks for it and must not bring up the whole client.
     static Client *instance();
-    // The same object for the QML engine, which owns it from then on.
+    // That object for the QML engine, or a new one without parent, which the engine owns
+    // from then on (one built by native code stays its builder's).
     static Client *qmlInstance(QQmlEngine *engine, QJSEngine *scriptEngine);
 
     SettingsManager *settings() const { return m_settings; }

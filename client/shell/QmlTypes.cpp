@@ -11,7 +11,6 @@
 #include "client/connection/Meeting.h"
 #include "client/media/Media.h"
 #include "client/network/DiscoveryManager.h"
-#include "client/network/ReceiverModel.h"
 #include "client/network/proxy/ProxyUtils.h"
 #include "client/screen/Utils.h"
 #include "client/sessions/AttendeesFilterProxyModel.h"
@@ -52,13 +51,15 @@ QObject *instanceOfTranslator(QQmlEngine *engine, QJSEngine *)
     return new TranslationsManager(engine);
 }
 
+// A layer's own registration serves where it registers what the program does in the
+// program's order; the remote-control and whiteboard helpers register theirs in
+// another order, so those types are registered here.
 void registerQmlTypes()
 {
     qmlRegisterSingletonType<Utils>("Screen", 1, 0, "Utils", &instanceOfScaler);
     qmlRegisterSingletonType<Client>(kUri, 1, 0, "Client", &Client::qmlInstance);
     qmlRegisterSingletonType<TranslationsManager>(kUri, 1, 0, "TranslatorManager", &instanceOfTranslator);
-    qmlRegisterSingletonType<client::AnalyticsManager>(kUri, 1, 0, "Analytics",
-                                                       &client::AnalyticsManager::instanceOfAnalytics);
+    client::registerAnalyticsQmlTypes();
     qmlRegisterSingletonType<theme::ThemeManager>(kUri, 1, 0, "ThemeManager",
                                                   &theme::ThemeManager::instanceOfThemeManager);
 
@@ -72,19 +73,18 @@ void registerQmlTypes()
                                                         "RemoteControlController is owned by Connection");
     uncreatable<client::Meeting>("Meeting", "Meeting is owned by Client");
     uncreatable<AppConfigurationManager>("AppConfigurationManager", "AppConfigurationManager is owned by Client");
-    uncreatable<Session>("Session", "Session is owned by Meeting");
+    registerSessionQmlTypes();
     uncreatable<AttendeesFilterProxyModel>("AttendeesFilterProxyModel", "AttendeesFilterProxyModel is owned by Meeting");
     uncreatable<teacher::TeacherFilterProxyModel>("TeacherFilterProxyModel", "TeacherFilterProxyModel is owned by Meeting");
     uncreatable<WhiteBoardManager>("WhiteBoardManager", "WhiteBoardManager is owned by Meeting");
     uncreatable<media::Media>("Media", "Uncreatable Type Media");
     uncreatable<ProxyUtils>("ProxyUtils", "");
     uncreatable<radov::CaptureSource>("CaptureSource", "CaptureSource is owned by SourceManager");
-    uncreatable<client::discovery::DiscoveryManager>("DiscoveryManager", "DiscoveryManager is owned by Client");
-    uncreatable<client::discovery::ReceiverModel>("ReceiverModel", "ReceiverModel is owned by DiscoveryManager");
+    client::discovery::registerQmlTypes();
     uncreatable<FeatureFlagsManager>("FeatureFlagsManager", "FeatureFlagsManager is owned by Receiver");
 
     qmlRegisterType<WhiteboardCanvas>(kUri, 1, 0, "Whiteboard");
-    qmlRegisterType<avcore::KUQTSurfaceItem>("AVCore", 1, 0, "KUQTSurfaceItem");
+    avcore::registerQmlTypes();
 }
 
 } // namespace corvane::startup

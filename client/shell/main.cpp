@@ -48,7 +48,10 @@ void alertAlreadyRunning(const QString &applicationName)
         std::fprintf(stderr, "%s\n", qPrintable(text));
         return;
     }
-    QMessageBox box(QMessageBox::Warning, applicationName, text, QMessageBox::Ok);
+    // The one button reads "Ok" (Qt's standard one reads "OK"); as the only button it
+    // also answers the window's close.
+    QMessageBox box(QMessageBox::Warning, applicationName, text);
+    box.addButton(QStringLiteral("Ok"), QMessageBox::AcceptRole);
     box.exec();
 }
 

@@ -16,6 +16,7 @@
 #include "radov/src/RADov.h"
 #include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/client/network/signin/TestTokens.h"
 #include "tests/client/system/FakeDevices.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
@@ -23,11 +24,9 @@
 #include "tests/support/Waits.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageAuthenticationCode>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
@@ -48,6 +47,7 @@ using corvane::SettingsManager;
 using corvane::SystemManager;
 using corvane::client::Connection;
 using corvane::kuanalytics::KUAnalyticsEvent;
+using signintest::kUser;
 using testsupport::HttpsStubServer;
 using testsupport::SignalJournal;
 using systemtest::FakeAudio;
@@ -60,26 +60,10 @@ const QByteArray kKey = QByteArray::fromHex("00112233445566778899aabbccddeeff0f1
 const QByteArray kStunTurnRoute = "/stunturn-api/rest/credentials";
 const QByteArray kRoom = "1234567890";
 const QByteArray kBroadcastRoute = "/broadcast-api/v2/bcast/room/" + kRoom + "/version";
-constexpr int kAnsweredTimeoutMs = 60000;
 
-const QJsonObject kUser{{"email", "ada@school.example"},
-                        {"name", "Ada Lovelace"},
-                        {"avatar_url", "https://pictures.example/ada.png"},
-                        {"user_id", "u-1815"}};
-
-QByteArray base64Url(const QByteArray &bytes)
-{
-    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-}
-
-// A user token signed here, as the sign-in service signs them.
 QString mint(const QJsonObject &payload, const QByteArray &key = kKey)
 {
-    const QJsonObject header{{"alg", "HS512"}, {"typ", "JWT"}};
-    const QByteArray signingInput = base64Url(QJsonDocument(header).toJson(QJsonDocument::Compact)) + '.'
-        + base64Url(QJsonDocument(payload).toJson(QJsonDocument::Compact));
-    return QString::fromLatin1(
-        signingInput + '.' + base64Url(QMessageAuthenticationCode::hash(signingInput, key, QCryptographicHash::Sha512)));
+    return signintest::signedToken(payload, key);
 }
 
 QJsonObject tokenPayload(const QJsonObject &user, qint64 expiresIn = 3600)
@@ -334,7 +318,7 @@ private Q_SLOTS:
             {{.method = "GET", .path = kBroadcastRoute, .answers = {{.status = broadcastStatus, .body = "{}"}}},
              {.method = "GET", .path = kStunTurnRoute, .answers = {{.status = stunTurnStatus, .body = stunTurnCredentials()}}}}));
         Client client;
-        client.stunTurnManager()->setRequestTimeout(kAnsweredTimeoutMs);
+        client.stunTurnManager()->setRequestTimeout(testsupport::kEventTimeoutMs);
         if (signedIn)
             signIn(client);
         QSignalSpy available(&client, &Client::broadcastAvailable);

@@ -1,4 +1,5 @@
 #include "tests/support/TestPaths.h"
+#include "tests/support/Waits.h"
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QDeadlineTimer>
@@ -22,7 +23,8 @@
 
 namespace {
 
-constexpr int kLongWait = 120000;
+// A whole program start (web engine, sanitizers) counts as two events.
+constexpr int kLongWait = 2 * testsupport::kEventTimeoutMs;
 const QString kOrganization = QStringLiteral("Velmora Tests");
 
 // A copy of the program whose configuration names it appName.
@@ -127,6 +129,22 @@ private:
         return entries;
     }
 
+    // Whether every thread of the process has stopped: a stop signal takes effect as each
+    // thread next runs, and a write under way finishes first.
+    static bool allThreadsStopped(qint64 pid)
+    {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        const QStringList ids = tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        for (const QString &id : ids) {
+            // The state follows the parenthesised command name.
+            const QByteArray stat = testsupport::readFile(tasks.filePath(id + QStringLiteral("/stat")));
+            const int name = stat.lastIndexOf(')');
+            if (name < 0 || stat.mid(name + 2, 1) != "T")
+                return false;
+        }
+        return !ids.isEmpty();
+    }
+
     void stop(QProcess *process)
     {
         if (process->state() == QProcess::Running) {
@@ -188,6 +206,7 @@ private Q_SLOTS:
 
         // The first run may log at any time: hold it while the second one runs.
         ::kill(pid_t(first->processId()), SIGSTOP);
+        QTRY_VERIFY_WITH_TIMEOUT(allThreadsStopped(first->processId()), kLongWait);
         const QStringList before = snapshot(logFolder(install.appName()));
         const QString text = install.appName() + QStringLiteral(" is already running");
         QProcessEnvironment environment;

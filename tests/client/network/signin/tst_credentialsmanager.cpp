@@ -2,12 +2,12 @@
 #include "client/network/NetworkAccessManager.h"
 #include "client/network/signin/CredentialsManager.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/client/network/signin/TestTokens.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/MessageLog.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMessageAuthenticationCode>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -18,6 +18,8 @@ using corvane::NetworkAccessManagerFactory;
 using corvane::credentials::CredentialsManager;
 using corvane::credentials::SessionInfo;
 using corvane::credentials::UserInfo;
+using signintest::base64Url;
+using signintest::kUser;
 using testsupport::HttpsStubServer;
 
 namespace {
@@ -27,26 +29,9 @@ const QByteArray kKey = QByteArray::fromHex("8f1c2d3e4a5b6c7d8e9fa0b1c2d3e4f5061
                                             "00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0");
 const QString kIssuer = CredentialsManager::AUTHORIZATION_ISSUER;
 
-const QJsonObject kUser{{"email", "ada@school.example"},
-                        {"name", "Ada Lovelace"},
-                        {"avatar_url", "https://pictures.example/ada.png"},
-                        {"user_id", "u-1815"}};
-
-QByteArray base64Url(const QByteArray &bytes)
-{
-    return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
-}
-
-// A compact JSON Web Token signed here, independently of the client's token library.
 QString mint(const QJsonObject &payload, const QByteArray &algorithm = "HS512", const QByteArray &key = kKey)
 {
-    const QJsonObject header{{"alg", QString::fromLatin1(algorithm)}, {"typ", "JWT"}};
-    const QByteArray signingInput = base64Url(QJsonDocument(header).toJson(QJsonDocument::Compact)) + '.'
-        + base64Url(QJsonDocument(payload).toJson(QJsonDocument::Compact));
-    const QCryptographicHash::Algorithm hash =
-        algorithm == "HS256" ? QCryptographicHash::Sha256 : QCryptographicHash::Sha512;
-    return QString::fromLatin1(signingInput + '.'
-                               + base64Url(QMessageAuthenticationCode::hash(signingInput, key, hash)));
+    return signintest::signedToken(payload, key, algorithm);
 }
 
 qint64 now()
