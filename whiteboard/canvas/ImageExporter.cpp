@@ -3,15 +3,18 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 
 #include <QImage>
-#include <QPointer>
 #include <QQuickItemGrabResult>
 
-#include <memory>
 
 ImageExporter::ImageExporter(WhiteboardCanvas *canvas, QObject *parent)
     : QObject(parent)
     , m_canvas(canvas)
 {
+}
+
+ImageExporter::~ImageExporter()
+{
+    disconnect(m_ready);
 }
 
 void ImageExporter::run(bool allBoards, QUrl url)
@@ -42,14 +45,9 @@ void ImageExporter::captureCurrentBoard(QString filePath)
         Q_EMIT failed();
         return;
     }
-    // The connection holds the result until it is ready; the exporter may be gone by then.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    const QPointer<ImageExporter> self(this);
-    *connection = connect(result.data(), &QQuickItemGrabResult::ready, result.data(), [this, self, result, filePath, connection]() {
-        if (!self) {
-            QObject::disconnect(*connection);
-            return;
-        }
+    // The connection holds the result until it is ready, or until the exporter goes
+    // (its destructor cuts it).
+    m_ready = connect(result.data(), &QQuickItemGrabResult::ready, result.data(), [this, result, filePath]() {
         switch (m_state) {
         case CancelRequested:
             Q_EMIT canceled();
@@ -65,7 +63,6 @@ void ImageExporter::captureCurrentBoard(QString filePath)
             break;
         }
     }, Qt::DirectConnection);
-    m_ready = *connection;
 }
 
 void ImageExporter::saveImage(QSharedPointer<QQuickItemGrabResult> result, QString filePath)

@@ -20,6 +20,7 @@ public:
     enum State { Idle = 0, Grabbing = 1, Completed = 2, Failed = 3, CancelRequested = 4 };
 
     ImageExporter(WhiteboardCanvas *canvas, QObject *parent);
+    ~ImageExporter() override;
 
     QSize targetSize() const { return m_targetSize; }
     // 0 x 0 (or the initial -1 x -1) renders at the item's own size.

@@ -60,22 +60,23 @@ QString written(const QJsonObject &object)
     return QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact));
 }
 
-QJsonObject action(Action code)
+// The uuid is a string, or an array of strings in the grouped actions.
+QJsonObject idAction(Action code, const QJsonValue &id)
 {
     QJsonObject object;
     object.insert(kAction, int(code));
+    object.insert(kUuid, id);
     return object;
 }
 
-QJsonObject shapeAction(Action code, const QString &id, VarnixTypes::ShapeType type)
+QJsonObject shapeAction(Action code, const QJsonValue &id, VarnixTypes::ShapeType type)
 {
-    QJsonObject object = action(code);
-    object.insert(kUuid, id);
+    QJsonObject object = idAction(code, id);
     object.insert(kType, int(type));
     return object;
 }
 
-QJsonObject pointAction(Action code, const QString &id, VarnixTypes::ShapeType type, const QPointF &point)
+QJsonObject pointAction(Action code, const QJsonValue &id, VarnixTypes::ShapeType type, const QPointF &point)
 {
     QJsonObject object = shapeAction(code, id, type);
     object.insert(kX, point.x());
@@ -190,12 +191,7 @@ QString generateMoveAction(const QString &id, const VarnixTypes::ShapeType &type
 
 QString generateMoveGroupedAction(const QList<QUuid> &ids, const VarnixTypes::ShapeType &type, const QPointF &point)
 {
-    QJsonObject object = action(MoveGrouped);
-    object.insert(kUuid, idArray(ids));
-    object.insert(kType, int(type));
-    object.insert(kX, point.x());
-    object.insert(kY, point.y());
-    return written(object);
+    return written(pointAction(MoveGrouped, idArray(ids), type, point));
 }
 
 QString generateEndMoveAction(const QString &id, const VarnixTypes::ShapeType &type, const QPointF &point)
@@ -205,10 +201,7 @@ QString generateEndMoveAction(const QString &id, const VarnixTypes::ShapeType &t
 
 QString generateEndMoveGroupedAction(const QList<QUuid> &ids, const VarnixTypes::ShapeType &type)
 {
-    QJsonObject object = action(EndMoveGrouped);
-    object.insert(kUuid, idArray(ids));
-    object.insert(kType, int(type));
-    return written(object);
+    return written(shapeAction(EndMoveGrouped, idArray(ids), type));
 }
 
 QString generateSizeAction(const QString &id, const VarnixTypes::ShapeType &type, const QSizeF &size)
@@ -236,43 +229,29 @@ QString generateSetTextAction(const QString &id, const VarnixTypes::ShapeType &t
     return written(object);
 }
 
-static QString idOnly(Action code, const QString &id)
-{
-    QJsonObject object = action(code);
-    object.insert(kUuid, id);
-    return written(object);
-}
-
-static QString idsOnly(Action code, const QList<QUuid> &ids)
-{
-    QJsonObject object = action(code);
-    object.insert(kUuid, idArray(ids));
-    return written(object);
-}
-
 QString generateLockAction(const QString &id)
 {
-    return idOnly(Lock, id);
+    return written(idAction(Lock, id));
 }
 
 QString generateLockGroupedAction(const QList<QUuid> &ids)
 {
-    return idsOnly(LockGrouped, ids);
+    return written(idAction(LockGrouped, idArray(ids)));
 }
 
 QString generateUnlockAction(const QString &id)
 {
-    return idOnly(Unlock, id);
+    return written(idAction(Unlock, id));
 }
 
 QString generateUnlockGroupedAction(const QList<QUuid> &ids)
 {
-    return idsOnly(UnlockGrouped, ids);
+    return written(idAction(UnlockGrouped, idArray(ids)));
 }
 
 QString generateDeleteAction(const QString &id)
 {
-    return idOnly(Delete, id);
+    return written(idAction(Delete, id));
 }
 
 QString generateAddImageAction(const QString &id, const QUrl &url, const QPointF &position, const QSizeF &size,
@@ -290,8 +269,7 @@ QString generateAddOfficeDocumentAction(const QString &id, const QUrl &url, cons
 
 QString generateSetExternalIdAction(const QString &id, const QString &externalId)
 {
-    QJsonObject object = action(SetExternalId);
-    object.insert(kUuid, id);
+    QJsonObject object = idAction(SetExternalId, id);
     object.insert(kExternalUuid, externalId);
     return written(object);
 }

@@ -483,8 +483,8 @@ private:
     QPointF placed(const QPointF &position, const QSizeF &size, bool centerAtPosition) const;
     // A GET through the board's network manager; handler runs once with the reply
     // (finished or aborted), never after the board is gone. A limited request is aborted
-    // once its body passes kMaxImageBytes.
-    void fetch(const QUrl &url, bool limited, std::function<void(QNetworkReply *)> handler);
+    // once its body passes kMaxImageBytes. Returns the reply.
+    QNetworkReply *fetch(const QUrl &url, bool limited, std::function<void(QNetworkReply *)> handler);
     // Whether the file's picture, read from its header, is within kMaxImagePixels.
     static bool withinPixelLimit(const QString &fileName);
     // Tells the real-time listener of a removal the local user made.

@@ -80,7 +80,7 @@ QPointF WhiteboardCanvas::placed(const QPointF &position, const QSizeF &size, bo
     return topLeft;
 }
 
-void WhiteboardCanvas::fetch(const QUrl &url, bool limited, std::function<void(QNetworkReply *)> handler)
+QNetworkReply *WhiteboardCanvas::fetch(const QUrl &url, bool limited, std::function<void(QNetworkReply *)> handler)
 {
     QNetworkReply *reply = m_network->get(QNetworkRequest(url));
     if (limited) {
@@ -94,6 +94,7 @@ void WhiteboardCanvas::fetch(const QUrl &url, bool limited, std::function<void(Q
     }
     // The board's destructor cuts every reply off before it goes.
     connect(reply, &QNetworkReply::finished, reply, [reply, handler]() { handler(reply); }, Qt::DirectConnection);
+    return reply;
 }
 
 bool WhiteboardCanvas::withinPixelLimit(const QString &fileName)
@@ -337,18 +338,7 @@ void WhiteboardCanvas::addImageByModelWithUrl(ImageModel *model, bool markPersis
     QPointer<ImageModel> source(model);
     // Answered once: by the reply, or by the model going first.
     auto pending = std::make_shared<bool>(true);
-    QNetworkReply *reply = m_network->get(QNetworkRequest(url));
-    connect(model, &ImageModel::imageDeleted, reply, [this, reply, id, pending]() {
-        if (!*pending)
-            return;
-        *pending = false;
-        Q_EMIT loadImageFinished(id);
-        reply->disconnect();
-        reply->deleteLater();
-        deleteItem(getShapeById(id), true);
-        onActionEnded();
-    }, Qt::DirectConnection);
-    connect(reply, &QNetworkReply::finished, reply, [this, reply, source, id, visible, pending]() {
+    QNetworkReply *reply = fetch(url, false, [this, source, id, visible, pending](QNetworkReply *reply) {
         if (!*pending)
             return;
         *pending = false;
@@ -383,6 +373,16 @@ void WhiteboardCanvas::addImageByModelWithUrl(ImageModel *model, bool markPersis
         file.setAutoRemove(false);
         ImageCache::instance()->add(QUrl(source->url()), file.fileName());
         createOrUpdateImageModel(source, file.fileName(), visible);
+        onActionEnded();
+    });
+    connect(model, &ImageModel::imageDeleted, reply, [this, reply, id, pending]() {
+        if (!*pending)
+            return;
+        *pending = false;
+        Q_EMIT loadImageFinished(id);
+        reply->disconnect();
+        reply->deleteLater();
+        deleteItem(getShapeById(id), true);
         onActionEnded();
     }, Qt::DirectConnection);
 }

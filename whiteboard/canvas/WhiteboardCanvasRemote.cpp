@@ -332,16 +332,10 @@ void WhiteboardCanvas::connectToolToListener(WhiteboardTool *tool)
 
 void WhiteboardCanvas::setRealTimeListener(VarnixAPIRealTimeListener *listener)
 {
-    if (!m_tool) {
-        m_realTimeListener = listener;
-        return;
-    }
-    if (m_realTimeListener)
+    // The tool's action signals reach the board already (connectTool, whenever a tool is
+    // made): only the listener's connections change.
+    if (m_tool && m_realTimeListener)
         disconnect(m_tool, nullptr, m_realTimeListener, nullptr);
     m_realTimeListener = listener;
-    // Connected once, whatever the listener.
-    disconnect(m_tool, &WhiteboardTool::actionStart, this, &WhiteboardCanvas::onActionStarted);
-    disconnect(m_tool, &WhiteboardTool::actionEnd, this, &WhiteboardCanvas::onActionEnded);
-    connectTool();
     connectToolToListener(m_tool);
 }

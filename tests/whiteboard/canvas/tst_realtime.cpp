@@ -1,8 +1,10 @@
 // The real-time action channel: the exact action texts, the decoder's reading rules and
 // refusals, the feeding gate, the remote lock ladder, remote strokes, and two boards
-// joined by a test transport on which a stroke drawn on one appears live on the other.
+// joined by a test transport on which a stroke drawn on one (also with the mouse)
+// appears live on the other.
 
 #include "tests/support/MessageLog.h"
+#include "tests/support/OpenGlDriver.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
 #include "tests/whiteboard/canvas/RecordingListener.h"
@@ -15,6 +17,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -103,6 +106,8 @@ private Q_SLOTS:
         QCoreApplication::setOrganizationName(QStringLiteral("VelmoraTest"));
         QCoreApplication::setApplicationName(QStringLiteral("realtime"));
     }
+
+    void cleanupTestCase() { testsupport::keepOpenGlDriversLoaded(); }
 
     void init()
     {
@@ -449,11 +454,27 @@ private Q_SLOTS:
         flushDeletions();
     }
 
-    // Two boards joined: a stroke drawn on the first is seen on the second while it is
-    // drawn and ends there as one shape, reported with notify false; a stroke dropped
-    // half way is dropped on both; a shape deleted with notification goes on both.
+    // Two boards joined: a stroke drawn on the first (by its tool, or by mouse events in a
+    // window) is seen on the second while it is drawn and ends there as one shape,
+    // reported with notify false; a stroke dropped half way is dropped on both; a shape
+    // deleted with notification goes on both.
+    void twoBoards_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("tool events") << false;
+        QTest::newRow("mouse events") << true;
+    }
+
     void twoBoards()
     {
+        QFETCH(bool, mouse);
+        QQuickWindow window;
+        if (mouse) {
+            window.resize(400, 300);
+            m_canvas->setParentItem(window.contentItem());
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
+        }
         WhiteboardCanvas other;
         other.setSize(QSizeF(1000, 800));
         RecordingListener otherHeard;
@@ -465,16 +486,27 @@ private Q_SLOTS:
         QCOMPARE(m_canvas->realTimeListener(), m_pipe.get());
 
         WhiteboardTool *tool = m_canvas->currentTool();
-        tool->pressEvent(QPointF(100, 100), 1, 0);
+        if (mouse)
+            QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        else
+            tool->pressEvent(QPointF(100, 100), 1, 0);
         QCOMPARE(other.remoteDrawings().size(), 1);
         const QString id = other.remoteDrawings().first();
-        for (int i = 1; i <= 5; ++i)
-            tool->moveEvent(QPointF(100 + 20 * i, 100 + 10 * i), 1, i);
+        for (int i = 1; i <= 5; ++i) {
+            const QPoint point(100 + 20 * i, 100 + 10 * i);
+            if (mouse)
+                QTest::mouseMove(&window, point);
+            else
+                tool->moveEvent(point, 1, i);
+        }
         IShape *live = childWithId(&other, id);
         QVERIFY(live);
         QVERIFY(live->isVisible());
         QCOMPARE(other.getShapesNumber(), 0);
-        tool->releaseEvent(QPointF(200, 150), 1, 6);
+        if (mouse)
+            QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+        else
+            tool->releaseEvent(QPointF(200, 150), 1, 6);
 
         QTRY_COMPARE_WITH_TIMEOUT(other.getShapesNumber(), 1, kEventTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_canvas->getShapesNumber(), 1, kEventTimeoutMs);
@@ -502,6 +534,7 @@ private Q_SLOTS:
 
         m_canvas->setRealTimeListener(nullptr);
         m_pipe->peer = nullptr;
+        m_canvas->setParentItem(nullptr);
         flushDeletions();
     }
 
