@@ -135,10 +135,12 @@ private Q_SLOTS:
         manager->init();
         QTRY_VERIFY_WITH_TIMEOUT(screensAdded() == 2 * screens, testsupport::kEventTimeoutMs);
         manager->release();
-        QTRY_VERIFY(manager->isFinished());
+        QTRY_VERIFY_WITH_TIMEOUT(manager->isFinished(), testsupport::kEventTimeoutMs);
         // Every source with a preview was announced as removed.
-        QTRY_COMPARE(std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return a.added; }),
-                     std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return !a.added; }));
+        QTRY_COMPARE_WITH_TIMEOUT(
+            std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return a.added; }),
+            std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return !a.added; }),
+            testsupport::kEventTimeoutMs);
     }
 };
 

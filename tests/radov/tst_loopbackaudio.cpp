@@ -367,17 +367,23 @@ private Q_SLOTS:
         player.start(play.program, play.arguments);
         QVERIFY(player.waitForFinished(testsupport::kEventTimeoutMs));
         QCOMPARE(player.exitCode(), 0);
+        // Half a second of the tone, from the first frame that is not silence. The
+        // recorder writes what it hears in large chunks, so the tone may begin near the
+        // end of one: await the chunk that completes the half second.
+        const auto heardTone = [&heardFile] {
+            const QByteArray heard = testsupport::readFile(heardFile);
+            int start = 0;
+            while (start < heard.size() && heard.at(start) == '\0')
+                ++start;
+            return heard.mid(start - start % 4, 44100 * 2);
+        };
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile(heardFile).count('\0') < testsupport::readFile(heardFile).size()
-                                     && testsupport::readFile(heardFile).size() > 3 * 44100 * 4 / 2,
+                                     && testsupport::readFile(heardFile).size() > 3 * 44100 * 4 / 2
+                                     && heardTone().size() == 44100 * 2,
                                  testsupport::kEventTimeoutMs);
         listener.terminate();
         QVERIFY(listener.waitForFinished(testsupport::kEventTimeoutMs));
-        const QByteArray heard = testsupport::readFile(heardFile);
-        int start = 0;
-        while (start + 4 <= heard.size() && heard.mid(start, 4) == QByteArray(4, '\0'))
-            start += 4;
-        // Half a second of the tone, from its start.
-        const QByteArray tone = heard.mid(start, 44100 * 2);
+        const QByteArray tone = heardTone();
         QCOMPARE(tone.size(), 44100 * 2);
         QVERIFY(tone.count('\0') < tone.size() / 4);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.pcm().contains(tone), testsupport::kEventTimeoutMs);

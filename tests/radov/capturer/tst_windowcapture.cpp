@@ -115,7 +115,7 @@ private Q_SLOTS:
     void windowLifetime()
     {
         const unsigned long window = display.createWindow(QRect(100, 100, 800, 600), 0xffffff, QStringLiteral("White"));
-        QTRY_VERIFY(display.isManaged(window));
+        QTRY_VERIFY_WITH_TIMEOUT(display.isManaged(window), testsupport::kEventTimeoutMs);
 
         auto source = radov::WindowCapturerTrackSource::Create(windowDevice(int(window)));
         QVERIFY(source);
@@ -130,7 +130,7 @@ private Q_SLOTS:
 
         display.resize(window, 1600, 1200);
         QTRY_COMPARE_WITH_TIMEOUT(frames.last().size, QSize(1440, 1080), testsupport::kEventTimeoutMs);
-        QTRY_COMPARE(listener.sizes().last(), QSize(1440, 1080));
+        QTRY_COMPARE_WITH_TIMEOUT(listener.sizes().last(), QSize(1440, 1080), testsupport::kEventTimeoutMs);
 
         display.unmap(window);
         QTRY_VERIFY_WITH_TIMEOUT(frames.last().centreLuma < 40, testsupport::kEventTimeoutMs);
