@@ -13,7 +13,6 @@
 #include "client/sessions/WebRTCSession.h"
 #include "client/shell/Client.h"
 #include "client/shell/VersionManager.h"
-#include "client/system/SystemManager.h"
 #include "radov/src/RADov.h"
 #include "xmpp/common/ClientMessenger.h"
 
@@ -118,9 +117,6 @@ Connection::Connection(QObject *parent)
     connect(m_permissionsRequester, &PermissionsRequesterLinux::micPermissionRequested, this,
             &Connection::onMicPermissionRequested);
 
-    // The settings list and choose the speakers through the system manager.
-    if (auto *client = qobject_cast<Client *>(parent); client && client->system())
-        client->system()->setLocalAudio(m_localAudio);
 }
 
 Connection::~Connection()
@@ -581,7 +577,11 @@ void Connection::disconnectMeeting()
         leaveSplitView();
 
     if (m_session) {
-        m_session->close();
+        // A closed session has no call whose end would complete the leave.
+        if (m_session->status() == Session::SessionClosed)
+            m_session->setStatus(Session::SessionDisconnected);
+        else
+            m_session->close();
     } else if (m_status != Idle) {
         // Nothing is left to report the end of the join (a join still waiting for the
         // receiver): the link is dropped and the leave completes here.
