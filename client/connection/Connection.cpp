@@ -3,6 +3,8 @@
 #include "client/analytics/AnalyticsManager.h"
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/SettingsManager.h"
+#include "client/connection/Limitations.h"
+#include "client/connection/Meeting.h"
 #include "client/connection/SessionFactory.h"
 #include "client/connection/WebRTCReconnectionManager.h"
 #include "client/permissions/PermissionsRequesterLinux.h"
@@ -10,6 +12,9 @@
 #include "client/sessions/LobbySession.h"
 #include "client/sessions/LocalAudio.h"
 #include "client/sessions/LocalCamera.h"
+#include "client/sessions/SourceManager.h"
+#include "client/sessions/control/RemoteControlController.h"
+#include "client/sessions/control/RemoteControlManager.h"
 #include "client/sessions/WebRTCSession.h"
 #include "client/shell/Client.h"
 #include "client/shell/VersionManager.h"
@@ -297,27 +302,35 @@ void Connection::createSession(bool webSocket)
     auto *session = new WebRTCSession(node);
     session->setParent(this);
     m_session = session;
-    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
-    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
-    connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
-    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
-    connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
-    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
-    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
-    connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
-    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
-    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
-    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
-
-    session->setSourceManager(m_sourceManager);
-    session->setCaller(true);
-    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
+    attachLocalSession(session, false);
     m_remoteControlManager->setSession(session);
 
     if (session->teacherStatus() != Session::TeacherStatusNone)
         m_signaling.sendGetCapabilities(session);
     else
         m_signaling.sendConnect(session);
+}
+
+void Connection::attachLocalSession(WebRTCSession *session, bool lobby)
+{
+    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
+    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
+    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
+    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
+    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
+    // A lobby user has no camera, draws on no presenter and does not view one.
+    if (!lobby) {
+        connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
+        connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
+        connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
+    }
+    session->setSourceManager(m_sourceManager);
+    session->setCaller(true);
+    // A receiver that previews shared screens starts the screen unapproved.
+    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
 }
 
 void Connection::createLobbySession()
@@ -338,18 +351,7 @@ void Connection::createLobbySession()
     auto *session = new LobbySession(node, this);
     m_session = session;
     m_meeting->setLocalSession(session);
-    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
-    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
-    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
-    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
-    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
-    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
-    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
-    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
-
-    session->setSourceManager(m_sourceManager);
-    session->setCaller(true);
-    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
+    attachLocalSession(session, true);
     m_signaling.sendGetCapabilities(session);
     Q_EMIT sessionChanged();
 }
@@ -700,3 +702,7 @@ void Connection::onExitedMeeting()
 }
 
 } // namespace corvane::client
+
+// The properties name types that this header only declares: the meta-object is
+// compiled here, where they are complete.
+#include "moc_Connection.cpp"
