@@ -127,6 +127,10 @@ Connection::Connection(QObject *parent)
 Connection::~Connection()
 {
     disconnect(this, nullptr, nullptr, nullptr);
+    // Nothing the meeting announces while it empties reaches a half-destroyed connection.
+    disconnect(m_meeting, nullptr, this, nullptr);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
     m_meeting->clear();
     if (m_remoteControlManager) {
         disconnect(m_remoteControlManager.data(), nullptr, nullptr, nullptr);
@@ -144,7 +148,6 @@ Connection::~Connection()
         m_sourceManager = nullptr;
     }
     disconnect(m_limitations, nullptr, this, nullptr);
-    disconnect(m_meeting, nullptr, this, nullptr);
     disconnect(m_localCamera, nullptr, this, nullptr);
     disconnect(m_permissionsRequester, nullptr, nullptr, nullptr);
     delete m_permissionsRequester;
