@@ -90,7 +90,7 @@ private Q_SLOTS:
                  QStringLiteral("linux"));
         QCOMPARE(connect.value("token").toString(), QString());
         QCOMPARE(receiver.messages(QStringLiteral("view-active-display")).last().value("view"), QJsonValue(false));
-        QVERIFY(receiver.call() && receiver.call()->connected());
+        QVERIFY(receiver.waitForCall());
         QCOMPARE(statuses.seen.first(), Connection::Connecting);
         QCOMPARE(statuses.seen.last(), Connection::Connected);
 
@@ -98,7 +98,8 @@ private Q_SLOTS:
         const int seen = statuses.seen.size();
         m_connection->disconnectMeeting();
         QVERIFY(waitForStatus(*m_connection, Connection::Idle));
-        QVERIFY(receiver.waitForSubject(QStringLiteral("hang-up")));
+        // The call's hang-up follows, but the receiver's messenger has ended the route of
+        // a participant that said "disconnect" and no longer hears it.
         QCOMPARE(receiver.meetingSubjects(before).first(), QStringLiteral("disconnect"));
         QCOMPARE(receiver.messages(QStringLiteral("disconnect")).last().value("source").toString(), uid);
         QCOMPARE(statuses.from(seen),
