@@ -1,6 +1,7 @@
 // The WebRTC session: two sessions of one process calling each other over a loopback
 // messenger, and one session against the receiver test peer under Xvfb (its video in a
-// video item, the shared screen reaching the peer, files both ways, raw payloads).
+// video item, the shared screen reaching the peer, files both ways, raw payloads, the
+// peer's mouse payload moving the X pointer).
 
 #include "avcore/KUQTSurfaceItem.h"
 #include "avcore/QTVideoSource.h"
@@ -12,8 +13,8 @@
 #include "client/sessions/remotecontrol/RemoteControlPacket.h"
 #include "client/sessions/remoteinput/DataChannelMessage.h"
 #include "radov/src/Call.h"
+#include "radov/src/DataChannelManager.h"
 #include "radov/src/IceServers.h"
-#include "radov/src/Peer.h"
 #include "radov/src/RADov.h"
 #include "radov/src/TrackConfig.h"
 #include "radov/src/WebRTCCore.h"
@@ -84,11 +85,15 @@ void standAlone(WebRTCSession &session)
                           [](const QSharedPointer<radov::Call> &call) { call->hangUp(); }});
 }
 
+// Whether the call can send and receive on its data channel: the channel is open at the
+// call's data-channel manager, through which every send and receipt goes. The peer
+// connection has the channel (and may see it open) before the manager is handed it on
+// the call's thread; a message sent in between is dropped as sent on no channel.
 bool channelOpen(const QSharedPointer<radov::Call> &call)
 {
-    if (!call || !call->peer())
+    if (!call || !call->dataChannelManager())
         return false;
-    const auto channel = call->peer()->dataChannel();
+    const auto channel = call->dataChannelManager()->dataChannel();
     return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
 }
 
@@ -123,6 +128,16 @@ QColor colourOf(int y, int u, int v)
     const double c = 1.164 * (y - 16), d = u - 128, e = v - 128;
     const auto channel = [](double value) { return qBound(0, int(std::lround(value)), 255); };
     return QColor(channel(c + 1.596 * e), channel(c - 0.392 * d - 0.813 * e), channel(c + 2.017 * d));
+}
+
+// A move of the pointer, as the far end's view sends it.
+QByteArray mouseMove(const QPoint &point)
+{
+    corvane::DataChannelMouseEvent event;
+    event.accepted = true;
+    event.x = point.x();
+    event.y = point.y();
+    return corvane::datachannel::encodeMouseEvent(event);
 }
 
 bool near(const QColor &one, const QColor &other, int tolerance)
@@ -164,6 +179,33 @@ class TestWebRTCSession : public QObject
                     && channelOpen(m_peer->call());
             },
             kEventTimeoutMs);
+    }
+
+    // Touchback on and the primary screen shared: the peer's mouse payloads move the X pointer.
+    void allowRemoteInput(int primary)
+    {
+        corvane::SettingsManager::instance()->setEnableTouchback(true);
+        if (m_session->sharedScreenId() != primary)
+            m_session->enableScreenTrack(true, primary);
+    }
+
+    // The peer moves the pointer to the point; the motions seen on the way, up to that
+    // one, go to events.
+    bool movePointer(testsupport::TestDisplay &display, const QPoint &point,
+                     QList<testsupport::PointerEvent> *events = nullptr)
+    {
+        QList<testsupport::PointerEvent> seen;
+        const testsupport::PointerEvent arrived{testsupport::PointerEvent::Motion, 0, point};
+        m_peer->call()->sendRawData(mouseMove(point));
+        const bool done = QTest::qWaitFor(
+            [&] {
+                seen += display.takePointerEvents();
+                return seen.contains(arrived);
+            },
+            kEventTimeoutMs);
+        if (events)
+            *events = seen;
+        return done;
     }
 
     // Ends the call with the peer, as the meeting does when it leaves.
@@ -640,6 +682,65 @@ private Q_SLOTS:
         event.y = 360;
         QCOMPARE(m_peer->rawData.first(), corvane::datachannel::encodeMouseEvent(event));
         QCOMPARE(m_peer->rawData.mid(1), corvane::datachannel::keyboardTextPayloads(QStringLiteral("ab")));
+    }
+
+    // Remote input end to end: the peer's move to (640, 360) (a 32-byte mouse payload,
+    // 40 bytes on the channel) reaches the X pointer while the session shares the
+    // primary screen with touchback on; with touchback off or a window shared it is
+    // dropped. A window over the screen records the pointer's motions; a later move the
+    // session injects shows that the payload under test had its turn.
+    void remoteInputMovesPointer_data()
+    {
+        QTest::addColumn<bool>("touchback");
+        QTest::addColumn<bool>("windowShared");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("primary screen, touchback on") << true << false << true;
+        QTest::newRow("touchback off") << false << false << false;
+        QTest::newRow("window shared") << true << true << false;
+    }
+
+    void remoteInputMovesPointer()
+    {
+        QFETCH(bool, touchback);
+        QFETCH(bool, windowShared);
+        QFETCH(bool, moves);
+        testsupport::TestDisplay display;
+        QVERIFY(display.isOpen());
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const unsigned long window = display.createWindow(screen, 0x303030, {}, true);
+        display.watchPointer(window);
+        display.sync();
+
+        QVERIFY(connectToPeer());
+        m_session->setScreenSize(screen.size());
+        m_session->setScaledSize(screen.size());
+        const int primary = corvane::Utils::getPrimaryScreenId();
+        const QPoint target(640, 360);
+        // Every row starts from the same place, which also shows the way in works.
+        allowRemoteInput(primary);
+        QVERIFY(movePointer(display, QPoint(100, 100)));
+
+        corvane::SettingsManager::instance()->setEnableTouchback(touchback);
+        if (windowShared) {
+            m_session->enableScreenTrack(false, primary);
+            m_session->enableWindowTrack(true, int(window));
+        }
+        QCOMPARE(m_session->sharedScreenId(), windowShared ? -1 : primary);
+        display.takePointerEvents();
+        QSignalSpy received(m_session->call().data(), &radov::Call::dataChannelRawData);
+        m_peer->call()->sendRawData(mouseMove(target));
+        QTRY_COMPARE_WITH_TIMEOUT(received.count(), 1, kEventTimeoutMs);
+        QCOMPARE(received.first().first().toByteArray(), mouseMove(target));
+
+        if (windowShared)
+            m_session->enableWindowTrack(false, int(window));
+        allowRemoteInput(primary);
+        QList<testsupport::PointerEvent> events;
+        QVERIFY(movePointer(display, QPoint(200, 200), &events));
+        const testsupport::PointerEvent moved{testsupport::PointerEvent::Motion, 0, target};
+        QCOMPARE(events.contains(moved), moves);
+        m_session->enableScreenTrack(false, primary);
+        display.destroy(window);
     }
 };
 
