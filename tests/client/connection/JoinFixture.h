@@ -56,6 +56,15 @@ inline bool waitForStatus(const Connection &connection, Connection::Status statu
     return QTest::qWaitFor([&] { return connection.status() == status; }, kEventTimeoutMs);
 }
 
+// Leaves the meeting the connection is in, if any; true once Idle.
+inline bool leaveAnyMeeting(Connection &connection)
+{
+    if (connection.status() == Connection::Idle)
+        return true;
+    connection.disconnectMeeting();
+    return waitForStatus(connection, Connection::Idle);
+}
+
 // The messages the client addresses from its own uid, as they are written.
 inline QJsonObject fromClient(const QString &subject, const QString &uid, const QString &to)
 {

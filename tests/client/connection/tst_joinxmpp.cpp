@@ -50,13 +50,7 @@ private Q_SLOTS:
     }
 
     // A failed case leaves the meeting, so that the next one starts Idle.
-    void cleanup()
-    {
-        if (m_connection->status() != Connection::Idle) {
-            m_connection->disconnectMeeting();
-            QVERIFY(waitForStatus(*m_connection, Connection::Idle));
-        }
-    }
+    void cleanup() { QVERIFY(leaveAnyMeeting(*m_connection)); }
 
     void cleanupTestCase()
     {
