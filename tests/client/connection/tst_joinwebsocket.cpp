@@ -11,6 +11,7 @@
 #include "client/connection/Meeting.h"
 #include "client/sessions/Session.h"
 #include "radov/src/TrackConfig.h"
+#include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
 #include "tests/support/x11/TestDisplay.h"

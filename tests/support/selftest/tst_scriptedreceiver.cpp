@@ -145,9 +145,10 @@ private Q_SLOTS:
         QCOMPARE(available.at(0).at(2).toInt(), 0);
         QCOMPARE(receiver.serviceRequests, QStringList{QStringLiteral("receiver-jid")});
 
-        corvane::Session session(QJsonObject{{"uid", kClientUid}, {"name", "Ann"}, {"deviceType", "desktop"}});
+        corvane::WebRTCSession session(
+            QJsonObject{{"uid", kClientUid}, {"name", "Ann"}, {"deviceType", "desktop"}, {"deviceOS", "linux"}});
         signaling.sendConnect(&session);
-        QVERIFY(connected.wait(kEventTimeoutMs));
+        QVERIFY2(connected.wait(kEventTimeoutMs), qPrintable(receiver.subjects().join(QLatin1Char(' '))));
         QCOMPARE(connected.at(0).at(0).toJsonObject().value("to").toString(), kClientUid);
         QCOMPARE(receiver.clientUid(), kClientUid);
 
