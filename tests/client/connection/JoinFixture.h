@@ -5,6 +5,7 @@
 // they came, and the exact messages the client sends.
 
 #include "client/config/AppConfigurationManager.h"
+#include "client/config/SettingsManager.h"
 #include "client/connection/Connection.h"
 #include "client/connection/Limitations.h"
 #include "radov/src/RADov.h"
@@ -121,6 +122,8 @@ public:
     {
         m_resources.use();
         configtest::openMachineStore();
+        // The join form asks for a name before anything else.
+        corvane::SettingsManager::instance()->setName(QStringLiteral("Ann"));
         testsupport::useTestBackends();
         radov::RADov::instance()->initialize();
     }

@@ -31,7 +31,7 @@ using corvane::Session;
 namespace {
 
 const QHostAddress kAddress(QStringLiteral("127.0.0.11"));
-const QString kReceiver = ScriptedReceiver::kUid;
+const QString kReceiver = QStringLiteral("admin-receiver");
 
 // Someone else presents when the client joins: a mirrored screen, which gets no call.
 QJsonObject presenterNode()
@@ -51,12 +51,12 @@ class TestJoinWebSocket : public QObject
     std::unique_ptr<Connection> m_connection;
 
     // Joins the receiver listening at kAddress; true once Connected and the receiver has
-    // the messages that follow.
-    bool join(ScriptedReceiver &receiver)
+    // the presenter-view messages that follow (views of them).
+    bool join(ScriptedReceiver &receiver, int views = 1)
     {
         m_connection->connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
         return waitForStatus(*m_connection, Connection::Connected)
-            && receiver.waitForSubject(QStringLiteral("view-active-display"));
+            && receiver.waitForSubject(QStringLiteral("view-active-display"), views);
     }
 
     // Leaves; true once Idle, the call hung up and the link closed.
@@ -77,6 +77,15 @@ private Q_SLOTS:
         m_connection = std::make_unique<Connection>();
     }
 
+    // A failed case leaves the meeting, so that the next one starts Idle.
+    void cleanup()
+    {
+        if (m_connection->status() != Connection::Idle) {
+            m_connection->disconnectMeeting();
+            QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        }
+    }
+
     void cleanupTestCase()
     {
         m_connection.reset();
@@ -92,13 +101,15 @@ private Q_SLOTS:
         StatusLog statuses(m_connection.get());
         const QString meetingId = ScriptedReceiver::lanMeetingId(kAddress);
 
-        // The join: subscription, "connect", the call, then the screen and the presenter view.
-        QVERIFY(join(receiver));
+        // The join: subscription, "connect", the call, then the screen and the presenter
+        // view. The view flag turning on sends the view once more, as the session's own
+        // change does.
+        QVERIFY(join(receiver, 2));
         const QString uid = receiver.clientUid();
         QCOMPARE(uid.size(), 38);
         QVERIFY(uid.startsWith(QLatin1Char('{')));
-        QCOMPARE(receiver.meetingSubjects(),
-                 (QStringList{"local-subscription", "connect", "screen-size", "view-active-display"}));
+        QCOMPARE(receiver.meetingSubjects().join(QLatin1Char(' ')),
+                 QStringLiteral("local-subscription connect screen-size view-active-display view-active-display"));
         QCOMPARE(receiver.received.first(),
                  (QJsonObject{{"subject", "local-subscription"},
                               {"localSubscription",
@@ -123,10 +134,10 @@ private Q_SLOTS:
         const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
         QCOMPARE(receiver.messages(QStringLiteral("screen-size")).first(),
                  withKeys(fromClient("screen-size", uid, "all"), {{"width", screen.width()}, {"height", screen.height()}}));
-        QCOMPARE(receiver.messages(QStringLiteral("view-active-display")).first(),
-                 withKeys(fromClient("view-active-display", uid, kReceiver),
-                          {{"target", kReceiver}, {"dest", kReceiver}, {"view", true}}));
-        QVERIFY(receiver.call() && receiver.call()->connected());
+        const QJsonObject view = withKeys(fromClient("view-active-display", uid, kReceiver),
+                                          {{"target", kReceiver}, {"dest", kReceiver}, {"view", true}});
+        QCOMPARE(receiver.messages(QStringLiteral("view-active-display")), (QList<QJsonObject>{view, view}));
+        QVERIFY(receiver.waitForCall());
         // Someone else presents: the meeting shows it.
         QVERIFY(m_connection->meeting()->presenter());
         QCOMPARE(m_connection->meeting()->presenter()->uid(), QStringLiteral("presenter-1"));

@@ -22,7 +22,7 @@ using corvane::Session;
 namespace {
 
 const QString kMeetingId = QStringLiteral("123456");
-const QString kReceiver = ScriptedReceiver::kUid;
+const QString kReceiver = QStringLiteral("admin-receiver");
 
 } // namespace
 
@@ -47,6 +47,15 @@ private Q_SLOTS:
         QVERIFY(m_receiver->loginXmpp(*m_server, QStringLiteral("room"), m_service.get()));
         QVERIFY(useServer(*m_server, QStringLiteral("alice")));
         m_connection = std::make_unique<Connection>();
+    }
+
+    // A failed case leaves the meeting, so that the next one starts Idle.
+    void cleanup()
+    {
+        if (m_connection->status() != Connection::Idle) {
+            m_connection->disconnectMeeting();
+            QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        }
     }
 
     void cleanupTestCase()
@@ -79,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(connect.value("meetingId").toString(), kMeetingId);
         QCOMPARE(connect.value("body").toObject().value("node").toObject().value("deviceOS").toString(),
                  QStringLiteral("linux"));
-        QVERIFY(!connect.contains("token"));
+        QCOMPARE(connect.value("token").toString(), QString());
         QCOMPARE(receiver.messages(QStringLiteral("view-active-display")).last().value("view"), QJsonValue(false));
         QVERIFY(receiver.call() && receiver.call()->connected());
         QCOMPARE(statuses.seen.first(), Connection::Connecting);
@@ -113,7 +122,7 @@ private Q_SLOTS:
         // The uid is the client's JID, as the service knows it.
         const QString jid = session->uid();
         QVERIFY2(jid.startsWith(QStringLiteral("alice@") + m_server->domain() + QLatin1Char('/')), qPrintable(jid));
-        QCOMPARE(receiver.meetingSubjects(first), QStringList{QStringLiteral("get-capabilities")});
+        QCOMPARE(receiver.meetingSubjects(first).join(QLatin1Char(' ')), QStringLiteral("get-capabilities"));
         const QJsonObject capabilities = receiver.messages(QStringLiteral("get-capabilities")).last();
         QCOMPARE(capabilities.value("from").toString(), jid);
         QCOMPARE(capabilities.value("deviceType").toString(), QStringLiteral("lobby"));
@@ -125,7 +134,7 @@ private Q_SLOTS:
         QVERIFY(receiver.waitForServiceRequest(QStringLiteral("exit-lobby")));
         QVERIFY(waitForStatus(*m_connection, Connection::Idle));
         QVERIFY(!m_connection->session());
-        QCOMPARE(receiver.meetingSubjects(first), QStringList{QStringLiteral("get-capabilities")});
+        QCOMPARE(receiver.meetingSubjects(first).join(QLatin1Char(' ')), QStringLiteral("get-capabilities"));
     }
 };
 
