@@ -90,8 +90,10 @@ bool XMPPClient::login(const QString &host, const int &port, const QString &user
     m_meetingsServiceJid = MEETINGS_SERVICE_PREFIX + domain;
     qDebug() << "XMPP Service:" << m_meetingsServiceJid;
 
+    bool logoutUnderWay;
     {
         QMutexLocker locker(&m_stateMutex);
+        logoutUnderWay = m_state == Disconnecting;
         m_state = Connecting;
     }
 
@@ -126,6 +128,16 @@ bool XMPPClient::login(const QString &host, const int &port, const QString &user
     m_sessionUp = false;
     m_conflict = false;
 
+    // The stream of a logout is still closing (a new join right after leaving): the
+    // library cannot open a second one beside it, so the login waits for its end.
+    m_loginAfterLogout = logoutUnderWay;
+    if (!m_loginAfterLogout)
+        connectWithConfiguration();
+    return true;
+}
+
+void XMPPClient::connectWithConfiguration()
+{
     // Forget what is left of an earlier stream first: the library would try to resume
     // it, and the server refuses that resume.
     if (m_client->state() == QXmppClient::DisconnectedState) {
@@ -133,8 +145,7 @@ bool XMPPClient::login(const QString &host, const int &port, const QString &user
         m_client->disconnectFromServer();
         m_resettingStream = false;
     }
-    m_client->connectToServer(configuration, QXmppPresence(QXmppPresence::Available));
-    return true;
+    m_client->connectToServer(m_configuration, QXmppPresence(QXmppPresence::Available));
 }
 
 bool XMPPClient::logout()
@@ -147,6 +158,13 @@ bool XMPPClient::logout()
     m_pendingRequests.clear();
     m_sessionUp = false;
     m_reconnectionTimer.stop();
+    m_loginAfterLogout = false;
+    if (m_client->state() == QXmppClient::ConnectedState) {
+        // The open stream closes after this returns, and the library reports when; a
+        // login meanwhile waits for that.
+        QMutexLocker locker(&m_stateMutex);
+        m_state = Disconnecting;
+    }
     m_client->disconnectFromServer();
     return true;
 }
@@ -286,6 +304,17 @@ void XMPPClient::onDisconnected()
 {
     if (m_resettingStream)
         return;
+    if (m_loginAfterLogout) {
+        // The logout's stream is closed: the login that waited for it starts, once the
+        // library is out of its socket's handler (unless a logout came in between).
+        QMetaObject::invokeMethod(this, [this] {
+            if (!m_loginAfterLogout)
+                return;
+            m_loginAfterLogout = false;
+            connectWithConfiguration();
+        }, Qt::QueuedConnection);
+        return;
+    }
     qDebug() << "onDisconnected - m_state:" << int(m_state);
     void (XMPPClient::*signal)() = nullptr;
     {

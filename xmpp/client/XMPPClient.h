@@ -461,6 +461,8 @@ private Q_SLOTS:
     void onReconnectionTimeout();
 
 private:
+    // Opens the stream with the stored configuration, after dropping a dead earlier one.
+    void connectWithConfiguration();
     void createManagers();
     void addExtensions();
     void makeConnections();
@@ -527,6 +529,8 @@ private:
     bool m_conflict = false;
     // Set while this client itself resets the library's stream.
     bool m_resettingStream = false;
+    // A login made while a logout's stream was still closing; it starts once that stream ends.
+    bool m_loginAfterLogout = false;
     // A connection attempt started since the last link error that was acted on; the
     // library reports one lost socket with several errors.
     bool m_attemptSinceLinkError = true;
