@@ -75,9 +75,12 @@ Item {
                 anchors.fill: parent
                 visible: mainPanel.appState === States.remoteControlState
             }
-            SharedItemsPanel {
+            // Made while shown: it lives on the meeting's shared list.
+            Loader {
                 id: sharedItemsPanel
-                visible: mainPanel.appState === States.sharedItemsState
+                anchors.fill: parent
+                active: mainPanel.appState === States.sharedItemsState
+                sourceComponent: SharedItemsPanel {}
             }
             TransitionPanel {
                 id: disconnectingPanel

@@ -76,12 +76,12 @@ StateGroup {
     states: [
         State {
             name: "Update"
-            when: !!Client.version && Client.version.updateAvailable && group.updatePanelActive
+            when: !!Client.version && !!Client.version.updateAvailable && group.updatePanelActive
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         },
         State {
             name: "Presenter"
-            when: !group.remoteControlControlling && !!group.localSession && group.localSession.isAD
+            when: !group.remoteControlControlling && !!group.localSession && !!group.localSession.isAD
                   && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: !group.teacherLogged }
         },

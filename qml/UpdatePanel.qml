@@ -35,6 +35,7 @@ Item {
 
     Connections {
         target: Client.version
+        ignoreUnknownSignals: true
         function onDownloadSuccess(filePath) {
             States.state = States.joinState
         }

@@ -44,7 +44,7 @@ TestCase {
         }
     }
 
-    function session(values) {
+    function makeSession(values) {
         const session = Qt.createQmlObject("import QtQml 2.15; QtObject { property bool isAD: false; "
                                            + "property int teacherStatus: 0; property int invitationStatus: 0; "
                                            + "property bool splitViewShareAudio: false }", testCase)
@@ -117,7 +117,7 @@ TestCase {
             Client.oAuthEmail = "t@example.org"
             Client.oAuthName = "Teacher"
         }
-        connection.session = data.session ? session(data.session) : null
+        connection.session = data.session ? makeSession(data.session) : null
         if (data.controlling !== undefined)
             connection.remoteControlController = Qt.createQmlObject(
                 "import QtQml 2.15; QtObject { property int status: " + data.controlling + " }", testCase)
@@ -145,7 +145,7 @@ TestCase {
     function test_teacherFlags() {
         connection.limitations = Qt.createQmlObject("import QtQml 2.15; QtObject { property bool remoteControlAllow: true }",
                                                     testCase)
-        connection.session = session({ teacherStatus: Session.TeacherStatusActive })
+        connection.session = makeSession({ teacherStatus: Session.TeacherStatusActive })
         verify(!App.States.teacherLogged)
         verify(!App.States.remoteControlCapable)
         Client.oAuthEmail = "t@example.org"
@@ -204,6 +204,14 @@ TestCase {
         return function () { testCase.calls.push(name) }
     }
 
+    // Clicks a button of the message dialog once its row has placed the buttons shown.
+    function clickDialogButton(name) {
+        const button = findChild(mainModalDialog.contentItem, name)
+        verify(button && button.visible, name)
+        button.parent.forceLayout()
+        mouseClick(button)
+    }
+
     // Opening a second dialog over the first cancels the first.
     function test_secondDialogCancelsFirst() {
         calls = []
@@ -213,10 +221,8 @@ TestCase {
         compare(calls, ["cancel 1"])
         tryCompare(mainModalDialog, "opened", true, eventTimeoutMs)
         compare(mainModalDialog.title, "Second")
-        const destructive = findChild(mainModalDialog.contentItem, "btnMainModalDestructive")
-        verify(destructive.visible)
         verify(!findChild(mainModalDialog.contentItem, "btnMainModalPrimary").visible)
-        mouseClick(destructive)
+        clickDialogButton("btnMainModalDestructive")
         compare(calls, ["cancel 1", "accept 2"])
         tryCompare(mainModalDialog, "visible", false, eventTimeoutMs)
     }
@@ -227,10 +233,10 @@ TestCase {
         mainModalDialog.showDialog("Invited", "share?", true, ["Share my screen", "Cancel"],
                                    [record("accept"), record("cancel")], false)
         tryCompare(mainModalDialog, "opened", true, eventTimeoutMs)
-        mouseClick(findChild(mainModalDialog.contentItem, "btnMainModalPrimary"))
+        clickDialogButton("btnMainModalPrimary")
         compare(calls, ["accept"])
         verify(mainModalDialog.opened)
-        mouseClick(findChild(mainModalDialog.contentItem, "btnMainModalNegative"))
+        clickDialogButton("btnMainModalNegative")
         compare(calls, ["accept", "cancel"])
         tryCompare(mainModalDialog, "visible", false, eventTimeoutMs)
     }

@@ -93,11 +93,11 @@ TestCase {
         compare(version.calls, ["downloadUpdate"])
         verify(!download.enabled)
         verify(shown("lytUpdateNewVersion"))
-        version.downloadBytesReceived = 1024 * 1024
+        version.downloadBytesReceived = 1536 * 1024
         tryVerify(function () { return shown("lytUpdateDownloading") }, eventTimeoutMs)
         verify(!shown("lytUpdateNewVersion"))
-        compare(item("txtUpdateDownloadingProgress").text, "1.0 MB of 3.0 MB")
-        fuzzyCompare(item("barUpdateDownloading").value, 1 / 3, 0.001)
+        compare(item("txtUpdateDownloadingProgress").text, "1.5 MB of 3.0 MB")
+        fuzzyCompare(item("barUpdateDownloading").value, 0.5, 0.001)
         if (data.success)
             version.downloadSuccess("/tmp/Velmora.1.pkg")
         else
