@@ -139,8 +139,8 @@ Rectangle {
         locator: "txtSharedItemsOthers"
         row: card.row
         name: model.name
-        uploadedSize: model.uploadingSize
-        fileSize: model.filesize
+        uploadedSize: model.uploadingSize || 0
+        fileSize: model.filesize || 0
         onCancel: card.mediaList.cancelUpload(model.id)
     }
 

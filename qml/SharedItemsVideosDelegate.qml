@@ -165,8 +165,8 @@ Rectangle {
         locator: "txtSharedItemsVideos"
         row: card.row
         name: model.name
-        uploadedSize: model.uploadingSize
-        fileSize: model.filesize
+        uploadedSize: model.uploadingSize || 0
+        fileSize: model.filesize || 0
         onCancel: if (!card.reconnecting) card.mediaList.cancelUpload(model.id)
     }
 

@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtQuick.Controls 2.15
 import Screen 1.0
 import CustomComponents 1.0
+import Corvane 1.0
 
 // The Videos tab's grid of cards over the filtered list; the other tabs are this grid
 // with their own card.

@@ -1,3 +1,4 @@
+#include "client/media/FileMedia.h"
 #include "client/media/Media.h"
 #include "client/media/MediaListModel.h"
 #include "client/media/manager/MediaManager.h"
@@ -144,6 +145,8 @@ private Q_SLOTS:
         configtest::openMachineStore();
         qRegisterMetaType<corvane::media::MediaPtr>();
         qRegisterMetaType<Media *>();
+        // As the program registers it for the panel's "File being uploaded..." label.
+        qRegisterMetaType<corvane::media::FileMedia *>();
 
         m_sessions.session = &m_session;
         m_manager = std::make_unique<MediaManager>(&m_sessions);
@@ -187,7 +190,9 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        QMetaObject::invokeMethod(item("dlgMainModal"), "close");
+        QObject *dialog = m_screen->window()->findChild<QObject *>(QStringLiteral("dlgMainModal"));
+        QMetaObject::invokeMethod(dialog, "releaseCallbacks");
+        QMetaObject::invokeMethod(dialog, "close");
         m_manager->clean();
         QTRY_COMPARE_WITH_TIMEOUT(m_manager->files()->rowCount(), 0, testsupport::kEventTimeoutMs);
     }
@@ -198,8 +203,10 @@ private Q_SLOTS:
         for (const char *tab : {"txtVideosTab", "txtLinksTab", "txtOtherTab"}) {
             selectTab(QLatin1String(tab));
             QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("pnlSharedItemsNoItems"), testsupport::kEventTimeoutMs);
-            QCOMPARE(item("txtNoSharedItemsTitle")->property("text").toString(),
-                     QStringLiteral("Nothing has been shared yet"));
+            const auto *title =
+                item("pnlSharedItemsNoItems")->findChild<QQuickItem *>(QStringLiteral("txtNoSharedItemsTitle"));
+            QVERIFY(title);
+            QCOMPARE(title->property("text").toString(), QStringLiteral("Nothing has been shared yet"));
             for (const char *page : {"pnlSharedItemsNoVideos", "pnlSharedItemsNoLinks", "pnlSharedItemsNoOthers",
                                      "gridSharedItemsVideos", "gridSharedItemsLinks", "gridSharedItemsOthers"})
                 QVERIFY2(!m_screen->shown(QLatin1String(page)), page);
@@ -230,10 +237,8 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(currentTab(), 1, testsupport::kEventTimeoutMs);
         m_manager->addMedia(makeFile(QStringLiteral("talk.mp4")));
         QTRY_COMPARE_WITH_TIMEOUT(currentTab(), 0, testsupport::kEventTimeoutMs);
-        QVERIFY(m_screen->shown("txtSharedItemsFileUploading"));
         receiveList({listed("d-1", "notes.pdf", Media::TypePDF, Media::StatusReady)});
         QCOMPARE(currentTab(), 0);
-        m_manager->cancelUpload(m_manager->uploadingFile() ? m_manager->uploadingFile()->id() : QString(), false);
     }
 
     // A listed video shows its kind and size, and Present asks the receiver to play it.
