@@ -62,6 +62,12 @@ StateGroup {
     // once the start screen has hidden it.
     property bool updatePanelActive: !Client.config.isStandalone()
 
+    // Whether the settings screen was opened (it is only ever assigned): while it is,
+    // only an announced update takes its place, so that re-evaluated conditions (as on a
+    // language change) do not leave it.
+    property bool settingsOpen: false
+    onStateChanged: settingsOpen = state === settingsState
+
     // The meeting view the user picked.
     property string activeView: sessionView
 
@@ -81,28 +87,31 @@ StateGroup {
         },
         State {
             name: "Presenter"
-            when: !group.remoteControlControlling && !!group.localSession && !!group.localSession.isAD
+            when: !group.settingsOpen && !group.remoteControlControlling && !!group.localSession
+                  && !!group.localSession.isAD
                   && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: !group.teacherLogged }
         },
         State {
             name: "Meeting"
-            when: !group.remoteControlControlling && group.sessionConnected && group.activeView === group.sessionView
+            when: !group.settingsOpen && !group.remoteControlControlling && group.sessionConnected
+                  && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false; wbTool: WhiteBoardManager.ToolNone }
         },
         State {
             name: "Attendees"
-            when: group.sessionConnected && group.activeView === group.attendeesView
+            when: !group.settingsOpen && group.sessionConnected && group.activeView === group.attendeesView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false }
         },
         State {
             name: "RemoteControl"
-            when: group.remoteControlControlling && group.sessionConnected && group.activeView === group.sessionView
+            when: !group.settingsOpen && group.remoteControlControlling && group.sessionConnected
+                  && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false }
         },
         State {
             name: "Join"
-            when: group.connectionStatus === Connection.Idle
+            when: !group.settingsOpen && group.connectionStatus === Connection.Idle
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         },
         State {
@@ -111,17 +120,17 @@ StateGroup {
         },
         State {
             name: "Joining"
-            when: group.connectionStatus === Connection.Connecting
+            when: !group.settingsOpen && group.connectionStatus === Connection.Connecting
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         },
         State {
             name: "SharedItems"
-            when: group.sessionConnected && group.activeView === group.sharedItemsView
+            when: !group.settingsOpen && group.sessionConnected && group.activeView === group.sharedItemsView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false }
         },
         State {
             name: "Disconnecting"
-            when: group.connectionStatus === Connection.Disconnecting
+            when: !group.settingsOpen && group.connectionStatus === Connection.Disconnecting
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         }
     ]

@@ -128,6 +128,26 @@ TestCase {
         compare(App.States.hideMenu, data.hideMenu)
     }
 
+    // Settings is left by assignment or for an announced update only, whatever else is
+    // re-evaluated meanwhile.
+    function test_settingsLeftOnlyByAssignment() {
+        App.States.state = App.States.settingsState
+        App.States.activeView = App.States.attendeesView
+        App.States.activeView = App.States.sessionView
+        connection.status = Connection.Connecting
+        connection.status = Connection.Idle
+        compare(App.States.state, "Settings")
+        compare(App.States.hideMenu, true)
+        Client.version.updateAvailable = true
+        tryCompare(App.States, "state", "Update", eventTimeoutMs)
+        Client.version.updateAvailable = false
+        tryCompare(App.States, "state", "Join", eventTimeoutMs)
+        App.States.state = App.States.settingsState
+        App.States.state = App.States.joinState
+        connection.status = Connection.Connecting
+        tryCompare(App.States, "state", "Joining", eventTimeoutMs)
+    }
+
     // Entering the meeting screen puts the annotation tool down.
     function test_meetingResetsTool() {
         connection.status = Connection.Connected
