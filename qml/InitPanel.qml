@@ -37,7 +37,6 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: joinPanel.width
         visible: false
         onVisibleChanged: if (!visible) States.updatePanelActive = false
     }

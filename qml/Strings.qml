@@ -174,6 +174,10 @@ QtObject {
     readonly property string shareScreenToolbarCaptureBtnText: qsTr("Capture")
     readonly property string menuBtnText: qsTr("MENU")
 
+    // Web link being presented
+    readonly property string linkPresentingTitle: qsTr("Web link being presented...")
+    readonly property string linkPresentingSubtitle: qsTr("This web link is currently being shown on the main room display")
+
     // Disconnecting panel
     readonly property string disconnectingTitle: qsTr("Leaving the session...")
 
@@ -186,6 +190,8 @@ QtObject {
     // Exit dialog
     readonly property string exitDialogTitle: Format.fill(qsTr("Exit %1"), [Client.config.appName()])
     readonly property string exitDialogMessage: Format.fill(qsTr("Are you sure you want to leave this session and exit %1?"), [Client.config.appName()])
+    readonly property string exitDialogExitBtn: qsTr("Exit session")
+    readonly property string exitDialogCancelBtn: qsTr("Cancel")
 
     // Start-sharing and become-presenter dialogs
     readonly property string startShareScreenOtherPresentingDialogTitle: qsTr("%1 is presenting")

@@ -9,6 +9,7 @@
 #include "client/config/TranslationsManager.h"
 #include "client/connection/Connection.h"
 #include "client/connection/Meeting.h"
+#include "client/media/FileMedia.h"
 #include "client/media/Media.h"
 #include "client/network/DiscoveryManager.h"
 #include "client/network/proxy/ProxyUtils.h"
@@ -78,6 +79,8 @@ void registerQmlTypes()
     uncreatable<teacher::TeacherFilterProxyModel>("TeacherFilterProxyModel", "TeacherFilterProxyModel is owned by Meeting");
     uncreatable<WhiteBoardManager>("WhiteBoardManager", "WhiteBoardManager is owned by Meeting");
     uncreatable<media::Media>("Media", "Uncreatable Type Media");
+    // The shared list's running upload, read by the shared-items panel.
+    qRegisterMetaType<media::FileMedia *>();
     uncreatable<ProxyUtils>("ProxyUtils", "");
     uncreatable<radov::CaptureSource>("CaptureSource", "CaptureSource is owned by SourceManager");
     client::discovery::registerQmlTypes();
