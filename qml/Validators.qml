@@ -17,4 +17,9 @@ Item {
     readonly property RegularExpressionValidator nonEmptyFieldValidator: RegularExpressionValidator {
         regularExpression: /^(?!\s*$).+/
     }
+    // A web address: an optional http or https scheme and a host name ending in a label of
+    // letters, or a bare dotted IPv4 address; then an optional port, path, query and fragment.
+    readonly property RegularExpressionValidator urlFieldValidator: RegularExpressionValidator {
+        regularExpression: /^((https?:\/\/)?([a-zA-Z0-9-]+\.)+[a-zA-Z]{2,63}|(\d{1,3}\.){3}\d{1,3})(:\d{1,5})?(\/[^\s?#]*)?(\?[^\s#]*)?(#[^\s]*)?$/i
+    }
 }
