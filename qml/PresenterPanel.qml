@@ -7,7 +7,7 @@ Item {
     id: panel
 
     readonly property var meeting: Client.connection ? Client.connection.meeting : null
-    readonly property var presenter: meeting ? meeting.presenter : null
+    readonly property var presenterSession: meeting ? meeting.presenter : null
 
     objectName: "pnlPresenter"
     visible: false
@@ -16,19 +16,19 @@ Item {
         target: States
         function onCapturePresenterView() {
             if (panel.meeting)
-                panel.meeting.grabItem(presenter)
+                panel.meeting.grabItem(presenterView)
         }
     }
 
     PresenterInactive {
         anchors.fill: parent
-        visible: !!panel.presenter && !panel.presenter.screenEnabled
+        visible: !!panel.presenterSession && !panel.presenterSession.screenEnabled
     }
 
     Presenter {
-        id: presenter
+        id: presenterView
         anchors.fill: parent
-        visible: !!panel.presenter && panel.presenter.screenEnabled
+        visible: !!panel.presenterSession && panel.presenterSession.screenEnabled
     }
 
     MeetingPanelHeader {

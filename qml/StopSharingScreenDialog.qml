@@ -1,6 +1,5 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
-import QtQuick.Window 2.15
 import Screen 1.0
 import CustomComponents 1.0
 import Corvane 1.0
@@ -18,8 +17,9 @@ ModalDialog {
 
     objectName: "dlgStopSharingScreen"
     anchors.centerIn: undefined
-    x: parent ? (parent.width - width) / 2 : 0
-    y: dialog.Window.window ? (dialog.Window.window.height - height) / 2.3 : 0
+    x: Overlay.overlay ? (Overlay.overlay.width - width) / 2 : 0
+    // A little above the middle of the window.
+    y: Overlay.overlay ? (Overlay.overlay.height - height) / 2.3 : 0
     closePolicy: Popup.NoAutoClose
     padding: Utils.scaleDimension(30)
     width: Utils.scaleDimension(500)
