@@ -81,7 +81,7 @@ Item {
         if (!session || presenter.uid === session.uid)
             return
         receiverCamera.source = session.getSource("camera")
-        if (!isWhiteBoard) {
+        if (presenter.type !== Session.SessionTypeWhiteboard) {
             videoOut.source = session.getSource("screenAD")
             presenterCamera.source = session.getSource("cameraAD")
         }

@@ -1,3 +1,6 @@
+// QTest's key functions would take the application for a widget one.
+#undef QT_WIDGETS_LIB
+
 #include "tests/qml/meeting/MeetingTypes.h"
 
 #include "avcore/KUQTSurfaceItem.h"

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+class QQmlEngine;
+
 // The enumerations the meeting documents read from the native types, under the same QML
 // names and with the same values, so that the documents run over scripted objects.
 namespace meetingtest {

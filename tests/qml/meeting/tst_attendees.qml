@@ -78,14 +78,13 @@ Item {
             }
         }
 
-        // The delegates of a list view, in row order.
-        function rows(list) {
-            const found = []
-            for (const item of list.contentItem.children) {
-                if (item.objectName.indexOf("attendee_") === 0)
-                    found.push(item)
+        function seats(column) {
+            let count = 0
+            for (let i = 0; i < column.children.length; ++i) {
+                if (column.children[i].objectName === "emptySeat")
+                    ++count
             }
-            return found
+            return count
         }
 
         function openedDialog() {
@@ -102,15 +101,11 @@ Item {
             verify(!fixed.interactive)
             verify(!child(list, "lstAttendeesScrolling").parent.visible)
             tryCompare(fixed, "count", 2)
-            const seats = child(fixed.footerItem, "colEmptySeats").children.filter(function (item) {
-                return item.objectName === "emptySeat"
-            })
-            compare(seats.length, 2)
+            compare(fixed.footerItem.objectName, "colEmptySeats")
+            compare(seats(fixed.footerItem), 2)
             meeting.attendees.append({name: "Late", uid: "late", isMaximized: false})
             tryCompare(list, "count", 3)
-            compare(child(fixed.footerItem, "colEmptySeats").children.filter(function (item) {
-                return item.objectName === "emptySeat"
-            }).length, 1)
+            compare(seats(fixed.footerItem), 1)
         }
 
         function test_largeMeetingScrolls_data() {
@@ -289,8 +284,10 @@ Item {
             meeting.status = list === "plain" ? Meeting.MeetingIdle : Meeting.MeetingSplitView
             const view = list === "grid" ? child(panel, "lstGrid") : list === "outside" ? child(panel, "lstOutsideGrid")
                                                                                    : child(child(panel, "colAttendeeList"), "lstAttendees")
-            const row = child(view, "attendee_" + uid)
+            tryVerify(function () { return findChild(view, "attendee_" + uid) !== null }, 5000, "attendee_" + uid)
+            const row = findChild(view, "attendee_" + uid)
             verify(shown(row))
+            waitForRendering(row)
             return row
         }
 

@@ -292,7 +292,7 @@ Item {
             States.activeTeacher = !!data.teacher
             States.remoteControlCapable = !!data.remote
             meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
-            const idle = child(mainPanel, "pnlMeetingIdleView")
+            const idle = child(mainPanel, "pnlMeetingIdle")
             const title = child(idle, "txtNoOnePresentingTitle")
             const subtitle = child(idle, "txtNoOnePresentingText")
             compare(title.text, data.title)
@@ -316,14 +316,14 @@ Item {
             States.activeTeacher = !!data.teacher
             States.remoteControlCapable = !!data.capable
             meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
-            const idle = child(mainPanel, "pnlMeetingIdleView")
+            const idle = child(mainPanel, "pnlMeetingIdle")
             compare(child(idle, "btnIdleShare").visible, data.share)
             compare(child(idle, "btnIdleInvite").visible, data.invite)
             compare(child(idle, "btnIdleRemoteControl").visible, data.remote)
         }
 
         function test_idleShareWaitsForThePresenterChange() {
-            const share = child(child(mainPanel, "pnlMeetingIdleView"), "btnIdleShare")
+            const share = child(child(mainPanel, "pnlMeetingIdle"), "btnIdleShare")
             meeting.adChangeStatus = Meeting.ADChangeWaitingToPresenter
             verify(!share.enabled)
             meeting.adChangeStatus = Meeting.ADChangeIdle
@@ -343,7 +343,7 @@ Item {
             States.state = States.meetingState
             meeting.presenter = data.presenter === "ann" ? other : data.presenter === "wb" ? whiteboard : null
             session.isAD = !!data.isAD
-            for (const place of [[child(mainPanel, "pnlMeetingIdleView"), "btnIdleShare"], [header, "btnHeaderShare"]]) {
+            for (const place of [[child(mainPanel, "pnlMeetingIdle"), "btnIdleShare"], [header, "btnHeaderShare"]]) {
                 sourceSelectionDialog.calls = []
                 mouseClick(child(place[0], place[1]))
                 if (data.title === "") {
@@ -364,7 +364,7 @@ Item {
             States.state = States.meetingState
             States.activeTeacher = true
             States.remoteControlCapable = false
-            const idle = child(mainPanel, "pnlMeetingIdleView")
+            const idle = child(mainPanel, "pnlMeetingIdle")
             connection.reconnecting = true
             mouseClick(child(idle, "btnIdleShare"))
             mouseClick(child(header, "btnHeaderShare"))
@@ -387,7 +387,7 @@ Item {
         function test_idleRemoteControl() {
             States.remoteControlCapable = true
             States.activeView = States.attendeesView
-            mouseClick(child(child(mainPanel, "pnlMeetingIdleView"), "btnIdleRemoteControl"))
+            mouseClick(child(child(mainPanel, "pnlMeetingIdle"), "btnIdleRemoteControl"))
             compare(States.activeView, States.sessionView)
             compare(connection.remoteControlController.calls, ["begin"])
         }

@@ -235,6 +235,7 @@ Item {
         function test_yourVideo(data) {
             yourVideo.visible = true
             meeting.activeMedia = {id: "v9", name: "Mine.mp4", status: data.status}
+            waitForRendering(yourVideo)
             compare(child(yourVideo, "btnVideoPlay").visible, data.play)
             compare(child(yourVideo, "btnVideoPause").visible, !data.play)
             compare(child(yourVideo, "spnVideoPlaying").visible, !data.play)

@@ -132,9 +132,11 @@ Item {
             const inner = child(panel, "itmPresenterRemoteControl")
             inner.frameSize = Qt.size(1920, 1080)
             const screen = child(panel, "rectRemoteControlScreen")
-            const softKeys = inner.parent.height - inner.height
+            const holder = child(panel, "rectRemoteControlHolder")
             tryVerify(function () { return Math.abs(inner.width / inner.height - 1920 / 1080) < 0.01 })
-            verify(screen.height + softKeys <= child(panel, "rectRemoteControlHolder").height + 1)
+            compare(screen.width, holder.width - inner.widthSpaces)
+            compare(screen.height, holder.height - inner.heightSpaces)
+            verify(inner.heightSpaces > 0)
             compare(controller.calls.filter(function (c) { return c[0] === "resolution" }), [["resolution", 1920, 1080]])
         }
 

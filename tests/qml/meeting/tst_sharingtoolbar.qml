@@ -56,6 +56,7 @@ Item {
             Analytics.calls = []
             whiteboardWindow.calls = []
             States.reset()
+            waitForRendering(toolbar)
         }
 
         function cleanup() {
@@ -71,7 +72,8 @@ Item {
 
         function test_buttons() {
             const names = []
-            for (const item of toolbar.children) {
+            for (let i = 0; i < toolbar.children.length; ++i) {
+                const item = toolbar.children[i]
                 if (item.visible && item.objectName !== "")
                     names.push(item.objectName)
             }
