@@ -5,6 +5,9 @@
 
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/config/ThemeManager.h"
+#include "client/connection/Connection.h"
+#include "client/connection/Meeting.h"
+#include "client/media/Media.h"
 #include "client/network/DiscoveryManager.h"
 #include "client/screen/Utils.h"
 #include "client/sessions/Session.h"
@@ -28,6 +31,24 @@
 namespace meetingtest {
 
 // The mirrors hold the native values.
+using RealConnection = corvane::client::Connection;
+using RealMeeting = corvane::client::Meeting;
+static_assert(int(Connection::Connected) == int(RealConnection::Connected));
+static_assert(int(Connection::Disconnecting) == int(RealConnection::Disconnecting));
+static_assert(int(Connection::MeetingFull) == int(RealConnection::MeetingFull));
+static_assert(int(Connection::LoginAsTeacherNotAllowed) == int(RealConnection::LoginAsTeacherNotAllowed));
+static_assert(int(Connection::BadStateOfReceiver) == int(RealConnection::BadStateOfReceiver));
+static_assert(int(Connection::BadMeetingId) == int(RealConnection::BadMeetingId));
+static_assert(int(Connection::UnknownError) == int(RealConnection::UnknownError));
+static_assert(int(Connection::LoginAsTeacherNotSupported) == int(RealConnection::LoginAsTeacherNotSupported));
+static_assert(int(Connection::JoinLobbyNotAvailable) == int(RealConnection::JoinLobbyNotAvailable));
+static_assert(int(Connection::LoginAsTeacherModeratorModeDisabled)
+              == int(RealConnection::LoginAsTeacherModeratorModeDisabled));
+static_assert(int(Connection::TeacherInLobbyNotSupportedYet) == int(RealConnection::TeacherInLobbyNotSupportedYet));
+static_assert(int(Meeting::MeetingSplitView) == int(RealMeeting::MeetingSplitView));
+static_assert(int(Meeting::MeetingVideoPlaying) == int(RealMeeting::MeetingVideoPlaying));
+static_assert(int(Meeting::ADChangeWaitingToPresenter) == int(RealMeeting::ADChangeWaitingToPresenter));
+static_assert(int(Media::StatusPlaying) == int(corvane::media::Media::StatusPlaying));
 static_assert(int(Session::SessionTypeWhiteboard) == int(corvane::Session::SessionTypeWhiteboard));
 static_assert(int(Session::SessionTypeGoogleCast) == int(corvane::Session::SessionTypeGoogleCast));
 static_assert(int(Session::TeacherStatusActive) == int(corvane::Session::TeacherStatusActive));
