@@ -46,8 +46,12 @@ Window {
         }
     }
 
+    // Like the toolbar's, from any window of the program: neither window takes the focus.
+    // The toolbar's own gives way while this one shows.
     Shortcut {
         sequence: "Ctrl+S, Ctrl+T"
+        context: Qt.ApplicationShortcut
+        enabled: window.visible
         onActivated: window.close()
     }
 

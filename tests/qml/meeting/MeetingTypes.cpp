@@ -5,15 +5,10 @@
 
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/config/ThemeManager.h"
-#include "client/connection/Connection.h"
-#include "client/connection/Meeting.h"
-#include "client/media/Media.h"
-#include "client/network/DiscoveryManager.h"
 #include "client/screen/Utils.h"
-#include "client/sessions/Session.h"
-#include "client/sessions/control/RemoteControlManager.h"
 #include "qml/QmlResources.h"
 #include "tests/support/PrivateHome.h"
+#include "tests/support/Waits.h"
 #include "tests/support/qml/QmlTestSetup.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 
@@ -29,40 +24,6 @@
 #include <QtQml>
 
 namespace meetingtest {
-
-// The mirrors hold the native values.
-using RealConnection = corvane::client::Connection;
-using RealMeeting = corvane::client::Meeting;
-static_assert(int(Connection::Connected) == int(RealConnection::Connected));
-static_assert(int(Connection::Disconnecting) == int(RealConnection::Disconnecting));
-static_assert(int(Connection::MeetingFull) == int(RealConnection::MeetingFull));
-static_assert(int(Connection::LoginAsTeacherNotAllowed) == int(RealConnection::LoginAsTeacherNotAllowed));
-static_assert(int(Connection::BadStateOfReceiver) == int(RealConnection::BadStateOfReceiver));
-static_assert(int(Connection::BadMeetingId) == int(RealConnection::BadMeetingId));
-static_assert(int(Connection::UnknownError) == int(RealConnection::UnknownError));
-static_assert(int(Connection::LoginAsTeacherNotSupported) == int(RealConnection::LoginAsTeacherNotSupported));
-static_assert(int(Connection::JoinLobbyNotAvailable) == int(RealConnection::JoinLobbyNotAvailable));
-static_assert(int(Connection::LoginAsTeacherModeratorModeDisabled)
-              == int(RealConnection::LoginAsTeacherModeratorModeDisabled));
-static_assert(int(Connection::TeacherInLobbyNotSupportedYet) == int(RealConnection::TeacherInLobbyNotSupportedYet));
-static_assert(int(Meeting::MeetingSplitView) == int(RealMeeting::MeetingSplitView));
-static_assert(int(Meeting::MeetingVideoPlaying) == int(RealMeeting::MeetingVideoPlaying));
-static_assert(int(Meeting::ADChangeWaitingToPresenter) == int(RealMeeting::ADChangeWaitingToPresenter));
-static_assert(int(Media::StatusPlaying) == int(corvane::media::Media::StatusPlaying));
-static_assert(int(Session::SessionTypeWhiteboard) == int(corvane::Session::SessionTypeWhiteboard));
-static_assert(int(Session::SessionTypeGoogleCast) == int(corvane::Session::SessionTypeGoogleCast));
-static_assert(int(Session::TeacherStatusActive) == int(corvane::Session::TeacherStatusActive));
-static_assert(int(Session::TeacherStatusWaitingConfirmation)
-              == int(corvane::Session::TeacherStatusWaitingConfirmation));
-static_assert(int(RemoteControlManager::RequestBegin)
-              == int(corvane::remotecontrol::RemoteControlManager::RequestBegin));
-static_assert(int(RemoteControlManager::ControlConnected)
-              == int(corvane::remotecontrol::RemoteControlManager::ControlConnected));
-static_assert(int(RemoteControlManager::Issue) == int(corvane::remotecontrol::RemoteControlManager::Issue));
-static_assert(int(RemoteControlManager::ButtonActionOpenApps)
-              == int(corvane::remotecontrol::RemoteControlManager::ButtonActionOpenApps));
-static_assert(int(DiscoveryManager::Validating)
-              == int(corvane::client::discovery::DiscoveryManager::Validating));
 
 namespace {
 
@@ -92,7 +53,12 @@ void enumerations(const char *name)
 
 } // namespace
 
-void KeySender::autoRepeatPress(QObject *item, int key, const QString &text)
+int TestTools::eventTimeoutMs() const
+{
+    return testsupport::kEventTimeoutMs;
+}
+
+void TestTools::autoRepeatPress(QObject *item, int key, const QString &text)
 {
     auto *quickItem = qobject_cast<QQuickItem *>(item);
     if (!quickItem || !quickItem->window())
@@ -101,7 +67,7 @@ void KeySender::autoRepeatPress(QObject *item, int key, const QString &text)
     QCoreApplication::sendEvent(quickItem->window(), &event);
 }
 
-void KeySender::keyClick(QObject *window, int key, int modifiers)
+void TestTools::keyClick(QObject *window, int key, int modifiers)
 {
     if (auto *target = qobject_cast<QWindow *>(window))
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
@@ -123,8 +89,8 @@ void Setup::applicationAvailable()
     enumerations<RemoteControlManager>("RemoteControlManager");
     enumerations<Media>("Media");
     enumerations<DiscoveryManager>("DiscoveryManager");
-    qmlRegisterSingletonType<KeySender>("MeetingTest", 1, 0, "KeySender",
-                                        [](QQmlEngine *, QJSEngine *) -> QObject * { return new KeySender(); });
+    qmlRegisterSingletonType<TestTools>("MeetingTest", 1, 0, "TestTools",
+                                        [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestTools(); });
     avcore::registerQmlTypes();
     corvane::registerWhiteboardQmlTypes();
     qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "client/connection/Connection.h"
+#include "client/connection/Meeting.h"
+#include "client/media/Media.h"
+#include "client/network/DiscoveryManager.h"
+#include "client/sessions/Session.h"
+#include "client/sessions/control/RemoteControlManager.h"
+
 #include <QObject>
 
 class QQmlEngine;
 
 // The enumerations the meeting documents read from the native types, under the same QML
-// names and with the same values, so that the documents run over scripted objects.
+// names and with the native values, so that the documents run over scripted objects
+// without the native classes' libraries.
 namespace meetingtest {
 
 class Connection : public QObject
@@ -13,25 +21,32 @@ class Connection : public QObject
     Q_OBJECT
 
 public:
-    enum Status { Idle = 0, Disconnected = 1, Connecting = 2, Connected = 3, Disconnecting = 4, Reconnecting = 5 };
+    enum Status {
+        Idle = corvane::client::Connection::Idle,
+        Disconnected = corvane::client::Connection::Disconnected,
+        Connecting = corvane::client::Connection::Connecting,
+        Connected = corvane::client::Connection::Connected,
+        Disconnecting = corvane::client::Connection::Disconnecting,
+        Reconnecting = corvane::client::Connection::Reconnecting,
+    };
     Q_ENUM(Status)
     enum SignalingError {
-        MeetingFull = 0,
-        BadPin = 1,
-        DuplicatedUId = 2,
-        LoginAsTeacherNotAllowed = 3,
-        BadStateOfReceiver = 10,
-        InitializationFailed = 11,
-        SocketError = 12,
-        BadMeetingId = 13,
-        UnknownError = 14,
-        LoginAsTeacherNotSupported = 16,
-        LoginAsTeacherModeratorModeEnabled = 17,
-        JoinLobbyNotAvailable = 19,
-        LoginAsTeacherModeratorModeDisabled = 21,
-        TeacherWithOldReceiverModeratorIsOff = 22,
-        TeacherWithOldReceiverModeratorIsOn = 23,
-        TeacherInLobbyNotSupportedYet = 24,
+        MeetingFull = corvane::client::Connection::MeetingFull,
+        BadPin = corvane::client::Connection::BadPin,
+        DuplicatedUId = corvane::client::Connection::DuplicatedUId,
+        LoginAsTeacherNotAllowed = corvane::client::Connection::LoginAsTeacherNotAllowed,
+        BadStateOfReceiver = corvane::client::Connection::BadStateOfReceiver,
+        InitializationFailed = corvane::client::Connection::InitializationFailed,
+        SocketError = corvane::client::Connection::SocketError,
+        BadMeetingId = corvane::client::Connection::BadMeetingId,
+        UnknownError = corvane::client::Connection::UnknownError,
+        LoginAsTeacherNotSupported = corvane::client::Connection::LoginAsTeacherNotSupported,
+        LoginAsTeacherModeratorModeEnabled = corvane::client::Connection::LoginAsTeacherModeratorModeEnabled,
+        JoinLobbyNotAvailable = corvane::client::Connection::JoinLobbyNotAvailable,
+        LoginAsTeacherModeratorModeDisabled = corvane::client::Connection::LoginAsTeacherModeratorModeDisabled,
+        TeacherWithOldReceiverModeratorIsOff = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOff,
+        TeacherWithOldReceiverModeratorIsOn = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOn,
+        TeacherInLobbyNotSupportedYet = corvane::client::Connection::TeacherInLobbyNotSupportedYet,
     };
     Q_ENUM(SignalingError)
 };
@@ -42,14 +57,17 @@ class Meeting : public QObject
 
 public:
     enum MeetingStatus {
-        MeetingIdle = 0,
-        MeetingPresenting = 1,
-        MeetingSplitView = 2,
-        MeetingWebBrowsing = 3,
-        MeetingVideoPlaying = 4
+        MeetingIdle = corvane::client::Meeting::MeetingIdle,
+        MeetingPresenting = corvane::client::Meeting::MeetingPresenting,
+        MeetingSplitView = corvane::client::Meeting::MeetingSplitView,
+        MeetingWebBrowsing = corvane::client::Meeting::MeetingWebBrowsing,
+        MeetingVideoPlaying = corvane::client::Meeting::MeetingVideoPlaying
     };
     Q_ENUM(MeetingStatus)
-    enum ADChangeStatus { ADChangeIdle = 0, ADChangeWaitingToPresenter = 1 };
+    enum ADChangeStatus {
+        ADChangeIdle = corvane::client::Meeting::ADChangeIdle,
+        ADChangeWaitingToPresenter = corvane::client::Meeting::ADChangeWaitingToPresenter,
+    };
     Q_ENUM(ADChangeStatus)
 };
 
@@ -59,21 +77,21 @@ class Session : public QObject
 
 public:
     enum SessionType {
-        SessionTypeLocal = 0,
-        SessionTypeDesktop = 1,
-        SessionTypeWebApp = 2,
-        SessionTypeAirplay = 3,
-        SessionTypeMobile = 4,
-        SessionTypeWhiteboard = 5,
-        SessionTypeMiracast = 6,
-        SessionTypeGoogleCast = 7,
+        SessionTypeLocal = corvane::Session::SessionTypeLocal,
+        SessionTypeDesktop = corvane::Session::SessionTypeDesktop,
+        SessionTypeWebApp = corvane::Session::SessionTypeWebApp,
+        SessionTypeAirplay = corvane::Session::SessionTypeAirplay,
+        SessionTypeMobile = corvane::Session::SessionTypeMobile,
+        SessionTypeWhiteboard = corvane::Session::SessionTypeWhiteboard,
+        SessionTypeMiracast = corvane::Session::SessionTypeMiracast,
+        SessionTypeGoogleCast = corvane::Session::SessionTypeGoogleCast,
     };
     Q_ENUM(SessionType)
     enum TeacherStatus {
-        TeacherStatusNone = 0,
-        TeacherStatusWaitingConfirmation = 1,
-        TeacherStatusInactive = 2,
-        TeacherStatusActive = 3,
+        TeacherStatusNone = corvane::Session::TeacherStatusNone,
+        TeacherStatusWaitingConfirmation = corvane::Session::TeacherStatusWaitingConfirmation,
+        TeacherStatusInactive = corvane::Session::TeacherStatusInactive,
+        TeacherStatusActive = corvane::Session::TeacherStatusActive,
     };
     Q_ENUM(TeacherStatus)
 };
@@ -84,19 +102,23 @@ class RemoteControlManager : public QObject
 
 public:
     enum RemoteControlStatus {
-        Idle = 1,
-        RequestBegin = 2,
-        RequestEnd = 3,
-        RequestDenied = 4,
-        ControlConnected = 5,
-        Ended = 6,
-        Stopped = 7,
-        Issue = 8,
-        ErrorOccurred = 9,
-        Disconnected = 10,
+        Idle = corvane::remotecontrol::RemoteControlManager::Idle,
+        RequestBegin = corvane::remotecontrol::RemoteControlManager::RequestBegin,
+        RequestEnd = corvane::remotecontrol::RemoteControlManager::RequestEnd,
+        RequestDenied = corvane::remotecontrol::RemoteControlManager::RequestDenied,
+        ControlConnected = corvane::remotecontrol::RemoteControlManager::ControlConnected,
+        Ended = corvane::remotecontrol::RemoteControlManager::Ended,
+        Stopped = corvane::remotecontrol::RemoteControlManager::Stopped,
+        Issue = corvane::remotecontrol::RemoteControlManager::Issue,
+        ErrorOccurred = corvane::remotecontrol::RemoteControlManager::ErrorOccurred,
+        Disconnected = corvane::remotecontrol::RemoteControlManager::Disconnected,
     };
     Q_ENUM(RemoteControlStatus)
-    enum ButtonAction { ButtonActionBack = 0, ButtonActionHome = 1, ButtonActionOpenApps = 2 };
+    enum ButtonAction {
+        ButtonActionBack = corvane::remotecontrol::RemoteControlManager::ButtonActionBack,
+        ButtonActionHome = corvane::remotecontrol::RemoteControlManager::ButtonActionHome,
+        ButtonActionOpenApps = corvane::remotecontrol::RemoteControlManager::ButtonActionOpenApps,
+    };
     Q_ENUM(ButtonAction)
 };
 
@@ -105,7 +127,12 @@ class Media : public QObject
     Q_OBJECT
 
 public:
-    enum MediaStatus { StatusUnkown = 0, StatusReady = 3, StatusPlaying = 4, StatusPaused = 5 };
+    enum MediaStatus {
+        StatusUnkown = corvane::media::Media::StatusUnkown,
+        StatusReady = corvane::media::Media::StatusReady,
+        StatusPlaying = corvane::media::Media::StatusPlaying,
+        StatusPaused = corvane::media::Media::StatusPaused,
+    };
     Q_ENUM(MediaStatus)
 };
 
@@ -114,16 +141,24 @@ class DiscoveryManager : public QObject
     Q_OBJECT
 
 public:
-    enum State { Idle = 0, Validating = 1 };
+    enum State {
+        Idle = corvane::client::discovery::DiscoveryManager::Idle,
+        Validating = corvane::client::discovery::DiscoveryManager::Validating,
+    };
     Q_ENUM(State)
 };
 
-// Sends what QtTest's key functions cannot: a key press that is an automatic repeat.
-class KeySender : public QObject
+// What the QML tests ask of the native side: the wait for events, and the key events
+// QtTest's key functions cannot send.
+class TestTools : public QObject
 {
     Q_OBJECT
+    // The longest a test waits for an event (tests/support/Waits.h).
+    Q_PROPERTY(int eventTimeoutMs READ eventTimeoutMs CONSTANT)
 
 public:
+    int eventTimeoutMs() const;
+    // A key press that is an automatic repeat.
     Q_INVOKABLE void autoRepeatPress(QObject *item, int key, const QString &text);
     // A key typed into that window as the platform would deliver it (shortcuts included).
     Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers);

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Corvane 1.0
+import MeetingTest 1.0
 import "qrc:/qml"
 
 // The participants panel: its lists and seats, the header buttons, grid view and the
@@ -88,7 +89,7 @@ Item {
         }
 
         function openedDialog() {
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             return [mainModalDialog.title, mainModalDialog.message]
         }
 
@@ -100,11 +101,11 @@ Item {
             verify(fixed.visible)
             verify(!fixed.interactive)
             verify(!child(list, "lstAttendeesScrolling").parent.visible)
-            tryCompare(fixed, "count", 2)
+            tryCompare(fixed, "count", 2, TestTools.eventTimeoutMs)
             compare(fixed.footerItem.objectName, "colEmptySeats")
             compare(seats(fixed.footerItem), 2)
             meeting.attendees.append({name: "Late", uid: "late", isMaximized: false})
-            tryCompare(list, "count", 3)
+            tryCompare(list, "count", 3, TestTools.eventTimeoutMs)
             compare(seats(fixed.footerItem), 1)
         }
 
@@ -122,7 +123,7 @@ Item {
             verify(!child(list, "lstAttendeesFixed").visible)
             const scrolling = child(list, "lstAttendeesScrolling")
             verify(shown(scrolling))
-            tryCompare(scrolling, "count", data.rows)
+            tryCompare(scrolling, "count", data.rows, TestTools.eventTimeoutMs)
             compare(scrolling.interactive, data.interactive)
         }
 
@@ -284,7 +285,7 @@ Item {
             meeting.status = list === "plain" ? Meeting.MeetingIdle : Meeting.MeetingSplitView
             const view = list === "grid" ? child(panel, "lstGrid") : list === "outside" ? child(panel, "lstOutsideGrid")
                                                                                    : child(child(panel, "colAttendeeList"), "lstAttendees")
-            tryVerify(function () { return findChild(view, "attendee_" + uid) !== null }, 5000, "attendee_" + uid)
+            tryVerify(function () { return findChild(view, "attendee_" + uid) !== null }, TestTools.eventTimeoutMs, "attendee_" + uid)
             const row = findChild(view, "attendee_" + uid)
             verify(shown(row))
             waitForRendering(row)
@@ -372,7 +373,7 @@ Item {
             meeting.status = Meeting.MeetingSplitView
             connection.limitations.maxGridUsers = 6
             addRows(meeting.gridAttendees, 2, 1)
-            tryCompare(child(child(panel, "lstGrid"), "txtGridListCount"), "text", "(2/6)")
+            tryCompare(child(child(panel, "lstGrid"), "txtGridListCount"), "text", "(2/6)", TestTools.eventTimeoutMs)
         }
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Corvane 1.0
+import MeetingTest 1.0
 import "qrc:/qml"
 
 // The join form: validation, the join itself, and the answers to join errors,
@@ -176,7 +177,7 @@ Item {
                 return
             }
             verify(!idField.errorMode)
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             compare([mainModalDialog.title, mainModalDialog.message], data.dialog)
             compare(mainModalDialog.positive, data.positive)
             const button = findChild(mainModalDialog.contentItem, data.positive ? "btnMainModalPrimary"
@@ -204,7 +205,7 @@ Item {
         function test_broadcastQuestion() {
             form.busy = true
             Client.broadcastAvailable()
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             compare(mainModalDialog.title, "Broadcasting Main Display")
             compare(findChild(mainModalDialog.contentItem, "btnMainModalPrimary").text, "View broadcast")
             compare(findChild(mainModalDialog.contentItem, "btnMainModalSecondary").text, "Join session")
@@ -214,7 +215,7 @@ Item {
 
             Client.calls = []
             Client.broadcastAvailable()
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             mainModalDialog.acceptButton()
             compare(Client.calls, ["startBroadcast"])
             verify(!form.busy)
@@ -224,7 +225,7 @@ Item {
             form.busy = true
             Client.localNetworkPermissionNotGranted()
             verify(!form.busy)
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             compare([mainModalDialog.title, mainModalDialog.message],
                     ["Local network access is required",
                      "To connect, open settings and allow local network access for this app."])

@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Corvane 1.0
+import MeetingTest 1.0
 import "qrc:/qml"
 
 // The main area, the navigation bar, the meeting screen, its idle view and the header.
@@ -102,7 +103,7 @@ Item {
         }
 
         function openedDialog() {
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             return [mainModalDialog.title, mainModalDialog.message]
         }
 
@@ -263,7 +264,7 @@ Item {
                 verify(!denyPreviewDialog.visible)
                 return
             }
-            tryVerify(function () { return denyPreviewDialog.opened })
+            tryVerify(function () { return denyPreviewDialog.opened }, TestTools.eventTimeoutMs)
             compare([denyPreviewDialog.title, denyPreviewDialog.message],
                     ["Screen share denied", "Your screen share was not approved by the moderator"])
             verify(denyPreviewDialog.positive)

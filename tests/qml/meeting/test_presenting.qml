@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtTest 1.15
 import Corvane 1.0
+import MeetingTest 1.0
 import "qrc:/qml"
 
 // What is being presented: the presenter's screen and its annotations, the local
@@ -249,14 +250,14 @@ Item {
 
         function test_stopSharingDialog() {
             stopDialog.showDialog("Stop now")
-            tryVerify(function () { return stopDialog.opened })
+            tryVerify(function () { return stopDialog.opened }, TestTools.eventTimeoutMs)
             compare(child(stopDialog.contentItem, "txtStopSharingMessage").text, "Stop now")
             connection.reconnecting = true
             mouseClick(child(stopDialog.contentItem, "btnStopSharingOk"))
             verify(stopDialog.visible)
             connection.reconnecting = false
             mouseClick(child(stopDialog.contentItem, "btnStopSharingOk"))
-            tryVerify(function () { return !stopDialog.visible })
+            tryVerify(function () { return !stopDialog.visible }, TestTools.eventTimeoutMs)
             // A presenter change never opens it here.
             meeting.presenter = participant({uid: "ann", name: "Ann"})
             verify(!stopDialog.visible)

@@ -86,7 +86,7 @@ Item {
                 verify(!mainModalDialog.visible)
                 return
             }
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             compare([mainModalDialog.title, mainModalDialog.message], data.dialog)
             verify(mainModalDialog.positive)
             compare(child(mainModalDialog.contentItem, "btnMainModalPrimary").text, "OK")
@@ -96,7 +96,7 @@ Item {
 
         function test_okWhileReconnectingDoesNothing() {
             controller.remoteControlStatus = RemoteControlManager.Ended
-            tryVerify(function () { return mainModalDialog.opened })
+            tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             connection.reconnecting = true
             mainModalDialog.acceptButton()
             compare(controller.calls, [])
@@ -133,7 +133,7 @@ Item {
             inner.frameSize = Qt.size(1920, 1080)
             const screen = child(panel, "rectRemoteControlScreen")
             const holder = child(panel, "rectRemoteControlHolder")
-            tryVerify(function () { return Math.abs(inner.width / inner.height - 1920 / 1080) < 0.01 })
+            tryVerify(function () { return Math.abs(inner.width / inner.height - 1920 / 1080) < 0.01 }, TestTools.eventTimeoutMs)
             compare(screen.width, holder.width - inner.widthSpaces)
             compare(screen.height, holder.height - inner.heightSpaces)
             verify(inner.heightSpaces > 0)
@@ -191,7 +191,7 @@ Item {
 
         function test_keysSendReleasesOnly() {
             mouseClick(image, 10, 10)
-            tryVerify(function () { return findChild(image, "txtRemoteControlKeys").activeFocus })
+            tryVerify(function () { return findChild(image, "txtRemoteControlKeys").activeFocus }, TestTools.eventTimeoutMs)
             controller.calls = []
             keyPress(Qt.Key_A, Qt.NoModifier)
             compare(controller.calls, [])
@@ -200,8 +200,8 @@ Item {
 
             controller.calls = []
             keyPress(Qt.Key_B, Qt.NoModifier)
-            KeySender.autoRepeatPress(image, Qt.Key_B, "b")
-            KeySender.autoRepeatPress(image, Qt.Key_B, "b")
+            TestTools.autoRepeatPress(image, Qt.Key_B, "b")
+            TestTools.autoRepeatPress(image, Qt.Key_B, "b")
             keyRelease(Qt.Key_B, Qt.NoModifier)
             // The repeats took the composed text; the last release reports the key alone.
             compare(controller.calls, [["key", Qt.Key_B, "b", true], ["key", Qt.Key_B, "b", true],

@@ -169,11 +169,9 @@ Item {
             // No sound block here.
             compare(findChild(stats.contentItem, "txtStatsReportAudio"), null)
 
-            stats.requestActivate()
-            tryVerify(function () { return stats.active })
-            KeySender.keyClick(stats, Qt.Key_S, Qt.ControlModifier)
-            KeySender.keyClick(stats, Qt.Key_T, Qt.ControlModifier)
-            tryVerify(function () { return !stats.visible })
+            TestTools.keyClick(host.Window.window, Qt.Key_S, Qt.ControlModifier)
+            TestTools.keyClick(host.Window.window, Qt.Key_T, Qt.ControlModifier)
+            tryVerify(function () { return !stats.visible }, TestTools.eventTimeoutMs)
             verify(!session.stats)
             compare(stats.screenReport, "")
             compare(stats.cameraReport, "")
@@ -206,7 +204,7 @@ Item {
 
         function test_shareLink() {
             shareLinkDialog.showDialog()
-            tryVerify(function () { return shareLinkDialog.opened })
+            tryVerify(function () { return shareLinkDialog.opened }, TestTools.eventTimeoutMs)
             const field = child(shareLinkDialog.contentItem, "txtFieldShareLink")
             const add = child(shareLinkDialog.contentItem, "btnShareLinkAdd")
             verify(!add.enabled)
@@ -223,10 +221,10 @@ Item {
             connection.reconnecting = false
             mouseClick(add)
             compare(meeting.mediaList.calls, ["addMedia example.com/page"])
-            tryVerify(function () { return !shareLinkDialog.visible })
+            tryVerify(function () { return !shareLinkDialog.visible }, TestTools.eventTimeoutMs)
 
             shareLinkDialog.showDialog()
-            tryVerify(function () { return shareLinkDialog.opened })
+            tryVerify(function () { return shareLinkDialog.opened }, TestTools.eventTimeoutMs)
             compare(field.text, "")
             verify(!field.errorMode)
             field.text = "x"
@@ -234,15 +232,15 @@ Item {
             verify(field.errorMode)
             mouseClick(child(shareLinkDialog.contentItem, "btnShareLinkCancel"))
             verify(!field.errorMode)
-            tryVerify(function () { return !shareLinkDialog.visible })
+            tryVerify(function () { return !shareLinkDialog.visible }, TestTools.eventTimeoutMs)
         }
 
         function test_leavingClosesTheLinkDialog() {
             States.state = States.meetingState
             shareLinkDialog.showDialog()
-            tryVerify(function () { return shareLinkDialog.opened })
+            tryVerify(function () { return shareLinkDialog.opened }, TestTools.eventTimeoutMs)
             States.state = States.joinState
-            tryVerify(function () { return !shareLinkDialog.visible })
+            tryVerify(function () { return !shareLinkDialog.visible }, TestTools.eventTimeoutMs)
         }
     }
 }
