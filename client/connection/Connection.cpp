@@ -3,6 +3,8 @@
 #include "client/analytics/AnalyticsManager.h"
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/SettingsManager.h"
+#include "client/connection/Limitations.h"
+#include "client/connection/Meeting.h"
 #include "client/connection/SessionFactory.h"
 #include "client/connection/WebRTCReconnectionManager.h"
 #include "client/permissions/PermissionsRequesterLinux.h"
@@ -10,10 +12,12 @@
 #include "client/sessions/LobbySession.h"
 #include "client/sessions/LocalAudio.h"
 #include "client/sessions/LocalCamera.h"
+#include "client/sessions/SourceManager.h"
+#include "client/sessions/control/RemoteControlController.h"
+#include "client/sessions/control/RemoteControlManager.h"
 #include "client/sessions/WebRTCSession.h"
 #include "client/shell/Client.h"
 #include "client/shell/VersionManager.h"
-#include "client/system/SystemManager.h"
 #include "radov/src/RADov.h"
 #include "xmpp/common/ClientMessenger.h"
 
@@ -118,14 +122,15 @@ Connection::Connection(QObject *parent)
     connect(m_permissionsRequester, &PermissionsRequesterLinux::micPermissionRequested, this,
             &Connection::onMicPermissionRequested);
 
-    // The settings list and choose the speakers through the system manager.
-    if (auto *client = qobject_cast<Client *>(parent); client && client->system())
-        client->system()->setLocalAudio(m_localAudio);
 }
 
 Connection::~Connection()
 {
     disconnect(this, nullptr, nullptr, nullptr);
+    // Nothing the meeting announces while it empties reaches a half-destroyed connection.
+    disconnect(m_meeting, nullptr, this, nullptr);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
     m_meeting->clear();
     if (m_remoteControlManager) {
         disconnect(m_remoteControlManager.data(), nullptr, nullptr, nullptr);
@@ -143,7 +148,6 @@ Connection::~Connection()
         m_sourceManager = nullptr;
     }
     disconnect(m_limitations, nullptr, this, nullptr);
-    disconnect(m_meeting, nullptr, this, nullptr);
     disconnect(m_localCamera, nullptr, this, nullptr);
     disconnect(m_permissionsRequester, nullptr, nullptr, nullptr);
     delete m_permissionsRequester;
@@ -301,27 +305,35 @@ void Connection::createSession(bool webSocket)
     auto *session = new WebRTCSession(node);
     session->setParent(this);
     m_session = session;
-    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
-    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
-    connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
-    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
-    connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
-    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
-    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
-    connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
-    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
-    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
-    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
-
-    session->setSourceManager(m_sourceManager);
-    session->setCaller(true);
-    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
+    attachLocalSession(session, false);
     m_remoteControlManager->setSession(session);
 
     if (session->teacherStatus() != Session::TeacherStatusNone)
         m_signaling.sendGetCapabilities(session);
     else
         m_signaling.sendConnect(session);
+}
+
+void Connection::attachLocalSession(WebRTCSession *session, bool lobby)
+{
+    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
+    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
+    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
+    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
+    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
+    // A lobby user has no camera, draws on no presenter and does not view one.
+    if (!lobby) {
+        connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
+        connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
+        connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
+    }
+    session->setSourceManager(m_sourceManager);
+    session->setCaller(true);
+    // A receiver that previews shared screens starts the screen unapproved.
+    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
 }
 
 void Connection::createLobbySession()
@@ -342,18 +354,7 @@ void Connection::createLobbySession()
     auto *session = new LobbySession(node, this);
     m_session = session;
     m_meeting->setLocalSession(session);
-    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
-    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
-    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
-    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
-    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
-    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
-    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
-    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
-
-    session->setSourceManager(m_sourceManager);
-    session->setCaller(true);
-    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
+    attachLocalSession(session, true);
     m_signaling.sendGetCapabilities(session);
     Q_EMIT sessionChanged();
 }
@@ -581,7 +582,11 @@ void Connection::disconnectMeeting()
         leaveSplitView();
 
     if (m_session) {
-        m_session->close();
+        // A closed session has no call whose end would complete the leave.
+        if (m_session->status() == Session::SessionClosed)
+            m_session->setStatus(Session::SessionDisconnected);
+        else
+            m_session->close();
     } else if (m_status != Idle) {
         // Nothing is left to report the end of the join (a join still waiting for the
         // receiver): the link is dropped and the leave completes here.
@@ -700,3 +705,7 @@ void Connection::onExitedMeeting()
 }
 
 } // namespace corvane::client
+
+// The properties name types that this header only declares: the meta-object is
+// compiled here, where they are complete.
+#include "moc_Connection.cpp"

@@ -1,12 +1,6 @@
 #pragma once
 
-#include "client/connection/Limitations.h"
-#include "client/connection/Meeting.h"
 #include "client/connection/SessionSignaling.h"
-#include "client/sessions/Session.h"
-#include "client/sessions/SourceManager.h"
-#include "client/sessions/control/RemoteControlController.h"
-#include "client/sessions/control/RemoteControlManager.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -26,8 +20,21 @@ class TrackConfig;
 namespace corvane {
 class LocalAudio;
 class LocalCamera;
+class Session;
+class SourceManager;
 class WebRTCReconnectionManager;
+class WebRTCSession;
 } // namespace corvane
+
+namespace corvane::remotecontrol {
+class RemoteControlController;
+class RemoteControlManager;
+} // namespace corvane::remotecontrol
+
+namespace corvane::client {
+class Limitations;
+class Meeting;
+} // namespace corvane::client
 
 namespace corvane::client {
 
@@ -264,6 +271,8 @@ private:
     QJsonObject generateNode() const;
     void createSession(bool webSocket);
     void createLobbySession();
+    // The local session's signals and set-up shared by both kinds.
+    void attachLocalSession(WebRTCSession *session, bool lobby);
     void setCaptureParameters();
     void removeSession();
     void closeSession();
@@ -271,12 +280,12 @@ private:
     void enableInput(bool on);
     // The local speakers turned on again after sharing the computer's sound.
     void restoreSystemAudio();
-    // The local session's teacher status, None without one.
-    Session::TeacherStatus localTeacherStatus() const;
     // The target of a teacher action, or null after the warning.
     Session *teacherTarget(const QString &uid) const;
     // The sender presentation messages must come from.
     QString expectedPresentationSender() const;
+    // Whether a message about meetingId is about the meeting joined; logged when not.
+    bool isCurrentMeeting(const char *logPrefix, const QString &meetingId) const;
 
     SessionSignaling m_signaling;
     Meeting *m_meeting = nullptr;

@@ -6,11 +6,15 @@
 
 #include "client/analytics/AnalyticsManager.h"
 #include "client/config/SettingsManager.h"
+#include "client/connection/Limitations.h"
+#include "client/connection/Meeting.h"
 #include "client/connection/SessionFactory.h"
 #include "client/permissions/PermissionsRequesterLinux.h"
 #include "client/screen/Utils.h"
 #include "client/sessions/LocalAudio.h"
 #include "client/sessions/LocalCamera.h"
+#include "client/sessions/SourceManager.h"
+#include "client/sessions/control/RemoteControlManager.h"
 #include "client/sessions/WebRTCSession.h"
 #include "radov/src/TrackConfig.h"
 #include "xmpp/signaling/SignalingDefs.h"
@@ -141,14 +145,9 @@ void Connection::rejectInvitation()
     m_signaling.sendPresentation(m_session, kReject, m_meeting->id(), QString());
 }
 
-Session::TeacherStatus Connection::localTeacherStatus() const
-{
-    return m_session ? m_session->teacherStatus() : Session::TeacherStatusNone;
-}
-
 Session *Connection::teacherTarget(const QString &uid) const
 {
-    if (localTeacherStatus() == Session::TeacherStatusNone) {
+    if (!m_session || m_session->teacherStatus() == Session::TeacherStatusNone) {
         qWarning() << "local session not available or it's not a teacher";
         return nullptr;
     }
@@ -272,6 +271,19 @@ void Connection::leaveSplitView()
     m_signaling.sendPresentation(m_session, kLeave, m_meeting->id(), QString());
 }
 
+bool Connection::isCurrentMeeting(const char *logPrefix, const QString &meetingId) const
+{
+    if (!m_meeting) {
+        qDebug() << logPrefix << "Not in a meeting";
+        return false;
+    }
+    if (meetingId != m_meeting->id()) {
+        qDebug() << logPrefix << "Wrong meeting id:" << meetingId << ". Current meeting is:" << m_meeting->id();
+        return false;
+    }
+    return true;
+}
+
 QString Connection::expectedPresentationSender() const
 {
     if (m_session && m_session->type() == Session::SessionTypeLobby)
@@ -287,14 +299,8 @@ void Connection::onPresentationMessage(const QString &id, const QString &message
     const char *signature =
         "void corvane::client::Connection::onPresentationMessage(const QString &, const QString &, const QString &, "
         "const QString &, const bool &, const QList<QVariantList> &)";
-    if (!m_meeting) {
-        qDebug() << signature << "Not in a meeting";
+    if (!isCurrentMeeting(signature, meetingId))
         return;
-    }
-    if (meetingId != m_meeting->id()) {
-        qDebug() << signature << "Wrong meeting id:" << meetingId << ". Current meeting is:" << m_meeting->id();
-        return;
-    }
     if (!m_session) {
         qDebug() << signature << "Session not created";
         return;
@@ -341,14 +347,8 @@ void Connection::onResultPresentationMessage(const QString &id, const QString &m
     Q_UNUSED(quality)
     Q_UNUSED(shareAudio)
     const char *prefix = "Can't handle result presentation message:";
-    if (!m_meeting) {
-        qDebug() << prefix << "Not in a meeting";
+    if (!isCurrentMeeting(prefix, meetingId))
         return;
-    }
-    if (meetingId != m_meeting->id()) {
-        qDebug() << prefix << "Wrong meeting id:" << meetingId << ". Current meeting is:" << m_meeting->id();
-        return;
-    }
     if (!m_session) {
         qDebug() << prefix << "local Session not created";
         return;
@@ -661,9 +661,9 @@ void Connection::setLocalOutputEnabled(bool enabled)
 {
     if (enabled == m_localAudio->outputEnable())
         return;
-    m_localAudio->setOutputEnable(enabled);
+    // The meeting announces it too, which reaches the interface through this object.
+    m_meeting->setLocalOutputEnabled(enabled);
     Q_EMIT localOutputEnabledChanged();
-    Q_EMIT m_meeting->localOutputEnabledChanged();
 }
 
 void Connection::updateLocalOutputEnable(bool muted)
@@ -680,11 +680,7 @@ void Connection::restoreSystemAudio()
 {
     if (!m_meeting->shouldRestoreSystemAudio())
         return;
-    if (!m_localAudio->outputEnable()) {
-        m_localAudio->setOutputEnable(true);
-        Q_EMIT localOutputEnabledChanged();
-        Q_EMIT m_meeting->localOutputEnabledChanged();
-    }
+    setLocalOutputEnabled(true);
     m_meeting->setShouldRestoreSystemAudio(false);
 }
 
