@@ -24,6 +24,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
+        presenterMode: true
     }
 
     Column {

@@ -241,6 +241,10 @@ Item {
             compare(child(yourVideo, "btnVideoPause").visible, !data.play)
             compare(child(yourVideo, "spnVideoPlaying").visible, !data.play)
             compare(child(yourVideo, "txtVideoState").text, data.text)
+            meeting.mediaList.presenting = true
+            compare(child(yourVideo, "txtHeaderFirstLine").text, "Me (you)")
+            compare(child(yourVideo, "btnHeaderStop").text, "Stop presenting")
+            verify(child(yourVideo, "btnHeaderStop").visible)
             for (const name of ["btnVideoRewind", "btnVideoStop", data.play ? "btnVideoPlay" : "btnVideoPause", "btnVideoForward"])
                 mouseClick(child(yourVideo, name))
             compare(meeting.mediaList.calls, ["backMediaItem v9", "stopMediaItem v9",
