@@ -1,17 +1,161 @@
 #include "client/connection/Connection.h"
 
 #include "client/analytics/AnalyticsManager.h"
+#include "client/config/FeatureFlagsManager.h"
+#include "client/config/SettingsManager.h"
+#include "client/connection/Limitations.h"
+#include "client/connection/Meeting.h"
+#include "client/connection/SessionFactory.h"
+#include "client/connection/WebRTCReconnectionManager.h"
+#include "client/permissions/PermissionsRequesterLinux.h"
+#include "client/screen/Utils.h"
+#include "client/sessions/LobbySession.h"
+#include "client/sessions/LocalAudio.h"
+#include "client/sessions/LocalCamera.h"
+#include "client/sessions/SourceManager.h"
+#include "client/sessions/control/RemoteControlController.h"
+#include "client/sessions/control/RemoteControlManager.h"
+#include "client/sessions/WebRTCSession.h"
+#include "client/shell/Client.h"
+#include "client/shell/VersionManager.h"
+#include "radov/src/RADov.h"
+#include "xmpp/common/ClientMessenger.h"
 
 #include <QDebug>
+#include <QJsonArray>
+#include <QMetaEnum>
+#include <QSet>
+#include <QUuid>
 
 namespace corvane::client {
 
-Connection::Connection(QObject *parent)
-    : QObject(parent)
+using kuanalytics::KUAnalyticsEvent;
+
+const QSize Connection::k720P_SIZE(1280, 720);
+const QSize Connection::k1080P_SIZE(1920, 1080);
+
+namespace {
+
+constexpr int kMaxScreenCaptureFps = 15;
+// Join errors raised without a name.
+constexpr int kConnectTimeoutError = 15;
+constexpr int kLobbyExitError = 20;
+
+const char *statusName(Connection::Status status)
 {
+    return QMetaEnum::fromType<Connection::Status>().valueToKey(status);
 }
 
-Connection::~Connection() = default;
+} // namespace
+
+Connection::Connection(QObject *parent)
+    : QObject(parent)
+    , m_meeting(Meeting::instance())
+    , m_limitations(Limitations::instance())
+    , m_localCamera(LocalCamera::instance())
+    , m_localAudio(LocalAudio::instance())
+{
+    connect(m_limitations, &Limitations::remoteControlAllowChanged, this, &Connection::onRemoteControlAllowChanged);
+    connect(m_limitations, &Limitations::reconnectAllowChanged, this, &Connection::onReconnectAllowChanged);
+    connect(m_limitations, &Limitations::previewScreenAllowChanged, this, &Connection::onPreviewScreenAllowChanged);
+
+    connect(m_meeting, &Meeting::disconnected, this, &Connection::onDisconnected);
+    connect(m_meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(m_meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
+    connect(m_meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
+    connect(m_meeting, &Meeting::presentInvitationRemoved, this, &Connection::onPresentInvitationRemoved);
+    connect(m_meeting, &Meeting::meRemovedFromPresenter, this, &Connection::onMeRemovedFromPresenter);
+    connect(m_meeting, &Meeting::presenterInvitationReceived, this, &Connection::onPresenterInvitationReceived);
+    connect(m_meeting, &Meeting::presenterInvitationRejected, this, &Connection::onPresenterInvitationRejected);
+    connect(m_meeting, &Meeting::presenterChangeAD, this, &Connection::onPresenterChangeAD);
+    connect(m_meeting, &Meeting::statusChanged, this, &Connection::onMeetingStatusChanged);
+    connect(m_meeting, &Meeting::localOutputEnabledChanged, this, &Connection::onMeetingLocalOutputEnabledChanged);
+    connect(m_meeting, &Meeting::presenterChangeFromOtherToMe, this, &Connection::onPresenterChangeFromOtherToMe);
+
+    connect(&m_signaling, &SessionSignaling::connecting, this, &Connection::onConnecting);
+    connect(&m_signaling, &SessionSignaling::xmppMeetingAvailable, this, &Connection::onXmppMeetingAvailable);
+    connect(&m_signaling, &SessionSignaling::websocketConnected, this, &Connection::onWebsocketConnected);
+    connect(&m_signaling, &SessionSignaling::connected, this, &Connection::onConnected);
+    connect(&m_signaling, &SessionSignaling::disconnected, this, &Connection::onDisconnected);
+    connect(&m_signaling, &SessionSignaling::reconnecting, this, &Connection::onReconnecting);
+    connect(&m_signaling, &SessionSignaling::clearWhiteboard, this, &Connection::onWhiteboardCleared);
+    connect(&m_signaling, &SessionSignaling::connectionError, this, &Connection::onConnectionError);
+    connect(&m_signaling, &SessionSignaling::presentationMessage, this, &Connection::onPresentationMessage);
+    connect(&m_signaling, &SessionSignaling::resultPresentationMessage, this,
+            &Connection::onResultPresentationMessage);
+    connect(&m_signaling, &SessionSignaling::presentationModeMessage, this, &Connection::onPresentationModeMessage);
+    connect(&m_signaling, &SessionSignaling::capabilitiesReceived, this, &Connection::onCapabilitiesReceived);
+    connect(&m_signaling, &SessionSignaling::beginRemoteControlResponse, this,
+            &Connection::onBeginRemoteControlResponse);
+    connect(&m_signaling, &SessionSignaling::endRemoteControlResponse, this, &Connection::onEndRemoteControlResponse);
+    connect(&m_signaling, &SessionSignaling::remoteControlFinished, this, &Connection::onRemoteControlFinished);
+    connect(&m_signaling, &SessionSignaling::lobbyJoined, this, &Connection::onLobbyJoined);
+    connect(&m_signaling, &SessionSignaling::lobbyExited, this, &Connection::onLobbyExited);
+    connect(&m_signaling, &SessionSignaling::lobbyDropped, this, &Connection::onLobbyDropped);
+    connect(&m_signaling, &SessionSignaling::lobbyUserAdd, this, &Connection::onLobbyUserAdd);
+    connect(&m_signaling, &SessionSignaling::lobbyUserRemove, this, &Connection::onLobbyUserRemove);
+    connect(&m_signaling, &SessionSignaling::meetingErrorReceived, this, &Connection::onMeetingError);
+    connect(&m_signaling, &SessionSignaling::receiverPreviewScreenAction, this,
+            &Connection::onReceiverPreviewScreenAction);
+    connect(&m_signaling, &SessionSignaling::moderatorPreviewScreen, this, &Connection::onModeratorPreviewScreen);
+
+    connect(m_localCamera, &LocalCamera::cameraDeviceChanged, this, &Connection::onCameraDeviceChanged);
+
+    m_sourceManager = new SourceManager();
+    connect(m_sourceManager, &SourceManager::screenRecordingPermissionNotGranted, this,
+            &Connection::screenRecordingPermissionNotGranted);
+    connect(m_sourceManager, &SourceManager::selectedScreenSize, this,
+            &Connection::onSourceManagerSelectedScreenSize);
+
+    m_remoteControlManager = QSharedPointer<remotecontrol::RemoteControlManager>::create();
+    m_remoteControlManager->setSessionSignaling(&m_signaling);
+    m_remoteControlController = QSharedPointer<remotecontrol::RemoteControlController>::create();
+    m_remoteControlController->setRemoteControlManager(m_remoteControlManager);
+
+    m_reconnectionManager = new WebRTCReconnectionManager();
+    connect(m_reconnectionManager, &WebRTCReconnectionManager::timerFinished, this,
+            &Connection::onWebRTCReconnectionTimerFinished);
+    connect(m_reconnectionManager, &WebRTCReconnectionManager::retryTimerFinished, this,
+            &Connection::onWebRTCReconnectionRetryTimerFinished);
+
+    m_permissionsRequester = new PermissionsRequesterLinux();
+    connect(m_permissionsRequester, &PermissionsRequesterLinux::micPermissionRequested, this,
+            &Connection::onMicPermissionRequested);
+
+}
+
+Connection::~Connection()
+{
+    disconnect(this, nullptr, nullptr, nullptr);
+    // Nothing the meeting announces while it empties reaches a half-destroyed connection.
+    disconnect(m_meeting, nullptr, this, nullptr);
+    if (m_session)
+        disconnect(m_session, nullptr, this, nullptr);
+    m_meeting->clear();
+    if (m_remoteControlManager) {
+        disconnect(m_remoteControlManager.data(), nullptr, nullptr, nullptr);
+        m_remoteControlManager->setSession(nullptr);
+        m_remoteControlManager.reset();
+    }
+    if (m_session) {
+        disconnect(m_session, nullptr, this, nullptr);
+        delete m_session;
+        m_session = nullptr;
+    }
+    if (m_sourceManager) {
+        disconnect(m_sourceManager, nullptr, nullptr, nullptr);
+        delete m_sourceManager;
+        m_sourceManager = nullptr;
+    }
+    disconnect(m_limitations, nullptr, this, nullptr);
+    disconnect(m_localCamera, nullptr, this, nullptr);
+    disconnect(m_permissionsRequester, nullptr, nullptr, nullptr);
+    delete m_permissionsRequester;
+    delete m_reconnectionManager;
+    m_remoteControlController.reset();
+}
+
+// -- Status ------------------------------------------------------------------------------
 
 void Connection::setStatus(Status status)
 {
@@ -21,20 +165,14 @@ void Connection::setStatus(Status status)
     Q_EMIT statusChanged();
 }
 
-void Connection::connectWithID(const QString &meetingId)
+QString Connection::meetingId() const
 {
-    qDebug() << "void corvane::client::Connection::connectWithID(const QString &)" << meetingId;
-    m_meetingId = meetingId;
-    setStatus(Connecting);
+    return m_signaling.meetingId();
 }
 
-void Connection::disconnectMeeting()
+remotecontrol::RemoteControlController *Connection::remoteControlController() const
 {
-    qDebug() << "void corvane::client::Connection::disconnectMeeting()";
-    if (m_status == Idle)
-        return;
-    setStatus(Disconnected);
-    setStatus(Idle);
+    return m_remoteControlController.data();
 }
 
 void Connection::setOAuthUserId(const QString &userId)
@@ -42,26 +180,523 @@ void Connection::setOAuthUserId(const QString &userId)
     m_oauthUserId = userId;
 }
 
-void Connection::setLocalOutputEnabled(bool enabled)
+void Connection::setReconnecting(bool on)
 {
-    if (enabled == m_localOutputEnabled)
+    if (on == m_reconnecting)
         return;
-    m_localOutputEnabled = enabled;
-    Q_EMIT localOutputEnabledChanged();
+    m_reconnecting = on;
+    m_reconnectionManager->setEnabled(!on);
+    Q_EMIT reconnectingChanged();
 }
 
-void Connection::updateLocalOutputEnable(bool muted)
+// -- Join --------------------------------------------------------------------------------
+
+void Connection::connectWithID(const QString &meetingId)
 {
-    if (m_localOutputEnabled == muted)
-        setLocalOutputEnabled(!muted);
+    qDebug() << "void corvane::client::Connection::connectWithID(const QString &)" << meetingId
+             << "Status:" << statusName(m_status);
+    if (m_status == Connecting)
+        return;
+    setStatus(Connecting);
+
+    m_uid = QUuid::createUuid().toString();
+    ClientMessenger::instance()->setClientId(m_uid);
+    m_meeting->setClientUID(m_uid);
+    m_meeting->setClientName(SettingsManager::instance()->name());
+    m_meeting->setId(meetingId);
+    m_limitations->setReconnectAllow(true);
+    m_signaling.connectWithId(meetingId);
 }
+
+void Connection::onConnecting(SessionSignaling::ConnectionType type)
+{
+    qDebug() << "onConnected - connection type:" << type << "m_uid:" << m_uid;
+    if (m_reconnecting)
+        setReconnecting(false);
+    m_connectionType = type;
+    if (type == SessionSignaling::ConnectionTypeXmpp) {
+        m_signaling.requestReceiverJid();
+        // The link came back during the meeting: the receiver hears from us again.
+        if (m_session)
+            m_signaling.sendConnect(m_session);
+    } else {
+        m_signaling.sendLocalSubscription(m_uid);
+    }
+}
+
+void Connection::onXmppMeetingAvailable(const QString &receiverJid, const QString &clientJid, int lobbySize,
+                                        const QString &meetingUuid)
+{
+    m_meetingUuid = meetingUuid;
+    if (lobbySize <= 0) {
+        qDebug() << "Connecting to meeting";
+        createSession(false);
+        return;
+    }
+    qDebug() << "[Lobby mode] Connecting to meeting";
+    m_limitations->setMaxUsers(lobbySize);
+    m_lobbyReceiverJid = receiverJid;
+    // The meetings service names the lobby user.
+    m_uid = clientJid;
+    ClientMessenger::instance()->setClientId(m_uid);
+    m_meeting->setClientUID(m_uid);
+    createLobbySession();
+}
+
+void Connection::onWebsocketConnected(const QString &state)
+{
+    qDebug() << "Client connected by WebSocket protocol";
+    qDebug() << "void corvane::client::Connection::onWebsocketConnected(const QString &)" << state << "received";
+    if (state == QLatin1String("ok")) {
+        createSession(true);
+    } else if (state == QLatin1String("wrong_meeting_id") || state == QLatin1String("wrong_flavour")) {
+        const SignalingError error = state == QLatin1String("wrong_meeting_id") ? BadMeetingId : BadStateOfReceiver;
+        setStatus(Idle);
+        // Logged out as on every other error path, so that the socket does not stay open.
+        m_signaling.logout();
+        removeSession();
+        Q_EMIT connectionError(error);
+    }
+}
+
+QJsonObject Connection::generateNode() const
+{
+    const Utils utils;
+    SettingsManager *settings = SettingsManager::instance();
+    QJsonObject node;
+    node.insert(QStringLiteral("uid"), m_uid);
+    node.insert(QStringLiteral("name"), settings->name());
+    node.insert(QStringLiteral("width"), utils.width());
+    node.insert(QStringLiteral("height"), utils.height());
+    node.insert(QStringLiteral("deviceOS"), Session::kDeviceOSLinux);
+    node.insert(QStringLiteral("deviceType"), Session::kTypeDesktop);
+    node.insert(QStringLiteral("receiver"), false);
+    node.insert(QStringLiteral("activeDisplay"), false);
+    node.insert(QStringLiteral("velmoraVersion"), VersionManager::instance()->getCurrentVersion());
+    node.insert(QStringLiteral("screenLabel"), Session::kScreenLabel);
+    node.insert(QStringLiteral("cameraLabel"), Session::kCameraLabel);
+    node.insert(QStringLiteral("audioLabel"), Session::kAudioLabel);
+    node.insert(QStringLiteral("mutedScreen"), true);
+    node.insert(QStringLiteral("mutedMic"), true);
+    node.insert(QStringLiteral("touchback-control"), settings->enableTouchback());
+    node.insert(QStringLiteral("viewingActiveDisplay"), false);
+    node.insert(QStringLiteral("presentation"), false);
+    node.insert(QStringLiteral("teacher"), 0);
+    node.insert(QStringLiteral("connection-status"), 1);
+    node.insert(QStringLiteral("reconnect-allow"), m_limitations->reconnectAllow());
+    return node;
+}
+
+void Connection::createSession(bool webSocket)
+{
+    if (!m_limitations) {
+        qWarning() << "Can't create session, limitations instance not created";
+        return;
+    }
+    if (m_session) {
+        m_signaling.sendConnect(m_session);
+        return;
+    }
+    QJsonObject node = generateNode();
+    node.insert(QStringLiteral("webSocket"), webSocket);
+    node.insert(QStringLiteral("teacher"), SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
+    node.insert(QStringLiteral("reconnect-allow"), m_limitations->reconnectAllow());
+
+    auto *session = new WebRTCSession(node);
+    session->setParent(this);
+    m_session = session;
+    attachLocalSession(session, false);
+    m_remoteControlManager->setSession(session);
+
+    if (session->teacherStatus() != Session::TeacherStatusNone)
+        m_signaling.sendGetCapabilities(session);
+    else
+        m_signaling.sendConnect(session);
+}
+
+void Connection::attachLocalSession(WebRTCSession *session, bool lobby)
+{
+    connect(session, &Session::statusChanged, this, &Connection::onStatusChanged);
+    connect(session, &Session::screenEnabledChanged, this, &Connection::onScreenEnabledChanged);
+    connect(session, &Session::outputEnabledChanged, this, &Connection::onOutputEnabledChanged);
+    connect(session, &Session::whiteboardShapeAdded, this, &Connection::onWhiteboardShapeAdded);
+    connect(session, &Session::sizeChanged, this, &Connection::onSizeChanged);
+    connect(session, &Session::splitViewChanged, this, &Connection::onSplitViewChanged);
+    connect(session, &WebRTCSession::localTrackAdded, this, &Connection::onLocalTrackAdded);
+    connect(session, &WebRTCSession::trackError, this, &Connection::onTrackError);
+    // A lobby user has no camera, draws on no presenter and does not view one.
+    if (!lobby) {
+        connect(session, &Session::camEnabledChanged, this, &Connection::onCamEnabledChanged);
+        connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
+        connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
+    }
+    session->setSourceManager(m_sourceManager);
+    session->setCaller(true);
+    // A receiver that previews shared screens starts the screen unapproved.
+    session->setIsScreenApproved(!m_limitations->previewScreenAllow());
+}
+
+void Connection::createLobbySession()
+{
+    if (!m_limitations) {
+        qWarning() << "Can't create Lobby session, limitations instance not created";
+        return;
+    }
+    if (m_session)
+        m_session->close();
+
+    QJsonObject node = generateNode();
+    node.insert(QStringLiteral("teacher"), SettingsManager::instance()->userToken().isEmpty() ? 0 : 1);
+    node.insert(QStringLiteral("admin-receiver"), m_lobbyReceiverJid);
+    node.insert(QStringLiteral("deviceType"), Session::kTypeLobby);
+    node.insert(QStringLiteral("reconnect-allow"), false);
+
+    auto *session = new LobbySession(node, this);
+    m_session = session;
+    m_meeting->setLocalSession(session);
+    attachLocalSession(session, true);
+    m_signaling.sendGetCapabilities(session);
+    Q_EMIT sessionChanged();
+}
+
+void Connection::onCapabilitiesReceived(const QJsonObject &message)
+{
+    Session *s = m_session;
+    if (!s)
+        return;
+    const bool teacher = s->teacherStatus() != Session::TeacherStatusNone;
+    int error = -1;
+    if (s->type() == Session::SessionTypeLobby) {
+        if (!teacher || message.value(QStringLiteral("teacherInLobbyAllow")).toBool()) {
+            m_limitations->loadLimitations(message);
+            m_signaling.sendJoinLobby(s);
+            return;
+        }
+        error = TeacherInLobbyNotSupportedYet;
+    } else {
+        const bool loginAsTeacherAllow = message.value(QStringLiteral("loginAsTeacherAllow")).toBool();
+        const bool moderatorMode = message.value(QStringLiteral("moderatorMode")).toBool();
+        if (!teacher) {
+            m_signaling.sendConnect(s);
+            return;
+        }
+        if (!loginAsTeacherAllow) {
+            error = LoginAsTeacherNotSupported;
+        } else if (message.contains(QStringLiteral("teacherInModeratorAllow"))) {
+            // Only the key's presence counts: the receiver knows the capability.
+            if (moderatorMode) {
+                m_signaling.sendConnect(s);
+                return;
+            }
+            error = LoginAsTeacherModeratorModeDisabled;
+        } else {
+            error = moderatorMode ? TeacherWithOldReceiverModeratorIsOn : TeacherWithOldReceiverModeratorIsOff;
+        }
+    }
+    onConnectionError(error);
+    disconnectMeeting();
+}
+
+void Connection::setCaptureParameters()
+{
+    radov::RADov *library = radov::RADov::instance();
+    library->setMaxScreenCaptureFPS(kMaxScreenCaptureFps);
+    library->setMaxDesktopSize(SettingsManager::instance()->screenMaxSize() == SettingsManager::K720p ? k720P_SIZE
+                                                                                                      : k1080P_SIZE);
+}
+
+void Connection::onConnected(const QJsonObject &message)
+{
+    if (!m_session)
+        return;
+    if (message.contains(QStringLiteral("meeting-unique-id")))
+        m_meetingUuid = message.value(QStringLiteral("meeting-unique-id")).toVariant().toString();
+    m_limitations->loadLimitations(message);
+    Q_EMIT limitationsChanged();
+
+    QString presenterUid;
+    if (m_meeting) {
+        SessionsModel *model = m_meeting->sessionsModel();
+        const QJsonArray nodes =
+            message.value(QStringLiteral("body")).toObject().value(QStringLiteral("nodes")).toArray();
+        QSet<QString> uids;
+        for (const QJsonValue &value : nodes) {
+            const QJsonObject node = value.toObject();
+            const QString uid = node.value(QStringLiteral("uid")).toVariant().toString();
+            uids.insert(uid);
+            Session *session = model->getSession(uid);
+            if (session) {
+                session->update(node);
+            } else {
+                session = SessionFactory::instance()->createSession(node);
+                session->setStatus(Session::SessionConnected);
+                m_meeting->addSession(session);
+            }
+            if (node.value(QStringLiteral("receiver")).toBool()) {
+                m_meeting->setReceiver(session);
+            } else if (auto *webrtc = qobject_cast<WebRTCSession *>(session); webrtc && m_limitations->voIPAllow()) {
+                webrtc->setSrc(m_session->uid());
+                webrtc->setDst(uid);
+                webrtc->setCaller(true);
+                webrtc->init();
+            }
+            if (session->isAD())
+                presenterUid = uid;
+        }
+        for (Session *session : model->getSessionList()) {
+            if (session && !uids.contains(session->uid())) {
+                qDebug() << "Session with uid:" << session->uid() << "not found in new model. Deleting session.";
+                model->removeSession(session);
+            }
+        }
+        m_meeting->updatePresenter(presenterUid);
+    }
+
+    setCaptureParameters();
+    m_session->setCameraDevice(m_localCamera->cameraDevice());
+    if (auto *webrtc = qobject_cast<WebRTCSession *>(m_session); webrtc && !webrtc->hasCall())
+        webrtc->init();
+    m_meeting->setLocalSession(m_session);
+    // The presenter named by the join was decided before the meeting had the local
+    // session, which left the meeting's status behind: someone else presents.
+    Session *presenter = m_meeting->presenter();
+    if (presenter && presenter != m_session && m_meeting->status() != Meeting::MeetingPresenting)
+        m_meeting->setStatus(Meeting::MeetingPresenting);
+    Q_EMIT sessionChanged();
+}
+
+void Connection::onUserConnected(const QJsonObject &node)
+{
+    if (node.value(QStringLiteral("receiver")).toBool())
+        return;
+    Session *session = SessionFactory::instance()->createSession(node);
+    m_meeting->addSession(session);
+    auto *webrtc = qobject_cast<WebRTCSession *>(session);
+    if (m_limitations->voIPAllow() && webrtc && m_session) {
+        webrtc->setSrc(m_session->uid());
+        webrtc->setDst(node.value(QStringLiteral("uid")).toVariant().toString());
+        webrtc->setCaller(false);
+        webrtc->init();
+    }
+}
+
+// -- The local session's status ----------------------------------------------------------
+
+void Connection::onStatusChanged()
+{
+    Session *s = m_session;
+    if (!s)
+        return;
+    switch (s->status()) {
+    case Session::SessionIdle:
+        setStatus(Idle);
+        break;
+    case Session::SessionDisconnected:
+        setStatus(Disconnected);
+        removeSession();
+        break;
+    case Session::SessionConnecting:
+        if (m_status == Failed)
+            setStatus(Reconnecting);
+        else if (m_status != Connecting)
+            setStatus(Connecting);
+        break;
+    case Session::SessionConnected: {
+        m_reconnectionManager->clearSessions();
+        if (!m_limitations->lobbyMode())
+            m_signaling.sendScreenSize(s);
+        setStatus(Connected);
+        processSessionConnected();
+        break;
+    }
+    case Session::SessionDisconnecting:
+        setStatus(Disconnecting);
+        break;
+    case Session::SessionInitialized:
+        setStatus(Initialized);
+        break;
+    case Session::SessionFailed: {
+        setStatus(Failed);
+        const Client *client = Client::instance();
+        const FeatureFlagsManager *flags = client ? client->featureFlagsManager() : nullptr;
+        if (flags && flags->isEnabled(flags->WEBRTC_RECONNECTION) && s->reconnectSupport())
+            m_reconnectionManager->addSession(s->uid());
+        else
+            disconnectMeeting();
+        break;
+    }
+    case Session::SessionClosed:
+        setStatus(Closed);
+        disconnectMeeting();
+        break;
+    }
+}
+
+void Connection::processSessionConnected()
+{
+    if (!m_session)
+        return;
+    Session *presenter = m_meeting->presenter();
+    if (presenter == m_session) {
+        m_session->setViewAD(false);
+        return;
+    }
+    m_session->setViewAD(presenter != nullptr);
+    m_signaling.sendViewPresenter(m_session);
+}
+
+// -- Leaving -----------------------------------------------------------------------------
+
+void Connection::removeSession()
+{
+    if (m_session && m_session->type() != Session::SessionTypeLobby)
+        m_signaling.logout();
+    m_meeting->removePresenter();
+    m_meeting->setLocalSession(nullptr);
+    restoreSystemAudio();
+    m_remoteControlManager->setSession(nullptr);
+    if (m_session) {
+        Session *session = m_session;
+        disconnect(session, nullptr, this, nullptr);
+        session->deleteLater();
+        m_session = nullptr;
+        Q_EMIT sessionChanged();
+    }
+    setStatus(Idle);
+}
+
+void Connection::disconnectMeeting()
+{
+    qDebug() << "void corvane::client::Connection::disconnectMeeting()" << "Status:" << statusName(m_status);
+    m_reconnectionManager->clearSessions();
+    if (m_status == Connected && m_session && m_session->type() == Session::SessionTypeLobby)
+        m_signaling.sendExitLobby();
+    else if (m_session)
+        m_signaling.sendDisconnect(m_session, nullptr);
+
+    if (m_invited)
+        rejectInvitation();
+    else if (m_meeting->status() != Meeting::MeetingSplitView)
+        stopPresent();
+    else
+        leaveSplitView();
+
+    if (m_session) {
+        // A closed session has no call whose end would complete the leave.
+        if (m_session->status() == Session::SessionClosed)
+            m_session->setStatus(Session::SessionDisconnected);
+        else
+            m_session->close();
+    } else if (m_status != Idle) {
+        // Nothing is left to report the end of the join (a join still waiting for the
+        // receiver): the link is dropped and the leave completes here.
+        m_signaling.logout();
+        setStatus(Disconnected);
+        setStatus(Idle);
+    }
+    m_meeting->clear();
+}
+
+void Connection::closeSession()
+{
+    qDebug() << "CloseSession";
+    m_acceptingInvitation = false;
+    m_streamId.clear();
+    disconnectMeeting();
+    setStatus(Idle);
+}
+
+void Connection::onConnectionError(int code)
+{
+    qDebug() << "Connection::onConnectionError errorCode: " << code;
+    if (code == kConnectTimeoutError) {
+        setStatus(Idle);
+    } else if (code == kLobbyExitError) {
+        qDebug() << "[Lobby mode] There was an error trying to disconnect from lobby";
+        setStatus(Idle);
+    }
+    m_signaling.logout();
+    removeSession();
+    Q_EMIT connectionError(SignalingError(code));
+}
+
+void Connection::onLobbyJoined(const QString &meetingId)
+{
+    qDebug() << "[Lobby mode]: Connected to lobby" << meetingId;
+    if (m_session && m_session->teacherStatus() != Session::TeacherStatusNone)
+        m_signaling.sendTeacherInfo(m_session);
+    setStatus(Connected);
+}
+
+void Connection::onLobbyExited(const QString &meetingId)
+{
+    qDebug() << "void corvane::client::Connection::onLobbyExited(const QString &)" << meetingId;
+    m_signaling.logout();
+    closeSession();
+}
+
+void Connection::onLobbyDropped(const QString &meetingId, const QString &method)
+{
+    qDebug() << "void corvane::client::Connection::onLobbyDropped(const QString &, const QString &)" << meetingId
+             << method;
+    m_signaling.logout();
+    setStatus(Disconnecting);
+    closeSession();
+}
+
+void Connection::onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage)
+{
+    qDebug() << "[Lobby mode]: Cannot join lobby" << errorCode << errorType << errorMessage;
+    m_signaling.logout();
+    closeSession();
+    Q_EMIT connectionError(errorCode == 500 && errorType == QLatin1String("wait") ? MeetingFull
+                                                                                  : JoinLobbyNotAvailable);
+}
+
+// -- Link loss ---------------------------------------------------------------------------
+
+void Connection::onReconnecting()
+{
+    qDebug() << "onReconnecting";
+    setReconnecting(true);
+}
+
+void Connection::onDisconnected()
+{
+    qDebug() << "onDisconnected";
+    setReconnecting(false);
+    closeSession();
+}
+
+void Connection::onWebRTCReconnectionRetryTimerFinished(const QString &uid)
+{
+    auto *webrtc = qobject_cast<WebRTCSession *>(m_session);
+    if (webrtc && webrtc->uid() == uid)
+        webrtc->reconnect();
+}
+
+void Connection::onWebRTCReconnectionTimerFinished(const QString &uid)
+{
+    Q_UNUSED(uid)
+    disconnectMeeting();
+}
+
+void Connection::onReconnectAllowChanged()
+{
+    if (!m_limitations)
+        return;
+    m_signaling.setReconnectEnabled(m_limitations->reconnectAllow());
+    if (m_session)
+        m_session->setReconnectSupport(m_limitations->reconnectAllow());
+}
+
+// -- Analytics ---------------------------------------------------------------------------
 
 void Connection::onJoinedMeeting()
 {
-    // Lobby and moderator modes come with the meeting model; the transport is the
-    // WebSocket or XMPP link of the join.
-    AnalyticsManager::instance()->trackMeeting(m_meetingId, false, false, 0);
-    AnalyticsManager::instance()->trackActionEvent(kuanalytics::KUAnalyticsEvent::JoinMeeting);
+    AnalyticsManager::instance()->trackMeeting(m_meetingUuid, m_limitations->lobbyMode(),
+                                               m_limitations->moderatorMode(), m_connectionType);
+    AnalyticsManager::instance()->trackActionEvent(KUAnalyticsEvent::JoinMeeting);
 }
 
 void Connection::onExitedMeeting()
@@ -70,3 +705,7 @@ void Connection::onExitedMeeting()
 }
 
 } // namespace corvane::client
+
+// The properties name types that this header only declares: the meta-object is
+// compiled here, where they are complete.
+#include "moc_Connection.cpp"

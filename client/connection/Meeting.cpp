@@ -2,6 +2,7 @@
 
 #include "client/config/Globals.h"
 #include "client/connection/SessionFactory.h"
+#include "client/sessions/LocalAudio.h"
 #include "client/media/Media.h"
 #include "client/media/manager/MediaManager.h"
 #include "xmpp/signaling/SignalingDefs.h"
@@ -34,7 +35,8 @@ Meeting *Meeting::instance()
 }
 
 Meeting::Meeting()
-    : m_mediaList(std::make_unique<media::MediaManager>(&m_sessions))
+    : m_localAudio(LocalAudio::instance())
+    , m_mediaList(std::make_unique<media::MediaManager>(&m_sessions))
 {
     using SM = SessionsModel;
     m_attendees.setSourceModel(&m_sessions);
@@ -686,6 +688,19 @@ void Meeting::onMediaListChanged()
         m_mediaList->setPresentingMedia(QString());
     }
     setActiveMedia(nullptr);
+}
+
+bool Meeting::localOutputEnabled() const
+{
+    return m_localAudio->outputEnable();
+}
+
+void Meeting::setLocalOutputEnabled(bool enabled)
+{
+    if (enabled == m_localAudio->outputEnable())
+        return;
+    m_localAudio->setOutputEnable(enabled);
+    Q_EMIT localOutputEnabledChanged();
 }
 
 void Meeting::takeScreenShot()

@@ -23,6 +23,10 @@ class QQuickItem;
 class QWindow;
 class ShapeModel;
 
+namespace corvane {
+class LocalAudio;
+}
+
 namespace corvane::client {
 
 // The client's model of the current meeting, one for the whole run: the participants
@@ -50,6 +54,8 @@ class Meeting : public QObject
                    activeTeachersChanged)
     Q_PROPERTY(QString id READ id NOTIFY idChanged)
     Q_PROPERTY(ADChangeStatus adChangeStatus READ adChangeStatusValue NOTIFY adChangeStatusChanged)
+    Q_PROPERTY(bool localOutputEnabled READ localOutputEnabled WRITE setLocalOutputEnabled NOTIFY
+                   localOutputEnabledChanged)
 
 public:
     enum MeetingStatus : int {
@@ -131,6 +137,11 @@ public:
     bool rejectInvitation();
     bool resetADControllerStatus();
 
+    // The computer's speakers (the local audio's output switch).
+    bool localOutputEnabled() const;
+    // Signals when it differs from the local audio's current value.
+    void setLocalOutputEnabled(bool enabled);
+
     bool shouldRestoreSystemAudio() const { return m_shouldRestoreSystemAudio; }
     void setShouldRestoreSystemAudio(bool flag) { m_shouldRestoreSystemAudio = flag; }
 
@@ -147,6 +158,7 @@ Q_SIGNALS:
     void clientUIDChanged();
     void activeMediaChanged();
     void activeTeachersChanged();
+    void localOutputEnabledChanged();
     void adChangeStatusChanged();
     void sessionsChanged();
     void attendeesChanged();
@@ -209,6 +221,7 @@ private:
     // "mute-screen" and "mute-mic": the named participant's switch set to the opposite.
     void applyMute(const QJsonObject &message, const char *what, const std::function<void(Session *, bool)> &setEnabled);
 
+    LocalAudio *m_localAudio = nullptr;
     QString m_clientUID;
     QString m_clientName;
     QString m_id;

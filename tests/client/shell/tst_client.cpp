@@ -528,11 +528,14 @@ private Q_SLOTS:
     }
 
     // A device plugged in becomes the chosen one; the system's default output and mute
-    // state reach the connection's local output.
+    // state reach the connection's local output. The connection reads the speakers'
+    // switch from the media engine, whose test audio device has none and reads off: only
+    // a request to turn them on is announced (directly and through the meeting).
     void deviceEvents()
     {
         SettingsManager *settings = SettingsManager::instance();
         Client client;
+        QSignalSpy output(client.connection(), &Connection::localOutputEnabledChanged);
         m_audio.calls.clear();
         Q_EMIT system()->newInputDevice(QStringLiteral("headset mic"));
         Q_EMIT system()->newOutputDevice(QStringLiteral("headset"));
@@ -541,11 +544,11 @@ private Q_SLOTS:
 
         Q_EMIT system()->defaultOutputDeviceChanged(QStringLiteral("hdmi"), false);
         QCOMPARE(m_audio.calls, (QStringList{"input headset mic", "output headset", "default hdmi"}));
-        QVERIFY(!client.connection()->localOutputEnabled());
+        QCOMPARE(output.size(), 0);
         Q_EMIT system()->systemAudioChanged(0.5f, false);
-        QVERIFY(client.connection()->localOutputEnabled());
+        QCOMPARE(output.size(), 2);
         Q_EMIT system()->systemAudioChanged(0.5f, true);
-        QVERIFY(!client.connection()->localOutputEnabled());
+        QCOMPARE(output.size(), 2);
     }
 
     // The four values are announced one by one, and only when they change; the user id

@@ -1,0 +1,766 @@
+// The meeting connection against the recording messenger: the join road's answers
+// (subscription states, capabilities, refusals, lobby errors, silence), the status the
+// local session's states map to, media link failures with and without reconnection,
+// leaving, and the in-meeting actions and messages (presenting, split view,
+// presentation checks, preview, remote control, microphone loop-back, analytics of a
+// shared screen). The local session gets no call: its states are played directly.
+
+#include "client/analytics/AnalyticsManager.h"
+#include "client/config/AppConfigurationManager.h"
+#include "client/config/Globals.h"
+#include "client/config/SettingsManager.h"
+#include "client/connection/Connection.h"
+#include "client/connection/Limitations.h"
+#include "client/connection/Meeting.h"
+#include "client/connection/WebRTCReconnectionManager.h"
+#include "client/sessions/WebRTCSession.h"
+#include "client/sessions/control/RemoteControlController.h"
+#include "client/shell/Client.h"
+#include "tests/client/analytics/StoredEvents.h"
+#include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/MessageLog.h"
+#include "tests/support/Waits.h"
+#include "tests/support/messenger/RecordingMessenger.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using corvane::Client;
+using corvane::Session;
+using corvane::SettingsManager;
+using corvane::WebRTCSession;
+using corvane::client::Connection;
+using corvane::client::Limitations;
+using corvane::client::Meeting;
+using testsupport::MessageLog;
+using testsupport::RecordingMessenger;
+
+
+namespace {
+
+const QString kWebSocketMeeting = QStringLiteral("0123456789");
+const QString kReceiver = QStringLiteral("admin-receiver");
+const QString kLobbyReceiver = QStringLiteral("rx@meetings.example/lobby");
+const QString kToken = QStringLiteral("token-of-a-teacher");
+
+QJsonObject subscription(const QString &state)
+{
+    return {{"subject", "local-subscription"}, {"localSubscription", QJsonObject{{"state", state}}}};
+}
+
+QJsonObject connectedAnswer(const QJsonArray &nodes = {})
+{
+    return {{"subject", "connected_to_velmora"},
+            {"meeting-unique-id", "mu-1"},
+            {"lobbyMode", false},
+            {"moderatorMode", false},
+            {"body", QJsonObject{{"nodes", nodes}}}};
+}
+
+QJsonObject receiverNode()
+{
+    return {{"uid", kReceiver}, {"name", "Room"}, {"deviceType", "desktop"}, {"receiver", true}};
+}
+
+QJsonObject participantNode(const QString &uid, bool presenting)
+{
+    return {{"uid", uid}, {"name", uid}, {"deviceType", "desktop"}, {"deviceOS", "linux"}, {"activeDisplay", presenting}};
+}
+
+// A call factory that makes no call: the tests play the session's states.
+void withoutCall(Session *session)
+{
+    auto *webrtc = qobject_cast<WebRTCSession *>(session);
+    QVERIFY(webrtc);
+    webrtc->setCallHooks({[](const QUuid &) { return QSharedPointer<radov::Call>(); }, {}});
+}
+
+QStringList statusNames(const QList<Connection::Status> &statuses)
+{
+    QStringList names;
+    const QMetaEnum meta = QMetaEnum::fromType<Connection::Status>();
+    for (Connection::Status status : statuses)
+        names.append(QString::fromLatin1(meta.valueToKey(status)));
+    return names;
+}
+
+// The display the permission check opens, unreachable while it lives.
+struct NoDisplay
+{
+    NoDisplay()
+        : saved(qgetenv("DISPLAY"))
+    {
+        qputenv("DISPLAY", ":250");
+    }
+    ~NoDisplay() { qputenv("DISPLAY", saved); }
+    QByteArray saved;
+};
+
+} // namespace
+
+class TestConnection : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_home;
+    configtest::ResourceFolder m_resources;
+    RecordingMessenger *m_messenger = RecordingMessenger::instance();
+    std::unique_ptr<Connection> m_connection;
+    QList<Connection::Status> m_statuses;
+    QList<int> m_errors;
+    MessageLog m_log;
+
+    Connection *connection() const { return m_connection.get(); }
+
+    // The texts logged by the function of that name, without its signature.
+    QStringList linesOf(const QString &signature) const
+    {
+        return MessageLog::withoutSignature(m_log.texts().filter(signature));
+    }
+
+    // A connection that records its statuses and errors.
+    void watch(Connection *connection)
+    {
+        m_statuses.clear();
+        m_errors.clear();
+        connect(connection, &Connection::statusChanged, this,
+                [this, connection] { m_statuses.append(connection->status()); });
+        connect(connection, &Connection::connectionError, this,
+                [this](Connection::SignalingError code) { m_errors.append(int(code)); });
+    }
+
+    // Joins over the LAN WebSocket up to the receiver's subscription answer "ok".
+    bool subscribe(Connection *c)
+    {
+        c->connectWithID(kWebSocketMeeting);
+        Q_EMIT m_messenger->connectedToWebSocket();
+        if (m_messenger->sentSubjects() != QStringList{"local-subscription"})
+            return false;
+        m_messenger->receive(subscription(QStringLiteral("ok")));
+        if (!c->session())
+            return false;
+        withoutCall(c->session());
+        return true;
+    }
+
+    // Subscribed, confirmed by the receiver, and the local session's call connected.
+    bool join(Connection *c, const QJsonArray &nodes = {receiverNode()})
+    {
+        if (!subscribe(c))
+            return false;
+        m_messenger->receive(connectedAnswer(nodes));
+        c->session()->setStatus(Session::SessionConnected);
+        return c->status() == Connection::Connected;
+    }
+
+    // The lobby road over XMPP up to the lobby session asking for the capabilities.
+    bool enterLobby(Connection *c)
+    {
+        c->connectWithID(QStringLiteral("123456"));
+        Q_EMIT m_messenger->connectedToXMPP();
+        Q_EMIT m_messenger->receiverJidReceived(QStringLiteral("123456"), QStringLiteral("mu-2"), QString(),
+                                                kLobbyReceiver, 0, 1, QStringLiteral("client@meetings.example/x"));
+        return c->session() && c->session()->type() == Session::SessionTypeLobby;
+    }
+
+    // Puts the meeting in split view, as the receiver does when it opens its grid.
+    void openSplitView(Connection *c)
+    {
+        m_messenger->receive(
+            QJsonObject{{"subject", "presentation-mode"}, {"from", c->session()->dst()}, {"body", QJsonObject{{"success", true}}}});
+    }
+
+    QJsonObject presentation(const QString &from, const QString &word, const QString &meetingId)
+    {
+        return {{"subject", "presentation"},
+                {"from", from},
+                {"body", QJsonObject{{"message", word}, {"presentationId", meetingId}}}};
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_resources.isValid());
+        qRegisterMetaType<Connection::SignalingError>();
+        qputenv("HOME", QFile::encodeName(m_home.path()));
+        configtest::usePrivateLocations(m_home.path());
+        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"), R"({"app": {"appName": "Velmora Test",
+            "organization": "Orvanta", "release": "daveno", "channel": "beta", "versionName": "3.1.4"}})"));
+        m_resources.use();
+        corvane::Globals::instance();
+        corvane::client::AnalyticsManager::instance();
+    }
+
+    void init()
+    {
+        m_messenger->reset();
+        SettingsManager::instance()->setUserToken(QString());
+        Limitations *limitations = Limitations::instance();
+        limitations->setLobbyMode(false);
+        limitations->setModeratorMode(false);
+        limitations->setRemoteControlAllow(false);
+        m_connection = std::make_unique<Connection>();
+        watch(m_connection.get());
+        m_log.start(true);
+    }
+
+    void cleanup()
+    {
+        m_log.stop();
+        m_connection.reset();
+        Meeting::instance()->clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // -- Join ---------------------------------------------------------------------------
+
+    // The receiver's answer to the local subscription: "ok" joins, the two refusals
+    // end the join with their error and drop the link; any other word is ignored.
+    void subscriptionStates_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QList<int>>("errors");
+        QTest::addColumn<bool>("loggedOut");
+        QTest::addColumn<QStringList>("statuses");
+
+        QTest::newRow("ok") << "ok" << QStringList{"connect"} << QList<int>{} << false << QStringList{"Connecting"};
+        QTest::newRow("OK, another case") << "OK" << QStringList{} << QList<int>{} << false << QStringList{"Connecting"};
+        QTest::newRow("wrong meeting id") << "wrong_meeting_id" << QStringList{} << QList<int>{13} << true
+                                          << QStringList{"Connecting", "Idle"};
+        QTest::newRow("wrong flavour") << "wrong_flavour" << QStringList{} << QList<int>{10} << true
+                                       << QStringList{"Connecting", "Idle"};
+    }
+
+    void subscriptionStates()
+    {
+        QFETCH(QString, state);
+        QFETCH(QStringList, sent);
+        QFETCH(QList<int>, errors);
+        QFETCH(bool, loggedOut);
+        QFETCH(QStringList, statuses);
+        connection()->connectWithID(kWebSocketMeeting);
+        Q_EMIT m_messenger->connectedToWebSocket();
+        const QJsonObject request = m_messenger->lastSent(QStringLiteral("local-subscription"));
+        QCOMPARE(request.value("localSubscription").toObject().value("uid").toString(), m_messenger->clientId());
+        QCOMPARE(m_messenger->clientId().size(), 38);
+        m_messenger->takeSent();
+
+        m_messenger->receive(subscription(state));
+        QCOMPARE(m_messenger->sentSubjects(), sent);
+        QCOMPARE(m_errors, errors);
+        QCOMPARE(m_messenger->logoutCalls > 0, loggedOut);
+        QCOMPARE(statusNames(m_statuses), statuses);
+        QCOMPARE(connection()->session() != nullptr, sent == QStringList{"connect"});
+        if (!sent.isEmpty()) {
+            const QJsonObject node =
+                m_messenger->lastSent(QStringLiteral("connect")).value("body").toObject().value("node").toObject();
+            QVERIFY(!node.contains("teacher-credentials"));
+            QCOMPARE(node.value("uid").toString(), m_messenger->clientId());
+            QCOMPARE(node.value("deviceOS").toString(), QStringLiteral("linux"));
+            QCOMPARE(node.value("webSocket").toBool(), true);
+            QCOMPARE(node.value("teacher").toInt(), 0);
+        }
+    }
+
+    // A signed-in user asks for the capabilities first; the answer decides whether it
+    // joins. A refused teacher is reported, logged out and the join left with nothing
+    // more sent.
+    void capabilities_data()
+    {
+        QTest::addColumn<bool>("lobby");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QList<int>>("errors");
+
+        const QJsonObject allowed{{"loginAsTeacherAllow", true}};
+        QTest::newRow("moderator mode, receiver knows the capability")
+            << false << QJsonObject{{"loginAsTeacherAllow", true}, {"moderatorMode", true}, {"teacherInModeratorAllow", false}}
+            << QStringList{"connect"} << QList<int>{};
+        QTest::newRow("teacher not allowed") << false << QJsonObject{{"loginAsTeacherAllow", false}} << QStringList{}
+                                             << QList<int>{16};
+        QTest::newRow("no answer keys") << false << QJsonObject{} << QStringList{} << QList<int>{16};
+        QTest::newRow("moderator mode off") << false
+                                            << QJsonObject{{"loginAsTeacherAllow", true}, {"teacherInModeratorAllow", true}}
+                                            << QStringList{} << QList<int>{21};
+        QTest::newRow("old receiver, moderator off") << false << allowed << QStringList{} << QList<int>{22};
+        QTest::newRow("old receiver, moderator on")
+            << false << QJsonObject{{"loginAsTeacherAllow", true}, {"moderatorMode", true}} << QStringList{}
+            << QList<int>{23};
+        QTest::newRow("lobby, teacher not allowed") << true << allowed << QStringList{} << QList<int>{24};
+        QTest::newRow("lobby, teacher allowed")
+            << true << QJsonObject{{"teacherInLobbyAllow", true}} << QStringList{} << QList<int>{};
+    }
+
+    void capabilities()
+    {
+        QFETCH(bool, lobby);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QStringList, sent);
+        QFETCH(QList<int>, errors);
+        SettingsManager::instance()->setUserToken(kToken);
+        if (lobby) {
+            QVERIFY(enterLobby(connection()));
+        } else {
+            connection()->connectWithID(kWebSocketMeeting);
+            Q_EMIT m_messenger->connectedToWebSocket();
+            m_messenger->receive(subscription(QStringLiteral("ok")));
+        }
+        QCOMPARE(m_messenger->sentSubjects().last(), QStringLiteral("get-capabilities"));
+        m_messenger->takeSent();
+        const int logoutsBefore = m_messenger->logoutCalls;
+
+        answer.insert("subject", "result-capabilities");
+        m_messenger->receive(answer);
+        QCOMPARE(m_messenger->sentSubjects(), sent);
+        QCOMPARE(m_errors, errors);
+        if (!errors.isEmpty()) {
+            QVERIFY(m_messenger->logoutCalls > logoutsBefore);
+            QCOMPARE(connection()->status(), Connection::Idle);
+            QVERIFY(!connection()->session());
+            QVERIFY(Meeting::instance()->id().isEmpty());
+        } else if (lobby) {
+            QCOMPARE(m_messenger->joinLobbyCalls.size(), 1);
+        }
+    }
+
+    // The meetings service's answer to a lobby join: only code 500 of type "wait"
+    // means a full meeting.
+    void lobbyErrors_data()
+    {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("error");
+
+        QTest::newRow("500 wait") << 500 << "wait" << 0;
+        QTest::newRow("500 Wait") << 500 << "Wait" << 19;
+        QTest::newRow("404 cancel") << 404 << "cancel" << 19;
+    }
+
+    void lobbyErrors()
+    {
+        QFETCH(int, code);
+        QFETCH(QString, type);
+        QFETCH(int, error);
+        QVERIFY(enterLobby(connection()));
+        m_messenger->receive(QJsonObject{{"subject", "result-capabilities"}});
+        m_messenger->takeSent();
+        Q_EMIT m_messenger->meetingErrorReceived(code, type, QStringLiteral("no"));
+        QCOMPARE(m_errors, QList<int>{error});
+        QCOMPARE(connection()->status(), Connection::Idle);
+        QVERIFY(m_messenger->logoutCalls > 0);
+        // The lobby session is not in the meeting any more.
+        QVERIFY(!connection()->session());
+    }
+
+    // No answer within the connect time: error 15, the link is dropped, and nothing is
+    // said to the receiver that never answered.
+    void silence()
+    {
+        connection()->signaling()->setConnectTimeout(100);
+        connection()->connectWithID(kWebSocketMeeting);
+        Q_EMIT m_messenger->connectedToWebSocket();
+        m_messenger->receive(subscription(QStringLiteral("ok")));
+        QVERIFY(connection()->signaling()->connectTimerRemaining() >= 0);
+        QSignalSpy error(connection(), &Connection::connectionError);
+        QVERIFY(error.wait(testsupport::kEventTimeoutMs));
+        QCOMPARE(m_errors, QList<int>{15});
+        QCOMPARE(connection()->status(), Connection::Idle);
+        QVERIFY(m_messenger->logoutCalls > 0);
+        QVERIFY(!m_messenger->sentSubjects().contains(QStringLiteral("disconnect")));
+        QVERIFY(!connection()->session());
+    }
+
+    // Leaving a join that has no local session yet (waiting for the receiver) ends it
+    // at once: the link is dropped and the status ends Idle through Disconnected.
+    void leaveWhileConnecting()
+    {
+        connection()->connectWithID(QStringLiteral("123456"));
+        Q_EMIT m_messenger->connectedToXMPP();
+        QCOMPARE(m_messenger->receiverJidRequests, QStringList{"123456"});
+        m_statuses.clear();
+        connection()->disconnectMeeting();
+        QCOMPARE(statusNames(m_statuses), (QStringList{"Disconnected", "Idle"}));
+        QCOMPARE(m_messenger->logoutCalls, 1);
+        QCOMPARE(connection()->signaling()->connectTimerRemaining(), -1);
+        QVERIFY(!m_messenger->sentSubjects().contains(QStringLiteral("disconnect")));
+        // A new join is possible.
+        connection()->connectWithID(QStringLiteral("654321"));
+        QCOMPARE(connection()->status(), Connection::Connecting);
+    }
+
+    // A join while another participant presents: the meeting shows the presenter; the
+    // messages at Connected are those of any join.
+    void joinWhileSomeonePresents_data()
+    {
+        QTest::addColumn<bool>("presenting");
+        QTest::addColumn<int>("meetingStatus");
+        QTest::addColumn<bool>("view");
+        QTest::addColumn<QStringList>("atConnected");
+        // Turning the presenter view on is announced by itself, then once more.
+        QTest::newRow("someone presents") << true << int(Meeting::MeetingPresenting) << true
+                                          << QStringList{"screen-size", "view-active-display", "view-active-display"};
+        QTest::newRow("nobody presents") << false << int(Meeting::MeetingIdle) << false
+                                         << QStringList{"screen-size", "view-active-display"};
+    }
+
+    void joinWhileSomeonePresents()
+    {
+        QFETCH(bool, presenting);
+        QFETCH(int, meetingStatus);
+        QFETCH(bool, view);
+        QFETCH(QStringList, atConnected);
+        QVERIFY(subscribe(connection()));
+        m_messenger->takeSent();
+        m_messenger->receive(connectedAnswer({receiverNode(), participantNode(QStringLiteral("p-1"), presenting)}));
+        QCOMPARE(m_messenger->sentSubjects(), QStringList());
+        QCOMPARE(int(Meeting::instance()->status()), meetingStatus);
+        QCOMPARE(Meeting::instance()->presenter() != nullptr, presenting);
+
+        connection()->session()->setStatus(Session::SessionConnected);
+        QCOMPARE(connection()->status(), Connection::Connected);
+        QCOMPARE(m_messenger->sentSubjects(), atConnected);
+        QCOMPARE(m_messenger->lastSent(QStringLiteral("view-active-display")).value("view").toBool(), view);
+        QCOMPARE(int(Meeting::instance()->status()), meetingStatus);
+    }
+
+    // -- The local session's status -----------------------------------------------------
+
+    void sessionStatus_data()
+    {
+        QTest::addColumn<QList<int>>("sessionStates");
+        QTest::addColumn<QStringList>("statuses");
+        QTest::addColumn<bool>("left");
+
+        // The local session starts Connecting, as its node says.
+        QTest::newRow("connecting while Connecting") << QList<int>{Session::SessionConnecting}
+                                                     << QStringList{"Connecting"} << false;
+        QTest::newRow("connected") << QList<int>{Session::SessionConnected} << QStringList{"Connecting", "Connected"}
+                                   << false;
+        QTest::newRow("disconnecting, disconnected")
+            << QList<int>{Session::SessionDisconnecting, Session::SessionDisconnected}
+            << QStringList{"Connecting", "Disconnecting", "Disconnected", "Idle"} << false;
+        // A closed session has no call left to end: the leave completes all the same.
+        QTest::newRow("closed") << QList<int>{Session::SessionClosed}
+                                << QStringList{"Connecting", "Closed", "Disconnected", "Idle"} << true;
+    }
+
+    void sessionStatus()
+    {
+        QFETCH(QList<int>, sessionStates);
+        QFETCH(QStringList, statuses);
+        QVERIFY(subscribe(connection()));
+        m_messenger->receive(connectedAnswer({receiverNode()}));
+        QFETCH(bool, left);
+        m_messenger->takeSent();
+        for (int state : sessionStates)
+            connection()->session()->setStatus(Session::SessionStatus(state));
+        QCOMPARE(statusNames(m_statuses), statuses);
+        QCOMPARE(m_messenger->sentSubjects().contains(QStringLiteral("disconnect")), left);
+        if (statuses.last() == QLatin1String("Idle"))
+            QVERIFY(!connection()->session());
+    }
+
+    // A media link failure: with the feature and the receiver's support the link is
+    // retried (Failed, then Reconnecting while the retried call connects); otherwise the
+    // meeting is left.
+    void mediaFailure_data()
+    {
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<bool>("support");
+        QTest::addColumn<bool>("retried");
+
+        const QStringList reconnection{QStringLiteral("WEBRTC_RECONNECTION")};
+        QTest::newRow("feature and support") << reconnection << true << true;
+        QTest::newRow("feature, no support") << reconnection << false << false;
+        QTest::newRow("support, no feature") << QStringList{} << true << false;
+    }
+
+    void mediaFailure()
+    {
+        QFETCH(QStringList, flags);
+        QFETCH(bool, support);
+        QFETCH(bool, retried);
+        // The feature flags come from the Client, whose own connection is the one tested.
+        m_connection.reset();
+        configtest::ResourceFolder resources;
+        resources.placeAsset(QStringLiteral("config.json"), R"({"app": {"appName": "Velmora Test"}})");
+        resources.placeAsset(QStringLiteral("featureFlags.json"),
+                             QJsonDocument(QJsonObject{{"featureFlags", QJsonArray::fromStringList(flags)}}).toJson());
+        resources.use();
+        auto client = std::make_unique<Client>();
+        Connection *c = client->connection();
+        c->reconnectionManager()->setDelays({60000, 60000, 60000}, 60000);
+        watch(c);
+
+        QVERIFY(join(c));
+        c->session()->setReconnectSupport(support);
+        const QString uid = c->session()->uid();
+        m_messenger->takeSent();
+        m_statuses.clear();
+        c->session()->setStatus(Session::SessionFailed);
+        if (retried) {
+            QCOMPARE(statusNames(m_statuses), QStringList{"Failed"});
+            QVERIFY(c->reconnectionManager()->containsSession(uid));
+            QCOMPARE(m_messenger->sentSubjects(), QStringList());
+            c->session()->setStatus(Session::SessionConnecting);
+            QCOMPARE(c->status(), Connection::Reconnecting);
+            c->session()->setStatus(Session::SessionConnected);
+            QCOMPARE(c->status(), Connection::Connected);
+            QVERIFY(!c->reconnectionManager()->containsSession(uid));
+        } else {
+            QCOMPARE(statusNames(m_statuses), (QStringList{"Failed", "Disconnecting", "Disconnected", "Idle"}));
+            QCOMPARE(m_messenger->sentSubjects().first(), QStringLiteral("disconnect"));
+            QVERIFY(!c->session());
+        }
+        client.reset();
+        m_resources.use();
+    }
+
+    // -- Actions ------------------------------------------------------------------------
+
+    // Without the screen-recording permission presenting asks nothing of anybody.
+    void presentWithoutPermission()
+    {
+        QVERIFY(join(connection()));
+        m_messenger->takeSent();
+        QSignalSpy refused(connection(), &Connection::screenRecordingPermissionNotGranted);
+        {
+            NoDisplay noDisplay;
+            connection()->startPresent();
+        }
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(m_messenger->sentSubjects(), QStringList());
+        QVERIFY(!connection()->session()->isAD());
+
+        // With it, the request goes out.
+        connection()->startPresent();
+        QCOMPARE(m_messenger->sentSubjects(), QStringList{"active-display-change"});
+        QCOMPARE(m_messenger->lastSent(QStringLiteral("active-display-change")).value("activate").toBool(), true);
+    }
+
+    // An invitation into the split view is accepted with "presentation" "accept" and
+    // never as a presenter change.
+    void acceptSplitViewInvitation()
+    {
+        QVERIFY(join(connection()));
+        openSplitView(connection());
+        QCOMPARE(Meeting::instance()->status(), Meeting::MeetingSplitView);
+        m_messenger->receive(presentation(kReceiver, QStringLiteral("invite"), kWebSocketMeeting));
+        QVERIFY(connection()->invited());
+        m_messenger->takeSent();
+
+        connection()->acceptInvitation();
+        QVERIFY(!connection()->invited());
+        QVERIFY(connection()->session()->splitView());
+        const QStringList subjects = m_messenger->sentSubjects();
+        QVERIFY2(!subjects.contains(QStringLiteral("active-display-change")), qPrintable(subjects.join(',')));
+        QCOMPARE(subjects.count(QStringLiteral("presentation")), 1);
+        const QJsonObject sent = m_messenger->lastSent(QStringLiteral("presentation"));
+        QCOMPARE(sent.value("body").toObject().value("message").toString(), QStringLiteral("accept"));
+        QCOMPARE(sent.value("body").toObject().value("presentationId").toString(), kWebSocketMeeting);
+    }
+
+    // A "presentation" message passes its checks in order; the first that fails names
+    // itself and nothing changes.
+    void presentationChecks_data()
+    {
+        QTest::addColumn<bool>("joined");
+        QTest::addColumn<bool>("splitView");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("meetingId");
+        QTest::addColumn<QString>("logged");
+
+        QTest::newRow("wrong meeting before no session")
+            << false << false << "someone" << "999" << "Wrong meeting id:";
+        QTest::newRow("no session before wrong sender")
+            << false << false << "someone" << kWebSocketMeeting << "Session not created";
+        QTest::newRow("wrong sender before split view")
+            << true << false << "someone" << kWebSocketMeeting << "Presentation message not sent by receiver:";
+        QTest::newRow("not in split view") << true << false << kReceiver << kWebSocketMeeting
+                                           << "Meeting not in split view mode";
+        QTest::newRow("invitation") << true << true << kReceiver << kWebSocketMeeting << "";
+    }
+
+    void presentationChecks()
+    {
+        QFETCH(bool, joined);
+        QFETCH(bool, splitView);
+        QFETCH(QString, from);
+        QFETCH(QString, meetingId);
+        QFETCH(QString, logged);
+        if (joined) {
+            QVERIFY(join(connection()));
+        } else {
+            connection()->connectWithID(kWebSocketMeeting);
+        }
+        if (splitView)
+            openSplitView(connection());
+        m_log.clear();
+        m_messenger->receive(presentation(from, QStringLiteral("invite"), meetingId));
+        const QStringList lines =
+            linesOf(QStringLiteral("void corvane::client::Connection::onPresentationMessage"));
+        QCOMPARE(connection()->invited(), logged.isEmpty());
+        if (logged.isEmpty())
+            QCOMPARE(lines, QStringList());
+        else
+            QVERIFY2(lines.size() == 1 && lines.first().startsWith(logged), qPrintable(lines.join('|')));
+    }
+
+    // A moderator's preview request is echoed as its answer; an answer is not.
+    void previewEcho_data()
+    {
+        QTest::addColumn<QJsonObject>("request");
+        QTest::addColumn<bool>("answered");
+        QTest::addColumn<QString>("id");
+
+        const QJsonObject body{{"action", "request"}, {"track-uuid", "t-9"}, {"client-uid", "c-4"}};
+        QTest::newRow("with id") << QJsonObject{{"id", "q-1"}, {"body", body}} << true << "q-1";
+        QTest::newRow("without id: own uid") << QJsonObject{{"body", body}} << true << "";
+        QTest::newRow("an answer") << QJsonObject{{"id", "q-1"}, {"type", "result"}, {"body", body}} << false << "";
+    }
+
+    void previewEcho()
+    {
+        QFETCH(QJsonObject, request);
+        QFETCH(bool, answered);
+        QFETCH(QString, id);
+        QVERIFY(join(connection()));
+        m_messenger->takeSent();
+        request.insert("subject", "moderator-preview-screen");
+        request.insert("from", kReceiver);
+        m_messenger->receive(request);
+        if (!answered) {
+            QCOMPARE(m_messenger->sentSubjects(), QStringList());
+            return;
+        }
+        QCOMPARE(m_messenger->sentSubjects(), QStringList{"moderator-preview-screen"});
+        const QJsonObject answer = m_messenger->lastSent(QStringLiteral("moderator-preview-screen"));
+        QCOMPARE(answer.value("type").toString(), QStringLiteral("result"));
+        QCOMPARE(answer.value("id").toString(), id.isEmpty() ? connection()->session()->uid() : id);
+        QCOMPARE(answer.value("body").toObject(), request.value("body").toObject());
+    }
+
+    // The receiver's remote-control answers reach the manager only under their
+    // conditions: a begin answer addressed as it came, a finish addressed to us, and a
+    // manager enabled for an active teacher the receiver allows.
+    void remoteControlAnswers_data()
+    {
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("subject");
+        QTest::addColumn<bool>("addressedToUs");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<int>("status");
+
+        using RC = corvane::remotecontrol::RemoteControlManager;
+        QTest::newRow("begin denied") << true << "begin-remote-control-response" << true
+                                      << QJsonObject{{"success", false}} << int(RC::Idle);
+        QTest::newRow("begin, to differs from source")
+            << true << "begin-remote-control-response" << false << QJsonObject{{"success", false}}
+            << int(RC::RequestBegin);
+        QTest::newRow("begin without success") << true << "begin-remote-control-response" << true << QJsonObject{}
+                                               << int(RC::RequestBegin);
+        QTest::newRow("finished with an issue") << true << "remote-control-finished" << true
+                                                << QJsonObject{{"reason", 2}} << int(RC::Idle);
+        QTest::newRow("finished, another addressee") << true << "remote-control-finished" << false
+                                                     << QJsonObject{{"reason", 2}} << int(RC::RequestBegin);
+        QTest::newRow("not enabled") << false << "begin-remote-control-response" << true
+                                     << QJsonObject{{"success", false}} << int(RC::Idle);
+    }
+
+    void remoteControlAnswers()
+    {
+        QFETCH(bool, enabled);
+        QFETCH(QString, subject);
+        QFETCH(bool, addressedToUs);
+        QFETCH(QJsonObject, body);
+        QFETCH(int, status);
+        QVERIFY(join(connection()));
+        Session *local = connection()->session();
+        // The manager is enabled when an allowed user becomes an active teacher.
+        Limitations::instance()->setRemoteControlAllow(enabled);
+        local->setTeacherStatus(Session::TeacherStatusActive);
+        auto *controller = connection()->remoteControlController();
+        QSignalSpy statuses(controller, &corvane::remotecontrol::RemoteControlController::remoteControlStatusChanged);
+        controller->begin();
+        if (enabled)
+            QCOMPARE(int(controller->remoteControlStatus()), int(corvane::remotecontrol::RemoteControlManager::RequestBegin));
+        statuses.clear();
+
+        QJsonObject message{{"subject", subject}, {"source", local->uid()}, {"body", body}};
+        message.insert("to", addressedToUs ? local->uid() : QStringLiteral("someone-else"));
+        m_messenger->receive(message);
+        QCOMPARE(int(controller->remoteControlStatus()), status);
+    }
+
+    // The microphone while presenting: off shares the computer's sound instead (the
+    // loop-back track), on takes it back; without presenting the loop-back stays off.
+    void microphoneLoopBack_data()
+    {
+        QTest::addColumn<bool>("presenting");
+        QTest::addColumn<QString>("loopBack");
+        QTest::newRow("presenting") << true << "true";
+        QTest::newRow("not presenting") << false << "false";
+    }
+
+    void microphoneLoopBack()
+    {
+        QFETCH(bool, presenting);
+        QFETCH(QString, loopBack);
+        QVERIFY(join(connection()));
+        Session *local = connection()->session();
+        if (presenting) {
+            Meeting::instance()->setPresenter(local);
+            local->setScreenEnabled(true);
+        }
+        local->setInputEnabled(true);
+        QSignalSpy input(connection(), &Connection::inputEnabledChanged);
+        m_log.clear();
+        connection()->setInputEnabled(false);
+        QCOMPARE(input.size(), 1);
+        QVERIFY(!connection()->inputEnabled());
+        const QStringList lines = linesOf(QStringLiteral("corvane::WebRTCSession::enableAudioLoopBackTrack("));
+        QCOMPARE(lines, QStringList{loopBack});
+
+        // Turning it off again changes nothing.
+        connection()->setInputEnabled(false);
+        QCOMPARE(input.size(), 1);
+    }
+
+    // A shared screen is reported once, under a new 32-hex-digit stream id; an
+    // accepted invitation is reported as such; other tracks start nothing.
+    void streamAnalytics()
+    {
+        QVERIFY(join(connection()));
+        auto *local = qobject_cast<WebRTCSession *>(connection()->session());
+        const int before = analyticstest::storedEvents().size();
+        Q_EMIT local->localTrackAdded(QStringLiteral("camera"));
+        QCOMPARE(analyticstest::storedEvents().size(), before);
+
+        Q_EMIT local->localTrackAdded(QStringLiteral("screen"));
+        QList<analyticstest::StoredEvent> events = analyticstest::storedEvents().mid(before);
+        QCOMPARE(events.size(), 1);
+        QCOMPARE(events.first().name(), QStringLiteral("client-share-screen"));
+        QString streamId;
+        for (const auto &context : events.first().contexts) {
+            if (context.first.contains(QLatin1String("ctx-stream")))
+                streamId = context.second.value("id").toString();
+        }
+        QVERIFY2(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(streamId).hasMatch(), qPrintable(streamId));
+
+        // A second screen track while the stream is tracked starts no new one.
+        Q_EMIT local->localTrackAdded(QStringLiteral("screen"));
+        QCOMPARE(analyticstest::storedEvents().size(), before + 1);
+    }
+};
+
+QTEST_MAIN(TestConnection)
+#include "tst_connection.moc"
