@@ -22,81 +22,21 @@ Item {
         anchors.fill: parent
         spacing: 0
 
-        // The left menu comes with the meeting panels.
-        Item {
+        LeftPanel {
             id: leftMenuPanel
-            objectName: "leftMenuPanel"
             height: parent.height
-            width: 0
             visible: !States.hideMenu
         }
 
-        // Exactly one screen by the application state. The meeting screens come with the
-        // meeting panels; until then their places are empty.
-        Item {
+        // Exactly one screen by the application state.
+        MainPanel {
             id: mainPanel
-            objectName: "mainPanel"
-            width: parent.width - leftMenuPanel.width
+            width: parent.width - (leftMenuPanel.visible ? leftMenuPanel.width : 0)
             height: parent.height
-
-            readonly property string appState: States.state
-
-            InitPanel {
-                id: initPanel
-                anchors.fill: parent
-                visible: mainPanel.appState === States.joinState || mainPanel.appState === States.updateState
-                         || mainPanel.appState === States.joiningState
-            }
-            SettingsPanel {
-                id: settingsPanel
-                anchors.fill: parent
-            }
-            Item {
-                id: meetingPanel
-                objectName: "meetingPanel"
-                anchors.fill: parent
-                visible: mainPanel.appState === States.meetingState
-            }
-            Item {
-                id: presentingScreenPanel
-                objectName: "presentingScreenPanel"
-                anchors.fill: parent
-                visible: mainPanel.appState === States.presenterState
-            }
-            Item {
-                id: attendeesPanel
-                objectName: "attendeesPanel"
-                anchors.fill: parent
-                visible: mainPanel.appState === States.attendeesState
-            }
-            Item {
-                id: remoteControlPanel
-                objectName: "remoteControlPanel"
-                anchors.fill: parent
-                visible: mainPanel.appState === States.remoteControlState
-            }
-            // Made while shown: it lives on the meeting's shared list.
-            Loader {
-                id: sharedItemsPanel
-                anchors.fill: parent
-                active: mainPanel.appState === States.sharedItemsState
-                sourceComponent: SharedItemsPanel {}
-            }
-            TransitionPanel {
-                id: disconnectingPanel
-                objectName: "pnlDisconnecting"
-                anchors.fill: parent
-                text: Strings.disconnectingTitle
-                visible: mainPanel.appState === States.disconnectingState
-            }
         }
 
-        // The share-link dialog comes with the meeting panels.
-        Item {
+        ShareLinkDialog {
             id: shareLinkDialog
-            objectName: "shareLinkDialog"
-            width: 0
-            height: parent.height
         }
     }
 }

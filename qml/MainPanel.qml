@@ -51,22 +51,20 @@ Item {
         visible: panel.state_ === States.remoteControlState
     }
 
-    // The transition and shared-items panels come with the main window's documents.
-    Loader {
+    TransitionPanel {
         objectName: "pnlMainDisconnecting"
         anchors.fill: parent
         visible: panel.state_ === States.disconnectingState
-        active: visible
-        source: "TransitionPanel.qml"
-        onLoaded: item.text = Qt.binding(function () { return Strings.disconnectingTitle })
+        text: Strings.disconnectingTitle
     }
 
+    // Made while shown: it lives on the meeting's shared list.
     Loader {
         objectName: "pnlMainSharedItems"
         anchors.fill: parent
         visible: panel.state_ === States.sharedItemsState
         active: visible
-        source: "SharedItemsPanel.qml"
+        sourceComponent: SharedItemsPanel {}
     }
 
     CollapseVerticalButton {

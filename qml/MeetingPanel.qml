@@ -56,13 +56,10 @@ Rectangle {
         visible: panel.meetingStatus === Meeting.MeetingVideoPlaying && !panel.mediaPresenting
     }
 
-    Loader {
+    MeetingPresentingLink {
         objectName: "pnlMeetingWebLink"
         anchors.fill: parent
         visible: panel.meetingStatus === Meeting.MeetingWebBrowsing
-        active: visible
-        // The web link view comes with the shared items' documents.
-        source: "WebLinkView.qml"
     }
 
     MeetingPresentingScreen {

@@ -7,8 +7,7 @@ import CustomComponents 1.0
 Item {
     id: panel
 
-    // The meeting header comes with the meeting panels.
-    Item {
+    MeetingPanelHeader {
         id: meetingHeader
         anchors.top: parent.top
         anchors.left: parent.left

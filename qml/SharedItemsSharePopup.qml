@@ -26,8 +26,7 @@ Popup {
         if (reconnecting)
             return
         console.log("add shared item LINK!")
-        if (typeof shareLinkDialog.open === "function")
-            shareLinkDialog.open()
+        shareLinkDialog.open()
         popup.close()
     }
 

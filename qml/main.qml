@@ -97,7 +97,7 @@ ApplicationWindow {
                     && session.invitationStatus === Session.InvitationSelfInvited) {
                 mainWindow.acceptCallback()
             } else if (connection.invited) {
-                previewDeniedDialog.close()
+                denyPreviewDialog.close()
                 const splitView = connection.meeting && connection.meeting.status === Meeting.MeetingSplitView
                 if (splitView)
                     mainModalDialog.showDialog(Strings.invitedToSplitViewDialogTitle,
@@ -154,7 +154,7 @@ ApplicationWindow {
     }
 
     MainModalDialog {
-        id: previewDeniedDialog
+        id: denyPreviewDialog
         objectName: "dlgPreviewDenied"
     }
 
@@ -166,11 +166,8 @@ ApplicationWindow {
         id: becomePresenterDialog
     }
 
-    // The stop-sharing dialog comes with the meeting panels.
-    Item {
-        id: stopSharingDialog
-        objectName: "stopSharingDialog"
-        visible: false
+    StopSharingScreenDialog {
+        id: stopSharingScreenDialog
     }
 
     InvitationDialog {
@@ -178,7 +175,7 @@ ApplicationWindow {
     }
 
     StreamingQualityPopup {
-        id: streamingQualityPopup
+        id: streamingQualityDialog
     }
 
     FileBrowser {
