@@ -47,8 +47,8 @@ StateGroup {
     readonly property bool remoteControlCapable: activeTeacher && !!limitations && !!limitations.remoteControlAllow
                                                  && oAuthLoginEnabled
     readonly property bool remoteControlControlling: !!remoteControl
-                                                     && (remoteControl.status === RemoteControlManager.RequestBegin
-                                                         || remoteControl.status === RemoteControlManager.ControlConnected)
+                                                     && (remoteControl.remoteControlStatus === RemoteControlManager.RequestBegin
+                                                         || remoteControl.remoteControlStatus === RemoteControlManager.ControlConnected)
     readonly property bool sessionConnected: connectionStatus === Connection.Connected
                                              || connectionStatus === Connection.Failed
                                              || connectionStatus === Connection.Reconnecting

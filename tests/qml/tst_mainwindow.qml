@@ -120,7 +120,7 @@ TestCase {
         connection.session = data.session ? makeSession(data.session) : null
         if (data.controlling !== undefined)
             connection.remoteControlController = Qt.createQmlObject(
-                "import QtQml 2.15; QtObject { property int status: " + data.controlling + " }", testCase)
+                "import QtQml 2.15; QtObject { property int remoteControlStatus: " + data.controlling + " }", testCase)
         App.States.activeView = data.view || App.States.sessionView
         connection.status = data.status
         Client.version.updateAvailable = !!data.update

@@ -13,6 +13,7 @@
 #include "whiteboard/canvas/WhiteBoardManager.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQuickItem>
@@ -32,8 +33,19 @@ QUrl testFile(const char *name)
     return QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/") + QLatin1String(name));
 }
 
-// The application's state machine is the main window's; the views here are driven
-// through a States whose flags the tests set.
+// The suites whose views read flags that the real States derives from a signed-in
+// teacher and a full meeting connection drive them through a States whose flags the tests
+// set; the others run over the real States.
+bool scriptedStates()
+{
+    static const QStringList suites{QStringLiteral("test_joinform.qml"), QStringLiteral("test_meetingpanels.qml"),
+                                    QStringLiteral("test_attendees.qml"), QStringLiteral("test_presenting.qml")};
+    const QStringList arguments = QCoreApplication::arguments();
+    const int input = arguments.indexOf(QStringLiteral("-input"));
+    return input >= 0 && input + 1 < arguments.size()
+           && suites.contains(QFileInfo(arguments.at(input + 1)).fileName());
+}
+
 class StatesInterceptor : public QQmlAbstractUrlInterceptor
 {
 public:
@@ -102,7 +114,8 @@ void Setup::qmlEngineAvailable(QQmlEngine *engine)
 {
     engine->addImportPath(QStringLiteral("qrc:/"));
     static StatesInterceptor interceptor;
-    engine->setUrlInterceptor(&interceptor);
+    if (scriptedStates())
+        engine->setUrlInterceptor(&interceptor);
 }
 
 } // namespace meetingtest

@@ -50,7 +50,10 @@ Item {
                 status: Connection.Connected, remoteControlController: controller
             })
             Client.connection = connection
-            States.reset()
+            // The main window's States: the connected meeting in the session view.
+            States.activeView = States.sessionView
+            States.wbTool = WhiteBoardManager.ToolNone
+            tryCompare(States, "state", States.meetingState, TestTools.eventTimeoutMs)
         }
 
         function cleanup() {
@@ -67,7 +70,7 @@ Item {
         function test_statusTable_data() {
             return [
                 {tag: "request", status: RemoteControlManager.RequestBegin, loading: true, connected: false, state: "RemoteControl"},
-                {tag: "connected", status: RemoteControlManager.ControlConnected, loading: false, connected: true},
+                {tag: "connected", status: RemoteControlManager.ControlConnected, loading: false, connected: true, state: "RemoteControl"},
                 {tag: "denied", status: RemoteControlManager.RequestDenied, dialog: ["Remote Control Issue", "There was an issue retrieving the main display screen for Remote Control, so please try again."]},
                 {tag: "issue", status: RemoteControlManager.Issue, dialog: ["Remote Control Issue", "There was an issue retrieving the main display screen for Remote Control, so please try again."]},
                 {tag: "ended", status: RemoteControlManager.Ended, dialog: ["Remote Control Ended", "An unexpected issue has ended the Remote Control of the main display."]},
@@ -81,7 +84,7 @@ Item {
             controller.remoteControlStatus = data.status
             compare(child(panel, "pnlRemoteControlLoading").visible, !!data.loading)
             compare(child(panel, "pnlRemoteControlConnected").visible, !!data.connected)
-            compare(States.state, data.state || States.meetingState)
+            tryCompare(States, "state", data.state || States.meetingState, TestTools.eventTimeoutMs)
             if (!data.dialog) {
                 verify(!mainModalDialog.visible)
                 return

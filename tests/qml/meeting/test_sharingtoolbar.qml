@@ -55,7 +55,10 @@ Item {
             Client.connection = connection
             Analytics.calls = []
             whiteboardWindow.calls = []
-            States.reset()
+            // The main window's States: the connected meeting in the session view.
+            States.activeView = States.sessionView
+            States.wbTool = WhiteBoardManager.ToolNone
+            tryCompare(States, "state", States.meetingState, TestTools.eventTimeoutMs)
             waitForRendering(toolbar)
         }
 
