@@ -28,6 +28,9 @@ public:
         Connected = corvane::client::Connection::Connected,
         Disconnecting = corvane::client::Connection::Disconnecting,
         Reconnecting = corvane::client::Connection::Reconnecting,
+        Initialized = corvane::client::Connection::Initialized,
+        Failed = corvane::client::Connection::Failed,
+        Closed = corvane::client::Connection::Closed,
     };
     Q_ENUM(Status)
     enum SignalingError {
