@@ -8,6 +8,7 @@
 #include "client/config/ThemeManager.h"
 #include "client/config/TranslationsManager.h"
 #include "client/connection/Connection.h"
+#include "client/connection/Limitations.h"
 #include "client/connection/Meeting.h"
 #include "client/media/FileMedia.h"
 #include "client/media/Media.h"
@@ -16,6 +17,7 @@
 #include "client/screen/Utils.h"
 #include "client/sessions/AttendeesFilterProxyModel.h"
 #include "client/sessions/Session.h"
+#include "client/sessions/SourceManager.h"
 #include "client/sessions/TeacherFilterProxyModel.h"
 #include "client/sessions/control/RemoteControlController.h"
 #include "client/sessions/control/RemoteControlManager.h"
@@ -81,6 +83,10 @@ void registerQmlTypes()
     uncreatable<media::Media>("Media", "Uncreatable Type Media");
     // The shared list's running upload, read by the shared-items panel.
     qRegisterMetaType<media::FileMedia *>();
+    // The connection's parts that its header only declares: unregistered, QML reads them
+    // as undefined.
+    qRegisterMetaType<client::Limitations *>();
+    qRegisterMetaType<SourceManager *>();
     uncreatable<ProxyUtils>("ProxyUtils", "");
     uncreatable<radov::CaptureSource>("CaptureSource", "CaptureSource is owned by SourceManager");
     client::discovery::registerQmlTypes();
