@@ -733,6 +733,7 @@ void Meeting::onScreenShotFinished(bool result, const QString &filePath)
 void Meeting::onScreenShotError(const QString &err)
 {
     qWarning() << "ScreenShot Error:" << err;
+    Q_EMIT screenShotFailed();
 }
 
 // -- Leaving ----------------------------------------------------------------------------------

@@ -175,6 +175,8 @@ Q_SIGNALS:
     void presenterChangeAD();
     void presenterChangeFromOtherToMe();
     void previewNotApproved();
+    // A screenshot could not be taken: the capture button is usable again.
+    void screenShotFailed();
 
 private Q_SLOTS:
     void onUserConnected(const QJsonObject &message);

@@ -111,6 +111,7 @@ private Q_SLOTS:
     void mediaWatch();
     void grabItemDuringUpload();
     void screenshotShared();
+    void screenshotFailureReported();
     void clearState();
     void qmlEnums();
 };
@@ -659,6 +660,21 @@ void TestMeeting::screenshotShared()
     QVERIFY2(QFileInfo(local).isFile(), qPrintable(local));
     QCOMPARE(QFileInfo(local).absolutePath(), media->mediaPath());
     QCOMPARE(RecordingMessenger::instance()->sentSubjects().size(), 1);
+}
+
+// A capture that fails is reported, so the view can offer capturing again; nothing is shared.
+void TestMeeting::screenshotFailureReported()
+{
+    corvane::media::MediaManager *media = m->mediaList();
+    QSignalSpy added(media, &corvane::media::MediaManager::mediaAdded);
+    QSignalSpy failed(m, &Meeting::screenShotFailed);
+    MessageLog log;
+    log.start();
+    m->grabItem(nullptr);
+    QVERIFY(failed.size() == 1 || failed.wait(testsupport::kEventTimeoutMs));
+    log.stop();
+    QVERIFY(log.contains("ScreenShot Error:"));
+    QCOMPARE(added.size(), 0);
 }
 
 // Leaving: controller and status Idle, no sessions, and the interface told that there

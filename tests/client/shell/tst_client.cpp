@@ -22,7 +22,9 @@
 #include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
 #include "tests/support/Waits.h"
+#include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "xmpp/local/LocalClientMessenger.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -40,7 +42,9 @@
 // and the STUN/TURN service answered by a private HTTPS stub, the analytics events in the
 // data folder's store. The system's devices and network state are played through the
 // system manager's own seams (its camera and audio objects, its reachability backend);
-// the meeting connection's status is played through its setter.
+// the meeting connection's status is played through its setter, or the connection joins
+// the scripted receiver over the LAN WebSocket. The receiver listens at 127.0.0.21:8443
+// (meeting id 2130706453); no other test program uses that address.
 
 using corvane::Client;
 using corvane::SettingsManager;
@@ -49,6 +53,7 @@ using corvane::client::Connection;
 using corvane::kuanalytics::KUAnalyticsEvent;
 using signintest::kUser;
 using testsupport::HttpsStubServer;
+using testsupport::ScriptedReceiver;
 using testsupport::SignalJournal;
 using systemtest::FakeAudio;
 using systemtest::FakeCamera;
@@ -58,7 +63,8 @@ namespace {
 const QByteArray kKey = QByteArray::fromHex("00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0"
                                             "8f1c2d3e4a5b6c7d8e9fa0b1c2d3e4f5061728394a5b6c7d8e9fa0b1c2d3e4f5");
 const QByteArray kStunTurnRoute = "/stunturn-api/rest/credentials";
-const QByteArray kRoom = "1234567890";
+const QHostAddress kReceiverAddress(QStringLiteral("127.0.0.21"));
+const QByteArray kRoom = "2130706453"; // the receiver's address as a meeting id
 const QByteArray kBroadcastRoute = "/broadcast-api/v2/bcast/room/" + kRoom + "/version";
 
 QString mint(const QJsonObject &payload, const QByteArray &key = kKey)
@@ -101,6 +107,40 @@ public:
     // internet state is.
     Reachability reachability() const override { return Reachability::Disconnected; }
 };
+
+// What a join shows in order: the receiver's "connect" and the Client's meeting
+// signals, each with the connection's status when it came.
+class JoinSteps : public QObject
+{
+public:
+    QStringList steps;
+
+    JoinSteps(Client *client, ScriptedReceiver *receiver)
+        : m_connection(client->connection())
+    {
+        connect(receiver, &ScriptedReceiver::messageReceived, this, [this](const QJsonObject &message) {
+            if (message.value(QStringLiteral("subject")) == QLatin1String("connect"))
+                steps << QStringLiteral("receiver: connect");
+        });
+        connect(client, &Client::joinedMeeting, this, [this] { record(QStringLiteral("joinedMeeting")); });
+        connect(client, &Client::exitedMeeting, this, [this] { record(QStringLiteral("exitedMeeting")); });
+        connect(client, &Client::closed, this, [this] { record(QStringLiteral("closed")); });
+    }
+
+private:
+    void record(const QString &signal)
+    {
+        steps << signal + QLatin1String(" at ")
+                + QLatin1String(QMetaEnum::fromType<Connection::Status>().valueToKey(m_connection->status()));
+    }
+
+    Connection *m_connection;
+};
+
+bool waitForStatus(const Connection &connection, Connection::Status status)
+{
+    return QTest::qWaitFor([&] { return connection.status() == status; }, testsupport::kEventTimeoutMs);
+}
 
 } // namespace
 
@@ -191,6 +231,10 @@ private Q_SLOTS:
         system()->setLocalCamera(&m_camera);
         system()->setLocalAudio(&m_audio);
         testsupport::useTestBackends();
+        radov::RADov::instance()->initialize();
+        // A loaded machine may take longer than the 500 ms a receiver is given.
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(testsupport::kEventTimeoutMs);
+        QCOMPARE(ScriptedReceiver::lanMeetingId(kReceiverAddress), QString::fromLatin1(kRoom));
         corvane::startup::registerQmlTypes();
     }
 
@@ -291,20 +335,22 @@ private Q_SLOTS:
 
     // A signed-in user joins at once; others first ask whether the room broadcasts, and
     // a broadcast stops the join until the interface decides. The STUN/TURN answer,
-    // good or bad, hands the join to the connection with the stored meeting id.
+    // good or bad, hands the join to the connection with the stored meeting id, which
+    // joins the receiver: it gets "connect", then the Client reports the meeting joined.
+    // Leaving reports the exit once the connection is Disconnected.
     void join_data()
     {
         QTest::addColumn<bool>("signedIn");
         QTest::addColumn<int>("broadcastStatus");
         QTest::addColumn<int>("stunTurnStatus");
         QTest::addColumn<QList<QByteArray>>("requests");
-        QTest::addColumn<bool>("joins");
+        QTest::addColumn<bool>("broadcast");
 
         const QList<QByteArray> both{kBroadcastRoute, kStunTurnRoute};
-        QTest::newRow("signed in") << true << 200 << 200 << QList<QByteArray>{kStunTurnRoute} << true;
-        QTest::newRow("broadcast available") << false << 200 << 200 << QList<QByteArray>{kBroadcastRoute} << false;
-        QTest::newRow("no broadcast") << false << 404 << 200 << both << true;
-        QTest::newRow("STUN/TURN failure") << false << 404 << 500 << both << true;
+        QTest::newRow("signed in") << true << 200 << 200 << QList<QByteArray>{kStunTurnRoute} << false;
+        QTest::newRow("broadcast available") << false << 200 << 200 << both << true;
+        QTest::newRow("no broadcast") << false << 404 << 200 << both << false;
+        QTest::newRow("STUN/TURN failure") << false << 404 << 500 << both << false;
     }
 
     void join()
@@ -313,39 +359,76 @@ private Q_SLOTS:
         QFETCH(int, broadcastStatus);
         QFETCH(int, stunTurnStatus);
         QFETCH(QList<QByteArray>, requests);
-        QFETCH(bool, joins);
+        QFETCH(bool, broadcast);
         QVERIFY(m_server.setRoutes(
             {{.method = "GET", .path = kBroadcastRoute, .answers = {{.status = broadcastStatus, .body = "{}"}}},
              {.method = "GET", .path = kStunTurnRoute, .answers = {{.status = stunTurnStatus, .body = stunTurnCredentials()}}}}));
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kReceiverAddress));
         Client client;
         client.stunTurnManager()->setRequestTimeout(testsupport::kEventTimeoutMs);
         if (signedIn)
             signIn(client);
+        JoinSteps steps(&client, &receiver);
         QSignalSpy available(&client, &Client::broadcastAvailable);
-        QSignalSpy status(client.connection(), &Connection::statusChanged);
+        QSignalSpy joined(&client, &Client::joinedMeeting);
         QSignalSpy named(&client, &Client::nameChanged);
 
         client.startConnectionProcess(QStringLiteral("Room 3"), QString::fromLatin1(kRoom));
-        if (joins) {
-            QVERIFY(status.wait(testsupport::kEventTimeoutMs));
-            QCOMPARE(client.connection()->status(), Connection::Connecting);
-            QCOMPARE(client.connection()->meetingId(), QString::fromLatin1(kRoom));
-            QCOMPARE(SettingsManager::instance()->name(), QStringLiteral("Room 3"));
-            QCOMPARE(named.size(), 1);
-            QCOMPARE(available.size(), 0);
-        } else {
+        if (broadcast) {
             QVERIFY(available.wait(testsupport::kEventTimeoutMs));
             QCOMPARE(client.connection()->status(), Connection::Idle);
             QVERIFY(SettingsManager::instance()->name().isEmpty());
-        }
-        QCOMPARE(requestPaths(), requests);
-
-        // After a broadcast the interface may still join.
-        if (!joins) {
+            QCOMPARE(receiver.received.size(), 0);
+            // The interface may still join.
             client.connectWithID();
-            QVERIFY(status.wait(testsupport::kEventTimeoutMs));
-            QCOMPARE(client.connection()->meetingId(), QString::fromLatin1(kRoom));
         }
+        QVERIFY(joined.wait(testsupport::kEventTimeoutMs));
+        QCOMPARE(client.connection()->status(), Connection::Connected);
+        QCOMPARE(client.connection()->meetingId(), QString::fromLatin1(kRoom));
+        QCOMPARE(SettingsManager::instance()->name(), QStringLiteral("Room 3"));
+        QCOMPARE(named.size(), 1);
+        QCOMPARE(available.size(), broadcast ? 1 : 0);
+        QCOMPARE(requestPaths(), requests);
+        QCOMPARE(steps.steps, (QStringList{"receiver: connect", "joinedMeeting at Connected"}));
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).size(), 1);
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).first().value("meetingId").toString(),
+                 QString::fromLatin1(kRoom));
+
+        steps.steps.clear();
+        client.disconnectFromMeeting();
+        QVERIFY(waitForStatus(*client.connection(), Connection::Idle));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
+        QVERIFY(receiver.waitForClosedLinks(1));
+        QCOMPARE(steps.steps, QStringList{"exitedMeeting at Disconnected"});
+    }
+
+    // Closing in a meeting leaves it first: "disconnect" reaches the receiver, and the
+    // Client closes and reports the exit only once the connection is Disconnected;
+    // then nothing reacts to the connection any more (discovery does not start again).
+    void closeInMeeting()
+    {
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kReceiverAddress));
+        Client client;
+        client.stunTurnManager()->setRequestTimeout(testsupport::kEventTimeoutMs);
+        JoinSteps steps(&client, &receiver);
+        QSignalSpy joined(&client, &Client::joinedMeeting);
+        QSignalSpy closed(&client, &Client::closed);
+        client.startConnectionProcess(QStringLiteral("Room 3"), QString::fromLatin1(kRoom));
+        QVERIFY(joined.wait(testsupport::kEventTimeoutMs));
+
+        steps.steps.clear();
+        m_log.clear();
+        client.close();
+        QVERIFY(QTest::qWaitFor([&] { return closed.size() == 1; }, testsupport::kEventTimeoutMs));
+        QVERIFY(waitForStatus(*client.connection(), Connection::Idle));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("hang-up")));
+        QVERIFY(receiver.waitForClosedLinks(1));
+        QCOMPARE(steps.steps, (QStringList{"closed at Disconnected", "exitedMeeting at Disconnected"}));
+        QCOMPARE(closed.size(), 1);
+        QCOMPARE(discoveryLines(), QStringList{"[Discovery manager] stopped"});
     }
 
     // Closing: at once while Idle; during a meeting only once the connection reports

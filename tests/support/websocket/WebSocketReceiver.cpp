@@ -35,8 +35,14 @@ WebSocketReceiver::WebSocketReceiver(const QString &certificate, QObject *parent
             client->setParent(this);
             ++handshakes;
             m_clients.append(client);
-            connect(client, &QWebSocket::binaryMessageReceived, this,
-                    [this](const QByteArray &frame) { frames.append(frame); });
+            connect(client, &QWebSocket::binaryMessageReceived, this, [this](const QByteArray &frame) {
+                frames.append(frame);
+                Q_EMIT frameReceived(frame);
+            });
+            connect(client, &QWebSocket::disconnected, this, [this] {
+                ++disconnections;
+                Q_EMIT clientDisconnected();
+            });
             connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
         }
     });

@@ -35,8 +35,9 @@ public:
 
     // Binary frames received, in order, from every client.
     QList<QByteArray> frames;
-    // WebSocket handshakes completed so far.
+    // WebSocket handshakes completed so far, and client links ended since.
     int handshakes = 0;
+    int disconnections = 0;
 
     bool waitForHandshakes(int count, int timeoutMs = kEventTimeoutMs);
     bool waitForFrames(int count, int timeoutMs = kEventTimeoutMs);
@@ -48,6 +49,10 @@ public:
     void closeClients();
     // Drops every client's link without a word.
     void abortClients();
+
+Q_SIGNALS:
+    void frameReceived(const QByteArray &frame);
+    void clientDisconnected();
 
 private:
     QWebSocketServer m_server;

@@ -1,0 +1,257 @@
+// A whole meeting over the LAN WebSocket against the scripted receiver, under Xvfb: the
+// join by the receiver's 10-digit id with the exact messages of each step, the
+// receiver's presenter track drawn by a video item, presenting the X screen, the leave
+// with its statuses, a second join in the same process, and one join whose media peer
+// is python3-aiortc. The receiver listens at
+// 127.0.0.11:8443 (meeting id 2130706443); no other test program uses that address.
+
+#include "JoinFixture.h"
+
+#include "avcore/KUQTSurfaceItem.h"
+#include "client/connection/Meeting.h"
+#include "client/sessions/Session.h"
+#include "radov/src/TrackConfig.h"
+#include "tests/support/webrtc/AiortcPeer.h"
+#include "tests/support/webrtc/FrameCollector.h"
+#include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/x11/TestDisplay.h"
+#include "xmpp/local/LocalClientMessenger.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace joinfixture;
+using corvane::Session;
+
+namespace {
+
+const QHostAddress kAddress(QStringLiteral("127.0.0.11"));
+const QString kReceiver = QStringLiteral("admin-receiver");
+
+// Someone else presents when the client joins: a mirrored screen, which gets no call.
+QJsonObject presenterNode()
+{
+    return QJsonObject{{"uid", "presenter-1"},   {"name", "Pat"},        {"deviceType", "airplay"},
+                       {"deviceOS", "ios"},       {"activeDisplay", true}, {"receiver", false},
+                       {"connection-status", 2}};
+}
+
+} // namespace
+
+class TestJoinWebSocket : public QObject
+{
+    Q_OBJECT
+
+    Process m_process;
+    std::unique_ptr<Connection> m_connection;
+
+    // Joins the receiver listening at kAddress; true once Connected and the receiver has
+    // the presenter-view messages that follow (views of them).
+    bool join(ScriptedReceiver &receiver, int views = 1)
+    {
+        m_connection->connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
+        return waitForStatus(*m_connection, Connection::Connected)
+            && receiver.waitForSubject(QStringLiteral("view-active-display"), views);
+    }
+
+    // Leaves; true once Idle, the call hung up and the link closed.
+    bool leave(ScriptedReceiver &receiver, int links)
+    {
+        m_connection->disconnectMeeting();
+        return waitForStatus(*m_connection, Connection::Idle)
+            && receiver.waitForSubject(QStringLiteral("hang-up")) && receiver.waitForClosedLinks(links);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_process.setUp();
+        QVERIFY(radov::WebRTCCore::instance()->isInitialized());
+        // A loaded machine may take longer than the 500 ms a receiver is given.
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kEventTimeoutMs);
+        m_connection = std::make_unique<Connection>();
+    }
+
+    // A failed case leaves the meeting, so that the next one starts Idle.
+    void cleanup() { QVERIFY(leaveAnyMeeting(*m_connection)); }
+
+    void cleanupTestCase()
+    {
+        m_connection.reset();
+        m_process.tearDown();
+    }
+
+    void joinPresentLeave()
+    {
+        ScriptedReceiver receiver;
+        receiver.participants.append(presenterNode());
+        receiver.callTracks.append(ScriptedReceiver::Track{radov::TrackConfig::SCREEN_AD_TRACK_STR});
+        QVERIFY(receiver.listenOnLan(kAddress));
+        StatusLog statuses(m_connection.get());
+        const QString meetingId = ScriptedReceiver::lanMeetingId(kAddress);
+
+        // The join: subscription, "connect", the call, then the screen and the presenter
+        // view. The view flag turning on sends the view once more, as the session's own
+        // change does.
+        QVERIFY(join(receiver, 2));
+        const QString uid = receiver.clientUid();
+        QCOMPARE(uid.size(), 38);
+        QVERIFY(uid.startsWith(QLatin1Char('{')));
+        QCOMPARE(receiver.meetingSubjects().join(QLatin1Char(' ')),
+                 QStringLiteral("local-subscription connect screen-size view-active-display view-active-display"));
+        QCOMPARE(receiver.received.first(),
+                 (QJsonObject{{"subject", "local-subscription"},
+                              {"localSubscription",
+                               QJsonObject{{"uid", uid},
+                                           {"channel", meetingId},
+                                           {"flavour", corvane::AppConfigurationManager::instance()->branding()}}}}));
+        const QJsonObject connect = receiver.messages(QStringLiteral("connect")).first();
+        const QJsonObject node = connect.value("body").toObject().value("node").toObject();
+        QCOMPARE(connect, withKeys(fromClient("connect", uid, kReceiver),
+                                   {{"meetingId", meetingId},
+                                    {"branding", corvane::AppConfigurationManager::instance()->branding()},
+                                    {"body", QJsonObject{{"node", node}}}}));
+        QStringList keys = node.keys();
+        keys.sort();
+        QCOMPARE(keys, nodeKeys(true));
+        QCOMPARE(node.value("uid").toString(), uid);
+        QCOMPARE(node.value("webSocket"), QJsonValue(true));
+        QCOMPARE(node.value("deviceOS"), QJsonValue("linux"));
+        QCOMPARE(node.value("deviceType"), QJsonValue("desktop"));
+        QCOMPARE(node.value("teacher"), QJsonValue(0));
+        QCOMPARE(node.value("receiver"), QJsonValue(false));
+        const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+        QCOMPARE(receiver.messages(QStringLiteral("screen-size")).first(),
+                 withKeys(fromClient("screen-size", uid, "all"), {{"width", screen.width()}, {"height", screen.height()}}));
+        const QJsonObject view = withKeys(fromClient("view-active-display", uid, kReceiver),
+                                          {{"target", kReceiver}, {"dest", kReceiver}, {"view", true}});
+        QCOMPARE(receiver.messages(QStringLiteral("view-active-display")), (QList<QJsonObject>{view, view}));
+        QVERIFY(receiver.waitForCall());
+        // Someone else presents: the meeting shows it.
+        QVERIFY(m_connection->meeting()->presenter());
+        QCOMPARE(m_connection->meeting()->presenter()->uid(), QStringLiteral("presenter-1"));
+        QCOMPARE(m_connection->meeting()->status(), corvane::client::Meeting::MeetingPresenting);
+        // Connecting, perhaps Initialized while the call sets up, then Connected.
+        QCOMPARE(statuses.seen.first(), Connection::Connecting);
+        QCOMPARE(statuses.seen.last(), Connection::Connected);
+        for (Connection::Status status : statuses.seen.mid(1, statuses.seen.size() - 2))
+            QCOMPARE(status, Connection::Initialized);
+
+        // The receiver's presenter track, drawn by a video item bound to the session's source.
+        Session *session = m_connection->session();
+        QVERIFY(session);
+        QVERIFY(QTest::qWaitFor([&] { return session->getSource(QStringLiteral("screenAD")) != nullptr; },
+                                kEventTimeoutMs));
+        {
+            QQuickWindow window;
+            window.setColor(Qt::black);
+            window.resize(160, 120);
+            auto *item = new avcore::KUQTSurfaceItem(window.contentItem());
+            item->setSize(QSizeF(160, 120));
+            item->setSource(session->getSource(QStringLiteral("screenAD")));
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window, kEventTimeoutMs));
+            const QColor expected = colourOf(81, 90, 240);
+            QColor shown;
+            QTRY_VERIFY2_WITH_TIMEOUT(near(shown = window.grabWindow().pixelColor(80, 60), expected, 40),
+                                      qPrintable(shown.name() + QLatin1Char(' ') + expected.name()),
+                                      kEventTimeoutMs);
+            QCOMPARE(item->frameSize(), QSize(320, 240));
+            item->setSource(nullptr);
+        }
+
+        // Presenting: the request, the receiver's consent, then the screen unmuted and sent.
+        testsupport::TestDisplay display;
+        QVERIFY(display.isOpen());
+        const unsigned long picture = display.createWindow(QRect(QPoint(), screen), 0x20c040, {}, true);
+        display.sync();
+        int first = receiver.received.size();
+        m_connection->startPresent();
+        QVERIFY(receiver.waitForSubject(QStringLiteral("mute-screen")));
+        QCOMPARE(receiver.meetingSubjects(first).first(), QStringLiteral("active-display-change"));
+        QCOMPARE(receiver.messages(QStringLiteral("active-display-change")).first(),
+                 withKeys(fromClient("active-display-change", uid, kReceiver), {{"target", uid}, {"activate", true}}));
+        QCOMPARE(receiver.messages(QStringLiteral("mute-screen")).first(),
+                 (QJsonObject{{"subject", "mute-screen"},
+                              {"from", uid},
+                              {"to", "all"},
+                              {"body", QJsonObject{{"uid", uid}, {"mute", false}}}}));
+        QVERIFY(m_connection->meeting()->presenter() == session);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const testsupport::FrameCollector *frames = receiver.call()->frames(QStringLiteral("screen"));
+                return frames && frames->count() >= 3;
+            },
+            kEventTimeoutMs));
+        const auto frame = receiver.call()->frames(QStringLiteral("screen"))->last();
+        const auto &b = frame.buffer;
+        const QColor sent = colourOf(
+            int(testsupport::FrameCollector::mean(b->DataY(), b->StrideY(), b->width(), b->height())),
+            int(testsupport::FrameCollector::mean(b->DataU(), b->StrideU(), b->ChromaWidth(), b->ChromaHeight())),
+            int(testsupport::FrameCollector::mean(b->DataV(), b->StrideV(), b->ChromaWidth(), b->ChromaHeight())));
+        QVERIFY2(near(sent, QColor(0x20c040), 24), qPrintable(sent.name()));
+
+        // Leaving: "disconnect" first, the call hung up, the statuses, the link closed.
+        first = receiver.received.size();
+        const int seen = statuses.seen.size();
+        QVERIFY(leave(receiver, 1));
+        QCOMPARE(receiver.meetingSubjects(first).first(), QStringLiteral("disconnect"));
+        QCOMPARE(receiver.messages(QStringLiteral("disconnect")),
+                 QList<QJsonObject>{withKeys(fromClient("disconnect", uid, kReceiver),
+                                             {{"dest", kReceiver}, {"target", kReceiver}})});
+        QCOMPARE(statuses.from(seen),
+                 (QList<Connection::Status>{Connection::Disconnecting, Connection::Disconnected, Connection::Idle}));
+        QVERIFY(!m_connection->session());
+        display.destroy(picture);
+    }
+
+    // The same process joins again, under a new uid.
+    void joinAgain()
+    {
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        const QString uid = receiver.clientUid();
+        QCOMPARE(receiver.meetingSubjects(),
+                 (QStringList{"local-subscription", "connect", "screen-size", "view-active-display"}));
+        // Nobody presents: the view flag is off.
+        QCOMPARE(receiver.messages(QStringLiteral("view-active-display")).first().value("view"), QJsonValue(false));
+        QCOMPARE(m_connection->session()->uid(), uid);
+        QVERIFY(leave(receiver, 1));
+    }
+
+    // The receiver's media played by python3-aiortc: the call connects, the join
+    // completes, and the leave hangs it up.
+    void joinWithAiortcMedia()
+    {
+        ScriptedReceiver receiver;
+        receiver.aiortcMedia = true;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        QVERIFY(receiver.aiortc());
+        QVERIFY(receiver.subjects().contains(QStringLiteral("call-up")));
+        QVERIFY(leave(receiver, 1));
+        QVERIFY(QTest::qWaitFor([&] { return receiver.aiortc()->reports().contains(QStringLiteral("closed")); },
+                                kEventTimeoutMs));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    // Fresh preferences: the receiver's certificate is pinned on first use.
+    QTemporaryDir home;
+    configtest::usePrivateLocations(home.path());
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Velmora Tests"));
+    QCoreApplication::setApplicationName(QStringLiteral("join-websocket"));
+    TestJoinWebSocket test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_joinwebsocket.moc"
