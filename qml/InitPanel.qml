@@ -30,6 +30,12 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
+
+        MeetingCredentialsControls {
+            width: Utils.scaleDimension(432)
+            height: parent.height
+            anchors.horizontalCenter: parent.horizontalCenter
+        }
     }
 
     UpdatePanel {
@@ -37,7 +43,6 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.left: parent.left
-        width: joinPanel.width
         visible: false
         onVisibleChanged: if (!visible) States.updatePanelActive = false
     }

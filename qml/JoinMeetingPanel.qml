@@ -2,8 +2,7 @@ import QtQuick 2.15
 import Screen 1.0
 import CustomComponents 1.0
 
-// The panel at the left of the start screen that holds the join form; the form itself
-// comes with the meeting screens.
+// The panel at the left of the start screen that holds the join form.
 Rectangle {
     id: panel
 

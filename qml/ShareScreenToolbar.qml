@@ -4,10 +4,10 @@ import Screen 1.0
 import CustomComponents 1.0
 import "PenIcons.js" as PenIcons
 
-// The sharing toolbar's annotation buttons: cursor, pen, eraser and clear. The pen,
-// eraser and clear buttons show only when the whiteboard is allowed and the primary
-// screen is shared. Publishes the pen button's place for the pen panel window.
-// (The stop, pause, sound and capture buttons come with the meeting's sharing controls.)
+// The sharing toolbar: stop, pause or resume, the annotation tools and the capture. The
+// pen, eraser and clear buttons show only when the whiteboard is allowed and the primary
+// screen is shared. Publishes the pen button's place for the pen panel window. There is
+// no sound button here: as on macOS, pausing also silences the computer's sound.
 Row {
     id: toolbar
 
@@ -15,6 +15,10 @@ Row {
     property var whiteboardWindow: null
     property bool primaryScreenCapture: false
     readonly property var connection: Client.connection
+    readonly property var session: connection ? connection.session : null
+    readonly property var meeting: connection ? connection.meeting : null
+    readonly property var mediaList: meeting ? meeting.mediaList : null
+    readonly property bool reconnecting: !!connection && connection.reconnecting
     readonly property bool annotations: primaryScreenCapture && !!connection && !!connection.limitations
                                         && connection.limitations.whiteBoardAllow
     readonly property real penBtnXPosition: penButton.x
@@ -24,6 +28,39 @@ Row {
     spacing: 0
 
     ShareScreenToolbarButton {
+        objectName: "ShareScreenToolbarStop"
+        text: Strings.shareScreenToolbarStopShareBtnText
+        defaultImage: Assets.icStop
+        activeImage: Assets.icStop
+        onClicked: {
+            if (toolbar.reconnecting)
+                return
+            toolbar.connection.stopPresent()
+            if (toolbar.session)
+                toolbar.session.stats = false
+        }
+    }
+
+    ShareScreenToolbarButton {
+        objectName: "ShareScreenToolbarPause"
+        readonly property bool screenEnabled: !!toolbar.session && toolbar.session.screenEnabled
+        text: screenEnabled ? Strings.shareScreenToolbarPauseShareBtnText : Strings.shareScreenToolbarResumeShareBtnText
+        defaultImage: screenEnabled ? Assets.icPauseToolbar : Assets.icResumeToolbar
+        activeImage: defaultImage
+        onClicked: {
+            const session = toolbar.session
+            if (toolbar.reconnecting || !session)
+                return
+            if (session.screenEnabled)
+                Analytics.screenSharePausePressed()
+            toolbar.connection.setScreenEnabled(!session.screenEnabled)
+            toolbar.connection.setOutputEnabled(!toolbar.connection.inputEnabled && !session.outputEnabled)
+        }
+    }
+
+    VerticalSeparator { anchors.verticalCenter: parent.verticalCenter }
+
+    ShareScreenToolbarButton {
         objectName: "ShareScreenToolbarCursor"
         text: Strings.shareScreenToolbarCursorBtnText
         defaultImage: Assets.icCursorDefault
@@ -31,6 +68,8 @@ Row {
         active: States.wbTool === WhiteBoardManager.ToolNone
         onClicked: States.wbTool = WhiteBoardManager.ToolNone
     }
+
+    VerticalSeparator { anchors.verticalCenter: parent.verticalCenter }
 
     ShareScreenToolbarButton {
         id: penButton
@@ -76,6 +115,36 @@ Row {
                 toolbar.connection.clearWhiteboard()
             if (toolbar.whiteboardWindow)
                 toolbar.whiteboardWindow.clearWindow()
+        }
+    }
+
+    VerticalSeparator {
+        anchors.verticalCenter: parent.verticalCenter
+        visible: !!toolbar.connection && !!toolbar.connection.limitations && toolbar.connection.limitations.whiteBoardAllow
+    }
+
+    ShareScreenToolbarButton {
+        id: captureButton
+        objectName: "ShareScreenToolbarCapture"
+        visible: !toolbar.connection || !toolbar.connection.limitations || !toolbar.connection.limitations.lobbyMode
+        text: Strings.shareScreenToolbarCaptureBtnText
+        defaultImage: Assets.navBarCaptureDefaultIcon
+        activeImage: Assets.navBarCaptureFocusIcon
+        onClicked: {
+            enabled = false
+            toolbar.meeting.takeScreenShot()
+        }
+
+        // Usable again once the screenshot's upload is over, or when the screenshot failed.
+        Connections {
+            target: toolbar.mediaList
+            ignoreUnknownSignals: true
+            function onUploadingFileChanged() { captureButton.enabled = !toolbar.mediaList.uploadingFile }
+        }
+        Connections {
+            target: toolbar.meeting
+            ignoreUnknownSignals: true
+            function onScreenShotFailed() { captureButton.enabled = !toolbar.mediaList || !toolbar.mediaList.uploadingFile }
         }
     }
 }

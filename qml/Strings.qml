@@ -174,6 +174,10 @@ QtObject {
     readonly property string shareScreenToolbarCaptureBtnText: qsTr("Capture")
     readonly property string menuBtnText: qsTr("MENU")
 
+    // Web link being presented
+    readonly property string linkPresentingTitle: qsTr("Web link being presented...")
+    readonly property string linkPresentingSubtitle: qsTr("This web link is currently being shown on the main room display")
+
     // Disconnecting panel
     readonly property string disconnectingTitle: qsTr("Leaving the session...")
 
@@ -186,6 +190,8 @@ QtObject {
     // Exit dialog
     readonly property string exitDialogTitle: Format.fill(qsTr("Exit %1"), [Client.config.appName()])
     readonly property string exitDialogMessage: Format.fill(qsTr("Are you sure you want to leave this session and exit %1?"), [Client.config.appName()])
+    readonly property string exitDialogExitBtn: qsTr("Exit session")
+    readonly property string exitDialogCancelBtn: qsTr("Cancel")
 
     // Start-sharing and become-presenter dialogs
     readonly property string startShareScreenOtherPresentingDialogTitle: qsTr("%1 is presenting")
@@ -521,6 +527,55 @@ QtObject {
     readonly property string davenoRegionSelectorEU: qsTr("Europe only")
     readonly property string davenoRegionSelectorOk: qsTr("Continue")
     readonly property string davenoRegionSelectorCancel: qsTr("Cancel")
+
+    // Join form and its error dialogs
+    readonly property string credentialsTitle: qsTr("Share your screen")
+    readonly property string credentialsSubtitle: qsTr("Connect to the session to share your screen.")
+    readonly property string credentialsTeacherTitle: qsTr("Control your session")
+    readonly property string credentialsTeacherSubtitle: qsTr("Invite participants to share and take control of your session")
+    readonly property string credentialsMeetingIdTitle: qsTr("Session ID")
+    readonly property string credentialsMeetingIdError: qsTr("Enter the ID shown on the main display")
+    readonly property string credentialsNamePlaceholder: qsTr("e.g. Alex Morgan")
+    readonly property string credentialsNameError: qsTr("Please enter a name, it can be anything you like")
+    readonly property string joinErrorProblemTitle: qsTr("There’s been a problem")
+    readonly property string joinErrorProblemText: qsTr("We encountered an issue while trying to connect.<br><br>Please check your internet connection and try again.")
+    readonly property string joinErrorProblemButton: qsTr("OK")
+    readonly property string joinErrorUpdateRequiredTitle: qsTr("Update required")
+    readonly property string joinErrorUpdateRequiredText: qsTr("Before you can control a session, you must update the main display to the latest version.")
+    readonly property string joinErrorEnableModeratorModeTitle: qsTr("Enable Moderator mode")
+    readonly property string joinErrorEnableModeratorModeText: qsTr("Before you can control the session, you must first enable Moderator mode.<br/><br/>")
+    readonly property string joinErrorEnableModeratorModeStep: qsTr("Go to the main display and turn on Moderator mode in Settings > Session Management, then connect again.")
+    readonly property string joinErrorFailedToConnectTitle: qsTr("Failed to connect")
+    readonly property string joinErrorOldReceiverText: qsTr("There was a problem trying to connect. Please ensure this app and the main display are on the latest version.")
+    readonly property string joinErrorOldReceiverModeratorOffStep: qsTr("After updating, ensure Moderator mode is enabled in Settings > Session Management, then connect again.")
+    readonly property string joinErrorUnlimitedConnectionsTitle: qsTr("Unlimited Connections isn't supported yet")
+    readonly property string joinErrorUnlimitedConnectionsText: qsTr("With Unlimited Connections enabled, the session can only be controlled from the main display..<br/><br/>To continue, go to the main display and disable Unlimited Connections in Settings > Session Management.")
+    readonly property string localNetworkRequiredTitle: qsTr("Local network access is required")
+    readonly property string localNetworkRequiredText: qsTr("To connect, open settings and allow local network access for this app.")
+    readonly property string localNetworkRequiredOpenBtn: qsTr("Open settings")
+    readonly property string localNetworkRequiredCancelBtn: qsTr("Cancel")
+
+    // Meeting panels
+    readonly property string leftPanelExitDialogTitle: qsTr("Are you sure you want to leave this session now?")
+    readonly property string leftPanelExitDialogMessage: qsTr("You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.")
+    readonly property string leftPanelExitDialogExitBtn: qsTr("Exit session")
+    readonly property string leftPanelExitDialogCancelBtn: qsTr("Cancel")
+    readonly property string screenShareDeniedTitle: qsTr("Screen share denied")
+    readonly property string screenShareDeniedMessage: qsTr("Your screen share was not approved by the moderator")
+    readonly property string meetingPanelHeaderYou: qsTr("(you)")
+    readonly property string meetingPanelStopSharingBtnText: qsTr("Stop sharing")
+    readonly property string meetingIdleNoOnePresentingTitle: qsTr("No one’s presenting right now")
+    readonly property string meetingIdleWaitingForInviteTitle: qsTr("Waiting for invite…")
+    readonly property string meetingIdleShareOrInviteText: qsTr("Share your screen or invite someone else to share…")
+    readonly property string meetingIdleLobbyText: qsTr("You can only present your screen when invited from the main display.")
+    readonly property string meetingIdleModeratorModeText: qsTr("Moderator mode is enabled. You can only present your screen when invited from the main display.")
+    readonly property string meetingIdleRemoteControlText: qsTr("When you’re ready, you can share your screen or control the main display.")
+    readonly property string meetingIdleHoldTightText: qsTr("Hold tight, or be the first to present...")
+    readonly property string exitGridViewCancelButton: qsTr("Cancel")
+    readonly property string shareLinkDialogUrlLabel: qsTr("Website url")
+    readonly property string shareLinkDialogUrlPlaceholder: qsTr("www.example.com")
+    readonly property string shareLinkDialogUrlError: qsTr("This doesn’t look like a valid web link. Please try again")
+    readonly property string shareLinkDialogAddLinkBtn: qsTr("Add link")
 
     // Common
     readonly property string ok: qsTr("Ok")

@@ -63,7 +63,7 @@ Window {
     Shortcut {
         sequence: "Ctrl+S, Ctrl+T"
         context: Qt.ApplicationShortcut
-        enabled: toolbarWindow.visible
+        enabled: toolbarWindow.visible && !(toolbarWindow.statsWindow && toolbarWindow.statsWindow.visible)
         onActivated: toolbarWindow.showStats()
     }
 }

@@ -1,23 +1,61 @@
 import QtQuick 2.15
+import QtQuick.Controls 2.15
 import QtQuick.Window 2.15
+import Qt.labs.platform 1.1 as Platform
+import CustomComponents 1.0
 import Corvane 1.0
 
-// The program's window until the main window's states arrive: it opens the client
-// once loaded, and closing it closes the client first (a meeting is left before the
-// program quits).
-Window {
+// The application's window: the layout of the screens and every dialog and window the
+// screens open. Closing it leaves a running meeting only after the user confirms.
+ApplicationWindow {
     id: mainWindow
 
-    width: 640
-    height: 400
-    visible: true
-    title: Client.config.appName()
+    property bool reconnecting: false
 
-    Component.onCompleted: Client.open()
+    // Test locators: off in the released channel.
+    readonly property bool qaLocatorsDisabled: Client.config.releaseChannel() === "released"
+    readonly property string qaToken: "|"
+    readonly property int qaAccessibleNoRole: 0
+    readonly property string qaAccessibleNoName: ""
+    // The shell's state, for the program's tests.
+    readonly property string appState: States.state
+
+    // Accepting an invitation to present: pick what to share.
+    function acceptCallback() {
+        sourceSelectionDialog.showDialog()
+    }
+
+    function cancelCallback() {
+        Client.connection.rejectInvitation()
+    }
+
+    objectName: "mainWindow"
+    visible: true
+    width: 1280
+    height: 768
+    minimumWidth: 1280
+    minimumHeight: 768
+    title: Client.config.appName()
+    color: Colors.colorSurfacePrimary
+
+    Component.onCompleted: {
+        x = Screen.virtualX + (Screen.width - width) / 2
+        y = Screen.virtualY + (Screen.height - height) / 2
+        CustomKeyNavigation.enabled = false
+        TranslatorManager.loadLanguages()
+        Client.open()
+    }
 
     onClosing: function (close) {
         close.accepted = false
-        Client.close()
+        if (States.state === States.joinState || States.state === States.settingsState
+                || States.state === States.updateState) {
+            Client.close()
+            return
+        }
+        mainModalDialog.showDialog(Strings.exitDialogTitle, Strings.exitDialogMessage, false,
+                                   [Strings.exitDialogExitBtn, Strings.exitDialogCancelBtn],
+                                   [function () { Client.close() }])
     }
 
     Connections {
@@ -27,9 +65,166 @@ Window {
         }
     }
 
-    Text {
-        anchors.centerIn: parent
-        text: Client.config.appName()
-        font.pixelSize: 32
+    Connections {
+        target: Client.connection
+        ignoreUnknownSignals: true
+
+        function onSessionChanged() {
+            console.log("Client.connection onSessionChanged:")
+            const connection = Client.connection
+            if (connection.session && connection.limitations && connection.limitations.whiteBoardAllow) {
+                shareScreenWindowsContainer.whiteboardWindow.clear()
+                connection.session.setWhiteboard(shareScreenWindowsContainer.whiteboardWindow.whiteboard)
+            }
+        }
+
+        function onStatusChanged() {
+            const connection = Client.connection
+            const session = connection.session
+            if (!mainWindow.reconnecting && connection.status === Connection.Connected && session
+                    && session.teacherStatus !== Session.TeacherStatusNone
+                    && session.teacherStatus !== Session.TeacherStatusActive)
+                States.activeView = States.attendeesView
+            mainWindow.reconnecting = connection.status === Connection.Reconnecting
+            if (connection.status !== Connection.Connected)
+                downloadDialog.close()
+        }
+
+        function onInvitedChanged() {
+            const connection = Client.connection
+            const session = connection.session
+            if (connection.invited && session && States.activeTeacher
+                    && session.invitationStatus === Session.InvitationSelfInvited) {
+                mainWindow.acceptCallback()
+            } else if (connection.invited) {
+                denyPreviewDialog.close()
+                const splitView = connection.meeting && connection.meeting.status === Meeting.MeetingSplitView
+                if (splitView)
+                    mainModalDialog.showDialog(Strings.invitedToSplitViewDialogTitle,
+                                               Strings.invitedToSplitViewDialogMessageLine1 + "\n\n"
+                                               + Strings.invitedToSplitViewDialogMessageLine2, true,
+                                               [Strings.invitedToSplitViewDialogShareScreenBtn,
+                                                Strings.invitedToSplitViewDialogRejectBtn],
+                                               [mainWindow.acceptCallback, mainWindow.cancelCallback], false)
+                else
+                    mainModalDialog.showDialog(Strings.invitedToPresentDialogTitle,
+                                               Strings.invitedToPresentDialogMessageLine1 + "\n\n"
+                                               + Strings.invitedToPresentDialogMessageLine2, true,
+                                               [Strings.invitedToPresentDialogShareScreenBtn,
+                                                Strings.invitedToPresentDialogRejectBtn],
+                                               [mainWindow.acceptCallback, mainWindow.cancelCallback], false)
+            } else {
+                console.log("Client Connection Meeting Invitation Removed")
+                mainModalDialog.releaseCallbacks()
+                mainModalDialog.close()
+                sourceSelectionDialog.closeDialog()
+            }
+            if (session)
+                session.invitationStatus = Session.InvitationIdle
+        }
+
+        function onScreenRecordingPermissionNotGranted() {
+            console.log("Screen recording permission not granted")
+            sourceSelectionDialog.closeDialog()
+            mainModalDialog.showDialog(Strings.needScreenSharePermissionTitle,
+                                       Strings.needScreenSharePermissionMessage, false,
+                                       [Strings.needScreenSharingPermissionOk], [])
+        }
+    }
+
+    MainLayout {
+        id: mainLayout
+    }
+
+    ShortCuts {
+        id: shortCuts
+    }
+
+    ShareScreenWindowsContainer {
+        id: shareScreenWindowsContainer
+    }
+
+    MainModalDialog {
+        id: mainModalDialog
+    }
+
+    MainModalDialog {
+        id: clearAnnotationsDialog
+        objectName: "dlgClearAnnotations"
+    }
+
+    MainModalDialog {
+        id: denyPreviewDialog
+        objectName: "dlgPreviewDenied"
+    }
+
+    SourceSelectionDialog {
+        id: sourceSelectionDialog
+    }
+
+    BecomePresenterDialog {
+        id: becomePresenterDialog
+    }
+
+    StopSharingScreenDialog {
+        id: stopSharingScreenDialog
+    }
+
+    InvitationDialog {
+        id: invitationDialog
+    }
+
+    StreamingQualityPopup {
+        id: streamingQualityDialog
+    }
+
+    FileBrowser {
+        id: fileBrowser
+    }
+
+    RegionSelectorDialog {
+        id: regionSelectorDialog
+    }
+
+    Toast {
+        id: toast
+        objectName: "popMain"
+    }
+
+    // The sign-in pages, loaded when the first sign-in page is to be shown (the web
+    // engine's processes start with them); the window shows itself from then on.
+    Item {
+        id: oAuthLoginWindowHolder
+        objectName: "oAuthLoginWindowHolder"
+        visible: false
+
+        Loader {
+            id: oAuthLoginWindowLoader
+            active: false
+            source: "OAuthLoginWindow.qml"
+            onLoaded: {
+                console.log("OAuth Login Window Loaded!!")
+                item.visible = oAuthLoginWindowHolder.visible
+            }
+        }
+
+        onVisibleChanged: {
+            if (oAuthLoginWindowLoader.item)
+                oAuthLoginWindowLoader.item.visible = visible
+        }
+
+        Connections {
+            target: Client
+            enabled: !oAuthLoginWindowLoader.active
+            function onOAuthOpenUrl(url) {
+                oAuthLoginWindowLoader.active = true
+                // Once more for the window that now listens.
+                Client.oAuthOpenUrl(url)
+            }
+        }
+    }
+
+    DownloadFolderDialog {
+        id: downloadDialog
     }
 }

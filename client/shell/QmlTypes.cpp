@@ -8,13 +8,16 @@
 #include "client/config/ThemeManager.h"
 #include "client/config/TranslationsManager.h"
 #include "client/connection/Connection.h"
+#include "client/connection/Limitations.h"
 #include "client/connection/Meeting.h"
+#include "client/media/FileMedia.h"
 #include "client/media/Media.h"
 #include "client/network/DiscoveryManager.h"
 #include "client/network/proxy/ProxyUtils.h"
 #include "client/screen/Utils.h"
 #include "client/sessions/AttendeesFilterProxyModel.h"
 #include "client/sessions/Session.h"
+#include "client/sessions/SourceManager.h"
 #include "client/sessions/TeacherFilterProxyModel.h"
 #include "client/sessions/control/RemoteControlController.h"
 #include "client/sessions/control/RemoteControlManager.h"
@@ -78,6 +81,12 @@ void registerQmlTypes()
     uncreatable<teacher::TeacherFilterProxyModel>("TeacherFilterProxyModel", "TeacherFilterProxyModel is owned by Meeting");
     uncreatable<WhiteBoardManager>("WhiteBoardManager", "WhiteBoardManager is owned by Meeting");
     uncreatable<media::Media>("Media", "Uncreatable Type Media");
+    // The shared list's running upload, read by the shared-items panel.
+    qRegisterMetaType<media::FileMedia *>();
+    // The connection's parts that its header only declares: unregistered, QML reads them
+    // as undefined.
+    qRegisterMetaType<client::Limitations *>();
+    qRegisterMetaType<SourceManager *>();
     uncreatable<ProxyUtils>("ProxyUtils", "");
     uncreatable<radov::CaptureSource>("CaptureSource", "CaptureSource is owned by SourceManager");
     client::discovery::registerQmlTypes();

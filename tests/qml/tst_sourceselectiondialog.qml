@@ -66,6 +66,8 @@ TestCase {
         windows.clear()
         sourceManager.availableScreens = screens
         sourceManager.availableWindows = windows
+        // In a meeting (the dialog closes on the join screen).
+        connection.status = Connection.Connected
         App.States.state = App.States.meetingState
         dialog.showDialog()
         tryCompare(dialog, "opened", true, eventTimeoutMs)

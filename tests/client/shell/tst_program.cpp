@@ -262,6 +262,28 @@ private Q_SLOTS:
         QCOMPARE(first->state(), QProcess::Running);
     }
 
+    // The main window opens at its design size (as xdotool reads it), and closing it on
+    // the join screen quits at once with status 0.
+    void mainWindow()
+    {
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("W")));
+        QProcess *process = start(install);
+        const unsigned long window = windowOf(process);
+        QVERIFY(window);
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"),
+                      {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)});
+        QVERIFY(xdotool.waitForFinished(kLongWait));
+        const QString geometry = QString::fromUtf8(xdotool.readAllStandardOutput());
+        QVERIFY2(geometry.contains(QLatin1String("WIDTH=1280\n")) && geometry.contains(QLatin1String("HEIGHT=768\n")),
+                 qPrintable(geometry));
+
+        m_display->requestClose(window);
+        QVERIFY(process->waitForFinished(kLongWait));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
     // A root document that does not load ends the program with -1 before any window.
     void brokenMainDocument()
     {

@@ -1,12 +1,20 @@
+#include "client/connection/Connection.h"
+#include "client/connection/Meeting.h"
+#include "client/sessions/Session.h"
+#include "client/sessions/control/RemoteControlController.h"
 #include "client/shell/QmlTypes.h"
 #include "tests/support/PrivateHome.h"
 
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QtTest>
 
 #include <memory>
+
+// The rows name the classes by their meta-objects.
+Q_DECLARE_METATYPE(const QMetaObject *)
 
 // The program's QML registrations as the documents meet them: an uncreatable type
 // refuses creation with its reason, the two items are made.
@@ -85,6 +93,30 @@ private Q_SLOTS:
                                                &created);
         QVERIFY2(created, qPrintable(errors));
         QCOMPARE(created->property("connected").toInt(), 3);
+    }
+
+    // Every property the documents read from the connection and its parts has a known
+    // type: QML reads a property of an unregistered type as undefined.
+    void propertyTypesKnown_data()
+    {
+        QTest::addColumn<const QMetaObject *>("type");
+        QTest::newRow("Connection") << &corvane::client::Connection::staticMetaObject;
+        QTest::newRow("Meeting") << &corvane::client::Meeting::staticMetaObject;
+        QTest::newRow("Session") << &corvane::Session::staticMetaObject;
+        QTest::newRow("RemoteControlController") << &corvane::remotecontrol::RemoteControlController::staticMetaObject;
+    }
+
+    void propertyTypesKnown()
+    {
+        QFETCH(const QMetaObject *, type);
+        QStringList unknown;
+        for (int i = type->propertyOffset(); i < type->propertyCount(); ++i) {
+            const QMetaProperty property = type->property(i);
+            // An enumeration reaches QML as its number.
+            if (!property.isEnumType() && property.userType() == QMetaType::UnknownType)
+                unknown << QStringLiteral("%1 %2").arg(QLatin1String(property.typeName()), QLatin1String(property.name()));
+        }
+        QVERIFY2(unknown.isEmpty(), qPrintable(unknown.join(QStringLiteral(", "))));
     }
 
     void creatable()

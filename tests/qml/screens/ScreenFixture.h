@@ -21,11 +21,16 @@ class ProxyUtils;
 
 namespace screentest {
 
-// Stands in for the meeting connection: its status and the statuses' names.
+// Stands in for the meeting connection: its status and the statuses' names, and the
+// meeting, local session, receiver limits and reconnection flag a test gives it.
 class TestConnection : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Status status READ status WRITE setStatus NOTIFY statusChanged)
+    Q_PROPERTY(QObject *meeting MEMBER meeting NOTIFY partsChanged)
+    Q_PROPERTY(QObject *session MEMBER session NOTIFY partsChanged)
+    Q_PROPERTY(QObject *limitations MEMBER limitations NOTIFY partsChanged)
+    Q_PROPERTY(bool reconnecting MEMBER reconnecting NOTIFY partsChanged)
 
 public:
     // The connection's own values; the names again, as the documents read them from the
@@ -52,8 +57,24 @@ public:
         }
     }
 
+    // Call after changing the parts below.
+    void setParts(QObject *meetingPart, QObject *sessionPart, QObject *limitationsPart, bool reconnectingFlag)
+    {
+        meeting = meetingPart;
+        session = sessionPart;
+        limitations = limitationsPart;
+        reconnecting = reconnectingFlag;
+        Q_EMIT partsChanged();
+    }
+
+    QObject *meeting = nullptr;
+    QObject *session = nullptr;
+    QObject *limitations = nullptr;
+    bool reconnecting = false;
+
 Q_SIGNALS:
     void statusChanged();
+    void partsChanged();
 
 private:
     Status m_status = Idle;

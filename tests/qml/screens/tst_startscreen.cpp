@@ -141,8 +141,8 @@ private Q_SLOTS:
         }
     }
 
-    // Join picks the row's receiver (rows sorted by name); every Join waits while the pick
-    // is checked and while a meeting connection is not idle.
+    // Join picks the row's receiver (rows sorted by name) for the join form; every Join
+    // waits while the pick is checked and while a meeting connection is not idle.
     void join()
     {
         listed(kThree);
@@ -158,10 +158,11 @@ private Q_SLOTS:
         QVERIFY(selected.wait());
         QCOMPARE(selected.at(0).at(0).toString(), QStringLiteral("222222"));
         QVERIFY(m_registry.requests().size() > requests);
-        QCOMPARE(joinEnabled(3), (QList<bool>{false, false, false}));
-
-        m_discovery->resume();
+        // The join form takes the pick; without a name it does not join, and the
+        // displays can be picked again.
+        QCOMPARE(item("txtFieldMeetingId")->property("text").toString(), QStringLiteral("222222"));
         QTRY_COMPARE_WITH_TIMEOUT(joinEnabled(3), (QList<bool>{true, true, true}), testsupport::kEventTimeoutMs);
+        QVERIFY(m_client->calls.filter(QStringLiteral("startConnectionProcess")).isEmpty());
         m_client->testConnection()->setStatus(screentest::TestConnection::Connecting);
         QTRY_COMPARE_WITH_TIMEOUT(joinEnabled(3), (QList<bool>{false, false, false}), testsupport::kEventTimeoutMs);
     }

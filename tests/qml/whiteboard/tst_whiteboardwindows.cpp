@@ -452,7 +452,9 @@ private Q_SLOTS:
         QCOMPARE(color(), QColor("#ff001f"));
         QVERIFY(!overlay()->isVisible());
 
-        // Entering the meeting view puts the tool down.
+        // Entering the meeting view (here from the settings) puts the tool down.
+        call("setAppState", QStringLiteral("Settings"));
+        QCOMPARE(tool(), int(WhiteBoardManager::ToolEraser));
         call("setAppState", QStringLiteral("Meeting"));
         QCOMPARE(tool(), int(WhiteBoardManager::ToolNone));
     }

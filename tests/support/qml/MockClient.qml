@@ -9,26 +9,52 @@ QtObject {
         property string channel: "beta"
         property string environmentValue: ""
         property bool daveno: false
+        property bool standalone: false
 
         function appName() { return appNameValue }
         function releaseChannel() { return channel }
         function environment() { return environmentValue }
         function isDaveno() { return daveno }
-        function isStandalone() { return false }
+        function isStandalone() { return standalone }
         function support() { return "https://support.example.org/" }
         function privacyUrl() { return "https://www.example.org/privacy" }
         function joinvelmoraUrl() { return "https://join.example.org/" }
     }
 
+    // The signed-in teacher.
+    property string oAuthEmail: ""
+    property string oAuthName: ""
+
+    // No displays found nearby.
+    property QtObject discoveryManager: QtObject {
+        property int itemCount: 0
+        property var receiversDiscovered: null
+        property int state: 0
+    }
+
+    // The version manager; calls records downloadUpdate.
     property QtObject version: QtObject {
         property string lastVersion: "9.9.9"
         property string currentVersion: "1.2.3"
         property int buildNumber: 45
+        property bool updateAvailable: false
+        property bool updateStarted: false
+        property real downloadSize: 0
+        property real downloadBytesReceived: 0
+        property var calls: []
+
+        signal downloadSuccess(string filePath)
+        signal downloadIncorrect()
+
+        function downloadUpdate() { calls.push("downloadUpdate"); updateStarted = true; return true }
     }
 
     // The meeting connection, as far as the source selection dialog uses it. calls
     // records what was called, in order.
     property QtObject connection: QtObject {
+        property int status: 0
+        property var remoteControlController: null
+        property var limitations: null
         property bool invited: false
         property bool reconnecting: false
         property QtObject session: QtObject {
@@ -36,6 +62,7 @@ QtObject {
         }
         property QtObject meeting: QtObject {
             property int status: 0
+            property var mediaList: null
         }
         property var calls: []
 

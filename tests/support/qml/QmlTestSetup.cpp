@@ -58,6 +58,11 @@ void QmlTestSetup::applicationAvailable()
     qmlRegisterSingletonType(QUrl::fromLocalFile(supportFile(QStringLiteral("qml/MockClient.qml"))), "Corvane", 1,
                              0, "Client");
     qmlRegisterUncreatableType<MockMeeting>("Corvane", 1, 0, "Meeting", QStringLiteral("Meeting is an enumeration"));
+    qmlRegisterUncreatableType<MockConnection>("Corvane", 1, 0, "Connection",
+                                               QStringLiteral("Connection is an enumeration"));
+    qmlRegisterUncreatableType<MockSession>("Corvane", 1, 0, "Session", QStringLiteral("Session is an enumeration"));
+    qmlRegisterUncreatableType<MockRemoteControlManager>("Corvane", 1, 0, "RemoteControlManager",
+                                                         QStringLiteral("RemoteControlManager is an enumeration"));
     avcore::registerQmlTypes();
     corvane::registerWhiteboardQmlTypes();
     qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {

@@ -34,6 +34,58 @@ public:
     Q_ENUM(Status)
 };
 
+// The connection's, session's and remote-control statuses of module "Corvane".
+class MockConnection : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Status {
+        Idle = 0,
+        Disconnected = 1,
+        Connecting = 2,
+        Connected = 3,
+        Disconnecting = 4,
+        Reconnecting = 5,
+        Initialized = 6,
+        Failed = 7,
+        Closed = 8,
+    };
+    Q_ENUM(Status)
+};
+
+class MockSession : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum TeacherStatus {
+        TeacherStatusNone = 0,
+        TeacherStatusWaitingConfirmation = 1,
+        TeacherStatusInactive = 2,
+        TeacherStatusActive = 3,
+    };
+    Q_ENUM(TeacherStatus)
+    enum InvitationStatus {
+        InvitationIdle = 0,
+        InvitationSelfInvited = 1,
+    };
+    Q_ENUM(InvitationStatus)
+};
+
+class MockRemoteControlManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Status {
+        Idle = 0,
+        RequestBegin = 2,
+        ControlConnected = 5,
+    };
+    Q_ENUM(Status)
+};
+
 class QmlTestSetup : public QObject
 {
     Q_OBJECT

@@ -1,0 +1,56 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import CustomComponents 1.0
+
+// Frames per second and latency of a video view, averaged over up to 300 frames, while
+// States.fpsIndicators is on.
+Label {
+    id: indicator
+
+    property var videoOutput: null
+    property int frames: 0
+    property real fpsSum: 0
+    property real latencySum: 0
+    property bool latencyAdded: false
+
+    visible: States.fpsIndicators
+    font.family: Style.fontBold.name
+    font.pixelSize: 24
+    color: "white"
+    background: Rectangle {
+        id: backgroundRect
+        color: "black"
+        opacity: 0.1
+    }
+
+    Component.onCompleted: {
+        if (!videoOutput)
+            console.error("This component needs that you define the property of videoOutput")
+    }
+
+    Connections {
+        target: indicator.videoOutput ? indicator.videoOutput.source : null
+        ignoreUnknownSignals: true
+        function onFrameStats(frameWidth, frameHeight, fps, latency) {
+            if (!States.fpsIndicators)
+                return
+            if (indicator.frames > 300) {
+                indicator.frames = 0
+                indicator.fpsSum = 0
+                indicator.latencySum = 0
+                indicator.latencyAdded = false
+                backgroundRect.color = Colors.fpsIndicatorBackgroundColor
+            }
+            indicator.frames += 1
+            indicator.fpsSum += fps
+            if (latency > 0) {
+                indicator.latencySum += latency
+                indicator.latencyAdded = true
+            }
+            let text = "[ FPS:" + (indicator.fpsSum / indicator.frames).toFixed(2)
+            if (indicator.latencyAdded)
+                text += " Latency:" + (indicator.latencySum / indicator.frames).toFixed(2) + "ms"
+            indicator.text = text + " ]"
+        }
+    }
+}

@@ -1,0 +1,66 @@
+import QtQuick 2.15
+import QtQuick.Controls 2.15
+import QtQuick.Layouts 1.15
+import Screen 1.0
+import CustomComponents 1.0
+import Corvane 1.0
+
+// The button that opens grid view.
+Button {
+    id: control
+
+    readonly property var limitations: Client.connection ? Client.connection.limitations : null
+
+    objectName: "btnGridViewControl"
+    implicitHeight: Utils.scaleDimension(80)
+    width: parent ? parent.width : implicitWidth
+    padding: Utils.scaleDimension(Style.sizes.size7)
+    hoverEnabled: true
+
+    background: Rectangle {
+        radius: Utils.scaleDimension(Style.sizes.size5)
+        color: control.hovered || control.pressed ? Colors.colorSurfacePrimaryInverse : Colors.colorSurfaceElevated
+    }
+
+    contentItem: RowLayout {
+        spacing: Utils.scaleDimension(Style.regularMargin)
+
+        Image {
+            source: Assets.gridIcon
+            sourceSize.width: Utils.scaleDimension(Style.iconWidth)
+        }
+
+        ColumnLayout {
+            spacing: 0
+            Layout.fillWidth: true
+            Layout.maximumWidth: Utils.scaleDimension(332)
+
+            CustomText {
+                Layout.fillWidth: true
+                text: Strings.gridViewControlTitle
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                style: CustomText.Styles.TextsLargeBold
+                color: Colors.colorTextPrimary
+            }
+
+            CustomText {
+                objectName: "txtGridViewControlSubtitle"
+                Layout.fillWidth: true
+                text: Strings.gridViewControlSubtitle.arg(control.limitations ? control.limitations.maxGridUsers : 0)
+                maximumLineCount: 2
+                wrapMode: Text.WordWrap
+                elide: Text.ElideRight
+                style: CustomText.Styles.TextsSmallRegular
+                color: Colors.colorTextPrimary
+            }
+        }
+
+        Item { Layout.fillWidth: true }
+
+        Image {
+            source: Assets.rightChevron
+            sourceSize.width: Utils.scaleDimension(Style.iconWidth)
+        }
+    }
+}

@@ -1,0 +1,121 @@
+// QTest's key functions would take the application for a widget one.
+#undef QT_WIDGETS_LIB
+
+#include "tests/qml/meeting/MeetingTypes.h"
+
+#include "avcore/KUQTSurfaceItem.h"
+#include "client/config/ThemeManager.h"
+#include "client/screen/Utils.h"
+#include "qml/QmlResources.h"
+#include "tests/support/PrivateHome.h"
+#include "tests/support/Waits.h"
+#include "tests/support/qml/QmlTestSetup.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QQmlAbstractUrlInterceptor>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QQmlEngine>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+#include <QtQml>
+
+namespace meetingtest {
+
+namespace {
+
+QUrl testFile(const char *name)
+{
+    return QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/") + QLatin1String(name));
+}
+
+// The suites whose views read flags that the real States derives from a signed-in
+// teacher and a full meeting connection drive them through a States whose flags the tests
+// set; the others run over the real States.
+bool scriptedStates()
+{
+    static const QStringList suites{QStringLiteral("test_joinform.qml"), QStringLiteral("test_meetingpanels.qml"),
+                                    QStringLiteral("test_attendees.qml"), QStringLiteral("test_presenting.qml")};
+    const QStringList arguments = QCoreApplication::arguments();
+    const int input = arguments.indexOf(QStringLiteral("-input"));
+    return input >= 0 && input + 1 < arguments.size()
+           && suites.contains(QFileInfo(arguments.at(input + 1)).fileName());
+}
+
+class StatesInterceptor : public QQmlAbstractUrlInterceptor
+{
+public:
+    QUrl intercept(const QUrl &url, DataType type) override
+    {
+        if (type == QmlFile && url.toString() == QLatin1String("qrc:/qml/States.qml"))
+            return testFile("TestStates.qml");
+        return url;
+    }
+};
+
+template<typename T>
+void enumerations(const char *name)
+{
+    qmlRegisterUncreatableType<T>("Corvane", 1, 0, name, QStringLiteral("an enumeration"));
+}
+
+} // namespace
+
+int TestTools::eventTimeoutMs() const
+{
+    return testsupport::kEventTimeoutMs;
+}
+
+void TestTools::autoRepeatPress(QObject *item, int key, const QString &text)
+{
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    if (!quickItem || !quickItem->window())
+        return;
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, true);
+    QCoreApplication::sendEvent(quickItem->window(), &event);
+}
+
+void TestTools::keyClick(QObject *window, int key, int modifiers)
+{
+    if (auto *target = qobject_cast<QWindow *>(window))
+        QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+}
+
+void Setup::applicationAvailable()
+{
+    // The whiteboard writes its settings and its dump folder under the home.
+    static testsupport::PrivateHome home;
+    testsupport::QmlTestHelper::instance()->useTheme(QStringLiteral("shipped"));
+    corvane::qml::initResources();
+    qmlRegisterSingletonType<corvane::theme::ThemeManager>("Corvane", 1, 0, "ThemeManager",
+                                                          &corvane::theme::ThemeManager::instanceOfThemeManager);
+    qmlRegisterSingletonType(testFile("MeetingClient.qml"), "Corvane", 1, 0, "Client");
+    qmlRegisterSingletonType(testFile("MockAnalytics.qml"), "Corvane", 1, 0, "Analytics");
+    enumerations<Connection>("Connection");
+    enumerations<Meeting>("Meeting");
+    enumerations<Session>("Session");
+    enumerations<RemoteControlManager>("RemoteControlManager");
+    enumerations<Media>("Media");
+    enumerations<DiscoveryManager>("DiscoveryManager");
+    qmlRegisterSingletonType<TestTools>("MeetingTest", 1, 0, "TestTools",
+                                        [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestTools(); });
+    avcore::registerQmlTypes();
+    corvane::registerWhiteboardQmlTypes();
+    qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {
+        return new corvane::Utils();
+    });
+}
+
+void Setup::qmlEngineAvailable(QQmlEngine *engine)
+{
+    engine->addImportPath(QStringLiteral("qrc:/"));
+    static StatesInterceptor interceptor;
+    if (scriptedStates())
+        engine->setUrlInterceptor(&interceptor);
+}
+
+} // namespace meetingtest

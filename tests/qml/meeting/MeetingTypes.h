@@ -1,0 +1,182 @@
+#pragma once
+
+#include "client/connection/Connection.h"
+#include "client/connection/Meeting.h"
+#include "client/media/Media.h"
+#include "client/network/DiscoveryManager.h"
+#include "client/sessions/Session.h"
+#include "client/sessions/control/RemoteControlManager.h"
+
+#include <QObject>
+
+class QQmlEngine;
+
+// The enumerations the meeting documents read from the native types, under the same QML
+// names and with the native values, so that the documents run over scripted objects
+// without the native classes' libraries.
+namespace meetingtest {
+
+class Connection : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum Status {
+        Idle = corvane::client::Connection::Idle,
+        Disconnected = corvane::client::Connection::Disconnected,
+        Connecting = corvane::client::Connection::Connecting,
+        Connected = corvane::client::Connection::Connected,
+        Disconnecting = corvane::client::Connection::Disconnecting,
+        Reconnecting = corvane::client::Connection::Reconnecting,
+        Initialized = corvane::client::Connection::Initialized,
+        Failed = corvane::client::Connection::Failed,
+        Closed = corvane::client::Connection::Closed,
+    };
+    Q_ENUM(Status)
+    enum SignalingError {
+        MeetingFull = corvane::client::Connection::MeetingFull,
+        BadPin = corvane::client::Connection::BadPin,
+        DuplicatedUId = corvane::client::Connection::DuplicatedUId,
+        LoginAsTeacherNotAllowed = corvane::client::Connection::LoginAsTeacherNotAllowed,
+        BadStateOfReceiver = corvane::client::Connection::BadStateOfReceiver,
+        InitializationFailed = corvane::client::Connection::InitializationFailed,
+        SocketError = corvane::client::Connection::SocketError,
+        BadMeetingId = corvane::client::Connection::BadMeetingId,
+        UnknownError = corvane::client::Connection::UnknownError,
+        LoginAsTeacherNotSupported = corvane::client::Connection::LoginAsTeacherNotSupported,
+        LoginAsTeacherModeratorModeEnabled = corvane::client::Connection::LoginAsTeacherModeratorModeEnabled,
+        JoinLobbyNotAvailable = corvane::client::Connection::JoinLobbyNotAvailable,
+        LoginAsTeacherModeratorModeDisabled = corvane::client::Connection::LoginAsTeacherModeratorModeDisabled,
+        TeacherWithOldReceiverModeratorIsOff = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOff,
+        TeacherWithOldReceiverModeratorIsOn = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOn,
+        TeacherInLobbyNotSupportedYet = corvane::client::Connection::TeacherInLobbyNotSupportedYet,
+    };
+    Q_ENUM(SignalingError)
+};
+
+class Meeting : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum MeetingStatus {
+        MeetingIdle = corvane::client::Meeting::MeetingIdle,
+        MeetingPresenting = corvane::client::Meeting::MeetingPresenting,
+        MeetingSplitView = corvane::client::Meeting::MeetingSplitView,
+        MeetingWebBrowsing = corvane::client::Meeting::MeetingWebBrowsing,
+        MeetingVideoPlaying = corvane::client::Meeting::MeetingVideoPlaying
+    };
+    Q_ENUM(MeetingStatus)
+    enum ADChangeStatus {
+        ADChangeIdle = corvane::client::Meeting::ADChangeIdle,
+        ADChangeWaitingToPresenter = corvane::client::Meeting::ADChangeWaitingToPresenter,
+    };
+    Q_ENUM(ADChangeStatus)
+};
+
+class Session : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum SessionType {
+        SessionTypeLocal = corvane::Session::SessionTypeLocal,
+        SessionTypeDesktop = corvane::Session::SessionTypeDesktop,
+        SessionTypeWebApp = corvane::Session::SessionTypeWebApp,
+        SessionTypeAirplay = corvane::Session::SessionTypeAirplay,
+        SessionTypeMobile = corvane::Session::SessionTypeMobile,
+        SessionTypeWhiteboard = corvane::Session::SessionTypeWhiteboard,
+        SessionTypeMiracast = corvane::Session::SessionTypeMiracast,
+        SessionTypeGoogleCast = corvane::Session::SessionTypeGoogleCast,
+    };
+    Q_ENUM(SessionType)
+    enum TeacherStatus {
+        TeacherStatusNone = corvane::Session::TeacherStatusNone,
+        TeacherStatusWaitingConfirmation = corvane::Session::TeacherStatusWaitingConfirmation,
+        TeacherStatusInactive = corvane::Session::TeacherStatusInactive,
+        TeacherStatusActive = corvane::Session::TeacherStatusActive,
+    };
+    Q_ENUM(TeacherStatus)
+};
+
+class RemoteControlManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum RemoteControlStatus {
+        Idle = corvane::remotecontrol::RemoteControlManager::Idle,
+        RequestBegin = corvane::remotecontrol::RemoteControlManager::RequestBegin,
+        RequestEnd = corvane::remotecontrol::RemoteControlManager::RequestEnd,
+        RequestDenied = corvane::remotecontrol::RemoteControlManager::RequestDenied,
+        ControlConnected = corvane::remotecontrol::RemoteControlManager::ControlConnected,
+        Ended = corvane::remotecontrol::RemoteControlManager::Ended,
+        Stopped = corvane::remotecontrol::RemoteControlManager::Stopped,
+        Issue = corvane::remotecontrol::RemoteControlManager::Issue,
+        ErrorOccurred = corvane::remotecontrol::RemoteControlManager::ErrorOccurred,
+        Disconnected = corvane::remotecontrol::RemoteControlManager::Disconnected,
+    };
+    Q_ENUM(RemoteControlStatus)
+    enum ButtonAction {
+        ButtonActionBack = corvane::remotecontrol::RemoteControlManager::ButtonActionBack,
+        ButtonActionHome = corvane::remotecontrol::RemoteControlManager::ButtonActionHome,
+        ButtonActionOpenApps = corvane::remotecontrol::RemoteControlManager::ButtonActionOpenApps,
+    };
+    Q_ENUM(ButtonAction)
+};
+
+class Media : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum MediaStatus {
+        StatusUnkown = corvane::media::Media::StatusUnkown,
+        StatusReady = corvane::media::Media::StatusReady,
+        StatusPlaying = corvane::media::Media::StatusPlaying,
+        StatusPaused = corvane::media::Media::StatusPaused,
+    };
+    Q_ENUM(MediaStatus)
+};
+
+class DiscoveryManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State {
+        Idle = corvane::client::discovery::DiscoveryManager::Idle,
+        Validating = corvane::client::discovery::DiscoveryManager::Validating,
+    };
+    Q_ENUM(State)
+};
+
+// What the QML tests ask of the native side: the wait for events, and the key events
+// QtTest's key functions cannot send.
+class TestTools : public QObject
+{
+    Q_OBJECT
+    // The longest a test waits for an event (tests/support/Waits.h).
+    Q_PROPERTY(int eventTimeoutMs READ eventTimeoutMs CONSTANT)
+
+public:
+    int eventTimeoutMs() const;
+    // A key press that is an automatic repeat.
+    Q_INVOKABLE void autoRepeatPress(QObject *item, int key, const QString &text);
+    // A key typed into that window as the platform would deliver it (shortcuts included).
+    Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers);
+};
+
+// Registers the scripted "Client" and "Analytics" (MeetingClient.qml, MockAnalytics.qml),
+// the enumerations above, the theme, "Utils", the whiteboard and video items; has the
+// engine load TestStates.qml in place of the interface's States.
+class Setup : public QObject
+{
+    Q_OBJECT
+
+public Q_SLOTS:
+    void applicationAvailable();
+    void qmlEngineAvailable(QQmlEngine *engine);
+};
+
+} // namespace meetingtest
