@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/connection/Connection.h"
 #include "tests/support/MessageLog.h"
 
 #include <QObject>
@@ -40,16 +41,17 @@ class MockConnection : public QObject
     Q_OBJECT
 
 public:
+    // The connection's own values (the class itself is not linked here).
     enum Status {
-        Idle = 0,
-        Disconnected = 1,
-        Connecting = 2,
-        Connected = 3,
-        Disconnecting = 4,
-        Reconnecting = 5,
-        Initialized = 6,
-        Failed = 7,
-        Closed = 8,
+        Idle = corvane::client::Connection::Idle,
+        Disconnected = corvane::client::Connection::Disconnected,
+        Connecting = corvane::client::Connection::Connecting,
+        Connected = corvane::client::Connection::Connected,
+        Disconnecting = corvane::client::Connection::Disconnecting,
+        Reconnecting = corvane::client::Connection::Reconnecting,
+        Initialized = corvane::client::Connection::Initialized,
+        Failed = corvane::client::Connection::Failed,
+        Closed = corvane::client::Connection::Closed,
     };
     Q_ENUM(Status)
 };
