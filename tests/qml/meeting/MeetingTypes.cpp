@@ -95,7 +95,7 @@ void Setup::applicationAvailable()
                                                           &corvane::theme::ThemeManager::instanceOfThemeManager);
     qmlRegisterSingletonType(testFile("MeetingClient.qml"), "Corvane", 1, 0, "Client");
     qmlRegisterSingletonType(testFile("MockAnalytics.qml"), "Corvane", 1, 0, "Analytics");
-    enumerations<Connection>("Connection");
+    enumerations<testsupport::MockConnection>("Connection");
     enumerations<Meeting>("Meeting");
     enumerations<Session>("Session");
     enumerations<RemoteControlManager>("RemoteControlManager");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "client/connection/Connection.h"
 #include "client/connection/Meeting.h"
 #include "client/media/Media.h"
 #include "client/network/DiscoveryManager.h"
@@ -15,44 +14,6 @@ class QQmlEngine;
 // names and with the native values, so that the documents run over scripted objects
 // without the native classes' libraries.
 namespace meetingtest {
-
-class Connection : public QObject
-{
-    Q_OBJECT
-
-public:
-    enum Status {
-        Idle = corvane::client::Connection::Idle,
-        Disconnected = corvane::client::Connection::Disconnected,
-        Connecting = corvane::client::Connection::Connecting,
-        Connected = corvane::client::Connection::Connected,
-        Disconnecting = corvane::client::Connection::Disconnecting,
-        Reconnecting = corvane::client::Connection::Reconnecting,
-        Initialized = corvane::client::Connection::Initialized,
-        Failed = corvane::client::Connection::Failed,
-        Closed = corvane::client::Connection::Closed,
-    };
-    Q_ENUM(Status)
-    enum SignalingError {
-        MeetingFull = corvane::client::Connection::MeetingFull,
-        BadPin = corvane::client::Connection::BadPin,
-        DuplicatedUId = corvane::client::Connection::DuplicatedUId,
-        LoginAsTeacherNotAllowed = corvane::client::Connection::LoginAsTeacherNotAllowed,
-        BadStateOfReceiver = corvane::client::Connection::BadStateOfReceiver,
-        InitializationFailed = corvane::client::Connection::InitializationFailed,
-        SocketError = corvane::client::Connection::SocketError,
-        BadMeetingId = corvane::client::Connection::BadMeetingId,
-        UnknownError = corvane::client::Connection::UnknownError,
-        LoginAsTeacherNotSupported = corvane::client::Connection::LoginAsTeacherNotSupported,
-        LoginAsTeacherModeratorModeEnabled = corvane::client::Connection::LoginAsTeacherModeratorModeEnabled,
-        JoinLobbyNotAvailable = corvane::client::Connection::JoinLobbyNotAvailable,
-        LoginAsTeacherModeratorModeDisabled = corvane::client::Connection::LoginAsTeacherModeratorModeDisabled,
-        TeacherWithOldReceiverModeratorIsOff = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOff,
-        TeacherWithOldReceiverModeratorIsOn = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOn,
-        TeacherInLobbyNotSupportedYet = corvane::client::Connection::TeacherInLobbyNotSupportedYet,
-    };
-    Q_ENUM(SignalingError)
-};
 
 class Meeting : public QObject
 {

@@ -54,6 +54,25 @@ public:
         Closed = corvane::client::Connection::Closed,
     };
     Q_ENUM(Status)
+    enum SignalingError {
+        MeetingFull = corvane::client::Connection::MeetingFull,
+        BadPin = corvane::client::Connection::BadPin,
+        DuplicatedUId = corvane::client::Connection::DuplicatedUId,
+        LoginAsTeacherNotAllowed = corvane::client::Connection::LoginAsTeacherNotAllowed,
+        BadStateOfReceiver = corvane::client::Connection::BadStateOfReceiver,
+        InitializationFailed = corvane::client::Connection::InitializationFailed,
+        SocketError = corvane::client::Connection::SocketError,
+        BadMeetingId = corvane::client::Connection::BadMeetingId,
+        UnknownError = corvane::client::Connection::UnknownError,
+        LoginAsTeacherNotSupported = corvane::client::Connection::LoginAsTeacherNotSupported,
+        LoginAsTeacherModeratorModeEnabled = corvane::client::Connection::LoginAsTeacherModeratorModeEnabled,
+        JoinLobbyNotAvailable = corvane::client::Connection::JoinLobbyNotAvailable,
+        LoginAsTeacherModeratorModeDisabled = corvane::client::Connection::LoginAsTeacherModeratorModeDisabled,
+        TeacherWithOldReceiverModeratorIsOff = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOff,
+        TeacherWithOldReceiverModeratorIsOn = corvane::client::Connection::TeacherWithOldReceiverModeratorIsOn,
+        TeacherInLobbyNotSupportedYet = corvane::client::Connection::TeacherInLobbyNotSupportedYet,
+    };
+    Q_ENUM(SignalingError)
 };
 
 class MockSession : public QObject
