@@ -78,6 +78,7 @@ int main(int argc, char *argv[])
     // which can only be chosen before the first one exists.
     QQuickWindow::setDefaultAlphaBuffer(true);
     corvane::startup::initialiseProcess();
+    corvane::startup::useLocalMediaDevices();
     qDebug() << "Initializing engine";
 
     QQmlApplicationEngine engine;
