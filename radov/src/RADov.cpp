@@ -3,8 +3,10 @@
 
 #include "radov/src/Call.h"
 #include "radov/src/RADovPrivate.h"
+#include "radov/src/WebRTCCore.h"
 
 #include "rtc_base/logging.h"
+#include "rtc_base/network_constants.h"
 
 namespace radov {
 
@@ -171,6 +173,18 @@ bool RADov::isAdForward() const
 void RADov::setAdForward(bool forward)
 {
     d->setAdForward(forward);
+}
+
+bool RADov::loopbackNetwork() const
+{
+    return (WebRTCCore::instance()->networkIgnoreMask() & rtc::ADAPTER_TYPE_LOOPBACK) == 0;
+}
+
+void RADov::setLoopbackNetwork(bool allowed)
+{
+    const int mask = WebRTCCore::instance()->networkIgnoreMask();
+    WebRTCCore::instance()->setNetworkIgnoreMask(allowed ? mask & ~rtc::ADAPTER_TYPE_LOOPBACK
+                                                         : mask | rtc::ADAPTER_TYPE_LOOPBACK);
 }
 
 QUuid RADov::presenter() const

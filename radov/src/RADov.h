@@ -81,6 +81,10 @@ public:
 
     bool isAdForward() const;
     void setAdForward(bool forward);
+    // Whether calls may use the loopback interface (off by default: only a receiver on
+    // this machine is reached over it). Applies from the next initialize().
+    bool loopbackNetwork() const;
+    void setLoopbackNetwork(bool allowed);
     QUuid presenter() const;
     void setPresenter(const QUuid &id, VideoCapturer *capturer);
     void removePresenter();

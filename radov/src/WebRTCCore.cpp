@@ -269,6 +269,11 @@ void WebRTCCore::setNetworkIgnoreMask(int mask)
     m_networkIgnoreMask = mask;
 }
 
+int WebRTCCore::networkIgnoreMask() const
+{
+    return m_networkIgnoreMask;
+}
+
 // Status and the library objects
 
 WebRTCCore::Status WebRTCCore::status() const

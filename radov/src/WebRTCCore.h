@@ -96,6 +96,7 @@ public:
     void setAudioDeviceModuleFactory(AudioDeviceModuleFactory factory);
     void setNetworkManagerFactory(NetworkManagerFactory factory);
     void setNetworkIgnoreMask(int mask);
+    int networkIgnoreMask() const;
 
     // Settings: stored as they are, in any status; read where they take effect.
     webrtc::DesktopSize maxDesktopSize() const;

@@ -1,5 +1,6 @@
 #include "radov/src/AsyncWithTimeout.h"
 #include "radov/src/BasicPacketSocketFactoryWithProxy.h"
+#include "radov/src/RADov.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/ThreadNames.h"
@@ -15,6 +16,7 @@
 #include "modules/audio_device/include/audio_device.h"
 #include "rtc_base/event.h"
 #include "rtc_base/network.h"
+#include "rtc_base/network_constants.h"
 #include "rtc_base/thread.h"
 
 using radov::WebRTCCore;
@@ -178,6 +180,43 @@ private Q_SLOTS:
         QVERIFY(dynamic_cast<rtc::BasicNetworkManager *>(core->networkManager()));
         core->deinit();
         testsupport::useTestBackends();
+    }
+
+    // The library's own network manager lists the loopback interface: with that kind no
+    // longer ignored (the facade's loopback switch), calls gather 127.0.0.1, all that a
+    // network namespace of tests has.
+    void defaultManagerListsLoopback()
+    {
+        testsupport::restoreDefaultBackends();
+        radov::RADov::instance()->setLoopbackNetwork(true);
+        QCOMPARE(core->networkIgnoreMask(), 0);
+        QVERIFY(radov::RADov::instance()->loopbackNetwork());
+        QVERIFY(core->init());
+        rtc::NetworkManager *manager = core->networkManager();
+        rtc::Thread *network = core->networkThread();
+        radov::asyncWithTimeout(network, [manager] { manager->StartUpdating(); }, radov::kAsyncTimeoutMs);
+        const auto loopbackListed = [&] {
+            return radov::asyncWithTimeout(
+                network,
+                [manager] {
+                    for (const rtc::Network *listed : manager->GetNetworks()) {
+                        for (const rtc::InterfaceAddress &address : listed->GetIPs()) {
+                            if (address.ToString() == "127.0.0.1")
+                                return listed->type() == rtc::ADAPTER_TYPE_LOOPBACK;
+                        }
+                    }
+                    return false;
+                },
+                false, radov::kAsyncTimeoutMs);
+        };
+        const bool listed = QTest::qWaitFor(loopbackListed, testsupport::kEventTimeoutMs);
+        radov::asyncWithTimeout(network, [manager] { manager->StopUpdating(); }, radov::kAsyncTimeoutMs);
+        core->deinit();
+        radov::RADov::instance()->setLoopbackNetwork(false);
+        QCOMPARE(core->networkIgnoreMask(), int(rtc::kDefaultNetworkIgnoreMask));
+        QVERIFY(!radov::RADov::instance()->loopbackNetwork());
+        testsupport::useTestBackends();
+        QVERIFY(listed);
     }
 
     void asyncWithoutThread()
