@@ -6,8 +6,10 @@
 #include "client/sessions/LocalAudio.h"
 #include "client/sessions/LocalCamera.h"
 #include "client/system/SystemManager.h"
+#include "radov/src/RADov.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QSharedMemory>
 
 #include <unistd.h>
@@ -54,6 +56,11 @@ QString apiPassPhrase()
     return fromEnvironment(kApiPassPhraseEnv, stored);
 }
 
+bool mediaLoopback()
+{
+    return qEnvironmentVariable(kMediaLoopbackEnv) == QLatin1String("1");
+}
+
 void setApplicationNames()
 {
     AppConfigurationManager *config = AppConfigurationManager::instance();
@@ -96,6 +103,10 @@ void initialiseProcess()
     // Language changes reach analytics from here on; the manager's first use also
     // configures the analytics library, whose events go to the data folder made above.
     LanguageAnalytics::install(client::AnalyticsManager::instance());
+    if (mediaLoopback()) {
+        qInfo() << "Calls may use the loopback interface";
+        radov::RADov::instance()->setLoopbackNetwork(true);
+    }
 }
 
 void useLocalMediaDevices()

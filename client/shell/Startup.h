@@ -11,6 +11,8 @@ inline constexpr char kLocalKeyEnv[] = "VELMORA_LOCAL_TLS_KEY";
 inline constexpr char kApiCertificateEnv[] = "VELMORA_API_CLIENT_CERT";
 inline constexpr char kApiKeyEnv[] = "VELMORA_API_CLIENT_KEY";
 inline constexpr char kApiPassPhraseEnv[] = "VELMORA_API_KEY_PASSPHRASE";
+// "1" lets calls use the loopback interface (tests, a receiver on the same machine).
+inline constexpr char kMediaLoopbackEnv[] = "VELMORA_MEDIA_LOOPBACK";
 // Machine settings store key of the API key's pass phrase.
 inline constexpr char kApiPassPhraseSetting[] = "api/passphrase";
 
@@ -22,6 +24,9 @@ QPair<QString, QString> apiClientFiles();
 // The API key's pass phrase: the environment's, else the machine store's, else the
 // built-in one. Needs the store to be loaded.
 QString apiPassPhrase();
+
+// Whether the environment lets calls use the loopback interface.
+bool mediaLoopback();
 
 // Application and organisation names from the build configuration. Writes nothing to
 // disk: the single-instance check follows it, before any file of the run is touched.
@@ -38,8 +43,8 @@ QString alreadyRunningText(const QString &applicationName);
 
 // The start-up steps after the single-instance check: the process globals and logging,
 // the local TLS pair, the machine settings store, the API client certificate, the
-// application version, the log header, and the analytics manager as the translations'
-// LanguageAnalytics.
+// application version, the log header, the analytics manager as the translations'
+// LanguageAnalytics, and the calls' use of the loopback interface.
 void initialiseProcess();
 
 // Hands the system manager the sessions layer's camera and audio objects, whose device

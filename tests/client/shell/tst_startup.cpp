@@ -7,6 +7,7 @@
 #include "client/system/SystemManager.h"
 #include "radov/src/RADov.h"
 #include "platform/foundation/Bundle.h"
+#include "radov/src/RADov.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Openssl.h"
@@ -57,6 +58,8 @@ int scenarioStart(const QStringList &arguments)
     report("languageAnalytics", corvane::LanguageAnalytics::instance() == corvane::client::AnalyticsManager::instance()
                                     ? QStringLiteral("analytics manager")
                                     : QStringLiteral("other"));
+    report("loopbackNetwork", radov::RADov::instance()->loopbackNetwork() ? QStringLiteral("allowed")
+                                                                          : QStringLiteral("ignored"));
     return 0;
 }
 
@@ -91,7 +94,7 @@ ChildRun runStart(const QString &home, const QString &resources, const QStringLi
     testsupport::ChildOptions options;
     for (const char *name : {corvane::startup::kLocalCertificateEnv, corvane::startup::kLocalKeyEnv,
                              corvane::startup::kApiCertificateEnv, corvane::startup::kApiKeyEnv,
-                             corvane::startup::kApiPassPhraseEnv})
+                             corvane::startup::kApiPassPhraseEnv, corvane::startup::kMediaLoopbackEnv})
         options.environment.insert(QString::fromLatin1(name), QString());
     options.environment.insert(environmentSettings);
     const testsupport::ChildRun child =
@@ -279,6 +282,28 @@ private Q_SLOTS:
         const ChildRun run = runStart(home.path(), m_resources.path(), {}, environment);
         QVERIFY2(run.exitCode == 0, qPrintable(run.err));
         QCOMPARE(run.results.value(QStringLiteral("apiKey")), apiKey);
+    }
+
+    // Calls leave the loopback interface out unless the environment says exactly "1".
+    void mediaLoopback_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("loopbackNetwork");
+        QTest::newRow("unset") << QString() << "ignored";
+        QTest::newRow("1") << "1" << "allowed";
+        QTest::newRow("0") << "0" << "ignored";
+        QTest::newRow("true") << "true" << "ignored";
+    }
+
+    void mediaLoopback()
+    {
+        QFETCH(QString, value);
+        QFETCH(QString, loopbackNetwork);
+        QTemporaryDir home;
+        const ChildRun run = runStart(home.path(), m_resources.path(), {},
+                                      {{QString::fromLatin1(corvane::startup::kMediaLoopbackEnv), value}});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.results.value(QStringLiteral("loopbackNetwork")), loopbackNetwork);
     }
 };
 
