@@ -114,6 +114,8 @@ bool HttpsStubServer::start(const Options &options, int timeoutMs)
         arguments << QStringLiteral("--hang");
     if (options.port != 0)
         arguments << QStringLiteral("--port") << QString::number(options.port);
+    m_address = options.address.isEmpty() ? QStringLiteral("127.0.0.1") : options.address;
+    arguments << QStringLiteral("--address") << m_address;
     for (auto it = options.redirects.cbegin(); it != options.redirects.cend(); ++it)
         arguments << QStringLiteral("--redirect") << it.key() + QLatin1Char('=') + it.value();
 
@@ -137,8 +139,9 @@ void HttpsStubServer::stop()
 
 QString HttpsStubServer::url(const QString &path) const
 {
-    return QStringLiteral("%1://127.0.0.1:%2%3")
+    return QStringLiteral("%1://%2:%3%4")
         .arg(m_plainHttp ? QStringLiteral("http") : QStringLiteral("https"))
+        .arg(m_address)
         .arg(m_port)
         .arg(path);
 }

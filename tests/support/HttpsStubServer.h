@@ -13,8 +13,8 @@
 
 namespace testsupport {
 
-// The stub HTTP(S) server of tests/support/https_stub.py for one test: 127.0.0.1, a port
-// of its own, the test CA's server certificate (or plain HTTP). It records every request
+// The stub HTTP(S) server of tests/support/https_stub.py for one test: 127.0.0.1 (or an
+// address of its own), a port of its own, the test CA's server certificate (or plain HTTP). It records every request
 // with its body. Routes answer chosen methods and paths with answers in turn; every other
 // request gets the default answer. Stopped on destruction.
 class HttpsStubServer
@@ -67,6 +67,8 @@ public:
         bool plainHttp = false;
         // The port to listen on; 0: one of the system's choosing.
         quint16 port = 0;
+        // The loopback address to listen on; empty: 127.0.0.1.
+        QString address = {};
     };
 
     struct Request
@@ -96,7 +98,7 @@ public:
     void stop();
 
     quint16 port() const { return m_port; }
-    // https://127.0.0.1:<port><path> (http:// with plainHttp)
+    // https://<address>:<port><path> (http:// with plainHttp)
     QString url(const QString &path) const;
 
     // Answers every request held now (hang); returns how many, -1 when the server does
@@ -119,6 +121,7 @@ private:
     QByteArray command(const QByteArray &line, const QByteArray &reply, int timeoutMs);
 
     quint16 m_port = 0;
+    QString m_address;
     bool m_plainHttp = false;
     QList<Request> m_requests;
     // The last confirmation of a command.

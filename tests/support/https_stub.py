@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""A stub HTTP(S) server for REST client tests, on 127.0.0.1.
+"""A stub HTTP(S) server for REST client tests, on 127.0.0.1 (or --address).
 
 Requests that match no route get the default answer, chosen on the command line:
   --status N     HTTP status (default 200); 204 and 304 carry no body
@@ -219,6 +219,7 @@ def read_commands(routes):
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument("--address", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--cert")
     parser.add_argument("--key")
@@ -234,7 +235,7 @@ def main():
     redirects = dict(item.split("=", 1) for item in options.redirect)
     routes = Routes()
 
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", options.port), make_handler(options, redirects, routes))
+    server = http.server.ThreadingHTTPServer((options.address, options.port), make_handler(options, redirects, routes))
     server.daemon_threads = True
     if not options.plain:
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
