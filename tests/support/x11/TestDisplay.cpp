@@ -156,6 +156,14 @@ QList<unsigned long> TestDisplay::mappedWindowsOf(qint64 pid)
     return found;
 }
 
+void TestDisplay::setRootProperty(const QString &name, const QByteArray &value)
+{
+    XChangeProperty(m_display, DefaultRootWindow(m_display), XInternAtom(m_display, name.toLatin1().constData(), False),
+                    XA_STRING, 8, PropModeReplace, reinterpret_cast<const unsigned char *>(value.constData()),
+                    int(value.size()));
+    XSync(m_display, False);
+}
+
 void TestDisplay::requestClose(unsigned long window)
 {
     XEvent event = {};

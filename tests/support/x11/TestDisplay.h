@@ -56,6 +56,9 @@ public:
 
     void sync();
 
+    // Sets a text property (type STRING) of the root window.
+    void setRootProperty(const QString &name, const QByteArray &value);
+
     // The mapped top-level windows (children of the root) whose _NET_WM_PID is pid.
     QList<unsigned long> mappedWindowsOf(qint64 pid);
     // Asks the window's client to close it, as a window manager's close button does
