@@ -1,5 +1,13 @@
+#include "radov/src/RADov.h"
+#include "tests/client/shell/UpdateTestEnvironment.h"
+#include "tests/support/HttpsStubServer.h"
+#include "tests/support/ProgramSandbox.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Waits.h"
+#include "tests/support/receiver/ScriptedReceiver.h"
+#include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "tests/support/x11/AccessibilityBus.h"
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QDeadlineTimer>
@@ -20,12 +28,21 @@
 // The program itself, started the way a user starts it, under the test's X server:
 // each run has a build configuration of its own (an "assets" folder beside a link to
 // the executable) and all runs share a private home, data folder and temporary folder.
+// A user's runs are read from the screen as a screen reader reads them (the controls'
+// test locators on the accessibility bus) and driven with xdotool. Those that reach
+// services run in a sandbox of their own, where the compiled-in update host is the
+// stub server at 127.0.0.46:443 and the test CA vouches for it; the room's receiver
+// listens at 127.0.0.46:8443 (no other test program uses that address).
 
 namespace {
 
 // A whole program start (web engine, sanitizers) counts as two events.
 constexpr int kLongWait = 2 * testsupport::kEventTimeoutMs;
 const QString kOrganization = QStringLiteral("Velmora Tests");
+const QHostAddress kServicesAddress(QStringLiteral("127.0.0.46"));
+const QString kUpdateHost = QStringLiteral("updates.velmora.example");
+const QByteArray kInfoPathStart = "/api/velmora/rest/pub/releases/generic/";
+const QString kNewVersion = QStringLiteral("1.3.0");
 
 // A copy of the program whose configuration names it appName.
 class Install
@@ -66,6 +83,7 @@ class TestProgram : public QObject
 private:
     QTemporaryDir m_home;
     std::unique_ptr<testsupport::TestDisplay> m_display;
+    std::unique_ptr<testsupport::AccessibilityBus> m_bus;
     QList<QProcess *> m_running;
     QStringList m_appNames;
 
@@ -81,7 +99,8 @@ private:
                                + QStringLiteral("/log"));
     }
 
-    QProcess *start(const Install &install, const QProcessEnvironment &extra = {})
+    QProcess *start(const Install &install, const QProcessEnvironment &extra = {},
+                    const testsupport::ProgramSandbox *sandbox = nullptr)
     {
         auto *process = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -89,12 +108,21 @@ private:
         // the program cannot free (the offscreen screen, Mesa's driver caches).
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
                            QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1"));
+        // Qt programs read the accessibility bus's name from the display only once they
+        // have a session bus.
+        if (m_bus)
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_bus->address());
         for (const QString &name : extra.keys())
             environment.insert(name, extra.value(name));
         process->setProcessEnvironment(environment);
         // The log's console copy is not read.
         process->setStandardOutputFile(QProcess::nullDevice());
-        process->setProgram(install.executable());
+        if (sandbox) {
+            process->setProgram(sandbox->program());
+            process->setArguments(sandbox->arguments(install.executable()));
+        } else {
+            process->setProgram(install.executable());
+        }
         process->start();
         process->waitForStarted(kLongWait);
         m_running << process;
@@ -145,6 +173,61 @@ private:
         return !ids.isEmpty();
     }
 
+    static bool xdotool(const QStringList &arguments)
+    {
+        QProcess process;
+        process.start(QStringLiteral("xdotool"), arguments);
+        return process.waitForFinished(kLongWait) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
+    }
+
+    // The accessibility bus, started before the first program that is read through it.
+    testsupport::AccessibilityBus *bus()
+    {
+        if (!m_bus) {
+            m_bus = std::make_unique<testsupport::AccessibilityBus>();
+            if (!m_bus->start(*m_display))
+                qWarning("the accessibility bus did not start");
+        }
+        return m_bus.get();
+    }
+
+    // Whether the process shows (or, with shown false, no longer shows) a control of
+    // that locator within the long wait; the names shown are logged when not.
+    bool awaitLocator(QProcess *process, const QString &locator, bool shown = true)
+    {
+        const bool reached = QTest::qWaitFor(
+            [&] {
+                return process->state() == QProcess::Running
+                    && bus()->find(process->processId(), locator).has_value() == shown;
+            },
+            kLongWait);
+        if (!reached)
+            qWarning("%s %s; shown: %s", qPrintable(locator), shown ? "not shown" : "still shown",
+                     qPrintable(bus()->visibleNames(process->processId()).join(QLatin1String(", "))));
+        return reached;
+    }
+
+    // The full name of the shown control of that locator; empty when none is shown.
+    QString shownName(QProcess *process, const QString &locator)
+    {
+        const auto object = bus()->find(process->processId(), locator);
+        return object ? object->name : QString();
+    }
+
+    // A click in the middle of the shown control of that locator.
+    bool click(QProcess *process, const QString &locator)
+    {
+        const auto object = bus()->find(process->processId(), locator);
+        const QRect box = object ? bus()->extents(*object) : QRect();
+        if (box.isEmpty()) {
+            qWarning("no %s to click", qPrintable(locator));
+            return false;
+        }
+        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(box.center().x()),
+                        QString::number(box.center().y()), QStringLiteral("click"), QStringLiteral("1")});
+    }
+
     void stop(QProcess *process)
     {
         if (process->state() == QProcess::Running) {
@@ -167,6 +250,15 @@ private Q_SLOTS:
         qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
         m_display = std::make_unique<testsupport::TestDisplay>();
         QVERIFY(m_display->isOpen());
+        // The receiver's end of the call.
+        testsupport::useTestBackends();
+        radov::RADov::instance()->initialize();
+    }
+
+    void cleanupTestCase()
+    {
+        radov::RADov::instance()->deinititialize();
+        testsupport::restoreDefaultBackends();
     }
 
     void cleanup()
@@ -282,6 +374,135 @@ private Q_SLOTS:
         QVERIFY(process->waitForFinished(kLongWait));
         QCOMPARE(process->exitStatus(), QProcess::NormalExit);
         QCOMPARE(process->exitCode(), 0);
+    }
+
+    // A release announced after the start: the join screen gives way to the update
+    // panel with the announcement; "Download update" fetches the package, checks it and
+    // hands it to the installer (a stand-in for xdg-open on the PATH), and the window is
+    // back on the join screen, where closing quits with status 0.
+    void update()
+    {
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("U")));
+        QVERIFY(install.isValid());
+        const QByteArray package = updatetest::package('p');
+        const QJsonObject release =
+            updatetest::announcement(kNewVersion, 130, QStringLiteral("https://") + kUpdateHost + QStringLiteral("/package"),
+                                     package);
+        testsupport::HttpsStubServer server;
+        // The announcement waits until the join screen is seen.
+        QVERIFY(server.start({.status = 404,
+                              .routes = {{.method = "GET", .path = kInfoPathStart,
+                                          .answers = {{.body = updatetest::json(release), .hang = true},
+                                                      {.status = 204}},
+                                          .prefix = true},
+                                         {.method = "GET", .path = "/package",
+                                          .answers = {{.body = package, .contentType = "application/octet-stream"}}}},
+                              .port = 443,
+                              .address = kServicesAddress.toString()}));
+        testsupport::ProgramSandbox sandbox;
+        QVERIFY(sandbox.prepare({{kUpdateHost, kServicesAddress}}));
+        // The installer records the file it was given.
+        QTemporaryDir bin;
+        const QString installer = bin.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(testsupport::writeFile(installer, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n"));
+        QVERIFY(QFile::setPermissions(installer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), bin.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"));
+
+        bus();
+        QProcess *process = start(install, environment, &sandbox);
+        const unsigned long window = windowOf(process);
+        QVERIFY(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        QVERIFY(!bus()->find(process->processId(), QStringLiteral("txtUpdateNewVersionTitleTxt")));
+
+        QVERIFY(server.waitForRequests(1));
+        QVERIFY(server.requests().constFirst().path.startsWith(kInfoPathStart));
+        QCOMPARE(server.release(), 1);
+        QVERIFY(awaitLocator(process, QStringLiteral("txtUpdateNewVersionTitleTxt")));
+        QCOMPARE(shownName(process, QStringLiteral("txtUpdateNewVersionTitleTxt")),
+                 QStringLiteral("txtUpdateNewVersionTitleTxt|A new version is available"));
+        const QString line = QStringLiteral("%1 %2 (Production alpha) is now available - you have 1.2.3.45 "
+                                            "(Production alpha) installed.")
+                                 .arg(install.appName(), kNewVersion);
+        QCOMPARE(shownName(process, QStringLiteral("txtUpdateNewVersionDetailTxt")),
+                 QStringLiteral("txtUpdateNewVersionDetailTxt|") + line
+                     + QStringLiteral("\nWould you like to download it now?\n\nThis should only take a minute..."));
+        QVERIFY(!bus()->find(process->processId(), QStringLiteral("btnConnect")));
+
+        QVERIFY(click(process, QStringLiteral("btnUpdateDownload")));
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::readFile(installer + QStringLiteral(".args")).endsWith('\n'), kLongWait);
+        const QString packageFile = QString::fromUtf8(testsupport::readFile(installer + QStringLiteral(".args"))).trimmed();
+        QCOMPARE(QFileInfo(packageFile).absolutePath(), updatetest::downloadsFolder(m_home.path()));
+        QCOMPARE(testsupport::readFile(packageFile), package);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        QVERIFY(!bus()->find(process->processId(), QStringLiteral("txtUpdateNewVersionTitleTxt")));
+
+        m_display->requestClose(window);
+        QVERIFY(process->waitForFinished(kLongWait));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+    }
+
+    // A user joins the room's receiver by its local meeting id: typed into the form with
+    // a name, confirmed with the default streaming quality, the join reaches the meeting
+    // and the call connects over loopback. Closing
+    // the window then asks first: "Cancel" stays in the meeting, "Exit session" leaves
+    // it and quits with status 0.
+    void joinAndExit()
+    {
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("J")));
+        QVERIFY(install.isValid());
+        testsupport::ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kServicesAddress));
+        const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
+        QCOMPARE(meetingId, QStringLiteral("2130706478"));
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
+
+        bus();
+        QProcess *process = start(install, environment);
+        const unsigned long window = windowOf(process);
+        QVERIFY(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)}));
+        QVERIFY(click(process, QStringLiteral("txtFieldMeetingIdInput")));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), meetingId}));
+        QVERIFY(click(process, QStringLiteral("txtFieldNameInput")));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Ada")}));
+        QVERIFY(click(process, QStringLiteral("btnConnect")));
+        // A first join asks for the streaming quality; the default is taken.
+        QVERIFY(awaitLocator(process, QStringLiteral("btnQualityConfirm")));
+        QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
+
+        QVERIFY(receiver.waitForSubject(QStringLiteral("connect")));
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).constFirst().value(QStringLiteral("meetingId")).toString(),
+                 meetingId);
+        QVERIFY(receiver.waitForCall());
+        // The meeting screen, nobody presenting.
+        QVERIFY(awaitLocator(process, QStringLiteral("txtNoOnePresentingTitle")));
+        QVERIFY(!bus()->find(process->processId(), QStringLiteral("btnConnect")));
+
+        const QString exitTitle = QStringLiteral("txtMainModalTitleTxt|Exit ") + install.appName();
+        m_display->requestClose(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("txtMainModalTitleTxt")));
+        QCOMPARE(shownName(process, QStringLiteral("txtMainModalTitleTxt")), exitTitle);
+        QCOMPARE(shownName(process, QStringLiteral("btnMainModalDestructive")),
+                 QStringLiteral("btnMainModalDestructive|Exit session"));
+        QVERIFY(click(process, QStringLiteral("btnMainModalNegative")));
+        QVERIFY(awaitLocator(process, QStringLiteral("txtMainModalTitleTxt"), false));
+        QVERIFY(bus()->find(process->processId(), QStringLiteral("txtNoOnePresentingTitle")));
+        QCOMPARE(process->state(), QProcess::Running);
+        QVERIFY(receiver.call()->connected());
+        QVERIFY(receiver.messages(QStringLiteral("disconnect")).isEmpty());
+
+        m_display->requestClose(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnMainModalDestructive")));
+        QVERIFY(click(process, QStringLiteral("btnMainModalDestructive")));
+        QVERIFY(process->waitForFinished(kLongWait));
+        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
     }
 
     // A root document that does not load ends the program with -1 before any window.
