@@ -228,6 +228,17 @@ private:
                         QString::number(box.center().y()), QStringLiteral("click"), QStringLiteral("1")});
     }
 
+    // Whether the process ends normally with status 0 within the long wait.
+    static bool quitsWithZero(QProcess *process)
+    {
+        if (!process->waitForFinished(kLongWait) || process->exitStatus() != QProcess::NormalExit
+            || process->exitCode() != 0) {
+            qWarning("the program did not quit with status 0 (exit code %d)", process->exitCode());
+            return false;
+        }
+        return true;
+    }
+
     void stop(QProcess *process)
     {
         if (process->state() == QProcess::Running) {
@@ -348,9 +359,7 @@ private Q_SLOTS:
         QVERIFY(secondWindow);
 
         m_display->requestClose(secondWindow);
-        QVERIFY(second->waitForFinished(kLongWait));
-        QCOMPARE(second->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(second->exitCode(), 0);
+        QVERIFY(quitsWithZero(second));
         QCOMPARE(first->state(), QProcess::Running);
     }
 
@@ -371,9 +380,7 @@ private Q_SLOTS:
                  qPrintable(geometry));
 
         m_display->requestClose(window);
-        QVERIFY(process->waitForFinished(kLongWait));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(quitsWithZero(process));
     }
 
     // A release announced after the start: the join screen gives way to the update
@@ -439,16 +446,13 @@ private Q_SLOTS:
         QVERIFY(!bus()->find(process->processId(), QStringLiteral("txtUpdateNewVersionTitleTxt")));
 
         m_display->requestClose(window);
-        QVERIFY(process->waitForFinished(kLongWait));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(quitsWithZero(process));
     }
 
     // A user joins the room's receiver by its local meeting id: typed into the form with
     // a name, confirmed with the default streaming quality, the join reaches the meeting
-    // and the call connects over loopback. Closing
-    // the window then asks first: "Cancel" stays in the meeting, "Exit session" leaves
-    // it and quits with status 0.
+    // and the call connects over loopback. Closing the window then asks first: "Cancel"
+    // stays in the meeting, "Exit session" leaves it and quits with status 0.
     void joinAndExit()
     {
         const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("J")));
@@ -499,9 +503,7 @@ private Q_SLOTS:
         m_display->requestClose(window);
         QVERIFY(awaitLocator(process, QStringLiteral("btnMainModalDestructive")));
         QVERIFY(click(process, QStringLiteral("btnMainModalDestructive")));
-        QVERIFY(process->waitForFinished(kLongWait));
-        QCOMPARE(process->exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process->exitCode(), 0);
+        QVERIFY(quitsWithZero(process));
         QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
     }
 
