@@ -15,6 +15,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QSharedMemory>
 #include <QTemporaryDir>
@@ -480,8 +482,11 @@ private Q_SLOTS:
         QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
 
         QVERIFY(receiver.waitForSubject(QStringLiteral("connect")));
-        QCOMPARE(receiver.messages(QStringLiteral("connect")).constFirst().value(QStringLiteral("meetingId")).toString(),
-                 meetingId);
+        const QJsonObject connect = receiver.messages(QStringLiteral("connect")).constFirst();
+        QCOMPARE(connect.value(QStringLiteral("meetingId")).toString(), meetingId);
+        // The typed name, wherever the message carries it.
+        QVERIFY2(QJsonDocument(connect).toJson(QJsonDocument::Compact).contains("\"Ada\""),
+                 QJsonDocument(connect).toJson().constData());
         QVERIFY(receiver.waitForCall());
         // The meeting screen, nobody presenting.
         QVERIFY(awaitLocator(process, QStringLiteral("txtNoOnePresentingTitle")));
