@@ -124,6 +124,17 @@ void Receiver::loseLink()
     Q_EMIT messenger()->reconnectingFromWebSocket();
 }
 
+void Receiver::restoreLink()
+{
+    Q_EMIT messenger()->connectedToWebSocket();
+}
+
+void Receiver::addRemoteSource(const QString &id)
+{
+    if (Session *session = connection()->session())
+        Q_EMIT session->sourceAdded(id);
+}
+
 void Receiver::startJoin(const QString &meetingId)
 {
     connection()->connectWithID(meetingId);
