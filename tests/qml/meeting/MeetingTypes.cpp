@@ -50,7 +50,6 @@ bool scriptedClient()
         QStringLiteral("test_attendees.qml"),
         QStringLiteral("test_meetingpanels.qml"),
         QStringLiteral("test_presenting.qml"),
-        QStringLiteral("test_remotecontrol.qml"),
         QStringLiteral("test_sharingtoolbar.qml"),
     };
     return suites.contains(suiteFile());
