@@ -135,6 +135,12 @@ void Receiver::addRemoteSource(const QString &id)
         Q_EMIT session->sourceAdded(id);
 }
 
+void Receiver::reportStats(const QString &kind, const QString &report)
+{
+    if (auto *session = qobject_cast<corvane::WebRTCSession *>(connection()->session()))
+        Q_EMIT session->localReportCompleted(kind, report);
+}
+
 void Receiver::startJoin(const QString &meetingId)
 {
     connection()->connectWithID(meetingId);

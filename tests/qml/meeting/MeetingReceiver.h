@@ -67,6 +67,8 @@ public:
     // The local session's call brings a remote video source (the receiver's screen while
     // it is being controlled).
     Q_INVOKABLE void addRemoteSource(const QString &id);
+    // The local session's call reports its statistics of one kind ("screen", "camera", ...).
+    Q_INVOKABLE void reportStats(const QString &kind, const QString &report);
     // The connection's status through its setter (a Connection::Status).
     Q_INVOKABLE void setConnectionStatus(int status);
 
