@@ -194,6 +194,9 @@ void Globals::initLogger()
     root->addAppender(console);
 
     qInstallMessageHandler(routeQtMessage);
+    // Statics that log while they go (the camera) outlive the logger's own statics: from
+    // the application's end on, messages go to Qt's default output.
+    qAddPostRoutine([] { qInstallMessageHandler(nullptr); });
 }
 
 QDir Globals::dataFolder() const

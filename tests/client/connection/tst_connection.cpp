@@ -17,6 +17,7 @@
 #include "client/sessions/control/RemoteControlController.h"
 #include "client/shell/Client.h"
 #include "tests/client/analytics/StoredEvents.h"
+#include "tests/client/connection/MeetingMessages.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/Waits.h"
@@ -41,46 +42,14 @@ using corvane::client::Limitations;
 using corvane::client::Meeting;
 using testsupport::MessageLog;
 using testsupport::RecordingMessenger;
+using namespace meetingmessages;
 
 
 namespace {
 
 const QString kWebSocketMeeting = QStringLiteral("0123456789");
-const QString kReceiver = QStringLiteral("admin-receiver");
 const QString kLobbyReceiver = QStringLiteral("rx@meetings.example/lobby");
 const QString kToken = QStringLiteral("token-of-a-teacher");
-
-QJsonObject subscription(const QString &state)
-{
-    return {{"subject", "local-subscription"}, {"localSubscription", QJsonObject{{"state", state}}}};
-}
-
-QJsonObject connectedAnswer(const QJsonArray &nodes = {})
-{
-    return {{"subject", "connected_to_velmora"},
-            {"meeting-unique-id", "mu-1"},
-            {"lobbyMode", false},
-            {"moderatorMode", false},
-            {"body", QJsonObject{{"nodes", nodes}}}};
-}
-
-QJsonObject receiverNode()
-{
-    return {{"uid", kReceiver}, {"name", "Room"}, {"deviceType", "desktop"}, {"receiver", true}};
-}
-
-QJsonObject participantNode(const QString &uid, bool presenting)
-{
-    return {{"uid", uid}, {"name", uid}, {"deviceType", "desktop"}, {"deviceOS", "linux"}, {"activeDisplay", presenting}};
-}
-
-// A call factory that makes no call: the tests play the session's states.
-void withoutCall(Session *session)
-{
-    auto *webrtc = qobject_cast<WebRTCSession *>(session);
-    QVERIFY(webrtc);
-    webrtc->setCallHooks({[](const QUuid &) { return QSharedPointer<radov::Call>(); }, {}});
-}
 
 QStringList statusNames(const QList<Connection::Status> &statuses)
 {
@@ -146,8 +115,7 @@ class TestConnection : public QObject
         m_messenger->receive(subscription(QStringLiteral("ok")));
         if (!c->session())
             return false;
-        withoutCall(c->session());
-        return true;
+        return withoutCall(c->session());
     }
 
     // Subscribed, confirmed by the receiver, and the local session's call connected.

@@ -3,6 +3,8 @@
 
 #include "tests/qml/meeting/MeetingTypes.h"
 
+#include "tests/qml/meeting/MeetingReceiver.h"
+
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/config/ThemeManager.h"
 #include "client/screen/Utils.h"
@@ -33,17 +35,35 @@ QUrl testFile(const char *name)
     return QUrl::fromLocalFile(QStringLiteral(QUICK_TEST_SOURCE_DIR "/") + QLatin1String(name));
 }
 
-// The suites whose views read flags that the real States derives from a signed-in
-// teacher and a full meeting connection drive them through a States whose flags the tests
-// set; the others run over the real States.
-bool scriptedStates()
+QString suiteFile()
 {
-    static const QStringList suites{QStringLiteral("test_joinform.qml"), QStringLiteral("test_meetingpanels.qml"),
-                                    QStringLiteral("test_attendees.qml"), QStringLiteral("test_presenting.qml")};
     const QStringList arguments = QCoreApplication::arguments();
     const int input = arguments.indexOf(QStringLiteral("-input"));
-    return input >= 0 && input + 1 < arguments.size()
-           && suites.contains(QFileInfo(arguments.at(input + 1)).fileName());
+    return input >= 0 && input + 1 < arguments.size() ? QFileInfo(arguments.at(input + 1)).fileName() : QString();
+}
+
+// The suites that still drive the documents through the scripted client
+// (MeetingClient.qml); the others run over the real Client and States.
+bool scriptedClient()
+{
+    static const QStringList suites{
+        QStringLiteral("test_attendees.qml"),
+        QStringLiteral("test_meetingpanels.qml"),
+        QStringLiteral("test_presenting.qml"),
+        QStringLiteral("test_remotecontrol.qml"),
+        QStringLiteral("test_sharingtoolbar.qml"),
+    };
+    return suites.contains(suiteFile());
+}
+
+// Among those, the ones whose views read flags that the real States derives from a
+// signed-in teacher and a full meeting connection drive them through a States whose
+// flags the tests set.
+bool scriptedStates()
+{
+    static const QStringList suites{QStringLiteral("test_attendees.qml"), QStringLiteral("test_meetingpanels.qml"),
+                                    QStringLiteral("test_presenting.qml")};
+    return suites.contains(suiteFile());
 }
 
 class StatesInterceptor : public QQmlAbstractUrlInterceptor
@@ -87,10 +107,17 @@ void TestTools::keyClick(QObject *window, int key, int modifiers)
 
 void Setup::applicationAvailable()
 {
-    // The whiteboard writes its settings and its dump folder under the home.
+    // The whiteboard writes its settings and its dump folder under the home; the Client
+    // its settings and data.
     static testsupport::PrivateHome home;
     testsupport::QmlTestHelper::instance()->useTheme(QStringLiteral("shipped"));
     corvane::qml::initResources();
+    qmlRegisterSingletonType<TestTools>("MeetingTest", 1, 0, "TestTools",
+                                        [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestTools(); });
+    if (!scriptedClient()) {
+        setUpRealClient();
+        return;
+    }
     qmlRegisterSingletonType<corvane::theme::ThemeManager>("Corvane", 1, 0, "ThemeManager",
                                                           &corvane::theme::ThemeManager::instanceOfThemeManager);
     qmlRegisterSingletonType(testFile("MeetingClient.qml"), "Corvane", 1, 0, "Client");
@@ -101,8 +128,6 @@ void Setup::applicationAvailable()
     enumerations<RemoteControlManager>("RemoteControlManager");
     enumerations<Media>("Media");
     enumerations<DiscoveryManager>("DiscoveryManager");
-    qmlRegisterSingletonType<TestTools>("MeetingTest", 1, 0, "TestTools",
-                                        [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestTools(); });
     avcore::registerQmlTypes();
     corvane::registerWhiteboardQmlTypes();
     qmlRegisterSingletonType<corvane::Utils>("Screen", 1, 0, "Utils", [](QQmlEngine *, QJSEngine *) -> QObject * {

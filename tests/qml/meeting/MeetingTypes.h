@@ -128,9 +128,12 @@ public:
     Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers);
 };
 
-// Registers the scripted "Client" and "Analytics" (MeetingClient.qml, MockAnalytics.qml),
-// the enumerations above, the theme, "Utils", the whiteboard and video items; has the
-// engine load TestStates.qml in place of the interface's States.
+// The suites' set-up. Most run over the real Client (setUpRealClient(): the program's
+// registrations, the recording messenger playing the receiver); those listed in
+// MeetingTypes.cpp still run over the scripted "Client" and "Analytics"
+// (MeetingClient.qml, MockAnalytics.qml) with the enumerations above, the theme,
+// "Utils", the whiteboard and video items, some of them with TestStates.qml in place of
+// the interface's States. "TestTools" of module "MeetingTest" serves both.
 class Setup : public QObject
 {
     Q_OBJECT

@@ -4,8 +4,8 @@ import Corvane 1.0
 import MeetingTest 1.0
 import "qrc:/qml"
 
-// The join form: validation, the join itself, and the answers to join errors,
-// broadcasts and discovery.
+// The join form over the real Client: validation, the join itself, and the answers to
+// join errors, broadcasts and discovery.
 Item {
     id: host
 
@@ -18,8 +18,6 @@ Item {
     MainModalDialog { id: mainModalDialog }
     FakeDialogs { id: streamingQualityDialog }
 
-    Component { id: connectionComponent; FakeConnection {} }
-
     MeetingCredentialsControls {
         id: form
         width: 600
@@ -30,21 +28,17 @@ Item {
         name: "JoinForm"
         when: windowShown
 
-        property var connection: null
+        readonly property var connection: Client.connection
         readonly property var idField: findChild(form, "txtFieldMeetingId")
         readonly property var nameField: findChild(form, "txtFieldName")
         readonly property var connectButton: findChild(form, "btnConnect")
 
         function init() {
-            connection = createTemporaryObject(connectionComponent, host)
-            Client.connection = connection
-            Client.calls = []
             Client.settings.askResolution = false
-            Client.discoveryManager.resumed = 0
-            Client.discoveryManager.state = DiscoveryManager.Idle
+            Client.discoveryManager.resume()
             streamingQualityDialog.calls = []
-            States.reset()
-            States.state = States.joinState
+            compare(States.state, States.joinState)
+            States.activeView = States.sessionView
             idField.text = ""
             idField.resetError()
             nameField.resetError()
@@ -53,12 +47,29 @@ Item {
 
         function cleanup() {
             mainModalDialog.close()
-            Client.connection = null
+            verify(Receiver.leave())
+            Receiver.signOut()
         }
 
         function fill(meetingId, name) {
             idField.text = meetingId
             nameField.text = name
+        }
+
+        // Waits for the join the form started to reach the connection.
+        function waitForJoin(meetingId) {
+            tryCompare(connection, "status", Connection.Connecting, TestTools.eventTimeoutMs)
+            compare(connection.meeting.id, meetingId)
+        }
+
+        // The meetings whose joins were started before now: a join of our own, started
+        // last, comes through once those did.
+        function joinsStarted() {
+            Client.startConnectionProcess("Probe", "135790")
+            waitForJoin("135790")
+            const started = Receiver.checkedMeetings()
+            compare(started[started.length - 1], "135790")
+            return started.slice(0, started.length - 1)
         }
 
         function test_invalidFields_data() {
@@ -73,15 +84,18 @@ Item {
         }
 
         function test_invalidFields(data) {
+            // A receiver picked from the discovered list waits for the join procedure: a
+            // refused join resumes the discovery.
+            Client.discoveryManager.selectReceiver("m-3", "")
+            compare(Client.discoveryManager.state, DiscoveryManager.Validating)
             fill(data.id, data.name)
             mouseClick(connectButton)
             compare(idField.errorMode, data.idError)
             compare(nameField.errorMode, data.nameError)
-            compare(Client.calls, [])
-            compare(Client.discoveryManager.resumed, 1)
+            compare(Client.discoveryManager.state, DiscoveryManager.Idle)
             verify(!form.busy)
+            compare(joinsStarted(), [])
         }
-
         function test_join_data() {
             return [
                 {tag: "six digits", id: "123456", name: "Alex"},
@@ -93,22 +107,24 @@ Item {
             States.activeView = States.attendeesView
             fill(data.id, data.name)
             mouseClick(connectButton)
-            compare(Client.calls, ["startConnectionProcess " + data.name + " " + data.id])
             compare(States.activeView, States.sessionView)
             verify(form.busy)
             verify(!idField.enabled && !nameField.enabled)
             compare(Client.settings.name, data.name)
-            compare(Client.discoveryManager.resumed, 0)
+            compare(Client.discoveryManager.state, DiscoveryManager.Idle)
+            waitForJoin(data.id)
+            compare(Receiver.checkedMeetings(), [data.id])
         }
 
         function test_askResolutionHandsTheJoinToTheQualityDialog() {
             Client.settings.askResolution = true
             fill("654321", "Sam")
             mouseClick(connectButton)
-            compare(Client.calls, [])
             compare(streamingQualityDialog.calls, ["open"])
             compare(streamingQualityDialog.meetingID, "654321")
             compare(streamingQualityDialog.attendeeName, "Sam")
+            form.busy = false
+            compare(joinsStarted(), [])
         }
 
         function test_notIdleDoesNothing_data() {
@@ -120,14 +136,23 @@ Item {
         }
 
         function test_notIdleDoesNothing(data) {
-            connection.status = data.status
+            if (data.status === Connection.Connecting) {
+                Receiver.startJoin("246802")
+            } else {
+                verify(Receiver.join("246802"))
+                // The call ends: the connection waits for it to close.
+                if (data.status === Connection.Disconnecting)
+                    Receiver.setSessionStatus(Session.SessionDisconnecting)
+            }
+            compare(connection.status, data.status)
             States.activeView = States.attendeesView
             fill("1234567", "")
             mouseClick(connectButton)
             verify(!idField.errorMode && !nameField.errorMode)
-            compare(Client.calls, [])
-            compare(Client.discoveryManager.resumed, 0)
             compare(States.activeView, States.attendeesView)
+            compare(connection.status, data.status)
+            compare(connection.meeting.id, "246802")
+            compare(Receiver.checkedMeetings(), [])
         }
 
         function test_returnJoins_data() {
@@ -138,9 +163,9 @@ Item {
             fill("123456", "Alex")
             findChild(form, data.field).forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(Client.calls, ["startConnectionProcess Alex 123456"])
+            waitForJoin("123456")
+            compare(Receiver.checkedMeetings(), ["123456"])
         }
-
         function test_connectionError_data() {
             const problem = ["Problem encountered", "We've encountered a problem with your previous action. Please try again or contact your system administrator for assistance."]
             return [
@@ -165,11 +190,15 @@ Item {
             ]
         }
 
+        // The receiver refuses the join with the error's code.
         function test_connectionError(data) {
             fill("123456", "Alex")
             mouseClick(connectButton)
             verify(form.busy)
-            connection.connectionError(data.code)
+            waitForJoin("123456")
+            Receiver.subscribe("ok")
+            verify(form.busy)
+            Receiver.send({subject: "connection-refused", body: {reason: data.code}})
             verify(!form.busy)
             if (data.idError) {
                 verify(idField.errorMode)
@@ -197,30 +226,43 @@ Item {
         function test_statusClearsBusy(data) {
             fill("123456", "Alex")
             mouseClick(connectButton)
-            connection.status = Connection.Reconnecting
-            connection.status = data.status
+            waitForJoin("123456")
+            Receiver.setConnectionStatus(Connection.Reconnecting)
+            Receiver.setConnectionStatus(data.status)
             compare(form.busy, data.busy)
         }
 
+        // The broadcast check finds the meeting's display broadcasting: the user views
+        // the broadcast or joins all the same.
         function test_broadcastQuestion() {
-            form.busy = true
-            Client.broadcastAvailable()
+            Receiver.setBroadcastAvailable(true)
+            fill("654321", "Alex")
+            mouseClick(connectButton)
             tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             compare(mainModalDialog.title, "Broadcasting Main Display")
             compare(findChild(mainModalDialog.contentItem, "btnMainModalPrimary").text, "View broadcast")
             compare(findChild(mainModalDialog.contentItem, "btnMainModalSecondary").text, "Join session")
+            compare(connection.status, Connection.Idle)
             mouseClick(findChild(mainModalDialog.contentItem, "btnMainModalSecondary"))
-            compare(Client.calls, ["connectWithID", "sendAnalyticPopupBtnJoinMeeting"])
             verify(form.busy)
+            waitForJoin("654321")
+            compare(Receiver.analyticsEvents(), ["popup-btn-join-meeting"])
+            compare(Receiver.openedUrls(), [])
 
-            Client.calls = []
-            Client.broadcastAvailable()
+            verify(Receiver.leave())
+            Receiver.setBroadcastAvailable(true)
+            mouseClick(connectButton)
             tryVerify(function () { return mainModalDialog.opened }, TestTools.eventTimeoutMs)
             mainModalDialog.acceptButton()
-            compare(Client.calls, ["startBroadcast"])
             verify(!form.busy)
+            compare(Receiver.analyticsEvents(), ["popup-btn-join-bcast-to-ppants"])
+            compare(Receiver.openedUrls().length, 1)
+            verify(Receiver.openedUrls()[0].endsWith("/654321"), Receiver.openedUrls()[0])
+            compare(connection.status, Connection.Idle)
         }
 
+        // The Client's signal, which the program raises where the system asks for local
+        // network access (not on Linux); the permission review does nothing here.
         function test_localNetworkPermission() {
             form.busy = true
             Client.localNetworkPermissionNotGranted()
@@ -230,20 +272,23 @@ Item {
                     ["Local network access is required",
                      "To connect, open settings and allow local network access for this app."])
             mainModalDialog.acceptButton()
-            compare(Client.calls, ["reviewPermissions"])
+            tryVerify(function () { return !mainModalDialog.opened }, TestTools.eventTimeoutMs)
         }
 
+        // A receiver picked from the discovered list: its meeting id replaces the typed
+        // one and the join starts once the discovery checked it.
         function test_discovery() {
+            Receiver.setInternet(true)
             idField.text = "999999"
-            Client.discoveryManager.state = DiscoveryManager.Validating
+            nameField.text = "Alex"
+            Client.discoveryManager.selectReceiver("m-7", "777777")
             compare(idField.text, "")
             verify(form.busy)
-            Client.discoveryManager.state = DiscoveryManager.Idle
+            tryCompare(idField, "text", "777777", TestTools.eventTimeoutMs)
+            waitForJoin("777777")
+            compare(Receiver.checkedMeetings(), ["777777"])
+            Client.discoveryManager.resume()
             verify(!form.busy)
-            nameField.text = "Alex"
-            Client.discoveryManager.receiverSelected("777777")
-            compare(idField.text, "777777")
-            compare(Client.calls, ["startConnectionProcess Alex 777777"])
         }
 
         function test_headingFollowsSignIn_data() {
@@ -254,7 +299,9 @@ Item {
         }
 
         function test_headingFollowsSignIn(data) {
-            States.teacherLogged = data.teacher
+            if (data.teacher)
+                Receiver.signIn()
+            compare(States.teacherLogged, data.teacher)
             compare(findChild(form, "txtCredentialsTitle").text, data.title)
             compare(findChild(form, "txtCredentialsSubtitle").text, data.subtitle)
         }

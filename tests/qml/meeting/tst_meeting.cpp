@@ -2,5 +2,6 @@
 
 #include <QtQuickTest>
 
-// Runs the tst_*.qml files of this folder: the meeting documents over a scripted client.
+// Runs one test_*.qml file of this folder (-input): the meeting documents over the real
+// Client, or for the suites not moved yet, over a scripted one.
 QUICK_TEST_MAIN_WITH_SETUP(qml_meeting, meetingtest::Setup)
