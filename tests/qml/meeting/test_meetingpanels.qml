@@ -131,6 +131,22 @@ Item {
             compare(connection.session.splitViewShareAudio, !!shareAudio)
         }
 
+        // The receiver's shared items: one of that type playing on the main display.
+        function playOnDisplay(type) {
+            Receiver.send({subject: "mediaList", mediaList: [{id: "video-7", type: type, status: Media.StatusPlaying,
+                                                              name: "Clip", owner: "Receiver", ownerId: "r", fileSize: 3}]})
+            tryVerify(function () { return !!meeting.activeMedia }, TestTools.eventTimeoutMs)
+            compare(meeting.activeMedia.id, "video-7")
+        }
+
+        // The local user plays the shared video on the main display, as the shared items'
+        // play button does.
+        function presentOwnVideo() {
+            playOnDisplay(Media.TypeVideo)
+            meeting.mediaList.playMediaItem("video-7")
+            verify(meeting.mediaList.presenting)
+        }
+
         // The meeting the row describes: teacher (an active one), lobby, moderator,
         // remote (the receiver allows remote control) and preview (the moderator approves
         // shared screens) modes, and the grid.
@@ -254,6 +270,24 @@ Item {
             compare(States.state, data.state)
         }
 
+        // The own item starts playing on the main display: the session view comes back,
+        // unless the user controls the main display.
+        function test_presentedMediaBringsTheSessionView_data() {
+            return [{tag: "no control", controlling: false, view: "SessionView"},
+                    {tag: "controlling", controlling: true, view: "SharedItemsView"}]
+        }
+
+        function test_presentedMediaBringsTheSessionView(data) {
+            joinAsActiveTeacher("", {remoteControlAllow: true})
+            if (data.controlling) {
+                connection.remoteControlController.begin()
+                verify(States.remoteControlControlling)
+            }
+            States.activeView = States.sharedItemsView
+            presentOwnVideo()
+            compare(States.activeView, data.view)
+        }
+
         function test_navigationItemsPickTheView() {
             joinAsActiveTeacher()
             mouseClick(child(leftPanel, "LeftPanelAttendees"))
@@ -283,7 +317,10 @@ Item {
                 {tag: "grid", presenter: "", grid: true, view: "pnlMeetingGrid"},
                 {tag: "presenter, active display", presenter: "ann", activeDisplay: true, view: "pnlMeetingPresenter"},
                 {tag: "whiteboard", presenter: "wb", activeDisplay: false, view: "pnlMeetingPresenter"},
-                {tag: "screen not allowed", presenter: "ann", activeDisplay: false, view: "pnlMeetingScreen"}
+                {tag: "screen not allowed", presenter: "ann", activeDisplay: false, view: "pnlMeetingScreen"},
+                {tag: "someone's video", presenter: "", media: Media.TypeVideo, view: "pnlMeetingVideo"},
+                {tag: "own video", presenter: "", media: Media.TypeVideo, own: true, view: "pnlMeetingYourVideo"},
+                {tag: "web link", presenter: "", media: Media.TypeWeb, view: "pnlMeetingWebLink"}
             ]
         }
 
@@ -291,6 +328,10 @@ Item {
             join(data.presenter, {activeDisplayAllow: data.activeDisplay !== false})
             if (data.grid)
                 openGrid()
+            if (data.own)
+                presentOwnVideo()
+            else if (data.media)
+                playOnDisplay(data.media)
             States.state = States.meetingState
             const views = ["pnlMeetingIdle", "pnlMeetingGrid", "pnlMeetingPresenter", "pnlMeetingVideo",
                            "pnlMeetingWebLink", "pnlMeetingScreen", "pnlMeetingYourVideo"]
@@ -469,12 +510,15 @@ Item {
                 {tag: "presenter", presenterMode: true, presenter: "ann", text: "Ann"},
                 {tag: "whiteboard", presenterMode: true, presenter: "wb", text: "Whiteboard"},
                 {tag: "nobody", presenterMode: true, presenter: "", text: ""},
-                {tag: "grid", grid: true, presenter: "ann", text: "Me"}
+                {tag: "grid", grid: true, presenter: "ann", text: "Me"},
+                {tag: "own media", presenterMode: true, presenter: "ann", media: true, text: "Me (you)"}
             ]
         }
 
         function test_headerFirstLine(data) {
             join(data.presenter)
+            if (data.media)
+                presentOwnVideo()
             header.presenterMode = !!data.presenterMode
             header.gridViewMode = !!data.grid
             compare(header.meetingText, "Meeting ID: 123456")
@@ -492,6 +536,7 @@ Item {
                 {tag: "moderator mode guest", moderator: true, share: false, resume: false, pause: false, stop: false},
                 {tag: "moderator mode teacher", moderator: true, teacher: true, share: true, resume: false, pause: false, stop: false},
                 {tag: "presenter state", state: "Presenter", share: false, resume: false, pause: false, stop: true, stopText: "Stop presenting"},
+                {tag: "own media", media: true, share: false, resume: false, pause: false, stop: true, stopText: "Stop presenting"},
                 {tag: "grid, paused", grid: true, share: false, resume: true, pause: false, stop: true, stopText: "Stop sharing"},
                 {tag: "grid, sharing", grid: true, screen: true, share: false, resume: false, pause: true, stop: true, stopText: "Stop sharing"}
             ]
@@ -499,6 +544,8 @@ Item {
 
         function test_headerButtons(data) {
             joinAs({moderator: data.moderator, teacher: data.teacher})
+            if (data.media)
+                presentOwnVideo()
             States.state = data.state || States.meetingState
             connection.setScreenEnabled(!!data.screen)
             compare(connection.session.screenEnabled, !!data.screen)
@@ -538,7 +585,8 @@ Item {
         function test_headerStop_data() {
             return [
                 {tag: "grid", grid: true, sent: ["mute-screen", "presentation"]},
-                {tag: "presenter state", state: "Presenter", sent: ["active-display-change"]}
+                {tag: "presenter state", state: "Presenter", sent: ["active-display-change"]},
+                {tag: "own media", media: true, sent: ["stopMedia"]}
             ]
         }
 
@@ -546,6 +594,8 @@ Item {
             join()
             if (data.grid) {
                 shareInGrid()
+            } else if (data.media) {
+                presentOwnVideo()
             } else {
                 connection.startPresent()
                 Receiver.send({subject: "active-display-response", body: {success: true}})
@@ -559,6 +609,8 @@ Item {
             if (data.grid) {
                 verify(!connection.session.splitView)
                 compare(Receiver.lastSent("presentation").body.message, "leave")
+            } else if (data.media) {
+                compare(Receiver.lastSent(data.sent[0]).mediaId, "video-7")
             } else {
                 verify(!connection.session.isAD)
             }

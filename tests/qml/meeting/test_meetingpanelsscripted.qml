@@ -5,9 +5,8 @@ import MeetingTest 1.0
 import "qrc:/qml"
 
 // The cases of the meeting panels whose inputs the real Client gives no way to: a running
-// screen capturer (the Linux connection reports none), the shared items' own presenting,
-// videos and web links, and remote control of a user not allowed to. They run over the
-// scripted client.
+// screen capturer (the Linux connection reports none) and remote control of a user not
+// allowed to. They run over the scripted client.
 Item {
     id: host
 
@@ -135,91 +134,5 @@ Item {
             verify(!mainModalDialog.visible)
         }
 
-        function test_presentedMediaBringsTheSessionView_data() {
-            return [{tag: "no control", controlling: false, view: "SessionView"},
-                    {tag: "controlling", controlling: true, view: "SharedItemsView"}]
-        }
-
-        function test_presentedMediaBringsTheSessionView(data) {
-            States.activeView = States.sharedItemsView
-            States.remoteControlControlling = data.controlling
-            meeting.mediaList.presenting = true
-            compare(States.activeView, data.view)
-        }
-
-        function test_meetingPanelViews_data() {
-            return [
-                {tag: "someone's video", status: Meeting.MeetingVideoPlaying, view: "pnlMeetingVideo"},
-                {tag: "own video", status: Meeting.MeetingVideoPlaying, presenting: true, view: "pnlMeetingYourVideo"},
-                {tag: "web link", status: Meeting.MeetingWebBrowsing, view: "pnlMeetingWebLink"}
-            ]
-        }
-
-        function test_meetingPanelViews(data) {
-            States.state = States.meetingState
-            meeting.presenter = data.board ? whiteboard : other
-            connection.limitations.activeDisplayAllow = data.activeDisplay !== false
-            meeting.mediaList.presenting = !!data.presenting
-            meeting.status = data.status
-            const views = ["pnlMeetingIdle", "pnlMeetingGrid", "pnlMeetingPresenter", "pnlMeetingVideo",
-                           "pnlMeetingWebLink", "pnlMeetingScreen", "pnlMeetingYourVideo"]
-            compare(views.filter(function (name) { return child(mainPanel, name).visible }), [data.view])
-        }
-
-        function test_headerFirstLine_data() {
-            return [
-                {tag: "own media", presenterMode: true, presenter: "ann", media: true, text: "Me (you)"}
-            ]
-        }
-
-        function test_headerFirstLine(data) {
-            meeting.presenter = data.presenter === "ann" ? other : data.presenter === "wb" ? whiteboard : null
-            meeting.mediaList.presenting = !!data.media
-            header.presenterMode = !!data.presenterMode
-            header.gridViewMode = !!data.grid
-            compare(header.meetingText, "Meeting ID: 123456")
-            compare(child(header, "txtHeaderMeetingId").visible, !!data.plain)
-            if (data.plain)
-                return
-            compare(child(header, "txtHeaderFirstLine").text, data.text)
-            compare(child(header, "txtHeaderMeetingIdSmall").text, "Meeting ID: 123456")
-        }
-
-        function test_headerButtons_data() {
-            return [
-                {tag: "own media", media: true, share: false, resume: false, pause: false, stop: true, stopText: "Stop presenting"},
-            ]
-        }
-
-        function test_headerButtons(data) {
-            States.state = data.state || States.meetingState
-            connection.limitations.moderatorMode = !!data.moderator
-            States.activeTeacher = !!data.teacher
-            session.screenEnabled = !!data.screen
-            meeting.mediaList.presenting = !!data.media
-            header.gridViewMode = !!data.grid
-            compare(child(header, "btnHeaderShare").visible, data.share)
-            compare(child(header, "btnHeaderResume").visible, data.resume)
-            compare(child(header, "btnHeaderPause").visible, data.pause)
-            compare(child(header, "btnHeaderStop").visible, data.stop)
-            if (data.stop)
-                compare(child(header, "btnHeaderStop").text, data.stopText)
-        }
-
-        function test_headerStop_data() {
-            return [
-                {tag: "own media", presenting: true, calls: [], media: ["stopMediaItem video-7"]}
-            ]
-        }
-
-        function test_headerStop(data) {
-            States.state = data.state || States.meetingState
-            header.gridViewMode = !!data.grid
-            meeting.mediaList.presenting = !!data.presenting
-            meeting.activeMedia = {id: "video-7", name: "Clip", status: 0}
-            mouseClick(child(header, "btnHeaderStop"))
-            compare(connection.calls, data.calls)
-            compare(meeting.mediaList.calls, data.media)
-        }
     }
 }
