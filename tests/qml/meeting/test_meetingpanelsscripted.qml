@@ -5,8 +5,9 @@ import MeetingTest 1.0
 import "qrc:/qml"
 
 // The cases of the meeting panels whose inputs the real Client gives no way to: a running
-// screen capturer (the Linux connection reports none) and remote control of a user not
-// allowed to. They run over the scripted client.
+// screen capturer (the Linux connection reports none), and remote control still asked by
+// a user no longer allowed to (the real connection ends it when the role goes). They run
+// over the scripted client.
 Item {
     id: host
 
