@@ -73,7 +73,7 @@ ApplicationWindow {
             console.log("Client.connection onSessionChanged:")
             const connection = Client.connection
             if (connection.session && connection.limitations && connection.limitations.whiteBoardAllow) {
-                shareScreenWindowsContainer.whiteboardWindow.clear()
+                shareScreenWindowsContainer.whiteboardWindow.clearWindow()
                 connection.session.setWhiteboard(shareScreenWindowsContainer.whiteboardWindow.whiteboard)
             }
         }

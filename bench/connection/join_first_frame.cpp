@@ -4,11 +4,12 @@
 // process (offer to the data channels of both ends open), measured in the same run.
 // Prints both medians and their ratio. Under Xvfb, in the test network namespace:
 //
-//   tests/support/netns-run.sh tests/support/with-xvfb.sh build/test/bin/bench_join_first_frame [rounds]
+//   tests/support/netns-run.sh tests/support/with-xvfb.sh build/bench/bin/bench_join_first_frame [rounds]
 //
 // (5 rounds unless given). The receiver listens at 127.0.0.14:8443.
 
 #include "avcore/KUQTSurfaceItem.h"
+#include "client/config/Globals.h"
 #include "client/connection/Connection.h"
 #include "client/sessions/Session.h"
 #include "radov/src/RADov.h"
@@ -21,15 +22,19 @@
 #include "xmpp/local/LocalClientMessenger.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -54,6 +59,31 @@ bool isOpen(const rtc::scoped_refptr<webrtc::DataChannelInterface> &channel)
     return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
 }
 
+// Runs the event loop as an application's does, asleep until something happens, until
+// done() holds or timeoutMs pass; done() is looked at every millisecond. (QTest's own
+// wait sleeps 10 ms between turns of the loop, which would add 10 ms or more to every
+// message of a join.)
+bool runUntil(const std::function<bool()> &done, int timeoutMs)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer look;
+    look.setTimerType(Qt::PreciseTimer);
+    look.setInterval(1);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    look.start();
+    limit.start(timeoutMs);
+    loop.exec();
+    return done();
+}
+
 // Seconds from connectWithID to the first frame the item shows, or a negative value.
 double joinRound(Connection &connection, avcore::KUQTSurfaceItem &item)
 {
@@ -62,7 +92,7 @@ double joinRound(Connection &connection, avcore::KUQTSurfaceItem &item)
     if (!receiver.listenOnLan(kAddress))
         return -1;
     QElapsedTimer clock;
-    qint64 shown = -1;
+    std::atomic<qint64> shown{-1};
     QObject context;
     // The item takes the receiver's track as soon as the local session has it.
     QObject::connect(&connection, &Connection::sessionChanged, &context, [&] {
@@ -74,14 +104,22 @@ double joinRound(Connection &connection, avcore::KUQTSurfaceItem &item)
                 item.setSource(session->getSource(label));
         });
     });
-    QObject::connect(&item, &avcore::KUQTSurfaceItem::frameSizeChanged, &context, [&] {
-        if (shown < 0 && !item.frameSize().isEmpty())
-            shown = clock.nsecsElapsed();
-    });
+    // Timed on the thread that hands the item the frame, not when the main loop hears of it.
+    QObject::connect(
+        &item, &avcore::KUQTSurfaceItem::frameSizeChanged, &context,
+        [&] {
+            qint64 none = -1;
+            if (!item.frameSize().isEmpty())
+                shown.compare_exchange_strong(none, clock.nsecsElapsed());
+        },
+        Qt::DirectConnection);
     clock.start();
     connection.connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
-    const bool drawn = QTest::qWaitFor([&] { return shown >= 0; }, kWaitMs);
+    const bool drawn = runUntil([&] { return shown >= 0; }, kWaitMs);
+    QObject::disconnect(&item, nullptr, &context, nullptr);
     item.setSource(nullptr);
+    // The next round's first frame changes the size again.
+    item.flush();
     connection.disconnectMeeting();
     const bool left = QTest::qWaitFor([&] { return connection.status() == Connection::Idle; }, kWaitMs)
         && receiver.waitForClosedLinks(1, kWaitMs);
@@ -94,17 +132,16 @@ double bareRound()
     auto peers = std::make_unique<testsupport::LinkedPeers>();
     QElapsedTimer clock;
     qint64 open = -1;
-    // The library tells no Qt object when a channel opens: look every 2 ms.
-    QTimer poll;
-    poll.setInterval(2);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (open < 0 && isOpen(peers->offerer.dataChannel()) && isOpen(peers->answerer.dataChannel()))
-            open = clock.nsecsElapsed();
-    });
-    poll.start();
     clock.start();
     peers->offerer.call();
-    const bool ok = QTest::qWaitFor([&] { return open >= 0; }, kWaitMs);
+    // The library tells no Qt object when a channel opens: looked at every millisecond.
+    const bool ok = runUntil(
+        [&] {
+            if (open < 0 && isOpen(peers->offerer.dataChannel()) && isOpen(peers->answerer.dataChannel()))
+                open = clock.nsecsElapsed();
+            return open >= 0;
+        },
+        kWaitMs);
     peers.reset();
     return ok ? open / 1e9 : -1;
 }
@@ -125,7 +162,9 @@ int main(int argc, char **argv)
     QCoreApplication::setOrganizationName(QStringLiteral("Velmora Bench"));
     QCoreApplication::setApplicationName(QStringLiteral("join-first-frame"));
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    // The debug lines of a join would cost more than what is measured.
+    // The debug lines of a join would cost more than what is measured. The client's
+    // logger takes Qt's messages when it starts, so it starts first.
+    corvane::Globals::instance();
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
         if (type == QtCriticalMsg || type == QtFatalMsg)
             std::fprintf(stderr, "%s\n", qPrintable(text));

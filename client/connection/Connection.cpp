@@ -38,7 +38,6 @@ namespace {
 
 constexpr int kMaxScreenCaptureFps = 15;
 // Join errors raised without a name.
-constexpr int kConnectTimeoutError = 15;
 constexpr int kLobbyExitError = 20;
 
 const char *statusName(Connection::Status status)
@@ -609,12 +608,11 @@ void Connection::closeSession()
 void Connection::onConnectionError(int code)
 {
     qDebug() << "Connection::onConnectionError errorCode: " << code;
-    if (code == kConnectTimeoutError) {
-        setStatus(Idle);
-    } else if (code == kLobbyExitError) {
+    if (code == kLobbyExitError)
         qDebug() << "[Lobby mode] There was an error trying to disconnect from lobby";
-        setStatus(Idle);
-    }
+    // Whatever ended the join (a refusal, a failed login, no answer), it is over: left
+    // Connecting, no new join could start.
+    setStatus(Idle);
     m_signaling.logout();
     removeSession();
     Q_EMIT connectionError(SignalingError(code));

@@ -3,6 +3,9 @@
 #include "client/analytics/AnalyticsManager.h"
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/Globals.h"
+#include "client/sessions/LocalAudio.h"
+#include "client/sessions/LocalCamera.h"
+#include "client/system/SystemManager.h"
 
 #include <QCoreApplication>
 #include <QSharedMemory>
@@ -93,6 +96,13 @@ void initialiseProcess()
     // Language changes reach analytics from here on; the manager's first use also
     // configures the analytics library, whose events go to the data folder made above.
     LanguageAnalytics::install(client::AnalyticsManager::instance());
+}
+
+void useLocalMediaDevices()
+{
+    SystemManager *system = SystemManager::instance();
+    system->setLocalCamera(LocalCamera::instance());
+    system->setLocalAudio(LocalAudio::instance());
 }
 
 } // namespace corvane::startup

@@ -42,4 +42,8 @@ QString alreadyRunningText(const QString &applicationName);
 // LanguageAnalytics.
 void initialiseProcess();
 
+// Hands the system manager the sessions layer's camera and audio objects, whose device
+// lists and choices the settings show. Before the Client is made.
+void useLocalMediaDevices();
+
 } // namespace corvane::startup

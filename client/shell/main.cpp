@@ -1,15 +1,11 @@
-#include "client/shell/QmlTypes.h"
+#include "client/shell/MainWindow.h"
 #include "client/shell/Startup.h"
-#include "qml/QmlResources.h"
 
-#include <QAbstractSocket>
 #include <QApplication>
 #include <QDebug>
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
-#include <QQuickWindow>
 #include <QSurfaceFormat>
-#include <QUrl>
 #include <QtWebEngine>
 
 #include <cstdio>
@@ -74,21 +70,12 @@ int main(int argc, char *argv[])
         return -1;
     }
 
-    // The annotation overlay is a transparent window: every window gets an alpha channel,
-    // which can only be chosen before the first one exists.
-    QQuickWindow::setDefaultAlphaBuffer(true);
     corvane::startup::initialiseProcess();
+    corvane::startup::useLocalMediaDevices();
     qDebug() << "Initializing engine";
 
     QQmlApplicationEngine engine;
-    qRegisterMetaType<QAbstractSocket::SocketError>();
-    corvane::qml::initResources();
-    corvane::startup::registerQmlTypes();
-    // The component library is the module "CustomComponents" under qrc:/CustomComponents.
-    engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
-    engine.addImportPath(QStringLiteral("qrc:/"));
-    engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    if (engine.rootObjects().isEmpty())
+    if (!corvane::startup::loadMainWindow(engine))
         return -1;
     return app.exec();
 }

@@ -280,21 +280,23 @@ bool LocalClientMessenger::verifyReceiverCertificate()
         qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost << "presented no certificate: link refused";
         return false;
     }
-    if (QSslCertificate::verify(tls.peerCertificateChain(), m_socketHost).isEmpty())
-        return true;
-
     const QString presented = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
     const QString key = RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + m_socketHost;
     SettingsManager *preferences = SettingsManager::instance();
     const QString pinned = preferences->value(key, QString()).toString();
+    // The pinned certificate is taken as it is, before asking the system's authorities:
+    // that reads every authority file of the system again at each link (over 100 ms,
+    // the longest step of a join), and either answer would accept this link.
+    if (!pinned.isEmpty() && pinned.compare(presented, Qt::CaseInsensitive) == 0)
+        return true;
+    if (QSslCertificate::verify(tls.peerCertificateChain(), m_socketHost).isEmpty())
+        return true;
     if (pinned.isEmpty()) {
         qInfo() << Q_FUNC_INFO << "First link to the receiver at" << m_socketHost
                 << "- its certificate is pinned, SHA-256" << presented;
         preferences->setValue(key, presented);
         return true;
     }
-    if (pinned.compare(presented, Qt::CaseInsensitive) == 0)
-        return true;
     qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost
                << "presented a changed certificate: link refused. Pinned SHA-256" << pinned << "presented SHA-256"
                << presented;

@@ -202,6 +202,8 @@ void MediaManager::clean()
     m_uploadList.clear();
     m_progressMap.clear();
     m_files.clear();
+    // Nothing of the meeting left plays: the next meeting starts with nothing presented.
+    setPresentingMedia(QString());
     Q_EMIT mediaCleared();
 }
 
@@ -509,6 +511,8 @@ void MediaManager::_deleteMediaFromDisk(MediaPtr media)
 void MediaManager::_clearMedia()
 {
     m_files.clear();
+    // Nothing of the meeting left plays: the next meeting starts with nothing presented.
+    setPresentingMedia(QString());
     Q_EMIT mediaCleared();
 }
 

@@ -300,6 +300,40 @@ private Q_SLOTS:
         }
     }
 
+    // The receiver refuses the join, or the link's login fails: whatever the reason, the
+    // join ends Idle with its error, and a new one can start.
+    void refusalsEndTheJoin_data()
+    {
+        QTest::addColumn<bool>("loginFails");
+        QTest::addColumn<int>("reason");
+
+        QTest::newRow("meeting full") << false << int(Connection::MeetingFull);
+        QTest::newRow("teacher not allowed") << false << int(Connection::LoginAsTeacherNotAllowed);
+        QTest::newRow("bad state of receiver") << false << int(Connection::BadStateOfReceiver);
+        QTest::newRow("unknown error") << false << int(Connection::UnknownError);
+        QTest::newRow("login failed") << true << int(Connection::InitializationFailed);
+    }
+
+    void refusalsEndTheJoin()
+    {
+        QFETCH(bool, loginFails);
+        QFETCH(int, reason);
+        QVERIFY(subscribe(connection()));
+        m_statuses.clear();
+        if (loginFails)
+            Q_EMIT m_messenger->loginFail();
+        else
+            m_messenger->receive(QJsonObject{{"subject", "connection-refused"}, {"body", QJsonObject{{"reason", reason}}}});
+        QCOMPARE(m_errors, QList<int>{reason});
+        QCOMPARE(statusNames(m_statuses), QStringList{"Idle"});
+        QVERIFY(!connection()->session());
+        QVERIFY(m_messenger->logoutCalls > 0);
+        QCOMPARE(connection()->signaling()->connectTimerRemaining(), -1);
+
+        connection()->connectWithID(kWebSocketMeeting);
+        QCOMPARE(connection()->status(), Connection::Connecting);
+    }
+
     // The meetings service's answer to a lobby join: only code 500 of type "wait"
     // means a full meeting.
     void lobbyErrors_data()

@@ -4,7 +4,6 @@
 #include "client/config/SettingsManager.h"
 #include "client/connection/Connection.h"
 #include "client/network/DiscoveryManager.h"
-#include "client/network/NetworkAccessManager.h"
 #include "client/network/networkstate/ObserverFactory.h"
 #include "client/network/networkstate/ObserverInterface.h"
 #include "client/shell/BroadcastManager.h"
@@ -12,10 +11,10 @@
 #include "client/shell/QmlTypes.h"
 #include "client/shell/Startup.h"
 #include "client/system/SystemManager.h"
-#include "platform/reachability/Backend.h"
 #include "radov/src/RADov.h"
 #include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/client/shell/ClientTestEnvironment.h"
 #include "tests/client/network/signin/TestTokens.h"
 #include "tests/client/system/FakeDevices.h"
 #include "tests/support/HttpsStubServer.h"
@@ -26,13 +25,11 @@
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
-#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,10 +59,10 @@ namespace {
 
 const QByteArray kKey = QByteArray::fromHex("00112233445566778899aabbccddeeff0f1e2d3c4b5a69788796a5b4c3d2e1f0"
                                             "8f1c2d3e4a5b6c7d8e9fa0b1c2d3e4f5061728394a5b6c7d8e9fa0b1c2d3e4f5");
-const QByteArray kStunTurnRoute = "/stunturn-api/rest/credentials";
 const QHostAddress kReceiverAddress(QStringLiteral("127.0.0.21"));
 const QByteArray kRoom = "2130706453"; // the receiver's address as a meeting id
-const QByteArray kBroadcastRoute = "/broadcast-api/v2/bcast/room/" + kRoom + "/version";
+const QByteArray kBroadcastRoute = clienttest::broadcastRoute(kRoom);
+using clienttest::kStunTurnRoute;
 
 QString mint(const QJsonObject &payload, const QByteArray &key = kKey)
 {
@@ -79,34 +76,10 @@ QJsonObject tokenPayload(const QJsonObject &user, qint64 expiresIn = 3600)
             {"zeltr-ud", user}};
 }
 
-QByteArray stunTurnCredentials()
-{
-    return QJsonDocument(QJsonObject{{"username", "1700000000:velmora"},
-                                     {"password", "c2VjcmV0"},
-                                     {"ttl", 3600},
-                                     {"uris", QJsonArray{"stun:127.0.0.1:3478"}}})
-        .toJson(QJsonDocument::Compact);
-}
-
-quint16 closedPort()
-{
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
-
 QString eventName(KUAnalyticsEvent::KUEvent event)
 {
     return KUAnalyticsEvent::toString(event);
 }
-
-class FakeBackend : public platform::reachability::Backend
-{
-public:
-    // Nothing beyond the link: the monitor checks no site, the test says what the
-    // internet state is.
-    Reachability reachability() const override { return Reachability::Disconnected; }
-};
 
 // What a join shows in order: the receiver's "connect" and the Client's meeting
 // signals, each with the connection's status when it came.
@@ -149,8 +122,7 @@ class TestClient : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_home;
-    configtest::ResourceFolder m_resources;
+    clienttest::PrivateMachine m_machine;
     HttpsStubServer m_server;
     testsupport::MessageLog m_log;
     FakeCamera m_camera;
@@ -205,29 +177,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_home.isValid());
-        QVERIFY(m_resources.isValid());
-        qputenv("HOME", QFile::encodeName(m_home.path()));
-        configtest::usePrivateLocations(m_home.path());
-        QVERIFY(m_resources.placeAsset(QStringLiteral("config.json"),
-                                       R"({"app": {"appName": "Client Test", "organization": "Velmora Tests",
-                                           "flavour": "Velmora", "release": "vanilla", "channel": "alpha",
-                                           "versionName": "2.0.0", "buildNumber": "7"}})"));
-        m_resources.use();
+        QVERIFY(m_machine.setUp(R"({"app": {"appName": "Client Test", "organization": "Velmora Tests",
+                                    "flavour": "Velmora", "release": "vanilla", "channel": "alpha",
+                                    "versionName": "2.0.0", "buildNumber": "7"}})"));
         corvane::startup::setApplicationNames();
         configtest::openMachineStore();
 
-        const QString nowhere = QStringLiteral("https://127.0.0.1:%1").arg(closedPort());
         QVERIFY(config()->writeSettingForKey(QStringLiteral("auth/signaturekey"), QString::fromLatin1(kKey.toBase64())));
-        QVERIFY(config()->writeSettingForKey(QStringLiteral("rest/discoveryhost"), nowhere));
-        QVERIFY(config()->writeSettingForKey(QStringLiteral("rest/updatehost"), nowhere));
-        QVERIFY(config()->writeSettingForKey(QStringLiteral("rest/authhost"), nowhere));
-        QVERIFY(config()->writeSettingForKey(QStringLiteral("stunturn/stunurl"), QStringLiteral("stun:127.0.0.1:19302")));
-        corvane::NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
-        QSslConfiguration::setDefaultConfiguration(HttpsStubServer::trustingConfiguration());
-
-        networkstate::ObserverFactory::setBackendLoader(
-            [] { return std::unique_ptr<platform::reachability::Backend>(new FakeBackend); });
+        QVERIFY(clienttest::keepServicesLocal());
         system()->setLocalCamera(&m_camera);
         system()->setLocalAudio(&m_audio);
         testsupport::useTestBackends();
@@ -253,8 +210,7 @@ private Q_SLOTS:
         SettingsManager::instance()->setName(QString());
         m_eventsBefore = analyticstest::storedEvents().size();
         QVERIFY(m_server.start({.status = 404}));
-        QVERIFY(config()->writeSettingForKey(corvane::BroadcastManager::API_HOST_SETTING, m_server.url(QString())));
-        QVERIFY(config()->writeSettingForKey(QStringLiteral("rest/stunturnhost"), m_server.url(QString())));
+        QVERIFY(clienttest::useStubServices(m_server));
         m_log.start();
     }
 
@@ -362,7 +318,7 @@ private Q_SLOTS:
         QFETCH(bool, broadcast);
         QVERIFY(m_server.setRoutes(
             {{.method = "GET", .path = kBroadcastRoute, .answers = {{.status = broadcastStatus, .body = "{}"}}},
-             {.method = "GET", .path = kStunTurnRoute, .answers = {{.status = stunTurnStatus, .body = stunTurnCredentials()}}}}));
+             {.method = "GET", .path = kStunTurnRoute, .answers = {{.status = stunTurnStatus, .body = clienttest::stunTurnCredentials()}}}}));
         ScriptedReceiver receiver;
         QVERIFY(receiver.listenOnLan(kReceiverAddress));
         Client client;
@@ -700,7 +656,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsManager::instance()->userToken(), QStringLiteral("jwt.token.here"));
         QCOMPARE(newEventNames(), QStringList{eventName(KUAnalyticsEvent::UserSession)});
         QVERIFY(config()->writeSettingForKey(QStringLiteral("rest/authhost"),
-                                             QStringLiteral("https://127.0.0.1:%1").arg(closedPort())));
+                                             QStringLiteral("https://127.0.0.1:%1").arg(clienttest::closedPort())));
     }
 };
 

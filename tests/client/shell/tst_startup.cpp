@@ -4,10 +4,13 @@
 #include "client/config/Globals.h"
 #include "client/shell/Startup.h"
 #include "client/shell/VersionManager.h"
+#include "client/system/SystemManager.h"
+#include "radov/src/RADov.h"
 #include "platform/foundation/Bundle.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Openssl.h"
+#include "tests/support/PulseServer.h"
 #include "tests/support/TestPaths.h"
 
 #include <QHostInfo>
@@ -57,6 +60,22 @@ int scenarioStart(const QStringList &arguments)
     return 0;
 }
 
+// The program's start as far as the devices the settings list: the sound server's
+// speakers reach the system manager once the Client opens.
+int scenarioDevices(const QStringList &arguments)
+{
+    platform::foundation::setResourcePathOverride(arguments.value(0));
+    corvane::startup::setApplicationNames();
+    corvane::startup::initialiseProcess();
+    corvane::startup::useLocalMediaDevices();
+    radov::RADov::instance()->initialize();
+    corvane::SystemManager *system = corvane::SystemManager::instance();
+    system->setDefaultDevices();
+    report("outputDevices", system->outputDevices().join(QLatin1Char('|')));
+    radov::RADov::instance()->deinititialize();
+    return 0;
+}
+
 struct ChildRun
 {
     int exitCode = -1;
@@ -66,7 +85,8 @@ struct ChildRun
 };
 
 ChildRun runStart(const QString &home, const QString &resources, const QStringList &settings = {},
-                  const QMap<QString, QString> &environmentSettings = {})
+                  const QMap<QString, QString> &environmentSettings = {},
+                  const QString &scenario = QStringLiteral("start"))
 {
     testsupport::ChildOptions options;
     for (const char *name : {corvane::startup::kLocalCertificateEnv, corvane::startup::kLocalKeyEnv,
@@ -75,7 +95,7 @@ ChildRun runStart(const QString &home, const QString &resources, const QStringLi
         options.environment.insert(QString::fromLatin1(name), QString());
     options.environment.insert(environmentSettings);
     const testsupport::ChildRun child =
-        testsupport::runChildScenario(home, QStringList{QStringLiteral("start"), resources} + settings, options);
+        testsupport::runChildScenario(home, QStringList{scenario, resources} + settings, options);
     ChildRun run{child.exitCode, QString::fromUtf8(child.out), QString::fromUtf8(child.err), {}};
     for (const QString &line : run.err.split(QLatin1Char('\n'))) {
         if (line.startsWith(QLatin1String("RESULT "))) {
@@ -172,6 +192,18 @@ private Q_SLOTS:
         QVERIFY2(block.match(run.out).hasMatch(), qPrintable(run.out));
     }
 
+    void soundDevicesReachTheSystemManager()
+    {
+        testsupport::PulseServer server;
+        QVERIFY2(server.start({QStringLiteral("module-null-sink sink_name=room sink_properties=device.description=Room"),
+                               QStringLiteral("module-null-sink sink_name=hall sink_properties=device.description=Hall")}),
+                 qPrintable(server.output()));
+        QTemporaryDir home;
+        const ChildRun run = runStart(home.path(), m_resources.path(), {}, {}, QStringLiteral("devices"));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.err));
+        QCOMPARE(run.results.value(QStringLiteral("outputDevices")), QStringLiteral("Room|Hall"));
+    }
+
     void laterStartKeepsTheStore()
     {
         QTemporaryDir home;
@@ -256,6 +288,8 @@ int main(int argc, char *argv[])
     const QStringList arguments = app.arguments();
     if (arguments.value(1) == QLatin1String("--scenario") && arguments.value(2) == QLatin1String("start"))
         return scenarioStart(arguments.mid(3));
+    if (arguments.value(1) == QLatin1String("--scenario") && arguments.value(2) == QLatin1String("devices"))
+        return scenarioDevices(arguments.mid(3));
     TestStartup test;
     return QTest::qExec(&test, argc, argv);
 }

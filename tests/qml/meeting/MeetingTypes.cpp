@@ -48,7 +48,7 @@ bool scriptedClient()
 {
     static const QStringList suites{
         QStringLiteral("test_attendees.qml"),
-        QStringLiteral("test_meetingpanels.qml"),
+        QStringLiteral("test_meetingpanelsscripted.qml"),
         QStringLiteral("test_presenting.qml"),
         QStringLiteral("test_sharingtoolbarscripted.qml"),
     };
@@ -60,7 +60,7 @@ bool scriptedClient()
 // flags the tests set.
 bool scriptedStates()
 {
-    static const QStringList suites{QStringLiteral("test_attendees.qml"), QStringLiteral("test_meetingpanels.qml"),
+    static const QStringList suites{QStringLiteral("test_attendees.qml"), QStringLiteral("test_meetingpanelsscripted.qml"),
                                     QStringLiteral("test_presenting.qml")};
     return suites.contains(suiteFile());
 }

@@ -200,6 +200,9 @@ Item {
             verify(form.busy)
             Receiver.send({subject: "connection-refused", body: {reason: data.code}})
             verify(!form.busy)
+            // The join is over: the start screen is back and a new join can start.
+            compare(connection.status, Connection.Idle)
+            compare(States.state, States.joinState)
             if (data.idError) {
                 verify(idField.errorMode)
                 verify(!mainModalDialog.visible)

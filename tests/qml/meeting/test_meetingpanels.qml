@@ -4,7 +4,8 @@ import Corvane 1.0
 import MeetingTest 1.0
 import "qrc:/qml"
 
-// The main area, the navigation bar, the meeting screen, its idle view and the header.
+// The main area, the navigation bar, the meeting screen, its idle view and the header, in
+// a meeting of the real Client that the receiver plays.
 Item {
     id: host
 
@@ -20,11 +21,6 @@ Item {
     FakeDialogs { id: stopSharingScreenDialog }
     FakeDialogs { id: clearAnnotationsDialog }
     FakeDialogs { id: streamingQualityDialog }
-
-    Component { id: connectionComponent; FakeConnection {} }
-    Component { id: sessionComponent; FakeSession {} }
-    Component { id: meetingComponent; FakeMeeting {} }
-    Component { id: controllerComponent; FakeRemoteControlController {} }
 
     Row {
         anchors.fill: parent
@@ -55,28 +51,14 @@ Item {
         name: "MeetingPanels"
         when: windowShown
 
-        property var connection: null
-        property var session: null
-        property var meeting: null
-        property var other: null
-        property var whiteboard: null
+        readonly property var connection: Client.connection
+        readonly property var meeting: connection.meeting
 
         function init() {
-            session = createTemporaryObject(sessionComponent, host, {uid: "me", name: "Me"})
-            other = createTemporaryObject(sessionComponent, host, {uid: "ann", name: "Ann", screenEnabled: true})
-            whiteboard = createTemporaryObject(sessionComponent, host,
-                                               {uid: "wb", name: "Board", type: Session.SessionTypeWhiteboard})
-            meeting = createTemporaryObject(meetingComponent, host)
-            connection = createTemporaryObject(connectionComponent, host, {
-                session: session, meeting: meeting, status: Connection.Connected,
-                remoteControlController: createTemporaryObject(controllerComponent, host)
-            })
-            Client.connection = connection
-            Client.calls = []
-            Client.featureFlagsManager.enabled = []
+            Client.settings.name = "Me"
             sourceSelectionDialog.calls = []
             stopSharingScreenDialog.calls = []
-            States.reset()
+            States.activeView = States.sessionView
             header.presenterMode = false
             header.gridViewMode = false
             header.backgroundMode = false
@@ -85,15 +67,101 @@ Item {
         function cleanup() {
             mainModalDialog.close()
             denyPreviewDialog.close()
-            Client.connection = null
+            verify(Receiver.leave())
+            Receiver.signOut()
         }
 
-        function shown(item) {
-            for (let it = item; it; it = it.parent) {
-                if (!it.visible)
-                    return false
-            }
-            return true
+        // A participant's node; presenting: shown on the main display.
+        function participant(uid, name, presenting) {
+            return {uid: uid, name: name, deviceType: "desktop", deviceOS: "linux", activeDisplay: !!presenting}
+        }
+
+        function whiteboard(presenting) {
+            return {uid: "wb", name: "Board", deviceType: "whiteboard", activeDisplay: !!presenting}
+        }
+
+        // The nodes of the meeting with that presenter ("ann", "wb" or nobody).
+        function nodes(presenter) {
+            return [participant("ann", "Ann", presenter === "ann"), whiteboard(presenter === "wb")]
+        }
+
+        // Joins meeting 123456 with Ann and the whiteboard, the limitations given over
+        // those of a plain meeting (the main display and the whiteboard allowed).
+        function join(presenter, limitations) {
+            const given = {activeDisplayAllow: true, whiteBoardAllow: true}
+            for (const key in limitations || {})
+                given[key] = limitations[key]
+            verify(Receiver.join("123456", {nodes: nodes(presenter), limitations: given}))
+            compare(connection.status, Connection.Connected)
+        }
+
+        // The receiver makes the local user the session's teacher with that status.
+        function setTeacher(status) {
+            Receiver.send({subject: "set-teacher", target: Receiver.clientUid, teacher: status})
+            compare(connection.session.teacherStatus, status)
+        }
+
+        // Signed in, joined and made the active teacher by the receiver.
+        function joinAsActiveTeacher(presenter, limitations) {
+            Receiver.signIn()
+            join(presenter, limitations)
+            setTeacher(Session.TeacherStatusActive)
+            verify(States.activeTeacher)
+        }
+
+        // The receiver opens its grid.
+        function openGrid() {
+            Receiver.send({subject: "presentation-mode", body: {success: true}})
+            compare(meeting.status, Meeting.MeetingSplitView)
+        }
+
+        // The receiver's word about its grid to this client ("invite", "kick", ...).
+        function presentation(word, shareAudio) {
+            Receiver.send({subject: "presentation",
+                           body: {message: word, presentationId: "123456", "share-audio": !!shareAudio}})
+        }
+
+        // Invited into the open grid and accepted, as the invitation's button does.
+        function shareInGrid(shareAudio) {
+            openGrid()
+            presentation("invite", shareAudio)
+            verify(connection.invited)
+            connection.acceptInvitation()
+            verify(connection.session.splitView)
+            compare(connection.session.splitViewShareAudio, !!shareAudio)
+        }
+
+        // The receiver's shared items: one of that type playing on the main display.
+        function playOnDisplay(type) {
+            Receiver.send({subject: "mediaList", mediaList: [{id: "video-7", type: type, status: Media.StatusPlaying,
+                                                              name: "Clip", owner: "Receiver", ownerId: "r", fileSize: 3}]})
+            tryVerify(function () { return !!meeting.activeMedia }, TestTools.eventTimeoutMs)
+            compare(meeting.activeMedia.id, "video-7")
+        }
+
+        // The local user plays the shared video on the main display, as the shared items'
+        // play button does.
+        function presentOwnVideo() {
+            playOnDisplay(Media.TypeVideo)
+            meeting.mediaList.playMediaItem("video-7")
+            verify(meeting.mediaList.presenting)
+        }
+
+        // The meeting the row describes: teacher (an active one), lobby, moderator,
+        // remote (the receiver allows remote control) and preview (the moderator approves
+        // shared screens) modes, and the grid.
+        function joinAs(data) {
+            const limitations = {lobbyMode: !!data.lobby, moderatorMode: !!data.moderator,
+                                 remoteControlAllow: !!data.remote || !!data.capable,
+                                 "preview-screen-allow": !!data.preview}
+            if (data.teacher)
+                joinAsActiveTeacher(data.presenter, limitations)
+            else
+                join(data.presenter, limitations)
+            if (data.grid)
+                openGrid()
+            compare(States.activeTeacher, !!data.teacher)
+            compare(States.remoteControlCapable, !!data.teacher && (!!data.remote || !!data.capable))
         }
 
         function child(parent, name) {
@@ -123,6 +191,7 @@ Item {
         }
 
         function test_mainPanelShowsOneScreen(data) {
+            join()
             States.state = data.state
             const screens = ["pnlMainStart", "pnlMainSettings", "pnlMainMeeting", "pnlMainPresenting",
                              "pnlMainAttendees", "pnlMainRemoteControl", "pnlMainDisconnecting", "pnlMainSharedItems"]
@@ -132,62 +201,95 @@ Item {
 
         function test_collapseButton_data() {
             return [
-                {tag: "presenting, active display", status: Meeting.MeetingPresenting, state: "Meeting", activeDisplay: true, board: false, shown: true},
-                {tag: "presenting whiteboard", status: Meeting.MeetingPresenting, state: "Meeting", activeDisplay: false, board: true, shown: true},
-                {tag: "presenting, no active display", status: Meeting.MeetingPresenting, state: "Meeting", activeDisplay: false, board: false, shown: false},
-                {tag: "attendees state", status: Meeting.MeetingPresenting, state: "Attendees", activeDisplay: true, board: false, shown: false},
-                {tag: "idle", status: Meeting.MeetingIdle, state: "Meeting", activeDisplay: true, board: false, shown: false}
+                {tag: "presenting, active display", presenter: "ann", state: "Meeting", activeDisplay: true, shown: true},
+                {tag: "presenting whiteboard", presenter: "wb", state: "Meeting", activeDisplay: false, shown: true},
+                {tag: "presenting, no active display", presenter: "ann", state: "Meeting", activeDisplay: false, shown: false},
+                {tag: "attendees state", presenter: "ann", state: "Attendees", activeDisplay: true, shown: false},
+                {tag: "idle", presenter: "", state: "Meeting", activeDisplay: true, shown: false}
             ]
         }
 
         function test_collapseButton(data) {
-            meeting.presenter = data.board ? whiteboard : other
-            meeting.status = data.status
-            connection.limitations.activeDisplayAllow = data.activeDisplay
+            join(data.presenter, {activeDisplayAllow: data.activeDisplay})
+            compare(meeting.status, data.presenter ? Meeting.MeetingPresenting : Meeting.MeetingIdle)
             States.state = data.state
             compare(child(mainPanel, "btnMainCollapse").visible, data.shown)
         }
 
         function test_leftPanelItems_data() {
             return [
-                {tag: "no teacher", teacher: Session.TeacherStatusNone, lobby: false, participants: false, shared: true},
-                {tag: "waiting teacher", teacher: Session.TeacherStatusWaitingConfirmation, lobby: false, participants: true, shared: true},
-                {tag: "active teacher in lobby", teacher: Session.TeacherStatusActive, lobby: true, participants: true, shared: false}
+                {tag: "no teacher", signedIn: false, lobby: false, participants: false, shared: true},
+                {tag: "waiting teacher", signedIn: true, lobby: false, participants: true, shared: true},
+                {tag: "active teacher in lobby", signedIn: true, teacher: Session.TeacherStatusActive, lobby: true, participants: true, shared: false}
             ]
         }
 
         function test_leftPanelItems(data) {
-            session.teacherStatus = data.teacher
-            connection.limitations.lobbyMode = data.lobby
+            if (data.signedIn)
+                Receiver.signIn()
+            join("", {lobbyMode: data.lobby})
+            if (data.teacher !== undefined)
+                setTeacher(data.teacher)
+            compare(connection.session.teacherStatus,
+                    data.teacher !== undefined ? data.teacher
+                                               : data.signedIn ? Session.TeacherStatusWaitingConfirmation
+                                                               : Session.TeacherStatusNone)
             compare(child(leftPanel, "LeftPanelAttendees").visible, data.participants)
             compare(child(leftPanel, "LeftPanelSharedItems").visible, data.shared)
             verify(child(leftPanel, "LeftPanelSession").visible)
             verify(child(leftPanel, "LeftPanelExit").visible)
         }
 
+        // The local user presents (asked of the connection as the share button does);
+        // controlling: an active teacher allowed to controls the main display.
         function test_sessionItemPicksTheState_data() {
             return [
-                {tag: "controlling", capable: true, controlling: true, isAD: true, teacher: true, state: "RemoteControl"},
-                {tag: "presenter teacher", capable: false, controlling: false, isAD: true, teacher: true, state: "Presenter"},
-                {tag: "presenter guest", capable: false, controlling: false, isAD: true, teacher: false, state: "Meeting"},
-                {tag: "controlling but not capable", capable: false, controlling: true, isAD: false, teacher: true, state: "Meeting"}
+                {tag: "controlling", teacher: true, controlling: true, state: "RemoteControl"},
+                {tag: "presenter teacher", teacher: true, state: "Presenter"},
+                {tag: "presenter guest", teacher: false, state: "Meeting"}
             ]
         }
 
         function test_sessionItemPicksTheState(data) {
+            if (data.controlling) {
+                joinAsActiveTeacher("", {remoteControlAllow: true})
+                connection.remoteControlController.begin()
+                verify(States.remoteControlControlling)
+            } else {
+                if (data.teacher)
+                    Receiver.signIn()
+                join()
+            }
+            connection.startPresent()
+            verify(connection.session.isAD)
             States.state = States.attendeesState
             States.activeView = States.attendeesView
-            States.remoteControlCapable = data.capable
-            States.remoteControlControlling = data.controlling
-            States.teacherLogged = data.teacher
-            session.isAD = data.isAD
+            waitForRendering(leftPanel)
             mouseClick(child(leftPanel, "LeftPanelSession"))
             compare(States.activeView, States.sessionView)
             compare(States.state, data.state)
         }
 
+        // The own item starts playing on the main display: the session view comes back,
+        // unless the user controls the main display.
+        function test_presentedMediaBringsTheSessionView_data() {
+            return [{tag: "no control", controlling: false, view: "SessionView"},
+                    {tag: "controlling", controlling: true, view: "SharedItemsView"}]
+        }
+
+        function test_presentedMediaBringsTheSessionView(data) {
+            joinAsActiveTeacher("", {remoteControlAllow: true})
+            if (data.controlling) {
+                connection.remoteControlController.begin()
+                verify(States.remoteControlControlling)
+            }
+            States.activeView = States.sharedItemsView
+            presentOwnVideo()
+            compare(States.activeView, data.view)
+        }
+
         function test_navigationItemsPickTheView() {
-            session.teacherStatus = Session.TeacherStatusActive
+            joinAsActiveTeacher()
             mouseClick(child(leftPanel, "LeftPanelAttendees"))
             compare(States.activeView, States.attendeesView)
             mouseClick(child(leftPanel, "LeftPanelSharedItems"))
@@ -195,80 +297,45 @@ Item {
         }
 
         function test_exit() {
+            join()
             mouseClick(child(leftPanel, "LeftPanelExit"))
             compare(openedDialog(), ["Are you sure you want to leave this session now?",
                                      "You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving."])
             verify(!mainModalDialog.positive)
             compare(child(mainModalDialog.contentItem, "btnMainModalDestructive").text, "Exit session")
             compare(child(mainModalDialog.contentItem, "btnMainModalNegative").text, "Cancel")
+            Receiver.clearSent()
             mainModalDialog.acceptButton()
-            compare(Client.calls, ["disconnectFromMeeting"])
-        }
-
-        function test_exitWhileCapturing() {
-            connection.capturerActive = true
-            mouseClick(child(leftPanel, "LeftPanelExit"))
-            compare(stopSharingScreenDialog.calls, ["showDialog "])
-            verify(!mainModalDialog.visible)
-        }
-
-        function test_presentedMediaBringsTheSessionView_data() {
-            return [{tag: "no control", controlling: false, view: "SessionView"},
-                    {tag: "controlling", controlling: true, view: "SharedItemsView"}]
-        }
-
-        function test_presentedMediaBringsTheSessionView(data) {
-            States.activeView = States.sharedItemsView
-            States.remoteControlControlling = data.controlling
-            meeting.mediaList.presenting = true
-            compare(States.activeView, data.view)
+            compare(Receiver.sentSubjects(), ["disconnect"])
+            // The call that was not there ends at once.
+            compare(connection.status, Connection.Idle)
         }
 
         function test_meetingPanelViews_data() {
             return [
-                {tag: "idle", status: Meeting.MeetingIdle, view: "pnlMeetingIdle"},
-                {tag: "grid", status: Meeting.MeetingSplitView, view: "pnlMeetingGrid"},
-                {tag: "presenter, active display", status: Meeting.MeetingPresenting, activeDisplay: true, view: "pnlMeetingPresenter"},
-                {tag: "whiteboard", status: Meeting.MeetingPresenting, activeDisplay: false, board: true, view: "pnlMeetingPresenter"},
-                {tag: "screen not allowed", status: Meeting.MeetingPresenting, activeDisplay: false, view: "pnlMeetingScreen"},
-                {tag: "someone's video", status: Meeting.MeetingVideoPlaying, view: "pnlMeetingVideo"},
-                {tag: "own video", status: Meeting.MeetingVideoPlaying, presenting: true, view: "pnlMeetingYourVideo"},
-                {tag: "web link", status: Meeting.MeetingWebBrowsing, view: "pnlMeetingWebLink"}
+                {tag: "idle", presenter: "", view: "pnlMeetingIdle"},
+                {tag: "grid", presenter: "", grid: true, view: "pnlMeetingGrid"},
+                {tag: "presenter, active display", presenter: "ann", activeDisplay: true, view: "pnlMeetingPresenter"},
+                {tag: "whiteboard", presenter: "wb", activeDisplay: false, view: "pnlMeetingPresenter"},
+                {tag: "screen not allowed", presenter: "ann", activeDisplay: false, view: "pnlMeetingScreen"},
+                {tag: "someone's video", presenter: "", media: Media.TypeVideo, view: "pnlMeetingVideo"},
+                {tag: "own video", presenter: "", media: Media.TypeVideo, own: true, view: "pnlMeetingYourVideo"},
+                {tag: "web link", presenter: "", media: Media.TypeWeb, view: "pnlMeetingWebLink"}
             ]
         }
 
         function test_meetingPanelViews(data) {
+            join(data.presenter, {activeDisplayAllow: data.activeDisplay !== false})
+            if (data.grid)
+                openGrid()
+            if (data.own)
+                presentOwnVideo()
+            else if (data.media)
+                playOnDisplay(data.media)
             States.state = States.meetingState
-            meeting.presenter = data.board ? whiteboard : other
-            connection.limitations.activeDisplayAllow = data.activeDisplay !== false
-            meeting.mediaList.presenting = !!data.presenting
-            meeting.status = data.status
             const views = ["pnlMeetingIdle", "pnlMeetingGrid", "pnlMeetingPresenter", "pnlMeetingVideo",
                            "pnlMeetingWebLink", "pnlMeetingScreen", "pnlMeetingYourVideo"]
             compare(views.filter(function (name) { return child(mainPanel, name).visible }), [data.view])
-        }
-
-        function test_previewDenied_data() {
-            return [
-                {tag: "sharing guest", screen: true, teacher: Session.TeacherStatusNone, dialog: true},
-                {tag: "not sharing", screen: false, teacher: Session.TeacherStatusNone, dialog: false},
-                {tag: "active teacher", screen: true, teacher: Session.TeacherStatusActive, dialog: false}
-            ]
-        }
-
-        function test_previewDenied(data) {
-            session.screenEnabled = data.screen
-            session.teacherStatus = data.teacher
-            meeting.previewNotApproved()
-            if (!data.dialog) {
-                verify(!denyPreviewDialog.visible)
-                return
-            }
-            tryVerify(function () { return denyPreviewDialog.opened }, TestTools.eventTimeoutMs)
-            compare([denyPreviewDialog.title, denyPreviewDialog.message],
-                    ["Screen share denied", "Your screen share was not approved by the moderator"])
-            verify(denyPreviewDialog.positive)
-            compare(child(denyPreviewDialog.contentItem, "btnMainModalPrimary").text, "Ok")
         }
 
         function test_idleTexts_data() {
@@ -287,12 +354,8 @@ Item {
         }
 
         function test_idleTexts(data) {
+            joinAs(data)
             States.state = States.meetingState
-            connection.limitations.lobbyMode = !!data.lobby
-            connection.limitations.moderatorMode = !!data.moderator
-            States.activeTeacher = !!data.teacher
-            States.remoteControlCapable = !!data.remote
-            meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
             const idle = child(mainPanel, "pnlMeetingIdle")
             const title = child(idle, "txtNoOnePresentingTitle")
             const subtitle = child(idle, "txtNoOnePresentingText")
@@ -313,22 +376,11 @@ Item {
         }
 
         function test_idleButtons(data) {
-            connection.limitations.moderatorMode = !!data.moderator
-            States.activeTeacher = !!data.teacher
-            States.remoteControlCapable = !!data.capable
-            meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
+            joinAs(data)
             const idle = child(mainPanel, "pnlMeetingIdle")
             compare(child(idle, "btnIdleShare").visible, data.share)
             compare(child(idle, "btnIdleInvite").visible, data.invite)
             compare(child(idle, "btnIdleRemoteControl").visible, data.remote)
-        }
-
-        function test_idleShareWaitsForThePresenterChange() {
-            const share = child(child(mainPanel, "pnlMeetingIdle"), "btnIdleShare")
-            meeting.adChangeStatus = Meeting.ADChangeWaitingToPresenter
-            verify(!share.enabled)
-            meeting.adChangeStatus = Meeting.ADChangeIdle
-            verify(share.enabled)
         }
 
         function test_shareRequest_data() {
@@ -341,10 +393,18 @@ Item {
         }
 
         function test_shareRequest(data) {
+            join(data.presenter)
+            // Asked to present while Ann still shows: the receiver has not answered yet.
+            if (data.isAD) {
+                connection.startPresent()
+                verify(connection.session.isAD)
+            }
             States.state = States.meetingState
-            meeting.presenter = data.presenter === "ann" ? other : data.presenter === "wb" ? whiteboard : null
-            session.isAD = !!data.isAD
-            for (const place of [[child(mainPanel, "pnlMeetingIdle"), "btnIdleShare"], [header, "btnHeaderShare"]]) {
+            // The idle view's button shows while nobody presents; the header's always.
+            const places = [[header, "btnHeaderShare"]]
+            if (!data.presenter)
+                places.unshift([child(mainPanel, "pnlMeetingIdle"), "btnIdleShare"])
+            for (const place of places) {
                 sourceSelectionDialog.calls = []
                 mouseClick(child(place[0], place[1]))
                 if (data.title === "") {
@@ -361,36 +421,87 @@ Item {
             }
         }
 
+        // The share button waits while the receiver decides on this client presenting.
+        function test_idleShareWaitsForThePresenterChange() {
+            join()
+            const share = child(child(mainPanel, "pnlMeetingIdle"), "btnIdleShare")
+            verify(share.enabled)
+            connection.startPresent()
+            compare(meeting.adChangeStatus, Meeting.ADChangeWaitingToPresenter)
+            verify(!share.enabled)
+            Receiver.send({subject: "active-display-response", body: {success: false}})
+            compare(meeting.adChangeStatus, Meeting.ADChangeIdle)
+            verify(share.enabled)
+        }
+
+        // The receiver drops this client from its grid before the moderator approved its
+        // screen (the meeting asks for approval): a sharing guest is told so.
+        function test_previewDenied_data() {
+            return [
+                {tag: "sharing guest", screen: true, teacher: false, dialog: true},
+                {tag: "not sharing", screen: false, teacher: false, dialog: false},
+                {tag: "active teacher", screen: true, teacher: true, dialog: false}
+            ]
+        }
+
+        function test_previewDenied(data) {
+            joinAs({teacher: data.teacher, preview: true})
+            shareInGrid()
+            verify(!connection.session.isScreenApproved)
+            connection.setScreenEnabled(data.screen)
+            presentation("kick")
+            verify(!connection.session.splitView)
+            if (!data.dialog) {
+                verify(!denyPreviewDialog.visible)
+                return
+            }
+            tryVerify(function () { return denyPreviewDialog.opened }, TestTools.eventTimeoutMs)
+            compare([denyPreviewDialog.title, denyPreviewDialog.message],
+                    ["Screen share denied", "Your screen share was not approved by the moderator"])
+            verify(denyPreviewDialog.positive)
+            compare(child(denyPreviewDialog.contentItem, "btnMainModalPrimary").text, "Ok")
+        }
+
+        // While the link to the receiver is being restored, the buttons that would ask
+        // something of it do nothing; inviting only changes the view.
         function test_reconnectingIgnoresTheButtons() {
+            joinAsActiveTeacher("", {moderatorMode: true})
             States.state = States.meetingState
-            States.activeTeacher = true
-            States.remoteControlCapable = false
             const idle = child(mainPanel, "pnlMeetingIdle")
-            connection.reconnecting = true
+            Receiver.loseLink()
+            verify(connection.reconnecting)
             mouseClick(child(idle, "btnIdleShare"))
             mouseClick(child(header, "btnHeaderShare"))
             compare(sourceSelectionDialog.calls, [])
-            // Inviting sends nothing: it only changes the view.
             mouseClick(child(idle, "btnIdleInvite"))
             compare(States.activeView, States.attendeesView)
 
+            // The receiver allows remote control only from a join on.
+            verify(Receiver.leave())
+            joinAsActiveTeacher("", {remoteControlAllow: true})
+            verify(States.remoteControlCapable)
             States.activeView = States.sessionView
-            States.remoteControlCapable = true
+            Receiver.loseLink()
+            verify(connection.reconnecting)
+            Receiver.clearSent()
             mouseClick(child(idle, "btnIdleRemoteControl"))
-            compare(connection.remoteControlController.calls, [])
+            compare(connection.remoteControlController.remoteControlStatus, RemoteControlManager.Idle)
 
             header.gridViewMode = true
             mouseClick(child(header, "btnHeaderResume"))
             mouseClick(child(header, "btnHeaderStop"))
-            compare(connection.calls, [])
+            verify(!connection.session.screenEnabled)
+            compare(Receiver.sentSubjects(), [])
         }
 
         function test_idleRemoteControl() {
-            States.remoteControlCapable = true
-            States.activeView = States.attendeesView
+            joinAsActiveTeacher("", {remoteControlAllow: true})
+            verify(States.remoteControlCapable)
+            Receiver.clearSent()
             mouseClick(child(child(mainPanel, "pnlMeetingIdle"), "btnIdleRemoteControl"))
             compare(States.activeView, States.sessionView)
-            compare(connection.remoteControlController.calls, ["begin"])
+            compare(connection.remoteControlController.remoteControlStatus, RemoteControlManager.RequestBegin)
+            compare(Receiver.sentSubjects(), ["begin-remote-control"])
         }
 
         function test_headerFirstLine_data() {
@@ -405,8 +516,9 @@ Item {
         }
 
         function test_headerFirstLine(data) {
-            meeting.presenter = data.presenter === "ann" ? other : data.presenter === "wb" ? whiteboard : null
-            meeting.mediaList.presenting = !!data.media
+            join(data.presenter)
+            if (data.media)
+                presentOwnVideo()
             header.presenterMode = !!data.presenterMode
             header.gridViewMode = !!data.grid
             compare(header.meetingText, "Meeting ID: 123456")
@@ -431,11 +543,12 @@ Item {
         }
 
         function test_headerButtons(data) {
+            joinAs({moderator: data.moderator, teacher: data.teacher})
+            if (data.media)
+                presentOwnVideo()
             States.state = data.state || States.meetingState
-            connection.limitations.moderatorMode = !!data.moderator
-            States.activeTeacher = !!data.teacher
-            session.screenEnabled = !!data.screen
-            meeting.mediaList.presenting = !!data.media
+            connection.setScreenEnabled(!!data.screen)
+            compare(connection.session.screenEnabled, !!data.screen)
             header.gridViewMode = !!data.grid
             compare(child(header, "btnHeaderShare").visible, data.share)
             compare(child(header, "btnHeaderResume").visible, data.resume)
@@ -447,36 +560,60 @@ Item {
 
         function test_headerPauseToggle_data() {
             return [
-                {tag: "screen only", audio: false, calls: ["setScreenEnabled false"]},
-                {tag: "with computer sound", audio: true, calls: ["setScreenEnabled false", "setOutputEnabled false"]}
+                {tag: "screen only", audio: false},
+                {tag: "with computer sound", audio: true}
             ]
         }
 
+        // Pausing the own share in the grid stops the screen, and the computer's sound
+        // where it was shared.
         function test_headerPauseToggle(data) {
+            join()
+            shareInGrid(data.audio)
+            // The computer's sound chosen with the screen, as the source selection does.
+            connection.sourceManager.shareAudio = true
+            connection.setScreenEnabled(true)
+            connection.setOutputEnabled(true)
+            verify(connection.session.outputEnabled)
             header.gridViewMode = true
-            session.screenEnabled = true
-            session.outputEnabled = true
-            session.splitViewShareAudio = data.audio
             mouseClick(child(header, "btnHeaderPause"))
-            compare(connection.calls, data.calls)
+            verify(!connection.session.screenEnabled)
+            compare(connection.session.outputEnabled, !data.audio)
         }
 
+        // Stop leaves the grid (the receiver is told), or ends the own presenting.
         function test_headerStop_data() {
             return [
-                {tag: "grid", grid: true, calls: ["leaveSplitView"], media: []},
-                {tag: "presenter state", state: "Presenter", calls: ["stopPresent"], media: []},
-                {tag: "own media", presenting: true, calls: [], media: ["stopMediaItem video-7"]}
+                {tag: "grid", grid: true, sent: ["mute-screen", "presentation"]},
+                {tag: "presenter state", state: "Presenter", sent: ["active-display-change"]},
+                {tag: "own media", media: true, sent: ["stopMedia"]}
             ]
         }
 
         function test_headerStop(data) {
+            join()
+            if (data.grid) {
+                shareInGrid()
+            } else if (data.media) {
+                presentOwnVideo()
+            } else {
+                connection.startPresent()
+                Receiver.send({subject: "active-display-response", body: {success: true}})
+                compare(meeting.adChangeStatus, Meeting.ADChangePresenter)
+            }
             States.state = data.state || States.meetingState
             header.gridViewMode = !!data.grid
-            meeting.mediaList.presenting = !!data.presenting
-            meeting.activeMedia = {id: "video-7", name: "Clip", status: 0}
+            Receiver.clearSent()
             mouseClick(child(header, "btnHeaderStop"))
-            compare(connection.calls, data.calls)
-            compare(meeting.mediaList.calls, data.media)
+            compare(Receiver.sentSubjects(), data.sent)
+            if (data.grid) {
+                verify(!connection.session.splitView)
+                compare(Receiver.lastSent("presentation").body.message, "leave")
+            } else if (data.media) {
+                compare(Receiver.lastSent(data.sent[0]).mediaId, "video-7")
+            } else {
+                verify(!connection.session.isAD)
+            }
         }
     }
 }

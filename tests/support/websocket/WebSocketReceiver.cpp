@@ -6,6 +6,7 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslKey>
+#include <QSslSocket>
 #include <QTcpSocket>
 #include <QTest>
 #include <QWebSocket>
@@ -30,6 +31,14 @@ WebSocketReceiver::WebSocketReceiver(const QString &certificate, QObject *parent
     tls.setPrivateKey(QSslKey(readFile(certificatePath(certificate, ".key")), QSsl::Rsa));
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
     m_server.setSslConfiguration(tls);
+    // Qt's secure server writes its session tickets and then its answer to the client's
+    // upgrade as two small segments; by Nagle's rule the second waits for the client's
+    // delayed acknowledgement, 40 ms on Linux. A receiver answers at once, so every
+    // link of this one sends without delay. The server's TLS listener is its child and
+    // names each socket before the handshake (a signal of Qt's own, looked up by name:
+    // without it the links only keep Nagle's rule).
+    if (QTcpServer *listener = m_server.findChild<QTcpServer *>())
+        connect(listener, SIGNAL(startedEncryptionHandshake(QSslSocket *)), this, SLOT(sendWithoutDelay(QSslSocket *)));
     connect(&m_server, &QWebSocketServer::newConnection, this, [this] {
         while (QWebSocket *client = m_server.nextPendingConnection()) {
             client->setParent(this);
@@ -46,6 +55,11 @@ WebSocketReceiver::WebSocketReceiver(const QString &certificate, QObject *parent
             connect(client, &QWebSocket::disconnected, client, &QObject::deleteLater);
         }
     });
+}
+
+void WebSocketReceiver::sendWithoutDelay(QSslSocket *socket)
+{
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
 }
 
 WebSocketReceiver::~WebSocketReceiver()

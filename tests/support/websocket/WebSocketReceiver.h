@@ -11,6 +11,7 @@
 #include <QTcpServer>
 #include <QWebSocketServer>
 
+class QSslSocket;
 class QWebSocket;
 
 namespace testsupport {
@@ -53,6 +54,9 @@ public:
 Q_SIGNALS:
     void frameReceived(const QByteArray &frame);
     void clientDisconnected();
+
+private Q_SLOTS:
+    void sendWithoutDelay(QSslSocket *socket);
 
 private:
     QWebSocketServer m_server;

@@ -403,6 +403,9 @@ private Q_SLOTS:
                                                 << "receiver";
         QTest::newRow("vouched for by a trusted authority")
             << "127.0.0.1" << "receiver" << "server" << true << up << "receiver";
+        // Nothing is pinned for a certificate that a trusted authority vouches for.
+        QTest::newRow("vouched for, nothing pinned before") << "127.0.0.2" << "receiver-other" << "server" << true
+                                                            << up << "";
         QTest::newRow("signed by an authority not trusted")
             << "127.0.0.1" << "receiver" << "server" << false << refused << "receiver";
     }
@@ -433,7 +436,8 @@ private Q_SLOTS:
         QVERIFY(rig.recorder.waitFor(expected.last()));
         quietFor(500);
         QCOMPARE(rig.recorder.names, expected);
-        QCOMPARE(fixture::pinnedAt(QStringLiteral("127.0.0.1")), testsupport::certificateFingerprint(pinnedAfter));
+        QCOMPARE(fixture::pinnedAt(QStringLiteral("127.0.0.1")),
+                 pinnedAfter.isEmpty() ? QString() : testsupport::certificateFingerprint(pinnedAfter));
 
         if (expected == QStringList{QStringLiteral("connectedToWebSocket")}) {
             // The one "connect" sent once the link was up.

@@ -561,10 +561,13 @@ private Q_SLOTS:
         QVERIFY(m_manager->files()->media(a)->isDownloading());
     }
 
-    // Leaving: announced uploads of the client end quietly, downloads are cancelled.
+    // Leaving: announced uploads of the client end quietly, downloads are cancelled, and
+    // the item the client was presenting is presented no more.
     void pendingActionsAndClean()
     {
         receiveList({listed("d1", 3)});
+        m_manager->playMediaItem(QStringLiteral("d1"));
+        QVERIFY(m_manager->presenting());
         m_manager->downloadMedia(QStringLiteral("d1"));
         const QString id = startUpload(QStringLiteral("p.pdf"));
         m_messenger->takeSent();
@@ -578,6 +581,7 @@ private Q_SLOTS:
         QCOMPARE(cleared.count(), 1);
         QCOMPARE(m_manager->files()->rowCount(), 0);
         QVERIFY(!m_manager->isOnUploadingList(id));
+        QVERIFY(!m_manager->presenting());
     }
 
     // Without a session that carries files nothing is offered, and no upload is recorded.

@@ -1,0 +1,14 @@
+#pragma once
+
+class QQmlApplicationEngine;
+
+namespace corvane::startup {
+
+// Loads the main window into engine as the program does: every window with an alpha
+// channel, the QML types (registerQmlTypes), the documents' resources, the import paths
+// of the component library and of the documents, then "qrc:/qml/main.qml". True when
+// the window's root object was made. The documents' resources come from the program:
+// corvane::qml::initResources() is linked with it (library velmora_qml).
+bool loadMainWindow(QQmlApplicationEngine &engine);
+
+} // namespace corvane::startup

@@ -1,0 +1,282 @@
+#include "client/config/SettingsManager.h"
+#include "client/connection/Connection.h"
+#include "client/sessions/Session.h"
+#include "client/shell/Client.h"
+#include "client/shell/MainWindow.h"
+#include "client/shell/Startup.h"
+#include "radov/src/RADov.h"
+#include "tests/client/shell/ClientTestEnvironment.h"
+#include "tests/support/HttpsStubServer.h"
+#include "tests/support/OpenGlDriver.h"
+#include "tests/support/Waits.h"
+#include "tests/support/receiver/ScriptedReceiver.h"
+#include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "xmpp/local/LocalClientMessenger.h"
+
+#include <QJsonObject>
+#include <QMetaEnum>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+// One join as a user makes it: the program's main window (its documents, QML types,
+// Client and states, loaded as the program loads them) under the test's X server, the
+// meeting id and name typed into the join form, the meeting reached over the LAN
+// WebSocket of the scripted receiver, and the meeting left through the navigation bar's
+// exit. The receiver listens at 127.0.0.23:8443 (meeting id 2130706455); no other test
+// program uses that address.
+
+using corvane::Client;
+using corvane::client::Connection;
+using testsupport::HttpsStubServer;
+using testsupport::kEventTimeoutMs;
+using testsupport::ScriptedReceiver;
+
+namespace {
+
+const QHostAddress kReceiverAddress(QStringLiteral("127.0.0.23"));
+const QByteArray kRoom = "2130706455"; // the receiver's address as a meeting id
+const QString kName = QStringLiteral("Room 23");
+
+QString statusName(int status)
+{
+    return QLatin1String(QMetaEnum::fromType<Connection::Status>().valueToKey(status));
+}
+
+// The window's application states as they change.
+class StateLog : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit StateLog(QObject *window)
+        : m_window(window)
+    {
+        connect(window, SIGNAL(appStateChanged()), this, SLOT(record()));
+    }
+
+    QStringList states;
+
+private Q_SLOTS:
+    void record() { states << m_window->property("appState").toString(); }
+
+private:
+    QObject *m_window;
+};
+
+} // namespace
+
+class TestTypedJoin : public QObject
+{
+    Q_OBJECT
+
+private:
+    clienttest::PrivateMachine m_machine;
+    HttpsStubServer m_server;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    QQuickWindow *m_window = nullptr;
+
+    Connection *connection() const { return Client::instance() ? Client::instance()->connection() : nullptr; }
+    QString appState() const { return m_window->property("appState").toString(); }
+
+    // The one item of that name that is shown (popups' and screens' copies are not).
+    QQuickItem *shown(const QString &objectName) const
+    {
+        QQuickItem *found = nullptr;
+        for (QQuickItem *item : m_window->findChildren<QQuickItem *>(objectName)) {
+            if (!item->isVisible())
+                continue;
+            if (found)
+                return nullptr;
+            found = item;
+        }
+        return found;
+    }
+
+    // The screens of the main area that are shown, by name.
+    QStringList shownScreens() const
+    {
+        QStringList names;
+        auto *panel = m_window->findChild<QQuickItem *>(QStringLiteral("pnlMain"));
+        if (!panel)
+            return names;
+        for (QQuickItem *child : panel->childItems()) {
+            if (child->isVisible() && child->objectName().startsWith(QLatin1String("pnlMain")))
+                names << child->objectName();
+        }
+        return names;
+    }
+
+    // Clicks the middle of the shown item of that name where the window last drew it: a
+    // frame is drawn first, so that the item is laid out as a user sees it.
+    bool click(const QString &objectName)
+    {
+        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
+        m_window->update();
+        if (!frame.wait(kEventTimeoutMs)) {
+            qWarning() << "no frame drawn";
+            return false;
+        }
+        QQuickItem *item = nullptr;
+        if (!QTest::qWaitFor(
+                [&] {
+                    item = shown(objectName);
+                    return item && item->width() > 0 && item->height() > 0 && item->isEnabled();
+                },
+                kEventTimeoutMs)) {
+            qWarning() << "not shown:" << objectName;
+            return false;
+        }
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        return true;
+    }
+
+    // Whether the dialog of that name has opened (its opening transition is over).
+    bool opened(const QString &objectName) const
+    {
+        QObject *dialog = m_window->findChild<QObject *>(objectName);
+        if (!dialog)
+            qWarning() << "no dialog:" << objectName;
+        return dialog && QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, kEventTimeoutMs);
+    }
+
+    // Types text (Latin-1) into the text field of that name after clicking into its input.
+    bool typeInto(const QString &objectName, const QString &text)
+    {
+        const QString input = objectName + QLatin1String("Input");
+        if (!click(input))
+            return false;
+        QQuickItem *field = shown(input);
+        if (!QTest::qWaitFor([&] { return field->hasActiveFocus(); }, kEventTimeoutMs)) {
+            qWarning() << "no focus:" << objectName;
+            return false;
+        }
+        for (const QChar character : text)
+            QTest::keyClick(m_window, character.toLatin1());
+        return true;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_machine.setUp(R"({"app": {"appName": "Typed Join Test", "organization": "Velmora Tests",
+                                    "flavour": "Velmora", "release": "vanilla", "channel": "alpha",
+                                    "versionName": "2.0.0", "buildNumber": "7"}})",
+                                {"colors_argb.json", "parameters.json", "texts.json", "images", "featureFlags.json"}));
+        // The program's start: names, the process globals and the machine store.
+        corvane::startup::setApplicationNames();
+        corvane::startup::initialiseProcess();
+        QVERIFY(clienttest::keepServicesLocal());
+        QVERIFY(m_server.start({.status = 404}));
+        QVERIFY(m_server.setRoutes({{.method = "GET",
+                                     .path = clienttest::kStunTurnRoute,
+                                     .answers = {{.status = 200, .body = clienttest::stunTurnCredentials()}}}}));
+        QVERIFY(clienttest::useStubServices(m_server));
+        // The media engine gathers loopback candidates; a loaded machine may take longer
+        // than the 500 ms a receiver is given.
+        testsupport::useTestBackends();
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kEventTimeoutMs);
+        QCOMPARE(ScriptedReceiver::lanMeetingId(kReceiverAddress), QString::fromLatin1(kRoom));
+
+        m_engine = std::make_unique<QQmlApplicationEngine>();
+        // The window's quit is watched, not obeyed: the test's event loops go on.
+        QVERIFY(QObject::disconnect(m_engine.get(), &QQmlEngine::quit, nullptr, nullptr));
+        QVERIFY(corvane::startup::loadMainWindow(*m_engine));
+        m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
+        QVERIFY(m_window);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window, kEventTimeoutMs));
+        m_window->requestActivate();
+        QVERIFY(QTest::qWaitForWindowActive(m_window, kEventTimeoutMs));
+        QVERIFY(Client::instance());
+    }
+
+    void cleanupTestCase()
+    {
+        // A failed case may leave a meeting running: the media engine ends only without calls.
+        if (connection() && connection()->status() != Connection::Idle) {
+            Client::instance()->disconnectFromMeeting();
+            QTest::qWaitFor([&] { return connection()->status() == Connection::Idle; }, kEventTimeoutMs);
+        }
+        // The engine owns the Client it made.
+        m_engine.reset();
+        QVERIFY(!Client::instance());
+        radov::RADov::instance()->deinititialize();
+        testsupport::restoreDefaultBackends();
+        networkstate::ObserverFactory::setBackendLoader(nullptr);
+        testsupport::keepOpenGlDriversLoaded();
+    }
+
+    // The window opens in Join. The id and the name typed into the form and Return in
+    // the name field ask for the streaming quality (the first join), whose confirmation
+    // joins: the receiver's subscription, "connect" with the typed id, the call, and the
+    // meeting screen once the connection is Connected. The navigation bar's exit asks
+    // first; its exit button leaves: "disconnect", the link closed, Idle, and the window
+    // back in Join. Closing the window there ends the program.
+    void typedJoin()
+    {
+        QCOMPARE(appState(), QStringLiteral("Join"));
+        QCOMPARE(shownScreens(), QStringList{"pnlMainStart"});
+        QCOMPARE(connection()->status(), Connection::Idle);
+
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kReceiverAddress));
+        StateLog log(m_window);
+
+        QVERIFY(typeInto(QStringLiteral("txtFieldMeetingId"), QString::fromLatin1(kRoom)));
+        QVERIFY(typeInto(QStringLiteral("txtFieldName"), kName));
+        QCOMPARE(shown(QStringLiteral("txtFieldMeetingId"))->property("text").toString(), QString::fromLatin1(kRoom));
+        QCOMPARE(shown(QStringLiteral("txtFieldName"))->property("text").toString(), kName);
+        QTest::keyClick(m_window, Qt::Key_Return);
+        QVERIFY(opened(QStringLiteral("dlgQuality")));
+        QVERIFY(click(QStringLiteral("btnQualityConfirm")));
+
+        QVERIFY(receiver.waitForSubject(QStringLiteral("local-subscription")));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("connect")));
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).first().value("meetingId").toString(),
+                 QString::fromLatin1(kRoom));
+        QVERIFY(receiver.waitForCall());
+        QTRY_COMPARE_WITH_TIMEOUT(statusName(connection()->status()), statusName(Connection::Connected), kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(receiver.call()->connected(), kEventTimeoutMs);
+        QCOMPARE(connection()->meetingId(), QString::fromLatin1(kRoom));
+        QCOMPARE(Client::instance()->settings()->name(), kName);
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Meeting"), kEventTimeoutMs);
+        QCOMPARE(shownScreens(), QStringList{"pnlMainMeeting"});
+        // Nobody presents.
+        QVERIFY(shown(QStringLiteral("pnlMeetingIdle")));
+        QVERIFY(shown(QStringLiteral("pnlLeft")));
+        // The annotation overlay's board is the local session's.
+        QVERIFY(connection()->session());
+        QCOMPARE(connection()->session()->getWbManager()->getWhiteBoard(),
+                 m_window->findChild<QObject *>(QStringLiteral("overlayWhiteboard")));
+
+        QVERIFY(click(QStringLiteral("LeftPanelExit")));
+        QVERIFY(opened(QStringLiteral("dlgMainModal")));
+        QVERIFY(click(QStringLiteral("btnMainModalDestructive")));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
+        QVERIFY(receiver.waitForClosedLinks(1));
+        QCOMPARE(receiver.meetingSubjects().last(), QStringLiteral("disconnect"));
+        QTRY_COMPARE_WITH_TIMEOUT(statusName(connection()->status()), statusName(Connection::Idle), kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Join"), kEventTimeoutMs);
+        QCOMPARE(shownScreens(), QStringList{"pnlMainStart"});
+        QVERIFY(shown(QStringLiteral("btnConnect")));
+        // Between them, while the connection's status is one no state asks for, the group
+        // is in no state for a moment.
+        log.states.removeAll(QString());
+        QCOMPARE(log.states, (QStringList{"Joining", "Meeting", "Disconnecting", "Join"}));
+
+        QSignalSpy quit(m_engine.get(), &QQmlEngine::quit);
+        QSignalSpy closed(Client::instance(), &Client::closed);
+        m_window->close();
+        QTRY_COMPARE_WITH_TIMEOUT(quit.size(), 1, kEventTimeoutMs);
+        QCOMPARE(closed.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestTypedJoin)
+#include "tst_typedjoin.moc"
