@@ -201,7 +201,8 @@ private Q_SLOTS:
         // A failed case may leave a meeting running: the media engine ends only without calls.
         if (connection() && connection()->status() != Connection::Idle) {
             Client::instance()->disconnectFromMeeting();
-            QTest::qWaitFor([&] { return connection()->status() == Connection::Idle; }, kEventTimeoutMs);
+            if (!QTest::qWaitFor([&] { return connection()->status() == Connection::Idle; }, kEventTimeoutMs))
+                qWarning("The meeting a failed case left did not end; the media engine may not shut down");
         }
         // The engine owns the Client it made.
         m_engine.reset();
