@@ -124,6 +124,23 @@ void Receiver::loseLink()
     Q_EMIT messenger()->reconnectingFromWebSocket();
 }
 
+void Receiver::restoreLink()
+{
+    Q_EMIT messenger()->connectedToWebSocket();
+}
+
+void Receiver::addRemoteSource(const QString &id)
+{
+    if (Session *session = connection()->session())
+        Q_EMIT session->sourceAdded(id);
+}
+
+void Receiver::reportStats(const QString &kind, const QString &report)
+{
+    if (auto *session = qobject_cast<corvane::WebRTCSession *>(connection()->session()))
+        Q_EMIT session->localReportCompleted(kind, report);
+}
+
 void Receiver::startJoin(const QString &meetingId)
 {
     connection()->connectWithID(meetingId);

@@ -58,10 +58,17 @@ public:
 
     // The link to the receiver drops and is being restored.
     Q_INVOKABLE void loseLink();
+    // The link to the receiver is back (the client asks for its subscription again).
+    Q_INVOKABLE void restoreLink();
     // Starts a join to meetingId as the Client does once its web services answered.
     Q_INVOKABLE void startJoin(const QString &meetingId);
     // The local session's call status (a Session::SessionStatus).
     Q_INVOKABLE void setSessionStatus(int status);
+    // The local session's call brings a remote video source (the receiver's screen while
+    // it is being controlled).
+    Q_INVOKABLE void addRemoteSource(const QString &id);
+    // The local session's call reports its statistics of one kind ("screen", "camera", ...).
+    Q_INVOKABLE void reportStats(const QString &kind, const QString &report);
     // The connection's status through its setter (a Connection::Status).
     Q_INVOKABLE void setConnectionStatus(int status);
 

@@ -50,8 +50,7 @@ bool scriptedClient()
         QStringLiteral("test_attendees.qml"),
         QStringLiteral("test_meetingpanelsscripted.qml"),
         QStringLiteral("test_presenting.qml"),
-        QStringLiteral("test_remotecontrol.qml"),
-        QStringLiteral("test_sharingtoolbar.qml"),
+        QStringLiteral("test_sharingtoolbarscripted.qml"),
     };
     return suites.contains(suiteFile());
 }

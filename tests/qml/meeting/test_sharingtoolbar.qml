@@ -5,8 +5,8 @@ import Corvane 1.0
 import MeetingTest 1.0
 import "qrc:/qml"
 
-// The sharing toolbar, the statistics window and the web-link dialog, hosted in a test
-// window.
+// The sharing toolbar, the statistics window and the web-link dialog over the real
+// Client, hosted in a test window, while this client presents its screen.
 Item {
     id: host
 
@@ -15,10 +15,6 @@ Item {
 
     width: 1900
     height: 1200
-
-    Component { id: connectionComponent; FakeConnection {} }
-    Component { id: sessionComponent; FakeSession {} }
-    Component { id: meetingComponent; FakeMeeting {} }
 
     QtObject {
         id: whiteboardWindow
@@ -43,28 +39,46 @@ Item {
         name: "SharingToolbar"
         when: windowShown
 
-        property var connection: null
-        property var session: null
-        property var meeting: null
+        readonly property var connection: Client.connection
+        readonly property var session: connection ? connection.session : null
+        readonly property var meeting: connection ? connection.meeting : null
 
+        // Joined with the main display and the whiteboard allowed, presenting this
+        // client's screen, its statistics shown.
         function init() {
-            session = createTemporaryObject(sessionComponent, host, {uid: "me", name: "Me", screenEnabled: true, stats: true})
-            meeting = createTemporaryObject(meetingComponent, host)
-            connection = createTemporaryObject(connectionComponent, host,
-                                               {session: session, meeting: meeting, status: Connection.Connected})
-            Client.connection = connection
-            Analytics.calls = []
+            join({activeDisplayAllow: true, whiteBoardAllow: true})
             whiteboardWindow.calls = []
-            // The main window's States: the connected meeting in the session view.
+            // The main window's States: presenting, in the session view.
             States.activeView = States.sessionView
             States.wbTool = WhiteBoardManager.ToolNone
-            tryCompare(States, "state", States.meetingState, TestTools.eventTimeoutMs)
+            tryCompare(States, "state", States.presenterState, TestTools.eventTimeoutMs)
             waitForRendering(toolbar)
         }
 
         function cleanup() {
             shareLinkDialog.close()
-            Client.connection = null
+            verify(Receiver.leave())
+        }
+
+        function join(limitations) {
+            verify(Receiver.join("123456", {limitations: limitations}))
+            // Asked to present, the receiver agrees; the screen goes out.
+            connection.startPresent()
+            Receiver.send({subject: "active-display-response", body: {success: true}})
+            compare(meeting.presenter, session)
+            connection.setScreenEnabled(true)
+            session.stats = true
+            Receiver.clearSent()
+        }
+
+        // The view is reconnecting to the receiver, or no longer.
+        function reconnect(on) {
+            if (on)
+                Receiver.loseLink()
+            else
+                Receiver.restoreLink()
+            compare(connection.reconnecting, on)
+            Receiver.clearSent()
         }
 
         function child(parent, name) {
@@ -83,44 +97,48 @@ Item {
             compare(names, ["ShareScreenToolbarStop", "ShareScreenToolbarPause", "ShareScreenToolbarCursor",
                             "ShareScreenToolbarPen", "ShareScreenToolbarEraser", "ShareScreenToolbarClear",
                             "ShareScreenToolbarCapture"])
-            connection.limitations.lobbyMode = true
-            connection.limitations.whiteBoardAllow = false
+            // A receiver in lobby mode that allows no whiteboard.
+            verify(Receiver.leave())
+            verify(Receiver.join("123456", {limitations: {activeDisplayAllow: true, lobbyMode: true, whiteBoardAllow: false}}))
             verify(!child(toolbar, "ShareScreenToolbarCapture").visible)
             verify(!child(toolbar, "ShareScreenToolbarPen").visible)
         }
 
         function test_stop() {
-            connection.reconnecting = true
+            reconnect(true)
             mouseClick(child(toolbar, "ShareScreenToolbarStop"))
-            compare(connection.calls, [])
+            compare(Receiver.sentSubjects(), [])
+            compare(meeting.presenter, session)
             verify(session.stats)
-            connection.reconnecting = false
+            reconnect(false)
             mouseClick(child(toolbar, "ShareScreenToolbarStop"))
-            compare(connection.calls, ["stopPresent"])
+            compare(Receiver.sentSubjects(), ["active-display-change"])
+            verify(!session.isAD)
             verify(!session.stats)
         }
 
+        // The sound and microphone the pause also sets follow the call's tracks, which no
+        // test here has: test_sharingtoolbarscripted.qml shows them.
         function test_pause_data() {
             return [
-                {tag: "pause, sound on", screen: true, input: false, output: false, calls: ["setScreenEnabled false", "setOutputEnabled true"], analytics: ["screenSharePausePressed"], text: "Resume"},
-                {tag: "pause, speaking", screen: true, input: true, output: false, calls: ["setScreenEnabled false", "setOutputEnabled false"], analytics: ["screenSharePausePressed"], text: "Resume"},
-                {tag: "resume", screen: false, input: false, output: true, calls: ["setScreenEnabled true", "setOutputEnabled false"], analytics: [], text: "Pause"}
+                {tag: "pause", screen: true, analytics: ["client-share-screen-pause"], text: "Resume"},
+                {tag: "resume", screen: false, analytics: [], text: "Pause"}
             ]
         }
 
         function test_pause(data) {
-            session.screenEnabled = data.screen
-            session.outputEnabled = data.output
-            connection.inputEnabled = data.input
+            connection.setScreenEnabled(data.screen)
+            const before = Receiver.analyticsEvents().length
             mouseClick(child(toolbar, "ShareScreenToolbarPause"))
-            compare(connection.calls, data.calls)
-            compare(Analytics.calls, data.analytics)
+            compare(session.screenEnabled, !data.screen)
+            compare(Receiver.analyticsEvents().slice(before), data.analytics)
             compare(child(toolbar, "ShareScreenToolbarPause").text, data.text)
         }
 
         function test_reconnectingIgnoresAllButTheTools() {
-            connection.reconnecting = true
+            reconnect(true)
             mouseClick(child(toolbar, "ShareScreenToolbarPause"))
+            verify(session.screenEnabled)
             mouseClick(child(toolbar, "ShareScreenToolbarPen"))
             compare(States.wbTool, WhiteBoardManager.ToolNone)
             mouseClick(child(toolbar, "ShareScreenToolbarEraser"))
@@ -128,24 +146,16 @@ Item {
             mouseClick(child(toolbar, "ShareScreenToolbarCursor"))
             compare(States.wbTool, WhiteBoardManager.ToolNone)
             mouseClick(child(toolbar, "ShareScreenToolbarClear"))
-            compare(connection.calls, ["clearWhiteboard"])
+            compare(Receiver.sentSubjects(), ["drawing_cleared"])
             compare(whiteboardWindow.calls, ["clearWindow"])
-            mouseClick(child(toolbar, "ShareScreenToolbarCapture"))
-            compare(meeting.calls, ["takeScreenShot"])
-        }
-
-        function test_captureWaitsForTheUpload() {
+            // The capture is taken: the button waits for its upload.
             const capture = child(toolbar, "ShareScreenToolbarCapture")
             mouseClick(capture)
-            compare(meeting.calls, ["takeScreenShot"])
             verify(!capture.enabled)
-            mouseClick(capture)
-            compare(meeting.calls, ["takeScreenShot"])
-            meeting.mediaList.uploadingFile = {name: "shot.png"}
-            verify(!capture.enabled)
-            meeting.mediaList.uploadingFile = null
-            verify(capture.enabled)
         }
+
+        // The screenshot's upload to the receiver cannot be played here:
+        // test_sharingtoolbarscripted.qml shows the button waiting for it.
 
         function test_failedCaptureEnablesTheButton() {
             const capture = child(toolbar, "ShareScreenToolbarCapture")
@@ -161,13 +171,13 @@ Item {
             const stats = createTemporaryObject(component, host)
             verify(stats.visible)
             verify(!findChild(stats.contentItem, "txtStatsTitleScreen").visible)
-            session.localReportCompleted("screen", "fps 30")
-            session.localReportCompleted("camera", "fps 15")
-            session.localReportCompleted("microphone", "ignored")
+            Receiver.reportStats("screen", "fps 30")
+            Receiver.reportStats("camera", "fps 15")
+            Receiver.reportStats("microphone", "ignored")
             compare(findChild(stats.contentItem, "txtStatsReportScreen").text, "fps 30")
             verify(findChild(stats.contentItem, "txtStatsTitleScreen").visible)
             compare(findChild(stats.contentItem, "txtStatsReportCamera").text, "fps 15")
-            session.localReportCompleted("screen", "fps 29")
+            Receiver.reportStats("screen", "fps 29")
             compare(findChild(stats.contentItem, "txtStatsReportScreen").text, "fps 29")
             // No sound block here.
             compare(findChild(stats.contentItem, "txtStatsReportAudio"), null)
@@ -215,15 +225,15 @@ Item {
             mouseClick(add)
             verify(field.errorMode)
             verify(shareLinkDialog.visible)
-            compare(meeting.mediaList.calls, [])
+            compare(Receiver.sentSubjects(), [])
 
             field.text = "example.com/page"
-            connection.reconnecting = true
+            reconnect(true)
             mouseClick(add)
-            compare(meeting.mediaList.calls, [])
-            connection.reconnecting = false
+            compare(Receiver.sentSubjects(), [])
+            reconnect(false)
             mouseClick(add)
-            compare(meeting.mediaList.calls, ["addMedia example.com/page"])
+            compare(Receiver.sentSubjects(), ["addMedia"])
             tryVerify(function () { return !shareLinkDialog.visible }, TestTools.eventTimeoutMs)
 
             shareLinkDialog.showDialog()
