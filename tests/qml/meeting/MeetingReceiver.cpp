@@ -211,6 +211,14 @@ QVariantMap Receiver::lastSent(const QString &subject) const
     return messenger()->lastSent(subject).toVariantMap();
 }
 
+QVariantList Receiver::sent() const
+{
+    QVariantList messages;
+    for (const QJsonObject &message : messenger()->sent())
+        messages.append(message.toVariantMap());
+    return messages;
+}
+
 void Receiver::clearSent()
 {
     messenger()->takeSent();

@@ -54,6 +54,8 @@ public:
     // The subjects the client sent, in order; the last message with that subject.
     Q_INVOKABLE QStringList sentSubjects() const;
     Q_INVOKABLE QVariantMap lastSent(const QString &subject) const;
+    // Every message the client sent, in order.
+    Q_INVOKABLE QVariantList sent() const;
     Q_INVOKABLE void clearSent();
 
     // The link to the receiver drops and is being restored.
