@@ -47,7 +47,6 @@ QString suiteFile()
 bool scriptedClient()
 {
     static const QStringList suites{
-        QStringLiteral("test_attendees.qml"),
         QStringLiteral("test_meetingpanelsscripted.qml"),
         QStringLiteral("test_presenting.qml"),
         QStringLiteral("test_sharingtoolbarscripted.qml"),
@@ -60,8 +59,7 @@ bool scriptedClient()
 // flags the tests set.
 bool scriptedStates()
 {
-    static const QStringList suites{QStringLiteral("test_attendees.qml"), QStringLiteral("test_meetingpanelsscripted.qml"),
-                                    QStringLiteral("test_presenting.qml")};
+    static const QStringList suites{QStringLiteral("test_meetingpanelsscripted.qml"), QStringLiteral("test_presenting.qml")};
     return suites.contains(suiteFile());
 }
 

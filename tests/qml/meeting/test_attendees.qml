@@ -5,7 +5,8 @@ import MeetingTest 1.0
 import "qrc:/qml"
 
 // The participants panel: its lists and seats, the header buttons, grid view and the
-// actions of each participant's row.
+// actions of each participant's row, in a meeting of the real Client that the receiver
+// plays, the local user ("Me") signed in and made its teacher.
 Item {
     id: host
 
@@ -18,11 +19,6 @@ Item {
     MainModalDialog { id: mainModalDialog }
     FakeDialogs { id: sourceSelectionDialog }
 
-    Component { id: connectionComponent; FakeConnection {} }
-    Component { id: sessionComponent; FakeSession {} }
-    Component { id: meetingComponent; FakeMeeting {} }
-    Component { id: controllerComponent; FakeRemoteControlController {} }
-
     AttendeesPanel {
         id: panel
         anchors.fill: parent
@@ -32,30 +28,109 @@ Item {
         name: "Attendees"
         when: windowShown
 
-        property var connection: null
-        property var session: null
-        property var meeting: null
+        readonly property var connection: Client.connection
+        readonly property var meeting: connection.meeting
+        readonly property var session: connection.session
 
         function init() {
-            session = createTemporaryObject(sessionComponent, host,
-                                            {uid: "me", name: "Me", teacherStatus: Session.TeacherStatusActive})
-            meeting = createTemporaryObject(meetingComponent, host)
-            connection = createTemporaryObject(connectionComponent, host, {
-                session: session, meeting: meeting, status: Connection.Connected,
-                remoteControlController: createTemporaryObject(controllerComponent, host)
-            })
-            Client.connection = connection
+            Client.settings.name = "Me"
             sourceSelectionDialog.calls = []
-            States.reset()
-            States.teacherLogged = true
-            States.activeTeacher = true
-            States.state = States.attendeesState
-            States.activeView = States.attendeesView
         }
 
         function cleanup() {
             mainModalDialog.close()
-            Client.connection = null
+            verify(Receiver.leave())
+            Receiver.signOut()
+        }
+
+        function participant(n, presenting) {
+            return {uid: "u" + n, name: "User " + n, deviceType: "desktop", deviceOS: "linux", activeDisplay: !!presenting}
+        }
+
+        // Joins meeting 123456 signed in, with the local user and User 1 … User rows-1 (the
+        // local user is the first row) and, when asked, the whiteboard; options:
+        // {rows, presenter ("u1", "wb"), whiteboard, limitations (over those of a plain
+        // meeting of four), teacher (the local user's status, an active teacher unless given)}.
+        function join(options) {
+            options = options || {}
+            const nodes = []
+            for (let n = 1; n < (options.rows === undefined ? 2 : options.rows); ++n)
+                nodes.push(participant(n, options.presenter === "u" + n))
+            if (options.whiteboard || options.presenter === "wb")
+                nodes.push({uid: "wb", name: "Board", deviceType: "whiteboard", activeDisplay: options.presenter === "wb"})
+            const limitations = {activeDisplayAllow: true, whiteBoardAllow: true, maxUsers: 4, maxUsersGridView: 4}
+            for (const key in options.limitations || {})
+                limitations[key] = options.limitations[key]
+            Receiver.signIn()
+            verify(Receiver.join("123456", {nodes: nodes, limitations: limitations}))
+            const teacher = options.teacher === undefined ? Session.TeacherStatusActive : options.teacher
+            Receiver.send({subject: "set-teacher", target: Receiver.clientUid, teacher: teacher})
+            compare(session.teacherStatus, teacher)
+            States.state = States.attendeesState
+            States.activeView = States.attendeesView
+            if (options.presenter)
+                compare(meeting.presenter.uid, options.presenter)
+            Receiver.clearSent()
+        }
+
+        // Asked to present, the receiver agrees.
+        function presentSelf() {
+            connection.startPresent()
+            Receiver.send({subject: "active-display-response", body: {success: true}})
+            compare(meeting.presenter, session)
+            Receiver.clearSent()
+        }
+
+        // The local user starts controlling the main display.
+        function control() {
+            connection.remoteControlController.begin()
+            verify(States.remoteControlControlling)
+            Receiver.clearSent()
+        }
+
+        // The receiver opens its grid; uids: those it shows there, in order.
+        function openGrid(uids) {
+            Receiver.send({subject: "presentation-mode", body: {success: true}})
+            compare(meeting.status, Meeting.MeetingSplitView)
+            if (uids)
+                gridList(uids)
+        }
+
+        // The receiver's list of who its grid shows (maximized: the uid shown large).
+        function gridList(uids, maximized) {
+            Receiver.send({subject: "presentation", body: {message: "user-list", presentationId: "123456",
+                                                           users: uids.map(function (uid, i) {
+                                                               return {"client-uid": uid, position: i, maximized: uid === maximized}
+                                                           })}})
+        }
+
+        function who(uid) {
+            return uid === Receiver.clientUid ? "me" : uid
+        }
+
+        // What the client sent the receiver, one word each.
+        function sent() {
+            return Receiver.sent().map(function (message) {
+                switch (message.subject) {
+                case "presentation-mode": return "grid " + (message.body.success ? "open" : "close")
+                case "presentation": return message.body.message + " " + who(message.source)
+                case "active-display-change": return (message.activate ? "present " : "stop ") + who(message.target)
+                case "disconnect": return "disconnect " + who(message.source)
+                default: return message.subject
+                }
+            })
+        }
+
+        // What clicking does while the link to the receiver is being restored: nothing sent.
+        function whileReconnecting(clicks) {
+            Receiver.loseLink()
+            compare(connection.reconnecting, true)
+            Receiver.clearSent()
+            clicks()
+            compare(sent(), [])
+            Receiver.restoreLink()
+            compare(connection.reconnecting, false)
+            Receiver.clearSent()
         }
 
         function child(parent, name) {
@@ -64,19 +139,18 @@ Item {
             return item
         }
 
+        // Clicks item once the window shows it where the layout puts it now.
+        function click(item) {
+            waitForRendering(item)
+            mouseClick(item)
+        }
+
         function shown(item) {
             for (let it = item; it; it = it.parent) {
                 if (!it.visible)
                     return false
             }
             return true
-        }
-
-        function addRows(model, count, first) {
-            for (let i = 0; i < count; ++i) {
-                const n = (first || 0) + i
-                model.append({name: n === 0 ? "Me" : "User " + n, uid: n === 0 ? "me" : "u" + n, isMaximized: false})
-            }
         }
 
         function seats(column) {
@@ -94,8 +168,7 @@ Item {
         }
 
         function test_fixedListShowsFreeSeats() {
-            connection.limitations.maxUsers = 4
-            addRows(meeting.attendees, 2)
+            join({rows: 2})
             const list = child(child(panel, "colAttendeeList"), "lstAttendees")
             const fixed = child(list, "lstAttendeesFixed")
             verify(fixed.visible)
@@ -104,7 +177,8 @@ Item {
             tryCompare(fixed, "count", 2, TestTools.eventTimeoutMs)
             compare(fixed.footerItem.objectName, "colEmptySeats")
             compare(seats(fixed.footerItem), 2)
-            meeting.attendees.append({name: "Late", uid: "late", isMaximized: false})
+            Receiver.send({subject: "connect",
+                           body: {node: {uid: "late", name: "Late", deviceType: "desktop", deviceOS: "linux"}}})
             tryCompare(list, "count", 3, TestTools.eventTimeoutMs)
             compare(seats(fixed.footerItem), 1)
         }
@@ -117,8 +191,7 @@ Item {
         }
 
         function test_largeMeetingScrolls(data) {
-            connection.limitations.maxUsers = 6
-            addRows(meeting.attendees, data.rows)
+            join({rows: data.rows, limitations: {maxUsers: 6}})
             const list = child(child(panel, "colAttendeeList"), "lstAttendees")
             verify(!child(list, "lstAttendeesFixed").visible)
             const scrolling = child(list, "lstAttendeesScrolling")
@@ -137,10 +210,9 @@ Item {
         }
 
         function test_header(data) {
-            addRows(meeting.attendees, 3)
-            connection.limitations.lobbyMode = !!data.lobby
-            session.teacherStatus = data.teacher
-            meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
+            join({rows: 3, teacher: data.teacher, limitations: {lobbyMode: !!data.lobby}})
+            if (data.grid)
+                openGrid()
             compare(child(panel, "txtAttendeesTitle").text, data.title)
             compare(child(panel, "txtAttendeesSubtitle").text, data.subtitle)
             const count = child(panel, "txtAttendeesCount")
@@ -149,19 +221,21 @@ Item {
                 compare(count.text, data.count)
         }
 
+        // footer: the note on inviting, for an active teacher outside grid view.
         function test_bodyBlocks_data() {
             return [
-                {tag: "none", teacher: Session.TeacherStatusNone, confirm: true, title: "Set yourself as moderator", text: "To control this session, please set yourself as a moderator on the main display."},
-                {tag: "inactive", teacher: Session.TeacherStatusInactive, confirm: true, title: "Set yourself as moderator", text: "To control this session, please set yourself as a moderator on the main display."},
-                {tag: "waiting", teacher: Session.TeacherStatusWaitingConfirmation, confirm: true, title: "Confirm your connection", text: "You need to confirm your connection on the main display before you can control this session."},
-                {tag: "active", teacher: Session.TeacherStatusActive, confirm: false},
-                {tag: "active in grid", teacher: Session.TeacherStatusActive, grid: true, confirm: false}
+                {tag: "none", teacher: Session.TeacherStatusNone, confirm: true, footer: false, title: "Set yourself as moderator", text: "To control this session, please set yourself as a moderator on the main display."},
+                {tag: "inactive", teacher: Session.TeacherStatusInactive, confirm: true, footer: false, title: "Set yourself as moderator", text: "To control this session, please set yourself as a moderator on the main display."},
+                {tag: "waiting", teacher: Session.TeacherStatusWaitingConfirmation, confirm: true, footer: false, title: "Confirm your connection", text: "You need to confirm your connection on the main display before you can control this session."},
+                {tag: "active", teacher: Session.TeacherStatusActive, confirm: false, footer: true},
+                {tag: "active in grid", teacher: Session.TeacherStatusActive, grid: true, confirm: false, footer: false}
             ]
         }
 
         function test_bodyBlocks(data) {
-            session.teacherStatus = data.teacher
-            meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
+            join({teacher: data.teacher})
+            if (data.grid)
+                openGrid()
             compare(child(panel, "colConfirmConnection").visible, data.confirm)
             compare(child(panel, "colAttendeeList").visible, !data.confirm && !data.grid)
             compare(child(panel, "rowGridLists").visible, !data.confirm && !!data.grid)
@@ -169,7 +243,7 @@ Item {
                 compare(child(panel, "txtConfirmTitle").text, data.title)
                 compare(child(panel, "txtConfirmText").text, data.text)
             }
-            compare(child(panel, "txtAttendeesFooter").visible, !data.grid)
+            compare(child(panel, "txtAttendeesFooter").visible, data.footer)
             compare(child(panel, "txtAttendeesFooter").text,
                     "Note: When you invite someone to share, whatever is active on the main display will be ended..")
         }
@@ -185,10 +259,14 @@ Item {
         }
 
         function test_headerButtons(data) {
-            States.remoteControlCapable = !!data.capable
-            States.remoteControlControlling = !!data.controlling
-            meeting.presenter = data.presenter ? session : null
-            meeting.status = data.grid ? Meeting.MeetingSplitView : Meeting.MeetingIdle
+            join({limitations: {remoteControlAllow: !!data.capable}})
+            compare(States.remoteControlCapable, !!data.capable)
+            if (data.controlling)
+                control()
+            if (data.presenter)
+                presentSelf()
+            if (data.grid)
+                openGrid()
             compare(child(panel, "btnAttendeesRemoteControl").visible, data.remote)
             compare(child(panel, "btnAttendeesShare").visible, data.share)
             compare(child(panel, "btnAttendeesExitGrid").visible, data.exit)
@@ -196,72 +274,72 @@ Item {
         }
 
         function test_exitGridView() {
-            meeting.status = Meeting.MeetingSplitView
-            mouseClick(child(panel, "btnAttendeesExitGrid"))
-            compare(connection.calls, ["closeGridView"])
+            join()
+            openGrid()
+            click(child(panel, "btnAttendeesExitGrid"))
+            compare(sent(), ["grid close"])
             verify(!mainModalDialog.visible)
 
-            connection.calls = []
-            addRows(meeting.gridAttendees, 1, 1)
-            mouseClick(child(panel, "btnAttendeesExitGrid"))
-            compare(connection.calls, [])
+            Receiver.clearSent()
+            gridList(["u1"])
+            click(child(panel, "btnAttendeesExitGrid"))
+            compare(sent(), [])
             compare(openedDialog(), ["Exit Grid view",
                                      "Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? "])
             compare(child(mainModalDialog.contentItem, "btnMainModalDestructive").text, "Yes, exit")
             mainModalDialog.acceptButton()
-            compare(connection.calls, ["closeGridView"])
+            compare(sent(), ["grid close"])
         }
 
         function test_openGridView() {
-            addRows(meeting.attendees, 2)
-            mouseClick(child(panel, "btnGridViewControl"))
-            compare(connection.calls, ["openGridView"])
+            join()
+            click(child(panel, "btnGridViewControl"))
+            compare(sent(), ["grid open"])
             compare(child(panel, "txtGridViewControlSubtitle").text, "View up to 4 participants on the main display.")
         }
 
         function test_openGridViewWhileControlling() {
-            States.remoteControlCapable = true
-            States.remoteControlControlling = true
+            join({limitations: {remoteControlAllow: true}})
+            control()
             States.activeView = States.sessionView
-            mouseClick(child(panel, "btnGridViewControl"))
-            compare(connection.calls, [])
+            click(child(panel, "btnGridViewControl"))
+            compare(sent(), [])
             compare(openedDialog(), ["Stop Remote Control",
                                      "Grid View cannot be used while Remote Control is active.<br/><br/>To open Grid View, you need to stop controlling the main display."])
             mainModalDialog.acceptButton()
-            compare(connection.remoteControlController.calls, ["end"])
-            compare(connection.calls, ["openGridView"])
+            compare(sent(), ["end-remote-control", "grid open"])
             compare(States.activeView, States.attendeesView)
         }
 
         function test_remoteControlButton() {
-            States.remoteControlCapable = true
-            mouseClick(child(panel, "btnAttendeesRemoteControl"))
+            join({limitations: {remoteControlAllow: true}})
+            click(child(panel, "btnAttendeesRemoteControl"))
             compare(States.activeView, States.sessionView)
-            compare(connection.remoteControlController.calls, ["begin"])
+            compare(sent(), ["begin-remote-control"])
         }
 
         function test_stopPresenting() {
-            meeting.presenter = session
-            mouseClick(child(panel, "btnAttendeesStopPresenting"))
-            compare(connection.calls, ["stopPresent"])
+            join()
+            presentSelf()
+            click(child(panel, "btnAttendeesStopPresenting"))
+            compare(sent(), ["stop me"])
         }
 
         function test_reconnectingIgnoresClicks() {
-            connection.reconnecting = true
-            States.remoteControlCapable = true
-            mouseClick(child(panel, "btnAttendeesRemoteControl"))
-            mouseClick(child(panel, "btnAttendeesShare"))
-            mouseClick(child(panel, "btnGridViewControl"))
-            meeting.presenter = session
-            mouseClick(child(panel, "btnAttendeesStopPresenting"))
-            meeting.presenter = null
-            meeting.status = Meeting.MeetingSplitView
-            mouseClick(child(panel, "btnAttendeesExitGrid"))
-            compare(connection.calls, [])
-            compare(connection.remoteControlController.calls, [])
+            join({limitations: {remoteControlAllow: true}})
+            whileReconnecting(function () {
+                click(child(panel, "btnAttendeesRemoteControl"))
+                click(child(panel, "btnAttendeesShare"))
+                click(child(panel, "btnGridViewControl"))
+            })
+            presentSelf()
+            whileReconnecting(function () { click(child(panel, "btnAttendeesStopPresenting")) })
+            openGrid()
+            whileReconnecting(function () { click(child(panel, "btnAttendeesExitGrid")) })
             compare(sourceSelectionDialog.calls, [])
             verify(!mainModalDialog.visible)
             compare(States.activeView, States.attendeesView)
+            verify(!States.remoteControlControlling)
         }
 
         // The buttons of one row: which are shown, by where the row is and who it is.
@@ -278,13 +356,21 @@ Item {
             ]
         }
 
-        function rowOf(list, uid) {
-            const model = list === "grid" ? meeting.gridAttendees : list === "outside" ? meeting.outsideGridAttendees
-                                                                             : meeting.attendees
-            model.append({name: uid === "me" ? "Me" : "User 1", uid: uid, isMaximized: false})
-            meeting.status = list === "plain" ? Meeting.MeetingIdle : Meeting.MeetingSplitView
-            const view = list === "grid" ? child(panel, "lstGrid") : list === "outside" ? child(panel, "lstOutsideGrid")
-                                                                                   : child(child(panel, "colAttendeeList"), "lstAttendees")
+        // Joins as the row asks (presenter: "u1", "wb" or "me"; maximize: the grid allows it; controlling)
+        // and returns the row of uid ("me": the local user) in list: "plain" (the meeting's
+        // list), "outside" (grid view, not in the grid) or "grid" (in the grid).
+        function rowOf(data) {
+            join({presenter: data.presenter === "me" ? undefined : data.presenter,
+                  limitations: {"grid-maximize-allow": !!data.maximize, remoteControlAllow: !!data.controlling}})
+            if (data.presenter === "me")
+                presentSelf()
+            if (data.controlling)
+                control()
+            if (data.list !== "plain")
+                openGrid(data.list === "grid" ? [data.uid] : [])
+            const uid = data.uid === "me" ? Receiver.clientUid : data.uid
+            const view = data.list === "grid" ? child(panel, "lstGrid") : data.list === "outside" ? child(panel, "lstOutsideGrid")
+                                                                                           : child(child(panel, "colAttendeeList"), "lstAttendees")
             tryVerify(function () { return findChild(view, "attendee_" + uid) !== null }, TestTools.eventTimeoutMs, "attendee_" + uid)
             const row = findChild(view, "attendee_" + uid)
             verify(shown(row))
@@ -293,11 +379,7 @@ Item {
         }
 
         function test_rowButtons(data) {
-            connection.limitations.gridMaximizeAllow = !!data.maximize
-            meeting.presenter = data.presenter === "me" ? session : data.presenter
-                                                          ? createTemporaryObject(sessionComponent, host, {uid: data.presenter, name: "User 1"})
-                                                          : null
-            const row = rowOf(data.list, data.uid)
+            const row = rowOf(data)
             const names = ["btnAttendeeShare", "btnAttendeeRemove", "btnAttendeeMaximize", "btnAttendeeInvite",
                            "btnAttendeeAdd", "btnAttendeeStop", "btnAttendeeRemoveFromGrid"]
             compare(names.filter(function (name) { return child(row, name).visible }), data.buttons)
@@ -305,64 +387,58 @@ Item {
 
         function test_rowActions_data() {
             return [
-                {tag: "invite to present", list: "plain", uid: "u1", button: "btnAttendeeInvite", calls: ["inviteToPresent u1"]},
-                {tag: "invite to the grid", list: "outside", uid: "u1", button: "btnAttendeeInvite", calls: ["inviteClientToGrid u1"]},
-                {tag: "add self", list: "outside", uid: "me", button: "btnAttendeeAdd", calls: ["inviteClientToGrid me"], view: "SessionView"},
-                {tag: "add self while controlling", list: "outside", uid: "me", button: "btnAttendeeAdd", controlling: true, calls: ["inviteClientToGrid me"], view: "AttendeesView"},
-                {tag: "stop another", list: "plain", uid: "u1", presenter: "u1", button: "btnAttendeeStop", calls: ["stopPresentAttendee u1"]},
-                {tag: "stop self", list: "plain", uid: "me", presenter: "me", button: "btnAttendeeStop", calls: ["stopPresent"]},
-                {tag: "remove from grid", list: "grid", uid: "u1", button: "btnAttendeeRemoveFromGrid", calls: ["removeClientFromGrid u1"]}
+                {tag: "invite to present", list: "plain", uid: "u1", button: "btnAttendeeInvite", sent: ["present u1"]},
+                {tag: "invite to the grid", list: "outside", uid: "u1", button: "btnAttendeeInvite", sent: ["invite u1"]},
+                {tag: "add self", list: "outside", uid: "me", button: "btnAttendeeAdd", sent: ["invite me"], view: "SessionView"},
+                {tag: "add self while controlling", list: "outside", uid: "me", button: "btnAttendeeAdd", controlling: true, sent: ["invite me"], view: "AttendeesView"},
+                {tag: "stop another", list: "plain", uid: "u1", presenter: "u1", button: "btnAttendeeStop", sent: ["stop u1"]},
+                {tag: "stop self", list: "plain", uid: "me", presenter: "me", button: "btnAttendeeStop", sent: ["stop me"]},
+                {tag: "remove from grid", list: "grid", uid: "u1", button: "btnAttendeeRemoveFromGrid", sent: ["kick u1"]}
             ]
         }
 
         function test_rowActions(data) {
-            States.remoteControlControlling = !!data.controlling
-            meeting.presenter = data.presenter === "me" ? session : data.presenter
-                                                          ? createTemporaryObject(sessionComponent, host, {uid: data.presenter, name: "User 1"})
-                                                          : null
-            const row = rowOf(data.list, data.uid)
-            connection.reconnecting = true
-            mouseClick(child(row, data.button))
-            compare(connection.calls, [])
-            connection.reconnecting = false
-            mouseClick(child(row, data.button))
-            compare(connection.calls, data.calls)
+            const row = rowOf(data)
+            const button = child(row, data.button)
+            whileReconnecting(function () { click(button) })
+            click(button)
+            compare(sent(), data.sent)
             if (data.view)
                 compare(States.activeView, data.view)
         }
 
         function test_removeParticipant() {
-            const row = rowOf("plain", "u1")
-            mouseClick(child(row, "btnAttendeeRemove"))
+            const row = rowOf({list: "plain", uid: "u1"})
+            click(child(row, "btnAttendeeRemove"))
             compare(openedDialog(), ["Remove participant", "Are you sure you want to remove User 1 from the session?"])
             verify(!mainModalDialog.positive)
             compare(child(mainModalDialog.contentItem, "btnMainModalDestructive").text, "Yes, remove")
             mainModalDialog.acceptButton()
-            compare(connection.calls, ["disconnectClient u1"])
+            compare(sent(), ["disconnect u1"])
         }
 
         function test_maximizeWaitsForTheList() {
-            connection.limitations.gridMaximizeAllow = true
-            const row = rowOf("grid", "u1")
+            const row = rowOf({list: "grid", uid: "u1", maximize: true})
             const button = child(row, "btnAttendeeMaximize")
-            mouseClick(button)
-            compare(connection.calls, ["maximizeClientInGrid u1"])
+            click(button)
+            compare(sent(), ["maximize u1"])
             verify(button.loading)
             verify(!button.enabled)
-            mouseClick(button)
-            compare(connection.calls, ["maximizeClientInGrid u1"])
-            meeting.presentationUserListReceived()
+            click(button)
+            compare(sent(), ["maximize u1"])
+            // The receiver's answer: its grid, u1 shown large.
+            Receiver.send({subject: "result-presentation",
+                           body: {message: "maximize", presentationId: "123456",
+                                  users: [{"client-uid": "u1", position: 0, maximized: true}]}})
             verify(!button.loading)
-            meeting.gridAttendees.setProperty(0, "isMaximized", true)
-            mouseClick(button)
-            compare(connection.calls, ["maximizeClientInGrid u1", "minimizeClientInGrid u1"])
+            tryCompare(row, "isMaximized", true, TestTools.eventTimeoutMs)
+            click(button)
+            compare(sent(), ["maximize u1", "minimize u1"])
         }
 
         function test_rowShareAsksWhileAWhiteboardPresents() {
-            meeting.presenter = createTemporaryObject(sessionComponent, host,
-                                                      {uid: "wb", name: "Board", type: Session.SessionTypeWhiteboard})
-            const row = rowOf("plain", "me")
-            mouseClick(child(row, "btnAttendeeShare"))
+            const row = rowOf({list: "plain", uid: "me", presenter: "wb"})
+            click(child(row, "btnAttendeeShare"))
             compare(openedDialog()[0], "Whiteboard is presenting")
             compare(sourceSelectionDialog.calls, [])
             mainModalDialog.acceptButton()
@@ -370,9 +446,8 @@ Item {
         }
 
         function test_gridListHeaderCounts() {
-            meeting.status = Meeting.MeetingSplitView
-            connection.limitations.maxGridUsers = 6
-            addRows(meeting.gridAttendees, 2, 1)
+            join({rows: 3, limitations: {maxUsersGridView: 6}})
+            openGrid(["u1", "u2"])
             tryCompare(child(child(panel, "lstGrid"), "txtGridListCount"), "text", "(2/6)", TestTools.eventTimeoutMs)
         }
     }
