@@ -469,9 +469,6 @@ void Connection::onUserConnected(const QJsonObject &node)
     if (node.value(QStringLiteral("receiver")).toBool())
         return;
     Session *session = SessionFactory::instance()->createSession(node);
-    // In the meeting as the receiver announces it, like the nodes of the join: a call
-    // with it, where there is one, comes on top.
-    session->setStatus(Session::SessionConnected);
     m_meeting->addSession(session);
     auto *webrtc = qobject_cast<WebRTCSession *>(session);
     if (m_limitations->voIPAllow() && webrtc && m_session) {
