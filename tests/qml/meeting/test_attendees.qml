@@ -177,8 +177,10 @@ Item {
             tryCompare(fixed, "count", 2, TestTools.eventTimeoutMs)
             compare(fixed.footerItem.objectName, "colEmptySeats")
             compare(seats(fixed.footerItem), 2)
+            // A newcomer's node says it is in the meeting ("connection-status" 2, connected).
             Receiver.send({subject: "connect",
-                           body: {node: {uid: "late", name: "Late", deviceType: "desktop", deviceOS: "linux"}}})
+                           body: {node: {uid: "late", name: "Late", deviceType: "desktop", deviceOS: "linux",
+                                         "connection-status": 2}}})
             tryCompare(list, "count", 3, TestTools.eventTimeoutMs)
             compare(seats(fixed.footerItem), 1)
         }
