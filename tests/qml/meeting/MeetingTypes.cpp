@@ -49,7 +49,7 @@ bool scriptedClient()
     static const QStringList suites{
         QStringLiteral("test_attendees.qml"),
         QStringLiteral("test_meetingpanelsscripted.qml"),
-        QStringLiteral("test_presenting.qml"),
+        QStringLiteral("test_presentingscripted.qml"),
         QStringLiteral("test_sharingtoolbarscripted.qml"),
     };
     return suites.contains(suiteFile());
@@ -61,7 +61,7 @@ bool scriptedClient()
 bool scriptedStates()
 {
     static const QStringList suites{QStringLiteral("test_attendees.qml"), QStringLiteral("test_meetingpanelsscripted.qml"),
-                                    QStringLiteral("test_presenting.qml")};
+                                    QStringLiteral("test_presentingscripted.qml")};
     return suites.contains(suiteFile());
 }
 
