@@ -48,7 +48,7 @@ bool scriptedClient()
 {
     static const QStringList suites{
         QStringLiteral("test_meetingpanelsscripted.qml"),
-        QStringLiteral("test_presenting.qml"),
+        QStringLiteral("test_presentingscripted.qml"),
         QStringLiteral("test_sharingtoolbarscripted.qml"),
     };
     return suites.contains(suiteFile());
@@ -59,7 +59,8 @@ bool scriptedClient()
 // flags the tests set.
 bool scriptedStates()
 {
-    static const QStringList suites{QStringLiteral("test_meetingpanelsscripted.qml"), QStringLiteral("test_presenting.qml")};
+    static const QStringList suites{QStringLiteral("test_meetingpanelsscripted.qml"),
+                                    QStringLiteral("test_presentingscripted.qml")};
     return suites.contains(suiteFile());
 }
 
