@@ -201,10 +201,7 @@ void MediaManager::clean()
     setUploadingFile(nullptr);
     m_uploadList.clear();
     m_progressMap.clear();
-    m_files.clear();
-    // Nothing of the meeting left plays: the next meeting starts with nothing presented.
-    setPresentingMedia(QString());
-    Q_EMIT mediaCleared();
+    _clearMedia();
 }
 
 void MediaManager::sendMediaListToAll()
