@@ -92,6 +92,14 @@ private:
     configtest::ResourceFolder m_resources;
 };
 
+// HTTPS, the Client's own and Qt's default, trusts the test CA.
+inline void trustTestAuthority()
+{
+    corvane::NetworkAccessManagerFactory::instance()->setSslConfiguration(
+        testsupport::HttpsStubServer::trustingConfiguration());
+    QSslConfiguration::setDefaultConfiguration(testsupport::HttpsStubServer::trustingConfiguration());
+}
+
 // With the machine store open: the services a Client reaches by itself (discovery,
 // updates, sign-in) answer nowhere, the STUN server the configuration names is on
 // loopback, HTTPS trusts the test CA, and the network state monitor sees no network.
@@ -105,9 +113,7 @@ inline bool keepServicesLocal()
     }
     if (!config->writeSettingForKey(QStringLiteral("stunturn/stunurl"), QStringLiteral("stun:127.0.0.1:19302")))
         return false;
-    corvane::NetworkAccessManagerFactory::instance()->setSslConfiguration(
-        testsupport::HttpsStubServer::trustingConfiguration());
-    QSslConfiguration::setDefaultConfiguration(testsupport::HttpsStubServer::trustingConfiguration());
+    trustTestAuthority();
     networkstate::ObserverFactory::setBackendLoader(
         [] { return std::unique_ptr<platform::reachability::Backend>(new NoReachability); });
     return true;

@@ -15,6 +15,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/client/connection/MeetingMessages.h"
 #include "tests/client/network/signin/TestTokens.h"
+#include "tests/client/shell/ClientTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
@@ -251,9 +252,7 @@ void setUpRealClient()
     g_services = new testsupport::HttpsStubServer();
     if (!g_services->start({.status = 404}))
         qFatal("The web services' stub did not start");
-    corvane::NetworkAccessManagerFactory::instance()->setSslConfiguration(
-        testsupport::HttpsStubServer::trustingConfiguration());
-    QSslConfiguration::setDefaultConfiguration(testsupport::HttpsStubServer::trustingConfiguration());
+    clienttest::trustTestAuthority();
     auto *config = corvane::AppConfigurationManager::instance();
     for (const QString &key : {corvane::BroadcastManager::API_HOST_SETTING, QStringLiteral("rest/stunturnhost"),
                                QStringLiteral("rest/discoveryhost"), QStringLiteral("rest/updatehost"),
