@@ -218,6 +218,23 @@ private:
     }
 
     // A click in the middle of the shown control of that locator.
+    // Whether the dialog's two buttons are placed apart within the long wait: a dialog
+    // can be shown a moment before its button row is laid out, both buttons on one spot.
+    bool awaitButtonsApart(QProcess *process, const QString &first, const QString &second)
+    {
+        const auto box = [&](const QString &locator) {
+            const auto object = bus()->find(process->processId(), locator);
+            return object ? bus()->extents(*object) : QRect();
+        };
+        return QTest::qWaitFor(
+            [&] {
+                const QRect a = box(first);
+                const QRect b = box(second);
+                return !a.isEmpty() && !b.isEmpty() && !a.intersects(b);
+            },
+            kLongWait);
+    }
+
     bool click(QProcess *process, const QString &locator)
     {
         const auto object = bus()->find(process->processId(), locator);
@@ -498,6 +515,8 @@ private Q_SLOTS:
         QCOMPARE(shownName(process, QStringLiteral("txtMainModalTitleTxt")), exitTitle);
         QCOMPARE(shownName(process, QStringLiteral("btnMainModalDestructive")),
                  QStringLiteral("btnMainModalDestructive|Exit session"));
+        QVERIFY(awaitButtonsApart(process, QStringLiteral("btnMainModalDestructive"),
+                                  QStringLiteral("btnMainModalNegative")));
         QVERIFY(click(process, QStringLiteral("btnMainModalNegative")));
         QVERIFY(awaitLocator(process, QStringLiteral("txtMainModalTitleTxt"), false));
         QVERIFY(bus()->find(process->processId(), QStringLiteral("txtNoOnePresentingTitle")));
@@ -507,6 +526,8 @@ private Q_SLOTS:
 
         m_display->requestClose(window);
         QVERIFY(awaitLocator(process, QStringLiteral("btnMainModalDestructive")));
+        QVERIFY(awaitButtonsApart(process, QStringLiteral("btnMainModalDestructive"),
+                                  QStringLiteral("btnMainModalNegative")));
         QVERIFY(click(process, QStringLiteral("btnMainModalDestructive")));
         QVERIFY(quitsWithZero(process));
         QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
