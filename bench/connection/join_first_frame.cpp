@@ -16,18 +16,17 @@
 #include "radov/src/TrackConfig.h"
 #include "radov/src/WebRTCCore.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/Waits.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/LinkedPeers.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
 
 #include <algorithm>
@@ -41,6 +40,7 @@
 #include "api/data_channel_interface.h"
 
 using corvane::client::Connection;
+using testsupport::runUntil;
 using testsupport::ScriptedReceiver;
 
 namespace {
@@ -57,31 +57,6 @@ double median(std::vector<double> values)
 bool isOpen(const rtc::scoped_refptr<webrtc::DataChannelInterface> &channel)
 {
     return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
-}
-
-// Runs the event loop as an application's does, asleep until something happens, until
-// done() holds or timeoutMs pass; done() is looked at every millisecond. (QTest's own
-// wait sleeps 10 ms between turns of the loop, which would add 10 ms or more to every
-// message of a join.)
-bool runUntil(const std::function<bool()> &done, int timeoutMs)
-{
-    if (done())
-        return true;
-    QEventLoop loop;
-    QTimer look;
-    look.setTimerType(Qt::PreciseTimer);
-    look.setInterval(1);
-    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer limit;
-    limit.setSingleShot(true);
-    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
-    look.start();
-    limit.start(timeoutMs);
-    loop.exec();
-    return done();
 }
 
 // Seconds from connectWithID to the first frame the item shows, or a negative value.

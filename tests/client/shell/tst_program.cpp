@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 #include <signal.h>
@@ -210,6 +211,19 @@ private:
         return reached;
     }
 
+    // What a failed step leaves to go on: the controls shown and the end of the run's log.
+    void report(QProcess *process, const Install &install)
+    {
+        qWarning("shown: %s", qPrintable(bus()->visibleNames(process->processId()).join(QLatin1String(", "))));
+        const QDir folder(logFolder(install.appName()));
+        QByteArray log;
+        for (const QString &name : folder.entryList(QDir::Files, QDir::Time | QDir::Reversed))
+            log += testsupport::readFile(folder.filePath(name));
+        const QList<QByteArray> lines = log.split('\n');
+        for (int i = std::max(0, lines.size() - 80); i < lines.size(); ++i)
+            qWarning("log: %s", lines.at(i).constData());
+    }
+
     // The full name of the shown control of that locator; empty when none is shown.
     QString shownName(QProcess *process, const QString &locator)
     {
@@ -280,6 +294,9 @@ private Q_SLOTS:
         qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
         m_display = std::make_unique<testsupport::TestDisplay>();
         QVERIFY(m_display->isOpen());
+        // xdotool presses and releases each key as two requests; on a busy machine the
+        // release can come after the server's repeat delay, and the field gets the key twice.
+        m_display->setKeyRepeat(false);
         // The receiver's end of the call.
         testsupport::useTestBackends();
         radov::RADov::instance()->initialize();
@@ -498,7 +515,11 @@ private Q_SLOTS:
         QVERIFY(awaitLocator(process, QStringLiteral("btnQualityConfirm")));
         QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
 
-        QVERIFY(receiver.waitForSubject(QStringLiteral("connect")));
+        if (!receiver.waitForSubject(QStringLiteral("connect"))) {
+            report(process, install);
+            QFAIL(qPrintable(QStringLiteral("no \"connect\"; the receiver got: ")
+                             + receiver.subjects().join(QLatin1Char(','))));
+        }
         const QJsonObject connect = receiver.messages(QStringLiteral("connect")).constFirst();
         QCOMPARE(connect.value(QStringLiteral("meetingId")).toString(), meetingId);
         // The typed name, wherever the message carries it.

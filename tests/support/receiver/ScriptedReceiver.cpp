@@ -1,6 +1,7 @@
 #include "tests/support/receiver/ScriptedReceiver.h"
 
 #include "radov/src/Call.h"
+#include "tests/support/Waits.h"
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
@@ -20,7 +21,6 @@
 #include <QDomElement>
 #include <QJsonDocument>
 #include <QSignalSpy>
-#include <QTest>
 
 namespace testsupport {
 
@@ -180,7 +180,9 @@ QStringList ScriptedReceiver::meetingSubjects(int first) const
 
 bool ScriptedReceiver::waitFor(const std::function<bool()> &condition, int timeoutMs)
 {
-    return QTest::qWaitFor(condition, timeoutMs);
+    // A real receiver answers as soon as a message comes, and the client's link attempts
+    // have short limits.
+    return testsupport::runUntil(condition, timeoutMs);
 }
 
 bool ScriptedReceiver::waitForSubject(const QString &subject, int count, int timeoutMs)

@@ -79,6 +79,15 @@ void TestDisplay::destroy(unsigned long window)
     XSync(m_display, False);
 }
 
+void TestDisplay::setKeyRepeat(bool on)
+{
+    if (on)
+        XAutoRepeatOn(m_display);
+    else
+        XAutoRepeatOff(m_display);
+    XSync(m_display, False);
+}
+
 bool TestDisplay::isManaged(unsigned long window)
 {
     const Atom wmState = XInternAtom(m_display, "WM_STATE", False);

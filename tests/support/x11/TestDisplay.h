@@ -46,6 +46,9 @@ public:
     void resize(unsigned long window, int width, int height);
     void unmap(unsigned long window);
     void destroy(unsigned long window);
+    // Whether a key held down repeats (the server's setting, on at start): a synthetic
+    // press whose release comes late on a busy machine would type its key twice.
+    void setKeyRepeat(bool on);
     // Whether a window manager has taken the window on (WM_STATE set and normal).
     bool isManaged(unsigned long window);
 
