@@ -34,7 +34,7 @@ const QStringList kPlanted = {kToken, kPassPhrase, kSecretVariable, kSecretArgum
 volatile int g_sink = 0;
 // An address no object has; a null pointer would be caught by the sanitizer first.
 volatile std::uintptr_t g_badAddress = 16;
-// Called through a pointer, so that the compiler keeps the call inside crashHere.
+// Called through a pointer, so that the compiler cannot inline or drop it.
 void (*volatile g_abort)() = std::abort;
 // Deeper than any stack.
 volatile int g_depthLimit = 1 << 30;
@@ -52,8 +52,12 @@ Q_NEVER_INLINE void crashHere(const QString &kind)
 {
     if (kind == QLatin1String("segv"))
         *reinterpret_cast<volatile int *>(g_badAddress) = 1;
-    else if (kind == QLatin1String("abort"))
+    else if (kind == QLatin1String("abort")) {
         g_abort();
+        // Work after the call keeps it a call: as the last statement an optimised build
+        // jumps to it, and this frame is gone from the stack.
+        g_sink = 1;
+    }
     else if (kind == QLatin1String("overflow"))
         g_sink = overflowStack(0);
 }
