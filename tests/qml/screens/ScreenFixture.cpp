@@ -12,6 +12,7 @@
 #include "tests/support/Waits.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 
+#include <QPointer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -181,7 +182,14 @@ QQuickItem *Screen::item(const QString &objectName) const
 
 bool Screen::clickItem(QQuickItem *target)
 {
-    if (!target || !isShown(target) || !target->isEnabled())
+    if (!target)
+        return false;
+    // Rows and layouts place their items when the next frame is prepared: a control
+    // just shown may still sit where its row began (over its neighbour).
+    QPointer<QQuickItem> guard(target);
+    QSignalSpy framed(m_window, &QQuickWindow::frameSwapped);
+    m_window->update();
+    if (!framed.wait(testsupport::kEventTimeoutMs) || !guard || !isShown(target) || !target->isEnabled())
         return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
