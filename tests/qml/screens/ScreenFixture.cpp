@@ -182,10 +182,11 @@ QQuickItem *Screen::item(const QString &objectName) const
 
 bool Screen::clickItem(QQuickItem *target)
 {
-    if (!target)
+    if (!target || !isShown(target) || !target->isEnabled())
         return false;
     // Rows and layouts place their items when the next frame is prepared: a control
-    // just shown may still sit where its row began (over its neighbour).
+    // just shown may still sit where its row began (over its neighbour). Looked at again
+    // after that frame, which may have hidden or disabled it.
     QPointer<QQuickItem> guard(target);
     QSignalSpy framed(m_window, &QQuickWindow::frameSwapped);
     m_window->update();
