@@ -231,10 +231,9 @@ private:
         return object ? object->name : QString();
     }
 
-    // A click in the middle of the shown control of that locator.
-    // Whether the dialog's two buttons are placed apart within the long wait: a dialog
-    // can be shown a moment before its button row is laid out, both buttons on one spot.
-    bool awaitButtonsApart(QProcess *process, const QString &first, const QString &second)
+    // Whether the two controls are placed apart within the long wait: a dialog can be
+    // shown a moment before its rows and columns are laid out, its controls on one spot.
+    bool awaitApart(QProcess *process, const QString &first, const QString &second)
     {
         const auto box = [&](const QString &locator) {
             const auto object = bus()->find(process->processId(), locator);
@@ -249,6 +248,7 @@ private:
             kLongWait);
     }
 
+    // A click in the middle of the shown control of that locator.
     bool click(QProcess *process, const QString &locator)
     {
         const auto object = bus()->find(process->processId(), locator);
@@ -513,6 +513,7 @@ private Q_SLOTS:
         QVERIFY(click(process, QStringLiteral("btnConnect")));
         // A first join asks for the streaming quality; the default is taken.
         QVERIFY(awaitLocator(process, QStringLiteral("btnQualityConfirm")));
+        QVERIFY(awaitApart(process, QStringLiteral("btnQualityConfirm"), QStringLiteral("txtQualityTitleTxt")));
         QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
 
         if (!receiver.waitForSubject(QStringLiteral("connect"))) {
@@ -536,7 +537,7 @@ private Q_SLOTS:
         QCOMPARE(shownName(process, QStringLiteral("txtMainModalTitleTxt")), exitTitle);
         QCOMPARE(shownName(process, QStringLiteral("btnMainModalDestructive")),
                  QStringLiteral("btnMainModalDestructive|Exit session"));
-        QVERIFY(awaitButtonsApart(process, QStringLiteral("btnMainModalDestructive"),
+        QVERIFY(awaitApart(process, QStringLiteral("btnMainModalDestructive"),
                                   QStringLiteral("btnMainModalNegative")));
         QVERIFY(click(process, QStringLiteral("btnMainModalNegative")));
         QVERIFY(awaitLocator(process, QStringLiteral("txtMainModalTitleTxt"), false));
@@ -547,7 +548,7 @@ private Q_SLOTS:
 
         m_display->requestClose(window);
         QVERIFY(awaitLocator(process, QStringLiteral("btnMainModalDestructive")));
-        QVERIFY(awaitButtonsApart(process, QStringLiteral("btnMainModalDestructive"),
+        QVERIFY(awaitApart(process, QStringLiteral("btnMainModalDestructive"),
                                   QStringLiteral("btnMainModalNegative")));
         QVERIFY(click(process, QStringLiteral("btnMainModalDestructive")));
         QVERIFY(quitsWithZero(process));
