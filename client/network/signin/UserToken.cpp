@@ -110,6 +110,10 @@ UserInfo CredentialsManager::parseUserInfo(const QString &velmoraToken)
         qWarning() << "Empty velmora token to check";
         return user;
     }
+    if (!hasTokenForm(velmoraToken)) {
+        qWarning().noquote() << "Error reading velmora token: invalid token supplied";
+        return user;
+    }
     QJsonObject payload;
     try {
         const QByteArray key = QByteArray::fromBase64(signatureKey.toLatin1());
@@ -144,6 +148,21 @@ UserInfo CredentialsManager::parseUserInfo(const QString &velmoraToken)
     user.avatarUrl = details.value(AVATAR_URL_FIELD).toString();
     user.userId = details.value(USER_ID_FIELD).toString();
     return user;
+}
+
+bool CredentialsManager::hasTokenForm(const QString &velmoraToken)
+{
+    // The library's Base64 decoder indexes its table with each byte unchecked: a byte
+    // above 0x7F fails its assertion.
+    int dots = 0;
+    for (const QChar c : velmoraToken) {
+        const ushort u = c.unicode();
+        if (u == '.')
+            ++dots;
+        else if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_'))
+            return false;
+    }
+    return dots == 2;
 }
 
 } // namespace corvane::credentials
