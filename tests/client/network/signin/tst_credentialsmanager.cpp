@@ -461,6 +461,51 @@ private Q_SLOTS:
         QFETCH(QStringList, logged);
         checkToken(token, user, logged);
     }
+
+    void timeClaims_data()
+    {
+        QTest::addColumn<QByteArray>("claims"); // JSON members, numbers exactly as the token carries them
+        QTest::addColumn<QStringList>("user");
+        QTest::addColumn<QStringList>("logged");
+
+        const QByteArray later = QByteArray::number(now() + 3600);
+        const QString currentDate = QStringLiteral("~^Current date: \"\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\"$");
+        const QStringList refused{"Error verifying velmora token: claim type does not match expected type"};
+        QTest::newRow("exp -1") << QByteArray("\"exp\":-1") << kNobody << refused;
+        QTest::newRow("exp 2^64-1") << QByteArray("\"exp\":18446744073709551615") << kNobody << refused;
+        QTest::newRow("exp 2^53+1") << QByteArray("\"exp\":9007199254740993") << kNobody << refused;
+        QTest::newRow("exp 1e300") << QByteArray("\"exp\":1e300") << kNobody << refused;
+        QTest::newRow("exp with a fraction") << "\"exp\":" + later + ".5" << kNobody << refused;
+        QTest::newRow("exp as text") << "\"exp\":\"" + later + '"' << kNobody << refused;
+        QTest::newRow("exp null") << QByteArray("\"exp\":null") << kNobody << refused;
+        QTest::newRow("exp true") << QByteArray("\"exp\":true") << kNobody << refused;
+        QTest::newRow("nbf -1") << QByteArray("\"nbf\":-1,\"exp\":") + later << kNobody << refused;
+        QTest::newRow("nbf 1e300") << QByteArray("\"nbf\":1e300") << kNobody << refused;
+        QTest::newRow("iat -1") << QByteArray("\"iat\":-1,\"exp\":") + later << kNobody << refused;
+        QTest::newRow("iat 1e300") << QByteArray("\"iat\":1e300") << kNobody << refused;
+        QTest::newRow("iat 2^64-1") << QByteArray("\"iat\":18446744073709551615") << kNobody << refused;
+
+        QTest::newRow("exp 2^53") << QByteArray("\"exp\":9007199254740992") << kSignedIn << QStringList{};
+        QTest::newRow("exp a whole number with a fraction part") << "\"exp\":" + later + ".0" << kSignedIn
+                                                                 << QStringList{};
+        QTest::newRow("exp a whole number with an exponent") << QByteArray("\"exp\":4e9") << kSignedIn << QStringList{};
+        QTest::newRow("iat and nbf 0") << "\"iat\":0,\"nbf\":0,\"exp\":" + later << kSignedIn << QStringList{};
+        QTest::newRow("exp 0") << QByteArray("\"exp\":0") << kNobody
+                               << QStringList{"Error verifying velmora token: token expired", currentDate,
+                                              QStringLiteral("Token expiration: \"%1\"").arg(localDate(0))};
+    }
+
+    // Time claims are integers from 0 to 2^53; any other value is refused before it is
+    // converted, also for the log of an expired token's times.
+    void timeClaims()
+    {
+        QFETCH(QByteArray, claims);
+        QFETCH(QStringList, user);
+        QFETCH(QStringList, logged);
+        const QByteArray payload = "{\"iss\":\"" + kIssuer.toUtf8() + "\",\"zeltr-ud\":"
+            + QJsonDocument(kUser).toJson(QJsonDocument::Compact) + ',' + claims + '}';
+        checkToken(signintest::signedToken(payload, kKey), user, logged);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCredentialsManager)
