@@ -225,9 +225,14 @@ void CredentialsManager::onCreateSessionFinished(QNetworkReply *reply)
         const QJsonObject object = replyObject(Q_FUNC_INFO, body);
         if (object.isEmpty())
             return;
+        // A token of another form would be stored and then fail the check at every start.
+        const QString token = object.value(VELMORA_TOKEN_FIELD).toString();
+        if (!hasTokenForm(token)) {
+            qWarning() << Q_FUNC_INFO << "Error reading velmora token: invalid token supplied";
+            return;
+        }
         const UserInfo user = userFrom(object);
-        Q_EMIT createSessionFinished(
-            {user.email, user.name, user.avatarUrl, user.userId, object.value(VELMORA_TOKEN_FIELD).toString()});
+        Q_EMIT createSessionFinished({user.email, user.name, user.avatarUrl, user.userId, token});
         return;
     }
     default:

@@ -119,6 +119,10 @@ Q_SIGNALS:
     void getUserInfoError(int code);
 
 private:
+    // Whether the text has the user token's compact form, three Base64url parts joined
+    // by dots: the token library must never see anything else.
+    static bool hasTokenForm(const QString &velmoraToken);
+
     void onCreateSessionFinished(QNetworkReply *reply);
     void onActivateUserFinished(QNetworkReply *reply);
     void onGetUserInfoFinished(QNetworkReply *reply);

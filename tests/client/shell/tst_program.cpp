@@ -1,3 +1,4 @@
+#include "client/config/Cipher.h"
 #include "radov/src/RADov.h"
 #include "tests/client/shell/UpdateTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSettings>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -553,6 +555,41 @@ private Q_SLOTS:
         QVERIFY(click(process, QStringLiteral("btnMainModalDestructive")));
         QVERIFY(quitsWithZero(process));
         QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
+    }
+
+    // A stored sign-in token that is not three Base64url parts (here a letter beyond
+    // ASCII, as an edited settings file may hold) is refused at start: the program shows
+    // the signed-out join screen and the token is cleared.
+    void storedTokenNotCompact()
+    {
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("T")));
+        QVERIFY(install.isValid());
+        // The user settings, enciphered under the serial of a machine store that names none.
+        const QString serial = QStringLiteral("R7K2M9Q4T8W3X6Z1P5N0");
+        const QString settingsFile =
+            m_home.filePath(QStringLiteral("config/") + kOrganization + QLatin1Char('/') + install.appName()
+                            + QStringLiteral(".conf"));
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("userToken"),
+                              Cipher().encryptWithKey(QString::fromUtf8("\xc3\xa9.a.a"), serial));
+        }
+
+        bus();
+        QProcess *process = start(install);
+        const unsigned long window = windowOf(process);
+        QVERIFY(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        QVERIFY(awaitLocator(process, QStringLiteral("btnOAuthSignIn")));
+        QCOMPARE(shownName(process, QStringLiteral("txtCredentialsTitleTxt")),
+                 QStringLiteral("txtCredentialsTitleTxt|Share your screen"));
+        QVERIFY(!bus()->find(process->processId(), QStringLiteral("txtTeacherNameTxt")));
+        const QSettings settings(settingsFile, QSettings::IniFormat);
+        QCOMPARE(Cipher().decryptWithKey(settings.value(QStringLiteral("userToken")).toString(), serial),
+                 QString());
+
+        m_display->requestClose(window);
+        QVERIFY(quitsWithZero(process));
     }
 
     // A root document that does not load ends the program with -1 before any window.

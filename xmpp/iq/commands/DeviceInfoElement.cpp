@@ -12,11 +12,14 @@ using Element = DeviceInfoElement;
 
 namespace {
 
-// Which attributes follow "type" in "proxy"; the type text is compared exactly.
+// Which attributes follow "type" in "proxy"; the type text is compared exactly, as it
+// is written: without the characters XML forbids, so that "P\0AC", written as "PAC",
+// selects what a reader of "PAC" reads.
 enum class ProxyAttributes { None, PacUrl, Credentials, HostAndPort };
 
-ProxyAttributes proxyAttributes(const QString &type)
+ProxyAttributes proxyAttributes(const QString &rawType)
 {
+    const QString type = xmlSafe(rawType);
     if (type == QLatin1String(Element::PROXY_TYPE_NO_PROXY))
         return ProxyAttributes::None;
     if (type == QLatin1String(Element::PROXY_TYPE_PAC))

@@ -23,15 +23,22 @@ inline QByteArray base64Url(const QByteArray &bytes)
     return bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
 }
 
-// The payload signed with key under algorithm ("HS512", or "HS256").
-inline QString signedToken(const QJsonObject &payload, const QByteArray &key, const QByteArray &algorithm = "HS512")
+// The payload's JSON text signed with key under algorithm ("HS512", or "HS256"): any
+// text, numbers written exactly as given.
+inline QString signedToken(const QByteArray &payloadJson, const QByteArray &key, const QByteArray &algorithm = "HS512")
 {
     const QJsonObject header{{"alg", QString::fromLatin1(algorithm)}, {"typ", "JWT"}};
-    const QByteArray signingInput = base64Url(QJsonDocument(header).toJson(QJsonDocument::Compact)) + '.'
-        + base64Url(QJsonDocument(payload).toJson(QJsonDocument::Compact));
+    const QByteArray signingInput =
+        base64Url(QJsonDocument(header).toJson(QJsonDocument::Compact)) + '.' + base64Url(payloadJson);
     const QCryptographicHash::Algorithm hash =
         algorithm == "HS256" ? QCryptographicHash::Sha256 : QCryptographicHash::Sha512;
     return QString::fromLatin1(signingInput + '.' + base64Url(QMessageAuthenticationCode::hash(signingInput, key, hash)));
+}
+
+// The payload signed with key under algorithm ("HS512", or "HS256").
+inline QString signedToken(const QJsonObject &payload, const QByteArray &key, const QByteArray &algorithm = "HS512")
+{
+    return signedToken(QJsonDocument(payload).toJson(QJsonDocument::Compact), key, algorithm);
 }
 
 } // namespace signintest

@@ -81,6 +81,22 @@ private:
         return ours;
     }
 
+    // The user read from the token and the warnings logged; a "~" line is matched as a
+    // pattern.
+    void checkToken(const QString &token, const QStringList &user, const QStringList &logged)
+    {
+        CredentialsManager manager;
+        QCOMPARE(userTexts(manager.parseUserInfo(token)), user);
+        const QStringList got = warnings();
+        QCOMPARE(got.size(), logged.size());
+        for (int i = 0; i < logged.size(); ++i) {
+            if (logged.at(i).startsWith(QLatin1Char('~')))
+                QVERIFY2(QRegularExpression(logged.at(i).mid(1)).match(got.at(i)).hasMatch(), qPrintable(got.at(i)));
+            else
+                QCOMPARE(got.at(i), logged.at(i));
+        }
+    }
+
     bool useEdition(const QByteArray &app)
     {
         return m_machine.resources().placeAsset(QStringLiteral("config.json"), "{\"app\": " + app + "}") && config()->loadConfigFile();
@@ -174,6 +190,16 @@ private Q_SLOTS:
             << QStringList{"", "", "", "", "jwt.token.here"} << -1 << QStringList{};
         QTest::newRow("200 with an empty object") << 200 << QByteArray("{}") << QStringList{} << -1
                                                   << QStringList{"FATAL: Cannot parse reply."};
+        // A token the check at start would refuse is not stored, and nobody is signed in.
+        const QStringList refusedToken{"Error reading velmora token: invalid token supplied"};
+        QTest::newRow("200 with a token holding a letter beyond ASCII")
+            << 200 << QJsonDocument(QJsonObject{{"user_details", kUser}, {"velmora_token", "\u00e9.a.a"}}).toJson()
+            << QStringList{} << -1 << refusedToken;
+        QTest::newRow("200 with a token of two parts")
+            << 200 << QJsonDocument(QJsonObject{{"user_details", kUser}, {"velmora_token", "jwt.token"}}).toJson()
+            << QStringList{} << -1 << refusedToken;
+        QTest::newRow("200 without a token") << 200 << QJsonDocument(QJsonObject{{"user_details", kUser}}).toJson()
+                                             << QStringList{} << -1 << refusedToken;
         QTest::newRow("200 with an array") << 200 << QByteArray("[1, 2]") << QStringList{} << -1
                                            << QStringList{"FATAL: Cannot parse reply."};
         QTest::newRow("502") << 502 << QByteArray("{}") << QStringList{} << 502
@@ -407,6 +433,21 @@ private Q_SLOTS:
                                       << QStringList{"Error reading velmora token: invalid token supplied"};
         QTest::newRow("not three parts") << "abc.def" << kNobody
                                          << QStringList{"Error reading velmora token: invalid token supplied"};
+        // Only three parts of the Base64url alphabet, unpadded, reach the token library.
+        const QStringList notCompact{"Error reading velmora token: invalid token supplied"};
+        QTest::newRow("letter beyond ASCII") << QString::fromUtf8("\xc3\xa9.a.a") << kNobody << notCompact;
+        QTest::newRow("letter beyond ASCII in the payload")
+            << good.section('.', 0, 0) + QString::fromUtf8(".e\xc3\xbf") + good.section('.', 1) << kNobody << notCompact;
+        QTest::newRow("letter beyond the basic plane in the signature")
+            << good + QString::fromUtf8("\xf0\x9f\x94\x91") << kNobody << notCompact;
+        QTest::newRow("standard Base64 alphabet") << good.section('.', 0, 0) + ".ab+/." + good.section('.', 2, 2)
+                                                  << kNobody << notCompact;
+        QTest::newRow("padded") << good.section('.', 0, 1) + "=." + good.section('.', 2, 2) << kNobody << notCompact;
+        QTest::newRow("four parts") << good + ".abc" << kNobody << notCompact;
+        QTest::newRow("unsigned with a dot in the signature part") << QString::fromLatin1(unsignedToken) + "a.b"
+                                                                   << kNobody << notCompact;
+        QTest::newRow("line feed at the end") << good + "\n" << kNobody << notCompact;
+        QTest::newRow("dots only") << ".." << kNobody << QStringList{"Error reading velmora token: json parse failed"};
         QTest::newRow("parts not JSON") << "abc.def.ghi" << kNobody
                                         << QStringList{"Error reading velmora token: json parse failed"};
         QTest::newRow("empty") << "" << kNobody << QStringList{"Empty velmora token to check"};
@@ -418,16 +459,52 @@ private Q_SLOTS:
         QFETCH(QString, token);
         QFETCH(QStringList, user);
         QFETCH(QStringList, logged);
-        CredentialsManager manager;
-        QCOMPARE(userTexts(manager.parseUserInfo(token)), user);
-        const QStringList got = warnings();
-        QCOMPARE(got.size(), logged.size());
-        for (int i = 0; i < logged.size(); ++i) {
-            if (logged.at(i).startsWith(QLatin1Char('~')))
-                QVERIFY2(QRegularExpression(logged.at(i).mid(1)).match(got.at(i)).hasMatch(), qPrintable(got.at(i)));
-            else
-                QCOMPARE(got.at(i), logged.at(i));
-        }
+        checkToken(token, user, logged);
+    }
+
+    void timeClaims_data()
+    {
+        QTest::addColumn<QByteArray>("claims"); // JSON members, numbers exactly as the token carries them
+        QTest::addColumn<QStringList>("user");
+        QTest::addColumn<QStringList>("logged");
+
+        const QByteArray later = QByteArray::number(now() + 3600);
+        const QString currentDate = QStringLiteral("~^Current date: \"\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d\"$");
+        const QStringList refused{"Error verifying velmora token: claim type does not match expected type"};
+        QTest::newRow("exp -1") << QByteArray("\"exp\":-1") << kNobody << refused;
+        QTest::newRow("exp 2^64-1") << QByteArray("\"exp\":18446744073709551615") << kNobody << refused;
+        QTest::newRow("exp 2^53+1") << QByteArray("\"exp\":9007199254740993") << kNobody << refused;
+        QTest::newRow("exp 1e300") << QByteArray("\"exp\":1e300") << kNobody << refused;
+        QTest::newRow("exp with a fraction") << "\"exp\":" + later + ".5" << kNobody << refused;
+        QTest::newRow("exp as text") << "\"exp\":\"" + later + '"' << kNobody << refused;
+        QTest::newRow("exp null") << QByteArray("\"exp\":null") << kNobody << refused;
+        QTest::newRow("exp true") << QByteArray("\"exp\":true") << kNobody << refused;
+        QTest::newRow("nbf -1") << QByteArray("\"nbf\":-1,\"exp\":") + later << kNobody << refused;
+        QTest::newRow("nbf 1e300") << QByteArray("\"nbf\":1e300") << kNobody << refused;
+        QTest::newRow("iat -1") << QByteArray("\"iat\":-1,\"exp\":") + later << kNobody << refused;
+        QTest::newRow("iat 1e300") << QByteArray("\"iat\":1e300") << kNobody << refused;
+        QTest::newRow("iat 2^64-1") << QByteArray("\"iat\":18446744073709551615") << kNobody << refused;
+
+        QTest::newRow("exp 2^53") << QByteArray("\"exp\":9007199254740992") << kSignedIn << QStringList{};
+        QTest::newRow("exp a whole number with a fraction part") << "\"exp\":" + later + ".0" << kSignedIn
+                                                                 << QStringList{};
+        QTest::newRow("exp a whole number with an exponent") << QByteArray("\"exp\":4e9") << kSignedIn << QStringList{};
+        QTest::newRow("iat and nbf 0") << "\"iat\":0,\"nbf\":0,\"exp\":" + later << kSignedIn << QStringList{};
+        QTest::newRow("exp 0") << QByteArray("\"exp\":0") << kNobody
+                               << QStringList{"Error verifying velmora token: token expired", currentDate,
+                                              QStringLiteral("Token expiration: \"%1\"").arg(localDate(0))};
+    }
+
+    // Time claims are integers from 0 to 2^53; any other value is refused before it is
+    // converted, also for the log of an expired token's times.
+    void timeClaims()
+    {
+        QFETCH(QByteArray, claims);
+        QFETCH(QStringList, user);
+        QFETCH(QStringList, logged);
+        const QByteArray payload = "{\"iss\":\"" + kIssuer.toUtf8() + "\",\"zeltr-ud\":"
+            + QJsonDocument(kUser).toJson(QJsonDocument::Compact) + ',' + claims + '}';
+        checkToken(signintest::signedToken(payload, kKey), user, logged);
     }
 };
 

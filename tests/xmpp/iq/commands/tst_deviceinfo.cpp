@@ -346,6 +346,12 @@ private Q_SLOTS:
         QTest::newRow("socks5")
             << "SOCKS5" << "<proxy type=\"SOCKS5\" host=\"h\" port=\"8080\" user=\"ann\" password=\"pw\"/>";
         QTest::newRow("no type") << "" << "<proxy host=\"h\" port=\"8080\" user=\"ann\" password=\"pw\"/>";
+        // The type goes out without the characters XML forbids, and picks the attributes
+        // for the text that goes out.
+        QTest::newRow("pac with a NUL") << QStringLiteral("P") + QChar(0) + QStringLiteral("AC")
+                                        << "<proxy type=\"PAC\" pac-url=\"http://pac/p\" user=\"ann\" password=\"pw\"/>";
+        QTest::newRow("no proxy with a lone surrogate") << QStringLiteral("NO_PROXY") + QChar(0xd800)
+                                                        << "<proxy type=\"NO_PROXY\"/>";
     }
 
     void proxyWritten()
@@ -402,6 +408,36 @@ private Q_SLOTS:
         QCOMPARE(info.proxyUser(), user);
         QCOMPARE(info.proxyPacUrl(), pacUrl);
         QVERIFY(info.proxyChanged());
+    }
+
+    // A type holding characters XML forbids is read as it is written back: both pick the
+    // attributes for the type without them.
+    void proxyTypeReadAsWritten_data()
+    {
+        QTest::addColumn<QString>("attributes");
+        QTest::addColumn<QString>("written");
+        const QString rest = QStringLiteral(" host=\"h\" port=\"1\" user=\"u\" pac-url=\"p\"");
+        QTest::newRow("pac with a NUL") << "type=\"P&#0;AC\"" + rest << "<proxy type=\"PAC\" pac-url=\"p\" user=\"u\"/>";
+        QTest::newRow("system with a control character")
+            << "type=\"SYS&#1;TEM\"" + rest << "<proxy type=\"SYSTEM\" user=\"u\"/>";
+        QTest::newRow("no proxy with U+FFFF") << "type=\"NO_PROXY&#xFFFF;\"" + rest << "<proxy type=\"NO_PROXY\"/>";
+        QTest::newRow("only a NUL") << "type=\"&#0;\"" + rest << "<proxy host=\"h\" port=\"1\" user=\"u\"/>";
+        QTest::newRow("pac with a tab, which XML allows")
+            << "type=\"PAC&#9;\"" + rest << "<proxy type=\"PAC&#9;\" host=\"h\" port=\"1\" user=\"u\"/>";
+    }
+
+    void proxyTypeReadAsWritten()
+    {
+        QFETCH(QString, attributes);
+        QFETCH(QString, written);
+        const QDomElement received = member(QStringLiteral("<device-info><proxy %1/></device-info>").arg(attributes));
+        QVERIFY(!received.isNull());
+        Info info;
+        info.parseElementFromChild(received);
+        QCOMPARE(::written(info), "<device-info>" + written + "</device-info>");
+        Info again;
+        again.parseElementFromChild(member(::written(info)));
+        QCOMPARE(::written(again), ::written(info));
     }
 
     void sectionsParsed()
@@ -520,6 +556,7 @@ private Q_SLOTS:
         QTest::newRow("pac without pac-url") << base + "<proxy type=\"PAC\" host=\"h\" port=\"1\"/>" << false;
         QTest::newRow("pac with pac-url") << base + "<proxy type=\"PAC\" pac-url=\"\"/>" << true;
         QTest::newRow("pac in lower case with pac-url") << base + "<proxy type=\"pac\" pac-url=\"p\"/>" << false;
+        QTest::newRow("pac with a NUL, with pac-url") << base + "<proxy type=\"P&#0;AC\" pac-url=\"p\"/>" << true;
         QTest::newRow("no proxy") << base + "<proxy type=\"NO_PROXY\"/>" << true;
         QTest::newRow("system") << base + "<proxy type=\"SYSTEM\"/>" << true;
         QTest::newRow("complete audio device")
