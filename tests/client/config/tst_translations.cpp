@@ -179,7 +179,7 @@ private Q_SLOTS:
         storeLanguageCode(QString());
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nQtObject { property string label: qsTranslate(\"LanguageSettings\", "
+        component.setData("import QtQml 2.15\nQtObject { property string label: qsTranslate(\"Strings\", "
                           "\"Language\") }",
                           QUrl());
         QScopedPointer<QObject> label(component.create());
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!manager.isRtlLanguage());
         QCOMPARE(recorder.calls, analytics);
         QCOMPARE(storedLanguageCode(), stored);
-        QCOMPARE(QCoreApplication::translate("LanguageSettings", "Language"), translated);
+        QCOMPARE(QCoreApplication::translate("Strings", "Language"), translated);
         QCOMPARE(label->property("label").toString(), translated);
     }
 

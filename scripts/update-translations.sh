@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# scripts/update-translations.sh: brings every translations/clientdesktopbase_<code>.ts in step
+# with the texts of the sources. A new text is added as unfinished in every language, a text
+# no longer in the sources is dropped. No line numbers are written, so moving code does not
+# change the catalogues. LUPDATE names another lupdate than Qt 5's.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+lupdate=${LUPDATE:-/usr/lib/qt5/bin/lupdate}
+cd "$top"
+"$lupdate" -silent -no-obsolete -locations none -extensions qml,js,cpp,h \
+    qml CustomComponents client xmpp whiteboard \
+    -ts translations/clientdesktopbase_*.ts
