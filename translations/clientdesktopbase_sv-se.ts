@@ -5,1007 +5,1007 @@
     <name>Strings</name>
     <message>
         <source>Leave session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna sessionen</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen lämna den här sessionen?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>There&apos;s been a problem!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem har uppstått!</translation>
     </message>
     <message>
         <source>An error was encountered with the signaling service, so a connection couldn&apos;t be made with the receiver. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett fel uppstod i signaleringstjänsten, så ingen anslutning kunde upprättas till mottagaren. Försök igen senare.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Join a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut till en session</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange mötes-ID:t som visas på huvudskärmen för att ansluta till sessionen.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut som moderator</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange mötes-ID:t som visas på huvudskärmen för att moderera sessionen.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter som:</translation>
     </message>
     <message>
         <source>Meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Mötes-ID</translation>
     </message>
     <message>
         <source>Enter meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange mötes-ID</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt namn</translation>
     </message>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ditt namn</translation>
     </message>
     <message>
         <source>Your name is shown to the other participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt namn visas för de andra deltagarna.</translation>
     </message>
     <message>
         <source>Your name is shown to the participants of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditt namn visas för sessionens deltagare.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ansluter...</translation>
     </message>
     <message>
         <source>Are you a teacher?</source>
-        <translation type="unfinished"></translation>
+        <translation>Är du lärare?</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in med Google</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Logga in som lärare</translation>
     </message>
     <message>
         <source>Please enter a valid meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett giltigt mötes-ID</translation>
     </message>
     <message>
         <source>Please enter a name of 1 to 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn på 1 till 16 tecken</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Inställningar</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Behöver du hjälp?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Integritetspolicy</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orvanta&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>En lösning från &lt;b&gt;Orvanta&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Deltagare</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Delade objekt</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Penna</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Suddgummi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Rensa</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Fånga</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen presenterar just nu</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen presenterar just nu. Du kan dela din skärm eller fjärrstyra huvudskärmen.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli först med att dela din skärm</translation>
     </message>
     <message>
         <source>You are moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Du modererar den här sessionen</translation>
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan fjärrstyra huvudskärmen</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela min skärm</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjud in en deltagare</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärrstyrning</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på %1</translation>
     </message>
     <message>
         <source>Waiting on the participant to share their screen or present a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på att deltagaren delar sin skärm eller presenterar en video.</translation>
     </message>
     <message>
         <source>Meeting ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mötes-ID: %1</translation>
     </message>
     <message>
         <source>Video being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video presenteras...</translation>
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här videon visas just nu på rummets huvudskärm</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Webblänk presenteras...</translation>
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Den här webblänken visas just nu på rummets huvudskärm</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärm presenteras...</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>%1s skärm visas just nu på rummets huvudskärm</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo att spelas upp</translation>
     </message>
     <message>
         <source>Playing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spelar upp...</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta presentera</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Du</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>Grid view is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsvyn är aktiv</translation>
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera deltagare kan dela sina skärmar på huvudskärmen samtidigt.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen rensa alla anteckningar?</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ångra, alla deltagares anteckningar tas bort</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud och video</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Strömning</translation>
     </message>
     <message>
         <source>Mute my computer while sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stäng av ljudet på min dator när jag delar</translation>
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datorns ljud spelas bara upp på huvudskärmen medan du delar.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchback-styrning</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera touchback för att styra din enhet från huvudskärmen.&lt;br&gt;&lt;b&gt;Obs!&lt;/b&gt; för att använda funktionen blir du ombedd att ge appen åtkomst i Systeminställningar.</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Hög bildfrekvens</translation>
     </message>
     <message>
         <source>Share your screen at a higher frame rate for smoother video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela din skärm med högre bildfrekvens för jämnare video.</translation>
     </message>
     <message>
         <source>This uses more network bandwidth and processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det kräver mer nätverksbandbredd och processorkraft.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange proxy</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud och video</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Högtalare</translation>
     </message>
     <message>
         <source>Streaming quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Strömningskvalitet</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj strömningskvalitet:</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen proxy</translation>
     </message>
     <message>
         <source>Auto-detect proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Identifiera proxyinställningar automatiskt</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Använd skript för automatisk konfiguration</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Konfigurera proxy manuellt</translation>
     </message>
     <message>
         <source>Script address</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriptadress</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxytyp</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Värdadress</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Om proxyn kräver lösenord:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Användarnamn</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösenord</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillämpa</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofullständiga proxyuppgifter</translation>
     </message>
     <message>
         <source>Please enter the address of the automatic configuration script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange adressen till skriptet för automatisk konfiguration.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>När du konfigurerar en proxy manuellt är ”Värdadress” och ”Port” obligatoriska fält. Ange dina proxyuppgifter och försök igen.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>När du konfigurerar en proxy manuellt måste du ange användarnamn och lösenord. Kontrollera och försök igen.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Klart</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Feltyp: %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Spara</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyn har angetts.</translation>
     </message>
     <message>
         <source>The proxy settings could not be applied. Please check them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyinställningarna kunde inte tillämpas. Kontrollera dem och försök igen.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>En ny version finns tillgänglig</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3 %4) finns nu tillgänglig – du har %5 (%3 %4) installerad.</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du ladda ned den nu?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Det tar bara en minut...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned uppdatering</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Påminn mig senare</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned uppdatering...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 av %2</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering tillgänglig</translation>
     </message>
     <message>
         <source>There is an update available for the %1 standalone client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det finns en uppdatering för den fristående %1-klienten. Besök %2 för att hämta den senaste versionen.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppta</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljud</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Markör</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>MENY</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämnar sessionen...</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen lämna den här sessionen och avsluta %1?</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Lämna sessionen</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 presenterar</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan presenterar just nu. Klicka på ”Bli presentatör” om du vill ta över och dela din skärm på mötesrummets huvudskärm.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli presentatör</translation>
     </message>
     <message>
         <source>What would you like to present?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad vill du presentera?</translation>
     </message>
     <message>
         <source>Present photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentera foton</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon annan presenterar just nu. Vill du ta över och presentera på huvudskärmen?</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsvy</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Avsluta rutnätsvyn</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillagd i rutnätet</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Obs! När du bjuder in någon att dela avslutas allt som är aktivt på huvudskärmen.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjud in en deltagare att dela sin skärm.</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa upp till %1 deltagare samtidigt på huvudskärmen.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta din anslutning</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du måste bekräfta din anslutning på huvudskärmen innan du kan styra den här sessionen.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör dig själv till moderator</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gör dig själv till moderator på huvudskärmen för att styra den här sessionen.</translation>
     </message>
     <message>
         <source>(You)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Du)</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Delar</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjud in</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta bort deltagare</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort %1 från sessionen?</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, ta bort</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Om du avslutar rutnätsvyn slutar alla deltagare som delar sina skärmar att dela. Vill du verkligen avsluta och gå tillbaka till huvudskärmens startsida?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja, avsluta</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppa fjärrstyrning</translation>
     </message>
     <message>
         <source>Grid View cannot be used while Remote Control is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsvyn kan inte användas medan fjärrstyrning är aktiv.</translation>
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>För att öppna rutnätsvyn måste du sluta styra huvudskärmen.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta styra</translation>
     </message>
     <message>
         <source>Share files and web links with other participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela filer och webblänkar med andra deltagare</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videor</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Länkar</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Övrigt</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lägg till</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till...</translation>
     </message>
     <message>
         <source>Nothing has been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inget har delats än</translation>
     </message>
     <message>
         <source>Be the first to upload a file, or share a link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli först med att ladda upp en fil eller dela en länk...</translation>
     </message>
     <message>
         <source>No videos have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga videor har delats än</translation>
     </message>
     <message>
         <source>Upload a video file from your computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda upp en videofil från din dator...</translation>
     </message>
     <message>
         <source>No links have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga länkar har delats än</translation>
     </message>
     <message>
         <source>Share a web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela en webblänk...</translation>
     </message>
     <message>
         <source>No other files have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Inga andra filer har delats än</translation>
     </message>
     <message>
         <source>Be the first to share a document, PDF, image etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bli först med att dela ett dokument, en pdf, en bild osv...</translation>
     </message>
     <message>
         <source>Please note, all shared items will be removed when your session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Observera att alla delade objekt tas bort när sessionen avslutas.</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela en fil</translation>
     </message>
     <message>
         <source>Share a file from your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela en fil från din dator</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela en länk</translation>
     </message>
     <message>
         <source>Share a web link or web video</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela en webblänk eller webbvideo</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela media</translation>
     </message>
     <message>
         <source>Share photos and videos from your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela foton och videor från din enhet</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentera</translation>
     </message>
     <message>
         <source>Uploading video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar upp video...</translation>
     </message>
     <message>
         <source>Adding web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägger till webblänk...</translation>
     </message>
     <message>
         <source>Uploading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar upp fil...</translation>
     </message>
     <message>
         <source>Upload error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningsfel!</translation>
     </message>
     <message>
         <source>Upload failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen misslyckades. Försök igen</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Försök igen</translation>
     </message>
     <message>
         <source>Upload canceled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen avbröts!</translation>
     </message>
     <message>
         <source>Upload canceled. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppladdningen avbröts. Försök igen</translation>
     </message>
     <message>
         <source>File being uploaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>Fil laddas upp...</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this video from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort den här videon från de delade objekten?</translation>
     </message>
     <message>
         <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att ångra och objektet tas bort från alla anslutna deltagares delade objekt.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this web link from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort den här webblänken från de delade objekten?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this file from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen ta bort den här filen från de delade objekten?</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Zip file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip-fil</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildfil</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ljudfil</translation>
     </message>
     <message>
         <source>Plain text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Textfil</translation>
     </message>
     <message>
         <source>Pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pdf-fil</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladda ned</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laddar ned...</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj en fil</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har laddats ned</translation>
     </message>
     <message>
         <source>Share a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela en webblänk</translation>
     </message>
     <message>
         <source>Enter the address of a web page or web video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange adressen till en webbsida eller webbvideo.</translation>
     </message>
     <message>
         <source>It is added to the shared items of every participant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den läggs till bland varje deltagares delade objekt.</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange en giltig webbadress</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till</translation>
     </message>
     <message>
         <source>https://</source>
-        <translation type="unfinished"></translation>
+        <translation>https://</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har bjudits in att presentera</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon har bjudit in dig att dela din skärm på sessionsrummets huvudskärm.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vad vill du göra?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har bjudits in att dela</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Någon har bjudit in dig att dela din skärm på huvudskärmen.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsvyn har aktiverats</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Flera deltagare kan dela sin skärm samtidigt.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmdelning…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du delar din skärm i rutnätsvyn.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausa delning</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Återuppta delning</translation>
     </message>
     <message>
         <source>Stop share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta dela</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmdelningen är pausad…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din skärm är dold i rutnätsvyn och syns inte på huvudskärmen.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Det går inte att lägga till filen just nu</translation>
     </message>
     <message>
         <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En annan fil laddas upp till sessionen. Vänta tills uppladdningen är klar och försök igen.</translation>
     </message>
     <message>
         <source>Choose the quality of the screen you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj kvalitet för skärmen du delar.</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Snabbare och stabilare prestanda&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Strömningskvaliteten är inställd på 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Högre kvalitet, kan försämra prestandan&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Strömningskvaliteten är inställd på 1080p</translation>
     </message>
     <message>
         <source> (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> (rekommenderas)</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Kom ihåg mitt val och använd som standard</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Prestanda</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange standardkvalitet för strömning:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekräfta</translation>
     </message>
     <message>
         <source>You can change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ändra detta senare i inställningarna.</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Delar din skärm...</translation>
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Din skärm presenteras just nu på mötesrummets huvudskärm</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på godkännande</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>När den har godkänts visas din skärm på huvudskärmen</translation>
     </message>
     <message>
         <source>Screen share declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmdelning nekad</translation>
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorn nekade att visa din skärm på huvudskärmen.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela din skärm till huvudskärmen.</translation>
     </message>
     <message>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej tack</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela din skärm till rutnätet på huvudskärmen.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på cirkeln för att dela skärmen</translation>
     </message>
     <message>
         <source>Tap circle to stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tryck på cirkeln för att sluta dela</translation>
     </message>
     <message>
         <source>Please stop sharing your screen before joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta dela din skärm innan du ansluter till en session.</translation>
     </message>
     <message>
         <source>You have left the session. Please stop sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har lämnat sessionen. Sluta dela din skärm.</translation>
     </message>
     <message>
         <source>You are no longer presenting. Please stop sharing your screen by tapping the circle in the app, or your phone&apos;s status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du presenterar inte längre. Sluta dela din skärm genom att trycka på cirkeln i appen eller i telefonens statusfält.</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Byt språk (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appens språk ändras till %1. Tillämpa för att bekräfta ändringen.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1013,431 +1013,431 @@
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Språkval:</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessionen är full</translation>
     </message>
     <message>
         <source>Sorry, the maximum number of session participants has been reached. Wait for a space to become available and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyvärr har sessionens högsta antal deltagare nåtts. Vänta tills en plats blir ledig och försök igen.</translation>
     </message>
     <message>
         <source>Moderator sign-in not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggning som moderator stöds inte</translation>
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudskärmen i den här sessionen stöder inte inloggning som moderator. Uppdatera dess programvara.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorläge krävs</translation>
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera moderatorläget på huvudskärmen för att moderera den här sessionen.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Inloggningen har gått ut</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din inloggning har gått ut. Logga in igen.</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att logga in</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod när du loggade in på ditt konto. Kontakta din IT-administratör.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningsproblem</translation>
     </message>
     <message>
         <source>An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett oväntat problem uppstod. Försök igen och kontakta din IT-administratör om problemet kvarstår.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod</translation>
     </message>
     <message>
         <source>We&apos;ve encountered a problem with your previous action. Please try again or contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod med din senaste åtgärd. Försök igen eller kontakta din systemadministratör.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorläget är aktiverat</translation>
     </message>
     <message>
         <source>Annotations disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteckningar inaktiverade</translation>
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorläget är aktiverat. Anteckningar kan bara läggas till av den aktuella presentatören och på huvudskärmen.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, jag förstår</translation>
     </message>
     <message>
         <source>Presenting disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentation inaktiverad</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorläget är aktiverat. Delade objekt kan bara presenteras från huvudskärmen.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rutnätsvyn är aktiv, så det går inte att presentera det här objektet. Om du vill presentera det måste du först avsluta rutnätsvyn.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi behöver ditt tillstånd</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till Inställningar - Säkerhet och integritet för att tillåta skärminspelning ...</translation>
     </message>
     <message>
         <source>Screen sharing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmdelningen är pausad</translation>
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din skärm syns inte på huvudskärmen förrän du återupptar.</translation>
     </message>
     <message>
         <source>Local network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till lokalt nätverk</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt åtkomst till det lokala nätverket för att hitta skärmar i närheten.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillåt</translation>
     </message>
     <message>
         <source>Waiting for the moderator to let you in</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på att moderatorn släpper in dig</translation>
     </message>
     <message>
         <source>Lobby mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lobbyläget är aktiverat</translation>
     </message>
     <message>
         <source>Video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Videofil</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj vad du vill dela</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Hela skärmen</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärm</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fönster (%1)</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela ljud</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Startar fjärrstyrning</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Styr skärmen</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärrstyrningen har stoppats</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärrstyrningen har stoppats på huvudskärmen. Du kan inte längre fjärrstyra skärmen.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjärrstyrningen har avslutats</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett oväntat problem avslutade fjärrstyrningen av huvudskärmen.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem med fjärrstyrning</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod när huvudskärmens bild skulle hämtas för fjärrstyrning. Försök igen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudskärmen sänds</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudskärmen sänds live. Titta på sändningen om du behöver se närmare, eller anslut till sessionen om du är här för att dela din skärm.</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Titta på sändningen</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut till sessionen</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Tillgängliga skärmar</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi hittade &lt;b&gt;1&lt;/b&gt; skärm i närheten</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi hittade &lt;b&gt;%1&lt;/b&gt; skärmar i närheten</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Visa upp till %1 deltagare på huvudskärmen.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera moderatorläge</translation>
     </message>
     <message>
         <source>Could not connect as a moderator. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det gick inte att ansluta som moderator. Försök igen.</translation>
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera moderatorläget på huvudskärmen för att moderera den här sessionen.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudskärmen behöver en programuppdatering innan du kan moderera den här sessionen.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huvudskärmen behöver en programuppdatering för att stödja moderatorläget.</translation>
     </message>
     <message>
         <source>Too many participants</source>
-        <translation type="unfinished"></translation>
+        <translation>För många deltagare</translation>
     </message>
     <message>
         <source>Moderating a session with unlimited participants is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Att moderera en session med obegränsat antal deltagare stöds inte än.</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj region</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välj din region för att ansluta till rätt server.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>USA och övriga världen</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Endast Europa</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsätt</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela din skärm</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslut till sessionen för att dela din skärm.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Styr din session</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Bjud in deltagare att dela och ta kontroll över din session</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Sessions-ID</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ID:t som visas på huvudskärmen</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
-        <translation type="unfinished"></translation>
+        <translation>t.ex. Alex Morgan</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Ange ett namn, vilket som helst</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem har uppstått</translation>
     </message>
     <message>
         <source>We encountered an issue while trying to connect.&lt;br&gt;&lt;br&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod vid anslutningsförsöket.&lt;br&gt;&lt;br&gt;Kontrollera din internetanslutning och försök igen.</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Uppdatering krävs</translation>
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Innan du kan styra en session måste du uppdatera huvudskärmen till den senaste versionen.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera moderatorläge</translation>
     </message>
     <message>
         <source>Before you can control the session, you must first enable Moderator mode.&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Innan du kan styra sessionen måste du först aktivera moderatorläget.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gå till huvudskärmen och aktivera moderatorläget under Inställningar &gt; Sessionshantering och anslut sedan igen.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Anslutningen misslyckades</translation>
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ett problem uppstod vid anslutningsförsöket. Se till att appen och huvudskärmen har den senaste versionen.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Efter uppdateringen ser du till att moderatorläget är aktiverat under Inställningar &gt; Sessionshantering och ansluter sedan igen.</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Obegränsade anslutningar stöds inte än</translation>
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation type="unfinished"></translation>
+        <translation>När obegränsade anslutningar är aktiverade kan sessionen bara styras från huvudskärmen.&lt;br/&gt;&lt;br/&gt;Fortsätt genom att gå till huvudskärmen och inaktivera obegränsade anslutningar under Inställningar &gt; Sessionshantering.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Åtkomst till lokalt nätverk krävs</translation>
     </message>
     <message>
         <source>To connect, open settings and allow local network access for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna inställningarna och tillåt den här appen åtkomst till det lokala nätverket för att ansluta.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Öppna inställningar</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vill du verkligen lämna den här sessionen nu?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ansluta igen med sessions-ID:t tills sessionen har avslutats. Ladda ned de delade objekt du behöver innan du går.</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Skärmdelning nekad</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Din skärmdelning godkändes inte av moderatorn</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(du)</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluta dela</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen presenterar just nu</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Väntar på inbjudan…</translation>
     </message>
     <message>
         <source>Share your screen or invite someone else to share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Dela din skärm eller bjud in någon annan att dela…</translation>
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan bara presentera din skärm när du bjuds in från huvudskärmen.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderatorläget är aktiverat. Du kan bara presentera din skärm när du bjuds in från huvudskärmen.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>När du är redo kan du dela din skärm eller styra huvudskärmen.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vänta lite, eller bli först med att presentera...</translation>
     </message>
     <message>
         <source>Website url</source>
-        <translation type="unfinished"></translation>
+        <translation>Webbplatsens URL</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>This doesn’t look like a valid web link. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Det ser inte ut som en giltig webblänk. Försök igen</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lägg till länk</translation>
     </message>
 </context>
 </TS>
