@@ -5,1007 +5,1007 @@
     <name>Strings</name>
     <message>
         <source>Leave session</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistu istunnosta</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistua tästä istunnosta?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistu</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Peruuta</translation>
     </message>
     <message>
         <source>There&apos;s been a problem!</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapahtui virhe!</translation>
     </message>
     <message>
         <source>An error was encountered with the signaling service, so a connection couldn&apos;t be made with the receiver. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Signalointipalvelussa tapahtui virhe, joten vastaanottimeen ei saatu yhteyttä. Yritä myöhemmin uudelleen.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Join a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liity istuntoon</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liity istuntoon antamalla päänäytöllä näkyvä kokoustunnus.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Liity moderaattorina</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderoi istuntoa antamalla päänäytöllä näkyvä kokoustunnus.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistetään nimellä:</translation>
     </message>
     <message>
         <source>Meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokoustunnus</translation>
     </message>
     <message>
         <source>Enter meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kokoustunnus</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimesi</translation>
     </message>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna nimesi</translation>
     </message>
     <message>
         <source>Your name is shown to the other participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimesi näkyy muille osallistujille.</translation>
     </message>
     <message>
         <source>Your name is shown to the participants of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimesi näkyy istunnon osallistujille.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistä</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistetään...</translation>
     </message>
     <message>
         <source>Are you a teacher?</source>
-        <translation type="unfinished"></translation>
+        <translation>Oletko opettaja?</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjaudu Googlella</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjaudu opettajana</translation>
     </message>
     <message>
         <source>Please enter a valid meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kelvollinen kokoustunnus</translation>
     </message>
     <message>
         <source>Please enter a name of 1 to 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna nimi, jossa on 1–16 merkkiä</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Asetukset</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvitsetko apua?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietosuojakäytäntö</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orvanta&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Orvanta&lt;/b&gt;-ratkaisu</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Istunto</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Osallistujat</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaetut kohteet</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Kynä</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Pyyhekumi</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Tyhjennä</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaappaa</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukaan ei esitä tällä hetkellä</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukaan ei esitä tällä hetkellä. Voit jakaa näyttösi tai ohjata päänäyttöä etänä.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi ensimmäisenä</translation>
     </message>
     <message>
         <source>You are moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderoit tätä istuntoa</translation>
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit ohjata päänäyttöä etänä</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttöni</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutsu osallistuja</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäohjaus</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotetaan: %1</translation>
     </message>
     <message>
         <source>Waiting on the participant to share their screen or present a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotetaan, että osallistuja jakaa näyttönsä tai esittää videon.</translation>
     </message>
     <message>
         <source>Meeting ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kokoustunnus: %1</translation>
     </message>
     <message>
         <source>Video being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Videota esitetään...</translation>
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä video näkyy parhaillaan huoneen päänäytöllä</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkolinkkiä esitetään...</translation>
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä verkkolinkki näkyy parhaillaan huoneen päänäytöllä</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttöä esitetään...</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjän %1 näyttö näkyy parhaillaan huoneen päänäytöllä</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Valmis toistettavaksi</translation>
     </message>
     <message>
         <source>Playing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Toistetaan...</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta esittäminen</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinä</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Valkotaulu</translation>
     </message>
     <message>
         <source>Grid view is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukkonäkymä on käytössä</translation>
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Useat osallistujat voivat jakaa näyttönsä päänäytölle samanaikaisesti.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti tyhjentää kaikki merkinnät?</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä ei voi kumota, kaikkien osallistujien merkinnät poistetaan</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ääni ja video</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoratoisto</translation>
     </message>
     <message>
         <source>Mute my computer while sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mykistä tietokoneeni jakamisen ajaksi</translation>
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tietokoneesi ääni toistetaan jakamisen aikana vain päänäytöllä.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosketusohjaus</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota kosketusohjaus käyttöön, jotta voit ohjata laitettasi päänäytöltä.&lt;br&gt;&lt;b&gt;Huomaa:&lt;/b&gt; tämän toiminnon käyttöä varten sinua pyydetään myöntämään sovellukselle käyttöoikeus Järjestelmäasetuksissa.</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Suuri kuvataajuus</translation>
     </message>
     <message>
         <source>Share your screen at a higher frame rate for smoother video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi suuremmalla kuvataajuudella, jotta video on sujuvampi.</translation>
     </message>
     <message>
         <source>This uses more network bandwidth and processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä kuluttaa enemmän verkon kaistanleveyttä ja laskentatehoa.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Määritä välityspalvelin</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ääni ja video</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofoni</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaiuttimet</translation>
     </message>
     <message>
         <source>Streaming quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoratoiston laatu</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse suoratoiston laatu:</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei välityspalvelinta</translation>
     </message>
     <message>
         <source>Auto-detect proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tunnista välityspalvelinasetukset automaattisesti</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä automaattisen määrityksen komentosarjaa</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Määritä välityspalvelin manuaalisesti</translation>
     </message>
     <message>
         <source>Script address</source>
-        <translation type="unfinished"></translation>
+        <translation>Komentosarjan osoite</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Välityspalvelimen tyyppi</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Palvelimen osoite</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Portti</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos välityspalvelin vaatii salasanan:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Käyttäjätunnus</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Salasana</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytä</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Välityspalvelimen tiedot ovat puutteelliset</translation>
     </message>
     <message>
         <source>Please enter the address of the automatic configuration script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna automaattisen määrityksen komentosarjan osoite.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun määrität välityspalvelimen manuaalisesti, ”Palvelimen osoite” ja ”Portti” ovat pakollisia kenttiä. Anna välityspalvelimen tiedot ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun määrität välityspalvelimen manuaalisesti, varmista, että olet antanut käyttäjätunnuksen ja salasanan. Tarkista tiedot ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Onnistui</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Virhetyyppi: %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Tallenna</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välityspalvelin määritettiin.</translation>
     </message>
     <message>
         <source>The proxy settings could not be applied. Please check them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Välityspalvelinasetuksia ei voitu ottaa käyttöön. Tarkista ne ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Uusi versio on saatavilla</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3 %4) on nyt saatavilla – sinulla on asennettuna %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko ladata sen nyt?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä vie vain minuutin...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa päivitys</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Muistuta myöhemmin</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan päivitystä...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys saatavilla</translation>
     </message>
     <message>
         <source>There is an update available for the %1 standalone client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erillisasennettavaan %1-sovellukseen on saatavilla päivitys. Hae uusin versio osoitteesta %2.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Tauko</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Ääni</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Osoitin</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>VALIKKO</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistutaan istunnosta...</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sulje %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistua tästä istunnosta ja sulkea sovelluksen %1?</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistu istunnosta</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 esittää</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu esittää parhaillaan. Valitse ”Ryhdy esittäjäksi”, jos haluat ottaa vuoron ja jakaa näyttösi kokoushuoneen päänäytölle.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryhdy esittäjäksi</translation>
     </message>
     <message>
         <source>What would you like to present?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitä haluat esittää?</translation>
     </message>
     <message>
         <source>Present photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitä valokuvia</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku muu esittää parhaillaan. Haluatko ottaa vuoron ja esittää päänäytöllä?</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukkonäkymä</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Poistu ruudukkonäkymästä</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisätty ruudukkoon</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Huomaa: kun kutsut jonkun jakamaan, kaikki päänäytöllä käynnissä oleva lopetetaan.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutsu osallistuja jakamaan näyttönsä.</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä päänäytöllä enintään %1 osallistujaa kerrallaan.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista yhteys</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinun on vahvistettava yhteys päänäytöllä, ennen kuin voit hallita tätä istuntoa.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta itsesi moderaattoriksi</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos haluat hallita tätä istuntoa, aseta itsesi moderaattoriksi päänäytöllä.</translation>
     </message>
     <message>
         <source>(You)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sinä)</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Jakaa</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutsu</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Poista osallistuja</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistaa osallistujan %1 istunnosta?</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, poista</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukkonäkymästä poistuminen lopettaa kaikkien osallistujien näytönjaon. Haluatko varmasti poistua ja palata päänäytön aloitusnäkymään?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Kyllä, poistu</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta etäohjaus</translation>
     </message>
     <message>
         <source>Grid View cannot be used while Remote Control is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukkonäkymää ei voi käyttää, kun etäohjaus on käynnissä.</translation>
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jotta voit avata ruudukkonäkymän, sinun on lopetettava päänäytön ohjaaminen.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta ohjaus</translation>
     </message>
     <message>
         <source>Share files and web links with other participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa tiedostoja ja verkkolinkkejä muille osallistujille</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videot</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkit</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Muut</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Lisää</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisätään...</translation>
     </message>
     <message>
         <source>Nothing has been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitään ei ole vielä jaettu</translation>
     </message>
     <message>
         <source>Be the first to upload a file, or share a link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa ensimmäisenä tiedosto tai jaa linkki...</translation>
     </message>
     <message>
         <source>No videos have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoita ei ole vielä jaettu</translation>
     </message>
     <message>
         <source>Upload a video file from your computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa videotiedosto tietokoneeltasi...</translation>
     </message>
     <message>
         <source>No links have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Linkkejä ei ole vielä jaettu</translation>
     </message>
     <message>
         <source>Share a web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa verkkolinkki...</translation>
     </message>
     <message>
         <source>No other files have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Muita tiedostoja ei ole vielä jaettu</translation>
     </message>
     <message>
         <source>Be the first to share a document, PDF, image etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa ensimmäisenä asiakirja, PDF, kuva tms...</translation>
     </message>
     <message>
         <source>Please note, all shared items will be removed when your session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Huomaa, että kaikki jaetut kohteet poistetaan, kun istunto päättyy.</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa tiedosto</translation>
     </message>
     <message>
         <source>Share a file from your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa tiedosto tietokoneeltasi</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa linkki</translation>
     </message>
     <message>
         <source>Share a web link or web video</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa verkkolinkki tai verkkovideo</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa mediaa</translation>
     </message>
     <message>
         <source>Share photos and videos from your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa valokuvia ja videoita laitteeltasi</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Esitä</translation>
     </message>
     <message>
         <source>Uploading video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan videota...</translation>
     </message>
     <message>
         <source>Adding web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisätään verkkolinkkiä...</translation>
     </message>
     <message>
         <source>Uploading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan tiedostoa...</translation>
     </message>
     <message>
         <source>Upload error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Latausvirhe!</translation>
     </message>
     <message>
         <source>Upload failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus epäonnistui. Yritä uudelleen</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yritä uudelleen</translation>
     </message>
     <message>
         <source>Upload canceled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus peruttu!</translation>
     </message>
     <message>
         <source>Upload canceled. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataus peruttiin. Yritä uudelleen</translation>
     </message>
     <message>
         <source>File being uploaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ladataan...</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this video from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistaa tämän videon jaetuista kohteista?</translation>
     </message>
     <message>
         <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tätä ei voi kumota, ja kohde poistetaan kaikkien yhdistettyjen osallistujien jaetuista kohteista.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this web link from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistaa tämän verkkolinkin jaetuista kohteista?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this file from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistaa tämän tiedoston jaetuista kohteista?</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Asiakirja</translation>
     </message>
     <message>
         <source>Zip file</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP-tiedosto</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuvatiedosto</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Äänitiedosto</translation>
     </message>
     <message>
         <source>Plain text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Tekstitiedosto</translation>
     </message>
     <message>
         <source>Pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-tiedosto</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Lataa</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ladataan...</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse tiedosto</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ladattu</translation>
     </message>
     <message>
         <source>Share a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa verkkolinkki</translation>
     </message>
     <message>
         <source>Enter the address of a web page or web video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna verkkosivun tai verkkovideon osoite.</translation>
     </message>
     <message>
         <source>It is added to the shared items of every participant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se lisätään jokaisen osallistujan jaettuihin kohteisiin.</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna kelvollinen verkko-osoite</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää</translation>
     </message>
     <message>
         <source>https://</source>
-        <translation type="unfinished"></translation>
+        <translation>https://</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinut on kutsuttu esittämään</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku on kutsunut sinut jakamaan näyttösi istuntohuoneen päänäytölle.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitä haluat tehdä?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinut on kutsuttu jakamaan</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Joku on kutsunut sinut jakamaan näyttösi päänäytölle.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukkonäkymä on otettu käyttöön</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Useat osallistujat voivat jakaa näyttönsä samanaikaisesti.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttöä jaetaan…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaat näyttöäsi ruudukkonäkymässä.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Keskeytä jako</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka jakoa</translation>
     </message>
     <message>
         <source>Stop share</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta jako</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytönjako keskeytetty…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttösi on piilotettu ruudukkonäkymästä, eikä se näy päänäytöllä.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiedostoa ei voi lisätä juuri nyt</translation>
     </message>
     <message>
         <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istuntoon ladataan parhaillaan toista tiedostoa. Odota, että lataus valmistuu, ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>Choose the quality of the screen you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse jakamasi näytön laatu.</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nopeampi ja vakaampi suorituskyky&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoratoiston laaduksi on asetettu 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Parempi laatu, voi hidastaa suorituskykyä&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Suoratoiston laaduksi on asetettu 1080p</translation>
     </message>
     <message>
         <source> (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> (suositus)</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Muista valintani ja aseta se oletukseksi</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Suorituskyky</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aseta suoratoiston oletuslaatu:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Vahvista</translation>
     </message>
     <message>
         <source>You can change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit muuttaa tätä myöhemmin asetuksissa.</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaetaan näyttöäsi...</translation>
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttöäsi esitetään parhaillaan kokoushuoneen päänäytöllä</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotetaan hyväksyntää</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun näyttösi on hyväksytty, se näytetään päänäytöllä</translation>
     </message>
     <message>
         <source>Screen share declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytönjako hylätty</translation>
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattori kieltäytyi näyttämästä näyttöäsi päänäytöllä.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi päänäytölle.</translation>
     </message>
     <message>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ei kiitos</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi päänäytön ruudukkoon.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttö napauttamalla ympyrää</translation>
     </message>
     <message>
         <source>Tap circle to stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta jakaminen napauttamalla ympyrää</translation>
     </message>
     <message>
         <source>Please stop sharing your screen before joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta näytön jakaminen ennen istuntoon liittymistä.</translation>
     </message>
     <message>
         <source>You have left the session. Please stop sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Olet poistunut istunnosta. Lopeta näytön jakaminen.</translation>
     </message>
     <message>
         <source>You are no longer presenting. Please stop sharing your screen by tapping the circle in the app, or your phone&apos;s status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Et enää esitä. Lopeta näytön jakaminen napauttamalla ympyrää sovelluksessa tai puhelimen tilarivillä.</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaihda kieli (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sovelluksen kieleksi asetetaan %1. Vahvista muutos valitsemalla Käytä.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1013,431 +1013,431 @@
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kielen valinta:</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Istunto on täynnä</translation>
     </message>
     <message>
         <source>Sorry, the maximum number of session participants has been reached. Wait for a space to become available and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istunnon osallistujien enimmäismäärä on valitettavasti saavutettu. Odota, että paikka vapautuu, ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>Moderator sign-in not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattorina kirjautumista ei tueta</translation>
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän istunnon päänäyttö ei tue moderaattorina kirjautumista. Päivitä sen ohjelmisto.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattoritila vaaditaan</translation>
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jos haluat moderoida tätä istuntoa, ota moderaattoritila käyttöön päänäytöllä.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjautuminen vanhentunut</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjautumisesi on vanhentunut. Kirjaudu uudelleen.</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Kirjautuminen ei onnistu</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilillesi kirjautumisessa ilmeni ongelma. Ota yhteyttä IT-tukeen.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteysongelma</translation>
     </message>
     <message>
         <source>An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapahtui odottamaton virhe. Yritä uudelleen, ja jos ongelma jatkuu, ota yhteyttä IT-tukeen.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapahtui virhe</translation>
     </message>
     <message>
         <source>We&apos;ve encountered a problem with your previous action. Please try again or contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Edellisessä toiminnossasi ilmeni ongelma. Yritä uudelleen tai ota yhteyttä järjestelmänvalvojaan.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattoritila on käytössä</translation>
     </message>
     <message>
         <source>Annotations disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkinnät poistettu käytöstä</translation>
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattoritila on käytössä. Merkintöjä voi lisätä vain nykyinen esittäjä ja päänäyttö.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, selvä</translation>
     </message>
     <message>
         <source>Presenting disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Esittäminen poistettu käytöstä</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattoritila on käytössä. Jaettuja kohteita voi esittää vain päänäytöltä.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruudukkonäkymä on käytössä, joten tämän kohteen esittäminen ei ole mahdollista. Jos haluat esittää kohteen, poistu ensin ruudukkonäkymästä.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Tarvitsemme lupasi</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli näytön kaappaus kohdassa Asetukset - Suojaus ja yksityisyys ...</translation>
     </message>
     <message>
         <source>Screen sharing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytönjako keskeytetty</translation>
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttösi ei näy päänäytöllä, ennen kuin jatkat jakamista.</translation>
     </message>
     <message>
         <source>Local network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähiverkon käyttö</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli lähiverkon käyttö, jotta lähellä olevat näytöt löytyvät.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Salli</translation>
     </message>
     <message>
         <source>Waiting for the moderator to let you in</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotetaan, että moderaattori päästää sinut sisään</translation>
     </message>
     <message>
         <source>Lobby mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotustila on käytössä</translation>
     </message>
     <message>
         <source>Video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotiedosto</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse, mitä jaetaan</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Koko näyttö</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttö</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikkuna (%1)</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa ääni</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Käynnistetään etäohjausta</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohjataan näyttöä</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäohjaus lopetettu</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäohjaus on lopetettu päänäytöllä. Et voi enää ohjata näyttöä etänä.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäohjaus päättyi</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Odottamaton ongelma päätti päänäytön etäohjauksen.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Etäohjauksen ongelma</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päänäytön kuvan hakemisessa etäohjausta varten ilmeni ongelma. Yritä uudelleen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Päänäyttöä lähetetään</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päänäytöstä on käynnissä suora lähetys. Katso lähetystä, jos haluat nähdä tarkemmin, tai liity istuntoon, jos haluat jakaa näyttösi.</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Katso lähetystä</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Liity istuntoon</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Käytettävissä olevat näytöt</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähistöltä löytyi &lt;b&gt;1&lt;/b&gt; näyttö</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähistöltä löytyi &lt;b&gt;%1&lt;/b&gt; näyttöä</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Liity</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytä päänäytöllä enintään %1 osallistujaa.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota moderaattoritila käyttöön</translation>
     </message>
     <message>
         <source>Could not connect as a moderator. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistäminen moderaattorina epäonnistui. Yritä uudelleen.</translation>
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota moderaattoritila käyttöön päänäytöllä, jotta voit moderoida tätä istuntoa.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päänäyttö tarvitsee ohjelmistopäivityksen, ennen kuin voit moderoida tätä istuntoa.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Päänäyttö tarvitsee ohjelmistopäivityksen tukeakseen moderaattoritilaa.</translation>
     </message>
     <message>
         <source>Too many participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Liikaa osallistujia</translation>
     </message>
     <message>
         <source>Moderating a session with unlimited participants is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Istunnon moderointia rajattomalla osallistujamäärällä ei vielä tueta.</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse alue</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Valitse alueesi, jotta yhteys muodostetaan oikeaan palvelimeen.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdysvallat ja muu maailma</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vain Eurooppa</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Jatka</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi muodostamalla yhteys istuntoon.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Hallitse istuntoasi</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Kutsu osallistujia jakamaan ja ota istunto hallintaasi</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Istuntotunnus</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna päänäytöllä näkyvä tunnus</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
-        <translation type="unfinished"></translation>
+        <translation>esim. Alex Morgan</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Anna nimi, mikä tahansa käy</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapahtui virhe</translation>
     </message>
     <message>
         <source>We encountered an issue while trying to connect.&lt;br&gt;&lt;br&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteyttä muodostettaessa ilmeni ongelma.&lt;br&gt;&lt;br&gt;Tarkista internetyhteys ja yritä uudelleen.</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Päivitys vaaditaan</translation>
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennen kuin voit hallita istuntoa, sinun on päivitettävä päänäyttö uusimpaan versioon.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota moderaattoritila käyttöön</translation>
     </message>
     <message>
         <source>Before you can control the session, you must first enable Moderator mode.&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennen kuin voit hallita istuntoa, sinun on ensin otettava moderaattoritila käyttöön.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota päänäytöllä moderaattoritila käyttöön kohdassa Asetukset &gt; Istuntojen hallinta ja yhdistä sitten uudelleen.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhdistäminen epäonnistui</translation>
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yhteyttä muodostettaessa ilmeni ongelma. Varmista, että tämä sovellus ja päänäyttö ovat uusimmassa versiossa.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Varmista päivityksen jälkeen, että moderaattoritila on käytössä kohdassa Asetukset &gt; Istuntojen hallinta, ja yhdistä sitten uudelleen.</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Rajattomia yhteyksiä ei vielä tueta</translation>
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun rajattomat yhteydet ovat käytössä, istuntoa voi hallita vain päänäytöltä.&lt;br/&gt;&lt;br/&gt;Jatka siirtymällä päänäytölle ja poistamalla rajattomat yhteydet käytöstä kohdassa Asetukset &gt; Istuntojen hallinta.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Lähiverkon käyttö vaaditaan</translation>
     </message>
     <message>
         <source>To connect, open settings and allow local network access for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa asetukset ja salli tälle sovellukselle lähiverkon käyttö, jotta voit muodostaa yhteyden.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avaa asetukset</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Haluatko varmasti poistua tästä istunnosta nyt?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit liittyä uudelleen istuntotunnuksella, kunnes istunto päättyy. Lataa tarvitsemasi jaetut kohteet ennen poistumista.</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Näytönjako evätty</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattori ei hyväksynyt näytönjakoasi</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(sinä)</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Lopeta jakaminen</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Kukaan ei esitä juuri nyt</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Odotetaan kutsua…</translation>
     </message>
     <message>
         <source>Share your screen or invite someone else to share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Jaa näyttösi tai kutsu joku muu jakamaan…</translation>
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voit esittää näyttösi vain, kun sinut kutsutaan päänäytöltä.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderaattoritila on käytössä. Voit esittää näyttösi vain, kun sinut kutsutaan päänäytöltä.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kun olet valmis, voit jakaa näyttösi tai ohjata päänäyttöä.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Odota hetki tai esitä ensimmäisenä...</translation>
     </message>
     <message>
         <source>Website url</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkkosivuston URL</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>This doesn’t look like a valid web link. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämä ei näytä kelvolliselta verkkolinkiltä. Yritä uudelleen</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisää linkki</translation>
     </message>
 </context>
 </TS>

@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Set proxy</source>
-        <translation>Vel proxy</translation>
+        <translation>Set opp proxy</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
