@@ -5,1007 +5,1007 @@
     <name>Strings</name>
     <message>
         <source>Leave session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapusti sejo</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite zapustiti to sejo?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapusti</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Prekliči</translation>
     </message>
     <message>
         <source>There&apos;s been a problem!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do težave!</translation>
     </message>
     <message>
         <source>An error was encountered with the signaling service, so a connection couldn&apos;t be made with the receiver. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>V storitvi signalizacije je prišlo do napake, zato povezave s sprejemnikom ni bilo mogoče vzpostaviti. Poskusite znova pozneje.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Join a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridruži se seji</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ID sestanka, prikazan na glavnem zaslonu, da se pridružite seji.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridruži se kot moderator</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ID sestanka, prikazan na glavnem zaslonu, da moderirate sejo.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezovanje kot:</translation>
     </message>
     <message>
         <source>Meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sestanka</translation>
     </message>
     <message>
         <source>Enter meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ID sestanka</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše ime</translation>
     </message>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite svoje ime</translation>
     </message>
     <message>
         <source>Your name is shown to the other participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše ime je vidno drugim udeležencem.</translation>
     </message>
     <message>
         <source>Your name is shown to the participants of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaše ime je vidno udeležencem seje.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Poveži</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezovanje ...</translation>
     </message>
     <message>
         <source>Are you a teacher?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ste učitelj?</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava z Googlom</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava kot učitelj</translation>
     </message>
     <message>
         <source>Please enter a valid meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite veljaven ID sestanka</translation>
     </message>
     <message>
         <source>Please enter a name of 1 to 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime z 1 do 16 znaki</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitve</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebujete pomoč?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pravilnik o zasebnosti</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orvanta&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Rešitev podjetja &lt;b&gt;Orvanta&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Seja</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Udeleženci</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljeni elementi</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Izhod</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pero</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Radirka</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Počisti</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Zajemi</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nihče ne predstavlja</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nihče ne predstavlja. Delite lahko svoj zaslon ali na daljavo upravljate glavni zaslon.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodite prvi, ki deli svoj zaslon</translation>
     </message>
     <message>
         <source>You are moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>To sejo moderirate vi</translation>
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni zaslon lahko upravljate na daljavo</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli moj zaslon</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Povabi udeleženca</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje na daljavo</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje na: %1</translation>
     </message>
     <message>
         <source>Waiting on the participant to share their screen or present a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje, da udeleženec deli svoj zaslon ali predstavi videoposnetek.</translation>
     </message>
     <message>
         <source>Meeting ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ID sestanka: %1</translation>
     </message>
     <message>
         <source>Video being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavljanje videoposnetka ...</translation>
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta videoposnetek je trenutno prikazan na glavnem zaslonu prostora</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavljanje spletne povezave ...</translation>
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta spletna povezava je trenutno prikazana na glavnem zaslonu prostora</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavljanje zaslona ...</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaslon udeleženca %1 je trenutno prikazan na glavnem zaslonu prostora</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Pripravljeno za predvajanje</translation>
     </message>
     <message>
         <source>Playing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvajanje ...</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi predstavljanje</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Vi</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla</translation>
     </message>
     <message>
         <source>Grid view is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežni pogled je aktiven</translation>
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več udeležencev lahko hkrati deli svoje zaslone na glavnem zaslonu.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite počistiti vse opombe?</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tega ni mogoče razveljaviti, opombe vseh udeležencev bodo odstranjene</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvok in video</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Pretakanje</translation>
     </message>
     <message>
         <source>Mute my computer while sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Utišaj moj računalnik med deljenjem</translation>
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med deljenjem se zvok vašega računalnika predvaja samo na glavnem zaslonu.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje touchback</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklopite touchback, da lahko svojo napravo upravljate z glavnega zaslona.&lt;br&gt;&lt;b&gt;Opomba:&lt;/b&gt; za uporabo te funkcije boste morali aplikaciji odobriti dostop v sistemskih nastavitvah.</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Visoka hitrost sličic</translation>
     </message>
     <message>
         <source>Share your screen at a higher frame rate for smoother video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite zaslon z višjo hitrostjo sličic za bolj tekoč video.</translation>
     </message>
     <message>
         <source>This uses more network bandwidth and processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>To porabi več pasovne širine omrežja in procesorske moči.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavi strežnik proxy</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvok in video</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Kamera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Mikrofon</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvočniki</translation>
     </message>
     <message>
         <source>Streaming quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost pretakanja</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite kakovost pretakanja:</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Brez strežnika proxy</translation>
     </message>
     <message>
         <source>Auto-detect proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Samodejno zaznaj nastavitve strežnika proxy</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi skript za samodejno konfiguracijo</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Ročno nastavi strežnik proxy</translation>
     </message>
     <message>
         <source>Script address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov skripta</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta strežnika proxy</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Naslov gostitelja</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrata</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Če strežnik proxy zahteva geslo:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabniško ime</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Geslo</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uporabi</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepopolni parametri strežnika proxy</translation>
     </message>
     <message>
         <source>Please enter the address of the automatic configuration script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite naslov skripta za samodejno konfiguracijo.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri ročni nastavitvi strežnika proxy sta polji »Naslov gostitelja« in »Vrata« obvezni. Vnesite podatke strežnika proxy in poskusite znova.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri ročni nastavitvi strežnika proxy se prepričajte, da ste vnesli uporabniško ime in geslo. Preverite in poskusite znova.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Uspešno</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrsta napake: %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Shrani</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strežnik proxy je bil uspešno nastavljen.</translation>
     </message>
     <message>
         <source>The proxy settings could not be applied. Please check them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavitev strežnika proxy ni bilo mogoče uveljaviti. Preverite jih in poskusite znova.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je nova različica</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je %1 %2 (%3 %4) – nameščeno imate različico %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali jo želite prenesti zdaj?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>To bo trajalo le minuto ...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi posodobitev</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomni me pozneje</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenašanje posodobitve ...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 od %2</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Na voljo je posodobitev</translation>
     </message>
     <message>
         <source>There is an update available for the %1 standalone client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Za samostojnega odjemalca %1 je na voljo posodobitev. Najnovejšo različico dobite na %2.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Začasno ustavi</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvok</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazalec</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>MENI</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapuščanje seje ...</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite zapustiti to sejo in zapreti %1?</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapusti sejo</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 predstavlja</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno predstavlja nekdo drug. Kliknite »Postani predstavitelj«, če želite prevzeti nadzor in deliti svoj zaslon na glavnem zaslonu sejne sobe.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Postani predstavitelj</translation>
     </message>
     <message>
         <source>What would you like to present?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj želite predstaviti?</translation>
     </message>
     <message>
         <source>Present photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavi fotografije</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno predstavlja nekdo drug. Ali želite prevzeti in predstavljati na glavnem zaslonu?</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežni pogled</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapri mrežni pogled</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodano v mrežo</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Opomba: ko nekoga povabite k deljenju, se vse, kar je aktivno na glavnem zaslonu, konča.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povabite udeleženca, da deli svoj zaslon.</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na glavnem zaslonu hkrati prikažite do %1 udeležencev.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdite povezavo</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preden lahko upravljate to sejo, morate potrditi povezavo na glavnem zaslonu.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite se za moderatorja</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če želite upravljati to sejo, se na glavnem zaslonu nastavite za moderatorja.</translation>
     </message>
     <message>
         <source>(You)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Vi)</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Povabi</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Odstrani udeleženca</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite odstraniti udeleženca %1 iz seje?</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Da, odstrani</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Zapiranje mrežnega pogleda ustavi deljenje zaslonov vseh udeležencev. Ali ga res želite zapreti in se vrniti na začetni zaslon glavnega zaslona?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Da, zapri</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi upravljanje na daljavo</translation>
     </message>
     <message>
         <source>Grid View cannot be used while Remote Control is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežnega pogleda ni mogoče uporabljati, ko je aktivno upravljanje na daljavo.</translation>
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če želite odpreti mrežni pogled, morate prenehati upravljati glavni zaslon.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenehaj upravljati</translation>
     </message>
     <message>
         <source>Share files and web links with other participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite datoteke in spletne povezave z drugimi udeleženci</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoposnetki</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezave</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Drugo</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Dodaj</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje ...</translation>
     </message>
     <message>
         <source>Nothing has been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Ničesar še ni bilo deljeno</translation>
     </message>
     <message>
         <source>Be the first to upload a file, or share a link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodite prvi, ki naloži datoteko ali deli povezavo ...</translation>
     </message>
     <message>
         <source>No videos have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljen ni bil še noben videoposnetek</translation>
     </message>
     <message>
         <source>Upload a video file from your computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Naložite videodatoteko iz računalnika ...</translation>
     </message>
     <message>
         <source>No links have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljena ni bila še nobena povezava</translation>
     </message>
     <message>
         <source>Share a web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite spletno povezavo ...</translation>
     </message>
     <message>
         <source>No other files have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljena ni bila še nobena druga datoteka</translation>
     </message>
     <message>
         <source>Be the first to share a document, PDF, image etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bodite prvi, ki deli dokument, PDF, sliko itd. ...</translation>
     </message>
     <message>
         <source>Please note, all shared items will be removed when your session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upoštevajte, da bodo ob koncu seje vsi deljeni elementi odstranjeni.</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli datoteko</translation>
     </message>
     <message>
         <source>Share a file from your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite datoteko iz računalnika</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli povezavo</translation>
     </message>
     <message>
         <source>Share a web link or web video</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite spletno povezavo ali spletni videoposnetek</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli predstavnost</translation>
     </message>
     <message>
         <source>Share photos and videos from your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite fotografije in videoposnetke iz naprave</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavi</translation>
     </message>
     <message>
         <source>Uploading video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje videoposnetka ...</translation>
     </message>
     <message>
         <source>Adding web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodajanje spletne povezave ...</translation>
     </message>
     <message>
         <source>Uploading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje datoteke ...</translation>
     </message>
     <message>
         <source>Upload error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Napaka pri nalaganju!</translation>
     </message>
     <message>
         <source>Upload failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje ni uspelo. Poskusite znova</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Poskusi znova</translation>
     </message>
     <message>
         <source>Upload canceled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje preklicano!</translation>
     </message>
     <message>
         <source>Upload canceled. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje je bilo preklicano. Poskusite znova</translation>
     </message>
     <message>
         <source>File being uploaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nalaganje datoteke ...</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this video from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite odstraniti ta videoposnetek iz deljenih elementov?</translation>
     </message>
     <message>
         <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tega ni mogoče razveljaviti; element bo odstranjen iz deljenih elementov vseh povezanih udeležencev.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this web link from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite odstraniti to spletno povezavo iz deljenih elementov?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this file from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite odstraniti to datoteko iz deljenih elementov?</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokument</translation>
     </message>
     <message>
         <source>Zip file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka ZIP</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Slikovna datoteka</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zvočna datoteka</translation>
     </message>
     <message>
         <source>Plain text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Besedilna datoteka</translation>
     </message>
     <message>
         <source>Pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka PDF</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenesi</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenašanje ...</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite datoteko</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Preneseno: %1</translation>
     </message>
     <message>
         <source>Share a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli spletno povezavo</translation>
     </message>
     <message>
         <source>Enter the address of a web page or web video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite naslov spletne strani ali spletnega videoposnetka.</translation>
     </message>
     <message>
         <source>It is added to the shared items of every participant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodana bo med deljene elemente vseh udeležencev.</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite veljaven spletni naslov</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj</translation>
     </message>
     <message>
         <source>https://</source>
-        <translation type="unfinished"></translation>
+        <translation>https://</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Povabljeni ste k predstavljanju</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekdo vas je povabil, da delite zaslon na glavnem zaslonu sejne sobe.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaj želite storiti?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Povabljeni ste k deljenju</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nekdo vas je povabil, da delite zaslon na glavnem zaslonu.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežni pogled je vklopljen</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Več udeležencev lahko hkrati deli svoj zaslon.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljenje zaslona …</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svoj zaslon delite v mrežnem pogledu.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Začasno ustavi deljenje</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj deljenje</translation>
     </message>
     <message>
         <source>Stop share</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi deljenje</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljenje zaslona je začasno ustavljeno …</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš zaslon je v mrežnem pogledu skrit in na glavnem zaslonu ni viden.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke trenutno ni mogoče dodati</translation>
     </message>
     <message>
         <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>V sejo se nalaga druga datoteka. Počakajte, da se nalaganje konča, in poskusite znova.</translation>
     </message>
     <message>
         <source>Choose the quality of the screen you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite kakovost zaslona, ki ga delite.</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Hitrejše in stabilnejše delovanje&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost pretakanja je nastavljena na 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Višja kakovost, lahko upočasni delovanje&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Kakovost pretakanja je nastavljena na 1080p</translation>
     </message>
     <message>
         <source> (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> (priporočeno)</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapomni si mojo izbiro in jo nastavi kot privzeto</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Zmogljivost</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nastavite privzeto kakovost pretakanja:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrdi</translation>
     </message>
     <message>
         <source>You can change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>To lahko pozneje spremenite v nastavitvah.</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljenje vašega zaslona ...</translation>
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš zaslon je trenutno predstavljen na glavnem zaslonu sejne sobe</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje na odobritev</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko bo odobren, bo vaš zaslon prikazan na glavnem zaslonu</translation>
     </message>
     <message>
         <source>Screen share declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljenje zaslona zavrnjeno</translation>
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator je zavrnil prikaz vašega zaslona na glavnem zaslonu.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite svoj zaslon na glavni zaslon.</translation>
     </message>
     <message>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne, hvala</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite svoj zaslon v mrežo na glavnem zaslonu.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapnite krog, da delite zaslon</translation>
     </message>
     <message>
         <source>Tap circle to stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapnite krog, da ustavite deljenje</translation>
     </message>
     <message>
         <source>Please stop sharing your screen before joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preden se pridružite seji, ustavite deljenje zaslona.</translation>
     </message>
     <message>
         <source>You have left the session. Please stop sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapustili ste sejo. Ustavite deljenje zaslona.</translation>
     </message>
     <message>
         <source>You are no longer presenting. Please stop sharing your screen by tapping the circle in the app, or your phone&apos;s status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne predstavljate več. Ustavite deljenje zaslona tako, da tapnete krog v aplikaciji ali v vrstici stanja telefona.</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spremeni jezik (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jezik aplikacije bo nastavljen na %1. Uveljavite spremembo, da jo potrdite.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1013,431 +1013,431 @@
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Izbira jezika:</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Seja je polna</translation>
     </message>
     <message>
         <source>Sorry, the maximum number of session participants has been reached. Wait for a space to become available and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Žal je bilo doseženo največje število udeležencev seje. Počakajte, da se sprosti mesto, in poskusite znova.</translation>
     </message>
     <message>
         <source>Moderator sign-in not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava kot moderator ni podprta</translation>
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni zaslon te seje ne podpira prijave kot moderator. Posodobite njegovo programsko opremo.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je način moderatorja</translation>
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če želite moderirati to sejo, na glavnem zaslonu vklopite način moderatorja.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava je potekla</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaša prijava je potekla. Znova se prijavite.</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Prijava ni mogoča</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri prijavi v vaš račun je prišlo do težave. Obrnite se na skrbnika IT.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Težava s povezavo</translation>
     </message>
     <message>
         <source>An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do nepričakovane težave. Poskusite znova in če se težava ponavlja, se obrnite na skrbnika IT.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do težave</translation>
     </message>
     <message>
         <source>We&apos;ve encountered a problem with your previous action. Please try again or contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri vašem zadnjem dejanju je prišlo do težave. Poskusite znova ali se obrnite na sistemskega skrbnika.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Način moderatorja je vklopljen</translation>
     </message>
     <message>
         <source>Annotations disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Opombe so onemogočene</translation>
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način moderatorja je vklopljen. Opombe lahko dodajata samo trenutni predstavitelj in glavni zaslon.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>V redu, razumem</translation>
     </message>
     <message>
         <source>Presenting disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Predstavljanje je onemogočeno</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način moderatorja je vklopljen. Deljene elemente je mogoče predstaviti samo z glavnega zaslona.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mrežni pogled je aktiven, zato je predstavljanje tega elementa onemogočeno. Če ga želite predstaviti, morate najprej zapreti mrežni pogled.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebujemo vaše dovoljenje</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Če želite dovoliti zajem zaslona, odprite Nastavitve - Varnost in zasebnost ...</translation>
     </message>
     <message>
         <source>Screen sharing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljenje zaslona je začasno ustavljeno</translation>
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vaš zaslon ne bo viden na glavnem zaslonu, dokler ne nadaljujete.</translation>
     </message>
     <message>
         <source>Local network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Dostop do lokalnega omrežja</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovolite dostop do lokalnega omrežja, da bodo najdeni zasloni v bližini.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Dovoli</translation>
     </message>
     <message>
         <source>Waiting for the moderator to let you in</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje, da vas moderator spusti noter</translation>
     </message>
     <message>
         <source>Lobby mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Način čakalnice je vklopljen</translation>
     </message>
     <message>
         <source>Video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Videodatoteka</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite, kaj želite deliti</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Celoten zaslon</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaslon</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Okno (%1)</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Deli zvok</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Zagon upravljanja na daljavo</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje zaslona</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje na daljavo je ustavljeno</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje na daljavo je bilo ustavljeno na glavnem zaslonu. Zaslona ne morete več upravljati na daljavo.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljanje na daljavo je končano</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nepričakovana težava je končala upravljanje glavnega zaslona na daljavo.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Težava z upravljanjem na daljavo</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri pridobivanju slike glavnega zaslona za upravljanje na daljavo je prišlo do težave. Poskusite znova.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Oddajanje glavnega zaslona</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni zaslon se oddaja v živo. Oglejte si oddajo, če želite videti od blizu, ali se pridružite seji, če ste tu, da delite svoj zaslon.</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Oglej si oddajo</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridruži se seji</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Razpoložljivi zasloni</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>V bližini smo našli &lt;b&gt;1&lt;/b&gt; zaslon</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Število zaslonov, najdenih v bližini: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Pridruži se</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na glavnem zaslonu prikažite do %1 udeležencev.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklopi način moderatorja</translation>
     </message>
     <message>
         <source>Could not connect as a moderator. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava kot moderator ni uspela. Poskusite znova.</translation>
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če želite moderirati to sejo, na glavnem zaslonu vklopite način moderatorja.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preden lahko moderirate to sejo, mora glavni zaslon dobiti posodobitev programske opreme.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Glavni zaslon potrebuje posodobitev programske opreme, da bo podpiral način moderatorja.</translation>
     </message>
     <message>
         <source>Too many participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Preveč udeležencev</translation>
     </message>
     <message>
         <source>Moderating a session with unlimited participants is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderiranje seje z neomejenim številom udeležencev še ni podprto.</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite regijo</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Izberite svojo regijo, da se povežete s pravim strežnikom.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>Združene države in preostali svet</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Samo Evropa</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Nadaljuj</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite svoj zaslon</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Povežite se s sejo, da delite svoj zaslon.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Upravljajte svojo sejo</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Povabite udeležence k deljenju in prevzemite nadzor nad sejo</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>ID seje</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ID, prikazan na glavnem zaslonu</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
-        <translation type="unfinished"></translation>
+        <translation>npr. Alex Morgan</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Vnesite ime, lahko je karkoli</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Prišlo je do težave</translation>
     </message>
     <message>
         <source>We encountered an issue while trying to connect.&lt;br&gt;&lt;br&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri poskusu povezovanja je prišlo do težave.&lt;br&gt;&lt;br&gt;Preverite internetno povezavo in poskusite znova.</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potrebna je posodobitev</translation>
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Preden lahko upravljate sejo, morate glavni zaslon posodobiti na najnovejšo različico.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklopi način moderatorja</translation>
     </message>
     <message>
         <source>Before you can control the session, you must first enable Moderator mode.&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Preden lahko upravljate sejo, morate najprej vklopiti način moderatorja.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na glavnem zaslonu vklopite način moderatorja v Nastavitve &gt; Upravljanje sej in se znova povežite.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Povezava ni uspela</translation>
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pri poskusu povezovanja je prišlo do težave. Prepričajte se, da imata ta aplikacija in glavni zaslon najnovejšo različico.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Po posodobitvi se prepričajte, da je način moderatorja vklopljen v Nastavitve &gt; Upravljanje sej, in se znova povežite.</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Neomejene povezave še niso podprte</translation>
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko so neomejene povezave vklopljene, je sejo mogoče upravljati samo z glavnega zaslona.&lt;br/&gt;&lt;br/&gt;Za nadaljevanje pojdite na glavni zaslon in izklopite neomejene povezave v Nastavitve &gt; Upravljanje sej.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Potreben je dostop do lokalnega omrežja</translation>
     </message>
     <message>
         <source>To connect, open settings and allow local network access for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Če se želite povezati, odprite nastavitve in tej aplikaciji dovolite dostop do lokalnega omrežja.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Odpri nastavitve</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ali res želite zdaj zapustiti to sejo?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokler se seja ne konča, se ji lahko znova pridružite z ID-jem seje. Pred odhodom prenesite deljene elemente, ki jih potrebujete.</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Deljenje zaslona zavrnjeno</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator ni odobril deljenja vašega zaslona</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(vi)</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Ustavi deljenje</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Trenutno nihče ne predstavlja</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Čakanje na povabilo …</translation>
     </message>
     <message>
         <source>Share your screen or invite someone else to share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Delite svoj zaslon ali povabite nekoga drugega k deljenju …</translation>
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Svoj zaslon lahko predstavite samo, ko vas povabijo z glavnega zaslona.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Način moderatorja je vklopljen. Svoj zaslon lahko predstavite samo, ko vas povabijo z glavnega zaslona.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ko boste pripravljeni, lahko delite svoj zaslon ali upravljate glavni zaslon.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Počakajte ali pa predstavite prvi ...</translation>
     </message>
     <message>
         <source>Website url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL spletnega mesta</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>This doesn’t look like a valid web link. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>To ni videti kot veljavna spletna povezava. Poskusite znova</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Dodaj povezavo</translation>
     </message>
 </context>
 </TS>
