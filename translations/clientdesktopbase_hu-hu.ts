@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation>Biztosan eltávolítja %1 résztvevőt a munkamenetből?</translation>
+        <translation>Biztosan eltávolítja a munkamenetből a következő résztvevőt: %1?</translation>
     </message>
     <message>
         <source>Yes, remove</source>
