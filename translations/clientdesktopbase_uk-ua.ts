@@ -5,1007 +5,1007 @@
     <name>Strings</name>
     <message>
         <source>Leave session</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити сеанс</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете залишити цей сеанс?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Залишити</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Скасувати</translation>
     </message>
     <message>
         <source>There&apos;s been a problem!</source>
-        <translation type="unfinished"></translation>
+        <translation>Виникла проблема!</translation>
     </message>
     <message>
         <source>An error was encountered with the signaling service, so a connection couldn&apos;t be made with the receiver. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>У службі сигналізації сталася помилка, тому не вдалося підключитися до приймача. Спробуйте ще раз пізніше.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Join a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися до сеансу</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ідентифікатор зустрічі, показаний на головному екрані, щоб приєднатися до сеансу.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися як модератор</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ідентифікатор зустрічі, показаний на головному екрані, щоб модерувати сеанс.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення як:</translation>
     </message>
     <message>
         <source>Meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор зустрічі</translation>
     </message>
     <message>
         <source>Enter meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ідентифікатор зустрічі</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я</translation>
     </message>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть своє ім&apos;я</translation>
     </message>
     <message>
         <source>Your name is shown to the other participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я бачать інші учасники.</translation>
     </message>
     <message>
         <source>Your name is shown to the participants of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваше ім&apos;я бачать учасники сеансу.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключитися</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключення...</translation>
     </message>
     <message>
         <source>Are you a teacher?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви викладач?</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти через Google</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Увійти як викладач</translation>
     </message>
     <message>
         <source>Please enter a valid meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть дійсний ідентифікатор зустрічі</translation>
     </message>
     <message>
         <source>Please enter a name of 1 to 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ім&apos;я довжиною від 1 до 16 символів</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштування</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібна допомога?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Політика конфіденційності</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orvanta&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Рішення від &lt;b&gt;Orvanta&lt;/b&gt;</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Учасники</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Спільні матеріали</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Перо</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Гумка</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Очистити</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Знімок</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз ніхто не виступає</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз ніхто не виступає. Ви можете показати свій екран або віддалено керувати головним екраном.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран першим</translation>
     </message>
     <message>
         <source>You are moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви модеруєте цей сеанс</translation>
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви можете віддалено керувати головним екраном</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати мій екран</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросити учасника</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування: %1</translation>
     </message>
     <message>
         <source>Waiting on the participant to share their screen or present a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування, поки учасник покаже свій екран або відео.</translation>
     </message>
     <message>
         <source>Meeting ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор зустрічі: %1</translation>
     </message>
     <message>
         <source>Video being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ відео...</translation>
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Це відео зараз відображається на головному екрані кімнати</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ вебпосилання...</translation>
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Це вебпосилання зараз відображається на головному екрані кімнати</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана...</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран учасника %1 зараз відображається на головному екрані кімнати</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово до відтворення</translation>
     </message>
     <message>
         <source>Playing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Відтворення...</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити показ</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Дошка</translation>
     </message>
     <message>
         <source>Grid view is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сітки активний</translation>
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька учасників можуть одночасно показувати свої екрани на головному екрані.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити всі позначки?</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю дію не можна скасувати, позначки всіх учасників буде видалено</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук і відео</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляція</translation>
     </message>
     <message>
         <source>Mute my computer while sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Вимикати звук комп&apos;ютера під час показу</translation>
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час показу звук комп&apos;ютера відтворюється лише на головному екрані.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Сенсорне керування</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть сенсорне керування, щоб керувати пристроєм із головного екрана.&lt;br&gt;&lt;b&gt;Примітка:&lt;/b&gt; для використання цієї функції потрібно буде надати застосунку доступ у системних налаштуваннях.</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Висока частота кадрів</translation>
     </message>
     <message>
         <source>Share your screen at a higher frame rate for smoother video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показуйте екран із вищою частотою кадрів для плавнішого відео.</translation>
     </message>
     <message>
         <source>This uses more network bandwidth and processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це потребує більшої пропускної здатності мережі та обчислювальної потужності.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати проксі</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук і відео</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Камера</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Мікрофон</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Динаміки</translation>
     </message>
     <message>
         <source>Streaming quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Якість трансляції</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть якість трансляції:</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Без проксі</translation>
     </message>
     <message>
         <source>Auto-detect proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматично визначати налаштування проксі</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Використовувати скрипт автоматичного налаштування</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Налаштувати проксі вручну</translation>
     </message>
     <message>
         <source>Script address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса скрипту</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип проксі</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Адреса хоста</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Порт</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Якщо проксі вимагає пароль:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Ім&apos;я користувача</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Застосувати</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Неповні параметри проксі</translation>
     </message>
     <message>
         <source>Please enter the address of the automatic configuration script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть адресу скрипту автоматичного налаштування.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час ручного налаштування проксі поля «Адреса хоста» і «Порт» обов&apos;язкові. Введіть дані проксі та спробуйте ще раз.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час ручного налаштування проксі переконайтеся, що ви ввели ім&apos;я користувача і пароль. Перевірте та спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Готово</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Тип помилки: %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Проксі успішно налаштовано.</translation>
     </message>
     <message>
         <source>The proxy settings could not be applied. Please check them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося застосувати налаштування проксі. Перевірте їх і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна нова версія</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступна версія %1 %2 (%3 %4), у вас установлено %5 (%3 %4).</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити її зараз?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>Це займе лише хвилину...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити оновлення</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагадати пізніше</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження оновлення...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 з %2</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступне оновлення</translation>
     </message>
     <message>
         <source>There is an update available for the %1 standalone client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для автономного клієнта %1 доступне оновлення. Останню версію можна отримати на сторінці %2.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Пауза</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Звук</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Курсор</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>МЕНЮ</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Вихід із сеансу...</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете залишити цей сеанс і вийти з %1?</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти із сеансу</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 виступає</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз виступає інший учасник. Натисніть «Стати доповідачем», якщо хочете перейняти керування й показати свій екран на головному екрані переговорної.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Стати доповідачем</translation>
     </message>
     <message>
         <source>What would you like to present?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що ви хочете показати?</translation>
     </message>
     <message>
         <source>Present photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати фото</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз виступає інший учасник. Бажаєте перейняти показ на головному екрані?</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сітки</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Вийти з режиму сітки</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Додано до сітки</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Примітка: якщо ви запросите когось показати екран, усе, що зараз активне на головному екрані, буде завершено.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросіть учасника показати свій екран.</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показуйте на головному екрані до %1 учасників одночасно.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердьте підключення</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перш ніж керувати цим сеансом, підтвердьте підключення на головному екрані.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Призначте себе модератором</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб керувати цим сеансом, призначте себе модератором на головному екрані.</translation>
     </message>
     <message>
         <source>(You)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ви)</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Показує</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Запросити</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Видалити учасника</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити учасника %1 із сеансу?</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Так, видалити</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Після виходу з режиму сітки всі учасники, які показують екрани, припинять показ. Ви дійсно хочете вийти й повернутися на початкову сторінку головного екрана?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Так, вийти</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити віддалене керування</translation>
     </message>
     <message>
         <source>Grid View cannot be used while Remote Control is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сітки недоступний, поки активне віддалене керування.</translation>
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб відкрити режим сітки, припиніть керувати головним екраном.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Припинити керування</translation>
     </message>
     <message>
         <source>Share files and web links with other participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Діліться файлами й вебпосиланнями з іншими учасниками</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Відео</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Посилання</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Інше</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Додати</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання...</translation>
     </message>
     <message>
         <source>Nothing has been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що нічим не поділилися</translation>
     </message>
     <message>
         <source>Be the first to upload a file, or share a link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажте файл або поділіться посиланням першим...</translation>
     </message>
     <message>
         <source>No videos have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає спільних відео</translation>
     </message>
     <message>
         <source>Upload a video file from your computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажте відеофайл із комп&apos;ютера...</translation>
     </message>
     <message>
         <source>No links have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає спільних посилань</translation>
     </message>
     <message>
         <source>Share a web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділіться вебпосиланням...</translation>
     </message>
     <message>
         <source>No other files have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Поки що немає інших спільних файлів</translation>
     </message>
     <message>
         <source>Be the first to share a document, PDF, image etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділіться документом, PDF, зображенням тощо першим...</translation>
     </message>
     <message>
         <source>Please note, all shared items will be removed when your session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Зверніть увагу: після завершення сеансу всі спільні матеріали буде видалено.</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися файлом</translation>
     </message>
     <message>
         <source>Share a file from your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділіться файлом із комп&apos;ютера</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися посиланням</translation>
     </message>
     <message>
         <source>Share a web link or web video</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділіться вебпосиланням або вебвідео</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися медіафайлами</translation>
     </message>
     <message>
         <source>Share photos and videos from your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділіться фото й відео з пристрою</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Показати</translation>
     </message>
     <message>
         <source>Uploading video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження відео...</translation>
     </message>
     <message>
         <source>Adding web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Додавання вебпосилання...</translation>
     </message>
     <message>
         <source>Uploading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження файлу...</translation>
     </message>
     <message>
         <source>Upload error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Помилка завантаження!</translation>
     </message>
     <message>
         <source>Upload failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося завантажити. Спробуйте ще раз</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Спробувати ще раз</translation>
     </message>
     <message>
         <source>Upload canceled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження скасовано!</translation>
     </message>
     <message>
         <source>Upload canceled. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження скасовано. Спробуйте ще раз</translation>
     </message>
     <message>
         <source>File being uploaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл завантажується...</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this video from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити це відео зі спільних матеріалів?</translation>
     </message>
     <message>
         <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Цю дію не можна скасувати: матеріал буде видалено зі спільних матеріалів усіх підключених учасників.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this web link from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити це вебпосилання зі спільних матеріалів?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this file from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете видалити цей файл зі спільних матеріалів?</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Документ</translation>
     </message>
     <message>
         <source>Zip file</source>
-        <translation type="unfinished"></translation>
+        <translation>ZIP-архів</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Зображення</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Аудіофайл</translation>
     </message>
     <message>
         <source>Plain text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Текстовий файл</translation>
     </message>
     <message>
         <source>Pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-файл</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантажити</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Завантаження...</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть файл</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 завантажено</translation>
     </message>
     <message>
         <source>Share a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Поділитися вебпосиланням</translation>
     </message>
     <message>
         <source>Enter the address of a web page or web video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть адресу вебсторінки або вебвідео.</translation>
     </message>
     <message>
         <source>It is added to the shared items of every participant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Його буде додано до спільних матеріалів усіх учасників.</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть дійсну вебадресу</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати</translation>
     </message>
     <message>
         <source>https://</source>
-        <translation type="unfinished"></translation>
+        <translation>https://</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили виступити</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили показати свій екран на головному екрані кімнати.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>Що ви хочете зробити?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили показати екран</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вас запросили показати свій екран на головному екрані.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим сітки увімкнено</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Кілька учасників можуть показувати свої екрани одночасно.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви показуєте свій екран у режимі сітки.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Призупинити показ</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Відновити показ</translation>
     </message>
     <message>
         <source>Stop share</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити показ</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана призупинено…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран приховано в режимі сітки, і його не видно на головному екрані.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз не вдається додати ваш файл</translation>
     </message>
     <message>
         <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>До сеансу вже завантажується інший файл. Дочекайтеся завершення завантаження і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Choose the quality of the screen you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть якість екрана, який ви показуєте.</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Швидше та стабільніше&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлено якість трансляції 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Вища якість, можливе сповільнення&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Встановлено якість трансляції 1080p</translation>
     </message>
     <message>
         <source> (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> (рекомендовано)</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Запам&apos;ятати вибір і використовувати за замовчуванням</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Продуктивність</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Задайте якість трансляції за замовчуванням:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Підтвердити</translation>
     </message>
     <message>
         <source>You can change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Це можна змінити пізніше в налаштуваннях.</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ вашого екрана...</translation>
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран зараз показується на головному екрані переговорної</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування схвалення</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Після схвалення ваш екран з&apos;явиться на головному екрані</translation>
     </message>
     <message>
         <source>Screen share declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана відхилено</translation>
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модератор відмовився показувати ваш екран на головному екрані.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран на головному екрані.</translation>
     </message>
     <message>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>Ні, дякую</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран у сітці на головному екрані.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Торкніться кола, щоб показати екран</translation>
     </message>
     <message>
         <source>Tap circle to stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Торкніться кола, щоб зупинити показ</translation>
     </message>
     <message>
         <source>Please stop sharing your screen before joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перш ніж приєднатися до сеансу, зупиніть показ екрана.</translation>
     </message>
     <message>
         <source>You have left the session. Please stop sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви залишили сеанс. Зупиніть показ екрана.</translation>
     </message>
     <message>
         <source>You are no longer presenting. Please stop sharing your screen by tapping the circle in the app, or your phone&apos;s status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви більше не виступаєте. Зупиніть показ екрана, торкнувшись кола в застосунку або в рядку стану телефона.</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Змінити мову (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для застосунку буде встановлено мову: %1. Застосуйте зміну, щоб підтвердити її.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1013,431 +1013,431 @@
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Вибір мови:</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеанс заповнено</translation>
     </message>
     <message>
         <source>Sorry, the maximum number of session participants has been reached. Wait for a space to become available and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>На жаль, досягнуто максимальної кількості учасників сеансу. Дочекайтеся, поки звільниться місце, і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Moderator sign-in not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Вхід як модератор не підтримується</translation>
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation type="unfinished"></translation>
+        <translation>Головний екран цього сеансу не підтримує вхід як модератор. Оновіть його програмне забезпечення.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен режим модератора</translation>
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб модерувати цей сеанс, увімкніть режим модератора на головному екрані.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Термін входу минув</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Термін дії вашого входу минув. Увійдіть знову.</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдається увійти</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час входу до вашого облікового запису виникла проблема. Зверніться до ІТ-адміністратора.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема з підключенням</translation>
     </message>
     <message>
         <source>An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виникла неочікувана проблема. Спробуйте ще раз, а якщо проблема не зникне, зверніться до ІТ-адміністратора.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Виникла проблема</translation>
     </message>
     <message>
         <source>We&apos;ve encountered a problem with your previous action. Please try again or contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час виконання останньої дії виникла проблема. Спробуйте ще раз або зверніться до системного адміністратора.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим модератора ввімкнено</translation>
     </message>
     <message>
         <source>Annotations disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Позначки вимкнено</translation>
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим модератора ввімкнено. Додавати позначки можуть лише поточний доповідач і головний екран.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, зрозуміло</translation>
     </message>
     <message>
         <source>Presenting disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ вимкнено</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим модератора ввімкнено. Спільні матеріали можна показувати лише з головного екрана.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено режим сітки, тому показ цього матеріалу недоступний. Щоб показати його, спершу вийдіть із режиму сітки.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен ваш дозвіл</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб дозволити запис екрана, відкрийте Налаштування - Безпека й конфіденційність ...</translation>
     </message>
     <message>
         <source>Screen sharing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана призупинено</translation>
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваш екран не видно на головному екрані, доки ви не відновите показ.</translation>
     </message>
     <message>
         <source>Local network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступ до локальної мережі</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозвольте доступ до локальної мережі, щоб знаходити екрани поблизу.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Дозволити</translation>
     </message>
     <message>
         <source>Waiting for the moderator to let you in</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування, поки модератор впустить вас</translation>
     </message>
     <message>
         <source>Lobby mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнено режим зали очікування</translation>
     </message>
     <message>
         <source>Video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Відеофайл</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть, що показати</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Увесь екран</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Екран</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Вікно (%1)</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Передавати звук</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Запуск віддаленого керування</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Керування екраном</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування зупинено</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування зупинено на головному екрані. Ви більше не можете віддалено керувати екраном.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Віддалене керування завершено</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Неочікувана проблема перервала віддалене керування головним екраном.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Проблема з віддаленим керуванням</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час отримання зображення головного екрана для віддаленого керування виникла проблема. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Трансляція головного екрана</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Триває пряма трансляція головного екрана. Дивіться трансляцію, якщо потрібно роздивитися ближче, або приєднайтеся до сеансу, якщо хочете показати свій екран.</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>Дивитися трансляцію</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися до сеансу</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступні екрани</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Поблизу знайдено &lt;b&gt;1&lt;/b&gt; екран</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>Знайдено екранів поблизу: &lt;b&gt;%1&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Приєднатися</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показуйте на головному екрані до %1 учасників.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути режим модератора</translation>
     </message>
     <message>
         <source>Could not connect as a moderator. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підключитися як модератор. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть режим модератора на головному екрані, щоб модерувати цей сеанс.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перш ніж ви зможете модерувати цей сеанс, на головному екрані потрібно оновити ПЗ.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб підтримувати режим модератора, на головному екрані потрібно оновити ПЗ.</translation>
     </message>
     <message>
         <source>Too many participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Забагато учасників</translation>
     </message>
     <message>
         <source>Moderating a session with unlimited participants is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Модерування сеансу з необмеженою кількістю учасників поки що не підтримується.</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть регіон</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Виберіть свій регіон, щоб підключитися до правильного сервера.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>США та решта світу</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Лише Європа</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Продовжити</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Підключіться до сеансу, щоб показати свій екран.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Керуйте сеансом</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Запрошуйте учасників показувати екран і керуйте сеансом</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Ідентифікатор сеансу</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ідентифікатор, показаний на головному екрані</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
-        <translation type="unfinished"></translation>
+        <translation>наприклад, Alex Morgan</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Введіть ім&apos;я, будь-яке на ваш вибір</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Виникла проблема</translation>
     </message>
     <message>
         <source>We encountered an issue while trying to connect.&lt;br&gt;&lt;br&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час спроби підключення виникла проблема.&lt;br&gt;&lt;br&gt;Перевірте підключення до інтернету і спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібне оновлення</translation>
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Перш ніж керувати сеансом, оновіть головний екран до останньої версії.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкнути режим модератора</translation>
     </message>
     <message>
         <source>Before you can control the session, you must first enable Moderator mode.&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Перш ніж керувати сеансом, потрібно ввімкнути режим модератора.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>На головному екрані ввімкніть режим модератора в розділі Налаштування &gt; Керування сеансами та підключіться знову.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Не вдалося підключитися</translation>
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Під час спроби підключення виникла проблема. Переконайтеся, що цей застосунок і головний екран мають останню версію.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Після оновлення переконайтеся, що режим модератора ввімкнено в розділі Налаштування &gt; Керування сеансами, і підключіться знову.</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Необмежені підключення поки що не підтримуються</translation>
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли ввімкнено необмежені підключення, сеансом можна керувати лише з головного екрана.&lt;br/&gt;&lt;br/&gt;Щоб продовжити, підійдіть до головного екрана й вимкніть необмежені підключення в розділі Налаштування &gt; Керування сеансами.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Потрібен доступ до локальної мережі</translation>
     </message>
     <message>
         <source>To connect, open settings and allow local network access for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>Щоб підключитися, відкрийте налаштування та дозвольте цьому застосунку доступ до локальної мережі.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити налаштування</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви дійсно хочете залишити цей сеанс зараз?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви зможете знову приєднатися за ідентифікатором сеансу, доки він не завершиться. Перед виходом завантажте потрібні спільні матеріали.</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Показ екрана заборонено</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Модератор не схвалив показ вашого екрана</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ви)</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Зупинити показ</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>Зараз ніхто не виступає</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Очікування запрошення…</translation>
     </message>
     <message>
         <source>Share your screen or invite someone else to share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Покажіть свій екран або запросіть показати екран когось іншого…</translation>
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ви можете показати свій екран лише на запрошення з головного екрана.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Режим модератора ввімкнено. Ви можете показати свій екран лише на запрошення з головного екрана.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Коли будете готові, покажіть свій екран або керуйте головним екраном.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Зачекайте або виступіть першим...</translation>
     </message>
     <message>
         <source>Website url</source>
-        <translation type="unfinished"></translation>
+        <translation>URL вебсайту</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>This doesn’t look like a valid web link. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Це не схоже на дійсне вебпосилання. Спробуйте ще раз</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Додати посилання</translation>
     </message>
 </context>
 </TS>
