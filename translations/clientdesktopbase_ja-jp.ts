@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave this session?</source>
-        <translation>このセッションから退出しますか?</translation>
+        <translation>このセッションから退出しますか？</translation>
     </message>
     <message>
         <source>Leave</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Are you a teacher?</source>
-        <translation>教員の方ですか?</translation>
+        <translation>教員の方ですか？</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
@@ -117,7 +117,7 @@
     </message>
     <message>
         <source>Need help?</source>
-        <translation>ヘルプが必要ですか?</translation>
+        <translation>ヘルプが必要ですか？</translation>
     </message>
     <message>
         <source>Privacy policy</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
-        <translation>すべての書き込みを消去しますか?</translation>
+        <translation>すべての書き込みを消去しますか？</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
@@ -437,7 +437,7 @@
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation>今すぐダウンロードしますか?</translation>
+        <translation>今すぐダウンロードしますか？</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
@@ -501,7 +501,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation>このセッションから退出して %1 を終了しますか?</translation>
+        <translation>このセッションから退出して %1 を終了しますか？</translation>
     </message>
     <message>
         <source>Exit session</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>What would you like to present?</source>
-        <translation>何を発表しますか?</translation>
+        <translation>何を発表しますか？</translation>
     </message>
     <message>
         <source>Present photos</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>現在、他の参加者が発表しています。引き継いでメインディスプレイで発表しますか?</translation>
+        <translation>現在、他の参加者が発表しています。引き継いでメインディスプレイで発表しますか？</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -597,7 +597,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation>%1 さんをセッションから削除しますか?</translation>
+        <translation>%1 さんをセッションから削除しますか？</translation>
     </message>
     <message>
         <source>Yes, remove</source>
@@ -605,7 +605,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>グリッド表示を終了すると、画面を共有中のすべての参加者の共有が停止します。終了してメインディスプレイのホーム画面に戻りますか?</translation>
+        <translation>グリッド表示を終了すると、画面を共有中のすべての参加者の共有が停止します。終了してメインディスプレイのホーム画面に戻りますか？</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -753,7 +753,7 @@
     </message>
     <message>
         <source>Are you sure you want to remove this video from shared items?</source>
-        <translation>この動画を共有アイテムから削除しますか?</translation>
+        <translation>この動画を共有アイテムから削除しますか？</translation>
     </message>
     <message>
         <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
@@ -761,11 +761,11 @@
     </message>
     <message>
         <source>Are you sure you want to remove this web link from shared items?</source>
-        <translation>この Web リンクを共有アイテムから削除しますか?</translation>
+        <translation>この Web リンクを共有アイテムから削除しますか？</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this file from shared items?</source>
-        <translation>このファイルを共有アイテムから削除しますか?</translation>
+        <translation>このファイルを共有アイテムから削除しますか？</translation>
     </message>
     <message>
         <source>Document</source>
@@ -841,7 +841,7 @@
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation>どうしますか?</translation>
+        <translation>どうしますか？</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
@@ -1373,7 +1373,7 @@
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation>今すぐこのセッションから退出しますか?</translation>
+        <translation>今すぐこのセッションから退出しますか？</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
