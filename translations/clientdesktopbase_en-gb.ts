@@ -5,1007 +5,1007 @@
     <name>Strings</name>
     <message>
         <source>Leave session</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave session</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to leave this session?</translation>
     </message>
     <message>
         <source>Leave</source>
-        <translation type="unfinished"></translation>
+        <translation>Leave</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>There&apos;s been a problem!</source>
-        <translation type="unfinished"></translation>
+        <translation>There&apos;s been a problem!</translation>
     </message>
     <message>
         <source>An error was encountered with the signaling service, so a connection couldn&apos;t be made with the receiver. Please try again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>An error was encountered with the signalling service, so a connection couldn&apos;t be made with the receiver. Please try again later.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Join a session</source>
-        <translation type="unfinished"></translation>
+        <translation>Join a session</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the meeting ID shown on the main display to join the session.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Join as a moderator</translation>
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the meeting ID shown on the main display to moderate the session.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting as:</translation>
     </message>
     <message>
         <source>Meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeting ID</translation>
     </message>
     <message>
         <source>Enter meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter meeting ID</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Your name</translation>
     </message>
     <message>
         <source>Enter your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter your name</translation>
     </message>
     <message>
         <source>Your name is shown to the other participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your name is shown to the other participants.</translation>
     </message>
     <message>
         <source>Your name is shown to the participants of the session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your name is shown to the participants of the session.</translation>
     </message>
     <message>
         <source>Connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Connecting...</translation>
     </message>
     <message>
         <source>Are you a teacher?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you a teacher?</translation>
     </message>
     <message>
         <source>Sign in with Google</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in with Google</translation>
     </message>
     <message>
         <source>Sign in as a Teacher</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign in as a Teacher</translation>
     </message>
     <message>
         <source>Please enter a valid meeting ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid meeting ID</translation>
     </message>
     <message>
         <source>Please enter a name of 1 to 16 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a name of 1 to 16 characters</translation>
     </message>
     <message>
         <source>v%1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>v%1.%2</translation>
     </message>
     <message>
         <source> - %1 / %2</source>
-        <translation type="unfinished"></translation>
+        <translation> - %1 / %2</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Settings</translation>
     </message>
     <message>
         <source>Need help?</source>
-        <translation type="unfinished"></translation>
+        <translation>Need help?</translation>
     </message>
     <message>
         <source>Privacy policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Privacy policy</translation>
     </message>
     <message>
         <source>A &lt;b&gt;Orvanta&lt;/b&gt; Solution</source>
-        <translation type="unfinished"></translation>
+        <translation>A &lt;b&gt;Orvanta&lt;/b&gt; Solution</translation>
     </message>
     <message>
         <source>·</source>
-        <translation type="unfinished"></translation>
+        <translation>·</translation>
     </message>
     <message>
         <source>Session</source>
-        <translation type="unfinished"></translation>
+        <translation>Session</translation>
     </message>
     <message>
         <source>Participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Participants</translation>
     </message>
     <message>
         <source>Shared items</source>
-        <translation type="unfinished"></translation>
+        <translation>Shared items</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>Pen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pen</translation>
     </message>
     <message>
         <source>Eraser</source>
-        <translation type="unfinished"></translation>
+        <translation>Eraser</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear</translation>
     </message>
     <message>
         <source>Capture</source>
-        <translation type="unfinished"></translation>
+        <translation>Capture</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobody is presenting at the moment</translation>
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Be the first to share your screen</translation>
     </message>
     <message>
         <source>You are moderating this session</source>
-        <translation type="unfinished"></translation>
+        <translation>You are moderating this session</translation>
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation type="unfinished"></translation>
+        <translation>You can control the main display remotely</translation>
     </message>
     <message>
         <source>Share my screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Share my screen</translation>
     </message>
     <message>
         <source>Invite a participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite a participant</translation>
     </message>
     <message>
         <source>Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Control</translation>
     </message>
     <message>
         <source>Waiting on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting on %1</translation>
     </message>
     <message>
         <source>Waiting on the participant to share their screen or present a video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting on the participant to share their screen or present a video.</translation>
     </message>
     <message>
         <source>Meeting ID: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Meeting ID: %1</translation>
     </message>
     <message>
         <source>Video being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Video being presented...</translation>
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>This video is currently being shown on the main room display</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Web link being presented...</translation>
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>This web link is currently being shown on the main room display</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen being presented...</translation>
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation type="unfinished"></translation>
+        <translation>%1’s screen is currently being shown on the main room display</translation>
     </message>
     <message>
         <source>Ready to play</source>
-        <translation type="unfinished"></translation>
+        <translation>Ready to play</translation>
     </message>
     <message>
         <source>Playing...</source>
-        <translation type="unfinished"></translation>
+        <translation>Playing...</translation>
     </message>
     <message>
         <source>Stop presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop presenting</translation>
     </message>
     <message>
         <source>You</source>
-        <translation type="unfinished"></translation>
+        <translation>You</translation>
     </message>
     <message>
         <source>Whiteboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Whiteboard</translation>
     </message>
     <message>
         <source>Grid view is active</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid view is active</translation>
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Several participants can share their screens on the main display at once.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to clear all annotations?</translation>
     </message>
     <message>
         <source>This cannot be undone, all participants&apos; annotations will be removed</source>
-        <translation type="unfinished"></translation>
+        <translation>This cannot be undone, all participants&apos; annotations will be removed</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok</translation>
     </message>
     <message>
         <source>Audio &amp; Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio &amp; Video</translation>
     </message>
     <message>
         <source>Streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming</translation>
     </message>
     <message>
         <source>Mute my computer while sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mute my computer while sharing</translation>
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your computer&apos;s sound is played only on the main display while you share it.</translation>
     </message>
     <message>
         <source>Touchback control</source>
-        <translation type="unfinished"></translation>
+        <translation>Touchback control</translation>
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</translation>
     </message>
     <message>
         <source>High frame rate</source>
-        <translation type="unfinished"></translation>
+        <translation>High frame rate</translation>
     </message>
     <message>
         <source>Share your screen at a higher frame rate for smoother video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Share your screen at a higher frame rate for smoother video.</translation>
     </message>
     <message>
         <source>This uses more network bandwidth and processing power.</source>
-        <translation type="unfinished"></translation>
+        <translation>This uses more network bandwidth and processing power.</translation>
     </message>
     <message>
         <source>Set proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Set proxy</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio &amp; video</translation>
     </message>
     <message>
         <source>Camera</source>
-        <translation type="unfinished"></translation>
+        <translation>Camera</translation>
     </message>
     <message>
         <source>Microphone</source>
-        <translation type="unfinished"></translation>
+        <translation>Microphone</translation>
     </message>
     <message>
         <source>Speakers</source>
-        <translation type="unfinished"></translation>
+        <translation>Speakers</translation>
     </message>
     <message>
         <source>Streaming quality</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming quality</translation>
     </message>
     <message>
         <source>Select streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Select streaming quality:</translation>
     </message>
     <message>
         <source>No proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>No proxy</translation>
     </message>
     <message>
         <source>Auto-detect proxy settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto-detect proxy settings</translation>
     </message>
     <message>
         <source>Use automatic configuration script</source>
-        <translation type="unfinished"></translation>
+        <translation>Use automatic configuration script</translation>
     </message>
     <message>
         <source>Setup proxy manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Setup proxy manually</translation>
     </message>
     <message>
         <source>Script address</source>
-        <translation type="unfinished"></translation>
+        <translation>Script address</translation>
     </message>
     <message>
         <source>Proxy type</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy type</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>SOCK5</source>
-        <translation type="unfinished"></translation>
+        <translation>SOCK5</translation>
     </message>
     <message>
         <source>Host address</source>
-        <translation type="unfinished"></translation>
+        <translation>Host address</translation>
     </message>
     <message>
         <source>Port</source>
-        <translation type="unfinished"></translation>
+        <translation>Port</translation>
     </message>
     <message>
         <source>If proxy requires a password:</source>
-        <translation type="unfinished"></translation>
+        <translation>If proxy requires a password:</translation>
     </message>
     <message>
         <source>Username</source>
-        <translation type="unfinished"></translation>
+        <translation>Username</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Incomplete proxy parameters</source>
-        <translation type="unfinished"></translation>
+        <translation>Incomplete proxy parameters</translation>
     </message>
     <message>
         <source>Please enter the address of the automatic configuration script.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the address of the automatic configuration script.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>When setting up a proxy manually, ‘Host address’ and ‘Port’ are required fields. Please enter your proxy details and try again.</translation>
     </message>
     <message>
         <source>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>When setting up a proxy manually, make sure you have entered your username and password. Please check and try again.</translation>
     </message>
     <message>
         <source>Success</source>
-        <translation type="unfinished"></translation>
+        <translation>Success</translation>
     </message>
     <message>
         <source>Error type: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error type: %1</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Your proxy has been set successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your proxy has been set successfully.</translation>
     </message>
     <message>
         <source>The proxy settings could not be applied. Please check them and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>The proxy settings could not be applied. Please check them and try again.</translation>
     </message>
     <message>
         <source>A new version is available</source>
-        <translation type="unfinished"></translation>
+        <translation>A new version is available</translation>
     </message>
     <message>
         <source>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 (%3 %4) is now available - you have %5 (%3 %4) installed.</translation>
     </message>
     <message>
         <source>Would you like to download it now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Would you like to download it now?</translation>
     </message>
     <message>
         <source>This should only take a minute...</source>
-        <translation type="unfinished"></translation>
+        <translation>This should only take a minute...</translation>
     </message>
     <message>
         <source>Download update</source>
-        <translation type="unfinished"></translation>
+        <translation>Download update</translation>
     </message>
     <message>
         <source>Remind me later</source>
-        <translation type="unfinished"></translation>
+        <translation>Remind me later</translation>
     </message>
     <message>
         <source>Downloading update...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading update...</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 of %2</translation>
     </message>
     <message>
         <source>Update Available</source>
-        <translation type="unfinished"></translation>
+        <translation>Update Available</translation>
     </message>
     <message>
         <source>There is an update available for the %1 standalone client. Please visit %2 to get the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is an update available for the %1 standalone client. Please visit %2 to get the latest version.</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Sound</source>
-        <translation type="unfinished"></translation>
+        <translation>Sound</translation>
     </message>
     <message>
         <source>Cursor</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursor</translation>
     </message>
     <message>
         <source>MENU</source>
-        <translation type="unfinished"></translation>
+        <translation>MENU</translation>
     </message>
     <message>
         <source>Leaving the session...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leaving the session...</translation>
     </message>
     <message>
         <source>Exit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit %1</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session and exit %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to leave this session and exit %1?</translation>
     </message>
     <message>
         <source>Exit session</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit session</translation>
     </message>
     <message>
         <source>%1 is presenting</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is presenting</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</translation>
     </message>
     <message>
         <source>Become presenter</source>
-        <translation type="unfinished"></translation>
+        <translation>Become presenter</translation>
     </message>
     <message>
         <source>What would you like to present?</source>
-        <translation type="unfinished"></translation>
+        <translation>What would you like to present?</translation>
     </message>
     <message>
         <source>Present photos</source>
-        <translation type="unfinished"></translation>
+        <translation>Present photos</translation>
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation type="unfinished"></translation>
+        <translation>Someone else is currently presenting. Do you want to take over and present to the main display?</translation>
     </message>
     <message>
         <source>Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid view</translation>
     </message>
     <message>
         <source>Exit Grid view</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit Grid view</translation>
     </message>
     <message>
         <source>Added to Grid</source>
-        <translation type="unfinished"></translation>
+        <translation>Added to Grid</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove</translation>
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation type="unfinished"></translation>
+        <translation>Note: When you invite someone to share, whatever is active on the main display will be ended..</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite a participant to share their screen.</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation type="unfinished"></translation>
+        <translation>View up to %1 participants on the main display at once.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm your connection</translation>
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>You need to confirm your connection on the main display before you can control this session.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Set yourself as moderator</translation>
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>To control this session, please set yourself as a moderator on the main display.</translation>
     </message>
     <message>
         <source>(You)</source>
-        <translation type="unfinished"></translation>
+        <translation>(You)</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharing</translation>
     </message>
     <message>
         <source>Share</source>
-        <translation type="unfinished"></translation>
+        <translation>Share</translation>
     </message>
     <message>
         <source>Invite</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite</translation>
     </message>
     <message>
         <source>Remove participant</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove participant</translation>
     </message>
     <message>
         <source>Are you sure you want to remove %1 from the session?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to remove %1 from the session?</translation>
     </message>
     <message>
         <source>Yes, remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, remove</translation>
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation type="unfinished"></translation>
+        <translation>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </translation>
     </message>
     <message>
         <source>Yes, exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes, exit</translation>
     </message>
     <message>
         <source>Stop Remote Control</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Remote Control</translation>
     </message>
     <message>
         <source>Grid View cannot be used while Remote Control is active.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid View cannot be used while Remote Control is active.</translation>
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>To open Grid View, you need to stop controlling the main display.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop Controlling</translation>
     </message>
     <message>
         <source>Share files and web links with other participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Share files and web links with other participants</translation>
     </message>
     <message>
         <source>Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Videos</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Other</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>+ Add</source>
-        <translation type="unfinished"></translation>
+        <translation>+ Add</translation>
     </message>
     <message>
         <source>Adding...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding...</translation>
     </message>
     <message>
         <source>Nothing has been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing has been shared yet</translation>
     </message>
     <message>
         <source>Be the first to upload a file, or share a link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be the first to upload a file, or share a link...</translation>
     </message>
     <message>
         <source>No videos have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>No videos have been shared yet</translation>
     </message>
     <message>
         <source>Upload a video file from your computer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload a video file from your computer...</translation>
     </message>
     <message>
         <source>No links have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>No links have been shared yet</translation>
     </message>
     <message>
         <source>Share a web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Share a web link...</translation>
     </message>
     <message>
         <source>No other files have been shared yet</source>
-        <translation type="unfinished"></translation>
+        <translation>No other files have been shared yet</translation>
     </message>
     <message>
         <source>Be the first to share a document, PDF, image etc...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be the first to share a document, PDF, image etc...</translation>
     </message>
     <message>
         <source>Please note, all shared items will be removed when your session ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please note, all shared items will be removed when your session ends.</translation>
     </message>
     <message>
         <source>Share a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Share a file</translation>
     </message>
     <message>
         <source>Share a file from your computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Share a file from your computer</translation>
     </message>
     <message>
         <source>Share a link</source>
-        <translation type="unfinished"></translation>
+        <translation>Share a link</translation>
     </message>
     <message>
         <source>Share a web link or web video</source>
-        <translation type="unfinished"></translation>
+        <translation>Share a web link or web video</translation>
     </message>
     <message>
         <source>Share media</source>
-        <translation type="unfinished"></translation>
+        <translation>Share media</translation>
     </message>
     <message>
         <source>Share photos and videos from your device</source>
-        <translation type="unfinished"></translation>
+        <translation>Share photos and videos from your device</translation>
     </message>
     <message>
         <source>Present</source>
-        <translation type="unfinished"></translation>
+        <translation>Present</translation>
     </message>
     <message>
         <source>Uploading video...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading video...</translation>
     </message>
     <message>
         <source>Adding web link...</source>
-        <translation type="unfinished"></translation>
+        <translation>Adding web link...</translation>
     </message>
     <message>
         <source>Uploading file...</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploading file...</translation>
     </message>
     <message>
         <source>Upload error!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload error!</translation>
     </message>
     <message>
         <source>Upload failed. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload failed. Please try again</translation>
     </message>
     <message>
         <source>Try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Try again</translation>
     </message>
     <message>
         <source>Upload canceled!</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload cancelled!</translation>
     </message>
     <message>
         <source>Upload canceled. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload cancelled. Please try again</translation>
     </message>
     <message>
         <source>File being uploaded...</source>
-        <translation type="unfinished"></translation>
+        <translation>File being uploaded...</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this video from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to remove this video from shared items?</translation>
     </message>
     <message>
         <source>This cannot be undone and will be removed from the shared items of all connected participants.</source>
-        <translation type="unfinished"></translation>
+        <translation>This cannot be undone and will be removed from the shared items of all connected participants.</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this web link from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to remove this web link from shared items?</translation>
     </message>
     <message>
         <source>Are you sure you want to remove this file from shared items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to remove this file from shared items?</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Document</translation>
     </message>
     <message>
         <source>Zip file</source>
-        <translation type="unfinished"></translation>
+        <translation>Zip file</translation>
     </message>
     <message>
         <source>Image file</source>
-        <translation type="unfinished"></translation>
+        <translation>Image file</translation>
     </message>
     <message>
         <source>Audio file</source>
-        <translation type="unfinished"></translation>
+        <translation>Audio file</translation>
     </message>
     <message>
         <source>Plain text file</source>
-        <translation type="unfinished"></translation>
+        <translation>Plain text file</translation>
     </message>
     <message>
         <source>Pdf file</source>
-        <translation type="unfinished"></translation>
+        <translation>Pdf file</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloading...</translation>
     </message>
     <message>
         <source>Choose a file</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose a file</translation>
     </message>
     <message>
         <source>%1 downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 downloaded</translation>
     </message>
     <message>
         <source>Share a web link</source>
-        <translation type="unfinished"></translation>
+        <translation>Share a web link</translation>
     </message>
     <message>
         <source>Enter the address of a web page or web video.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the address of a web page or web video.</translation>
     </message>
     <message>
         <source>It is added to the shared items of every participant.</source>
-        <translation type="unfinished"></translation>
+        <translation>It is added to the shared items of every participant.</translation>
     </message>
     <message>
         <source>Please enter a valid web address</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a valid web address</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>https://</source>
-        <translation type="unfinished"></translation>
+        <translation>https://</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to present</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;ve been invited to present</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Someone has invited you to share your screen to the main session room display.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
-        <translation type="unfinished"></translation>
+        <translation>What would you like to do?</translation>
     </message>
     <message>
         <source>You&apos;ve been invited to share</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;ve been invited to share</translation>
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Someone has invited you to share your screen to the main display.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid view has been enabled</translation>
     </message>
     <message>
         <source>Multiple participants can share their screen at the same time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiple participants can share their screen at the same time.</translation>
     </message>
     <message>
         <source>Screen sharing…</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen sharing…</translation>
     </message>
     <message>
         <source>You&apos;re sharing your screen in grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>You&apos;re sharing your screen in grid view.</translation>
     </message>
     <message>
         <source>Pause share</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause share</translation>
     </message>
     <message>
         <source>Resume share</source>
-        <translation type="unfinished"></translation>
+        <translation>Resume share</translation>
     </message>
     <message>
         <source>Stop share</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop share</translation>
     </message>
     <message>
         <source>Screen sharing paused…</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen sharing paused…</translation>
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your screen is hidden from the grid view and cannot be seen on the main display.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to add your file at this time</translation>
     </message>
     <message>
         <source>Another file is being uploaded to the session, please wait for the upload to complete and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another file is being uploaded to the session, please wait for the upload to complete and try again.</translation>
     </message>
     <message>
         <source>Choose the quality of the screen you share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose the quality of the screen you share.</translation>
     </message>
     <message>
         <source>Proceed</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceed</translation>
     </message>
     <message>
         <source>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Faster, more stable performance&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 720p</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming quality is set to 720p</translation>
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
-        <translation type="unfinished"></translation>
+        <translation>Streaming quality is set to 1080p</translation>
     </message>
     <message>
         <source> (recommended)</source>
-        <translation type="unfinished"></translation>
+        <translation> (recommended)</translation>
     </message>
     <message>
         <source>Remember my choice and set as default</source>
-        <translation type="unfinished"></translation>
+        <translation>Remember my choice and set as default</translation>
     </message>
     <message>
         <source>Performance</source>
-        <translation type="unfinished"></translation>
+        <translation>Performance</translation>
     </message>
     <message>
         <source>Set your default streaming quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>Set your default streaming quality:</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>You can change this later in the settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can change this later in the settings.</translation>
     </message>
     <message>
         <source>Sharing your screen...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharing your screen...</translation>
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation type="unfinished"></translation>
+        <translation>Your screen is currently being presented to the main meeting room display</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
-        <translation type="unfinished"></translation>
+        <translation>Awaiting approval</translation>
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Once approved, your screen will be shown on the main display</translation>
     </message>
     <message>
         <source>Screen share declined</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen share declined</translation>
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>The moderator declined to show your screen on the main display.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Share your screen to the main display.</translation>
     </message>
     <message>
         <source>No thanks</source>
-        <translation type="unfinished"></translation>
+        <translation>No thanks</translation>
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Share your screen to the grid on the main display.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tap circle to share screen</translation>
     </message>
     <message>
         <source>Tap circle to stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Tap circle to stop sharing</translation>
     </message>
     <message>
         <source>Please stop sharing your screen before joining a session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please stop sharing your screen before joining a session.</translation>
     </message>
     <message>
         <source>You have left the session. Please stop sharing your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>You have left the session. Please stop sharing your screen.</translation>
     </message>
     <message>
         <source>You are no longer presenting. Please stop sharing your screen by tapping the circle in the app, or your phone&apos;s status bar.</source>
-        <translation type="unfinished"></translation>
+        <translation>You are no longer presenting. Please stop sharing your screen by tapping the circle in the app, or your phone&apos;s status bar.</translation>
     </message>
     <message>
         <source>Change language (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Change language (%1)</translation>
     </message>
     <message>
         <source>The application language will be set to %1. Please apply to confirm this change.</source>
-        <translation type="unfinished"></translation>
+        <translation>The application language will be set to %1. Please apply to confirm this change.</translation>
     </message>
     <message>
         <source>Language</source>
@@ -1013,431 +1013,431 @@
     </message>
     <message>
         <source>Language selection:</source>
-        <translation type="unfinished"></translation>
+        <translation>Language selection:</translation>
     </message>
     <message>
         <source>Session full</source>
-        <translation type="unfinished"></translation>
+        <translation>Session full</translation>
     </message>
     <message>
         <source>Sorry, the maximum number of session participants has been reached. Wait for a space to become available and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sorry, the maximum number of session participants has been reached. Wait for a space to become available and try again.</translation>
     </message>
     <message>
         <source>Moderator sign-in not supported</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator sign-in not supported</translation>
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation type="unfinished"></translation>
+        <translation>The main display of this session does not support signing in as a moderator. Please update its software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator mode needed</translation>
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>To moderate this session, turn on moderator mode on the main display.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation type="unfinished"></translation>
+        <translation>Sign-in expired</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your sign-in has expired. Please sign in again.</translation>
     </message>
     <message>
         <source>Unable to Sign In</source>
-        <translation type="unfinished"></translation>
+        <translation>Unable to Sign In</translation>
     </message>
     <message>
         <source>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>We encountered an issue while signing in to your account. Please contact your IT admin for assistance.</translation>
     </message>
     <message>
         <source>Connection issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Connection issue</translation>
     </message>
     <message>
         <source>An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.</translation>
     </message>
     <message>
         <source>Problem encountered</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem encountered</translation>
     </message>
     <message>
         <source>We&apos;ve encountered a problem with your previous action. Please try again or contact your system administrator for assistance.</source>
-        <translation type="unfinished"></translation>
+        <translation>We&apos;ve encountered a problem with your previous action. Please try again or contact your system administrator for assistance.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator mode is enabled</translation>
     </message>
     <message>
         <source>Annotations disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annotations disabled</translation>
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
-        <translation type="unfinished"></translation>
+        <translation>Ok, got it</translation>
     </message>
     <message>
         <source>Presenting disabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Presenting disabled</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator mode is enabled. Shared items can only be presented from the main display.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</translation>
     </message>
     <message>
         <source>We need your permission</source>
-        <translation type="unfinished"></translation>
+        <translation>We need your permission</translation>
     </message>
     <message>
         <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation type="unfinished"></translation>
+        <translation>To enable screen capture permission, go to settings - security and privacy ...</translation>
     </message>
     <message>
         <source>Screen sharing paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen sharing paused</translation>
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation type="unfinished"></translation>
+        <translation>Your screen cannot be seen on the main display until you resume.</translation>
     </message>
     <message>
         <source>Local network access</source>
-        <translation type="unfinished"></translation>
+        <translation>Local network access</translation>
     </message>
     <message>
         <source>Allow access to the local network to find displays nearby.</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow access to the local network to find displays nearby.</translation>
     </message>
     <message>
         <source>Allow</source>
-        <translation type="unfinished"></translation>
+        <translation>Allow</translation>
     </message>
     <message>
         <source>Waiting for the moderator to let you in</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for the moderator to let you in</translation>
     </message>
     <message>
         <source>Lobby mode is enabled</source>
-        <translation type="unfinished"></translation>
+        <translation>Lobby mode is enabled</translation>
     </message>
     <message>
         <source>Video file</source>
-        <translation type="unfinished"></translation>
+        <translation>Video file</translation>
     </message>
     <message>
         <source>Choose what to share</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose what to share</translation>
     </message>
     <message>
         <source>Entire screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Entire screen</translation>
     </message>
     <message>
         <source>Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen</translation>
     </message>
     <message>
         <source>Window (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Window (%1)</translation>
     </message>
     <message>
         <source>Share audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Share audio</translation>
     </message>
     <message>
         <source>Starting remote control</source>
-        <translation type="unfinished"></translation>
+        <translation>Starting remote control</translation>
     </message>
     <message>
         <source>Controlling screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Controlling screen</translation>
     </message>
     <message>
         <source>ID: </source>
-        <translation type="unfinished"></translation>
+        <translation>ID: </translation>
     </message>
     <message>
         <source>Remote Control Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Control Stopped</translation>
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote control has been stopped on the main display. You can no longer control the screen remotely.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Control Ended</translation>
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>An unexpected issue has ended the Remote Control of the main display.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
-        <translation type="unfinished"></translation>
+        <translation>Remote Control Issue</translation>
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>There was an issue retrieving the main display screen for Remote Control, so please try again.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Broadcasting Main Display</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</translation>
     </message>
     <message>
         <source>View broadcast</source>
-        <translation type="unfinished"></translation>
+        <translation>View broadcast</translation>
     </message>
     <message>
         <source>Join session</source>
-        <translation type="unfinished"></translation>
+        <translation>Join session</translation>
     </message>
     <message>
         <source>Available displays</source>
-        <translation type="unfinished"></translation>
+        <translation>Available displays</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>We have found &lt;b&gt;1&lt;/b&gt; display nearby</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</source>
-        <translation type="unfinished"></translation>
+        <translation>We have found &lt;b&gt;%1&lt;/b&gt; displays nearby</translation>
     </message>
     <message>
         <source>Join</source>
-        <translation type="unfinished"></translation>
+        <translation>Join</translation>
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>View up to %1 participants on the main display.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable moderator mode</translation>
     </message>
     <message>
         <source>Could not connect as a moderator. Please try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not connect as a moderator. Please try again.</translation>
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turn on moderator mode on the main display to moderate this session.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation type="unfinished"></translation>
+        <translation>The main display needs a software update before you can moderate this session.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation type="unfinished"></translation>
+        <translation>The main display needs a software update to support moderator mode.</translation>
     </message>
     <message>
         <source>Too many participants</source>
-        <translation type="unfinished"></translation>
+        <translation>Too many participants</translation>
     </message>
     <message>
         <source>Moderating a session with unlimited participants is not supported yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderating a session with unlimited participants is not supported yet.</translation>
     </message>
     <message>
         <source>Select your region</source>
-        <translation type="unfinished"></translation>
+        <translation>Select your region</translation>
     </message>
     <message>
         <source>Choose your region to connect to the correct server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose your region to connect to the correct server.</translation>
     </message>
     <message>
         <source>United States and the Rest of the World</source>
-        <translation type="unfinished"></translation>
+        <translation>United States and the Rest of the World</translation>
     </message>
     <message>
         <source>Europe only</source>
-        <translation type="unfinished"></translation>
+        <translation>Europe only</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continue</translation>
     </message>
     <message>
         <source>Share your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Share your screen</translation>
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Connect to the session to share your screen.</translation>
     </message>
     <message>
         <source>Control your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Control your session</translation>
     </message>
     <message>
         <source>Invite participants to share and take control of your session</source>
-        <translation type="unfinished"></translation>
+        <translation>Invite participants to share and take control of your session</translation>
     </message>
     <message>
         <source>Session ID</source>
-        <translation type="unfinished"></translation>
+        <translation>Session ID</translation>
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter the ID shown on the main display</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
-        <translation type="unfinished"></translation>
+        <translation>e.g. Alex Morgan</translation>
     </message>
     <message>
         <source>Please enter a name, it can be anything you like</source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter a name, it can be anything you like</translation>
     </message>
     <message>
         <source>There’s been a problem</source>
-        <translation type="unfinished"></translation>
+        <translation>There’s been a problem</translation>
     </message>
     <message>
         <source>We encountered an issue while trying to connect.&lt;br&gt;&lt;br&gt;Please check your internet connection and try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>We encountered an issue while trying to connect.&lt;br&gt;&lt;br&gt;Please check your internet connection and try again.</translation>
     </message>
     <message>
         <source>Update required</source>
-        <translation type="unfinished"></translation>
+        <translation>Update required</translation>
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Before you can control a session, you must update the main display to the latest version.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Enable Moderator mode</translation>
     </message>
     <message>
         <source>Before you can control the session, you must first enable Moderator mode.&lt;br/&gt;&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Before you can control the session, you must first enable Moderator mode.&lt;br/&gt;&lt;br/&gt;</translation>
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
-        <translation type="unfinished"></translation>
+        <translation>Failed to connect</translation>
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation type="unfinished"></translation>
+        <translation>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
-        <translation type="unfinished"></translation>
+        <translation>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</translation>
     </message>
     <message>
         <source>Unlimited Connections isn&apos;t supported yet</source>
-        <translation type="unfinished"></translation>
+        <translation>Unlimited Connections isn&apos;t supported yet</translation>
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation type="unfinished"></translation>
+        <translation>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
-        <translation type="unfinished"></translation>
+        <translation>Local network access is required</translation>
     </message>
     <message>
         <source>To connect, open settings and allow local network access for this app.</source>
-        <translation type="unfinished"></translation>
+        <translation>To connect, open settings and allow local network access for this app.</translation>
     </message>
     <message>
         <source>Open settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Open settings</translation>
     </message>
     <message>
         <source>Are you sure you want to leave this session now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to leave this session now?</translation>
     </message>
     <message>
         <source>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can rejoin using the Session ID until the session has ended. Please download any shared items you need before leaving.</translation>
     </message>
     <message>
         <source>Screen share denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Screen share denied</translation>
     </message>
     <message>
         <source>Your screen share was not approved by the moderator</source>
-        <translation type="unfinished"></translation>
+        <translation>Your screen share was not approved by the moderator</translation>
     </message>
     <message>
         <source>(you)</source>
-        <translation type="unfinished"></translation>
+        <translation>(you)</translation>
     </message>
     <message>
         <source>Stop sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop sharing</translation>
     </message>
     <message>
         <source>No one’s presenting right now</source>
-        <translation type="unfinished"></translation>
+        <translation>No one’s presenting right now</translation>
     </message>
     <message>
         <source>Waiting for invite…</source>
-        <translation type="unfinished"></translation>
+        <translation>Waiting for invite…</translation>
     </message>
     <message>
         <source>Share your screen or invite someone else to share…</source>
-        <translation type="unfinished"></translation>
+        <translation>Share your screen or invite someone else to share…</translation>
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>You can only present your screen when invited from the main display.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Moderator mode is enabled. You can only present your screen when invited from the main display.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation type="unfinished"></translation>
+        <translation>When you’re ready, you can share your screen or control the main display.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hold tight, or be the first to present...</translation>
     </message>
     <message>
         <source>Website url</source>
-        <translation type="unfinished"></translation>
+        <translation>Website url</translation>
     </message>
     <message>
         <source>www.example.com</source>
-        <translation type="unfinished"></translation>
+        <translation>www.example.com</translation>
     </message>
     <message>
         <source>This doesn’t look like a valid web link. Please try again</source>
-        <translation type="unfinished"></translation>
+        <translation>This doesn’t look like a valid web link. Please try again</translation>
     </message>
     <message>
         <source>Add link</source>
-        <translation type="unfinished"></translation>
+        <translation>Add link</translation>
     </message>
 </context>
 </TS>
