@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(listed.size(), 1);
         const QStringList expected = QString::fromUtf8(
             "Català|Čeština|Dansk|Deutsch|Ελληνικά|English|Español|Eesti|Suomi|Français|Magyar|Italiano|日本語|"
-            "Lietuvių|Norsk Bokmål|Nederlands|Norsk Nynorsk|Polskie|Português|Română|Русский|Slovenčina|"
+            "Lietuvių|Norsk Bokmål|Nederlands|Norsk Nynorsk|Polski|Português|Română|Русский|Slovenčina|"
             "Slovenščina|Svenska|Türkçe|Українська|Tiếng Việt|简体中文|繁體中文").split(QLatin1Char('|'));
         QCOMPARE(manager.languages(), expected);
         QCOMPARE(catalogueWarnings(m_log), QStringList{kBrokenCatalogueWarning});
