@@ -61,25 +61,25 @@ class TestLanguages : public QObject
         return names.toStringList();
     }
 
-    // The texts shown in that language: the settings title and tabs, the join panel's title.
+    // The texts shown in that language: the settings title and tabs, then the join panel's
+    // title. Outside English the title must differ from the source, or the catalogue left
+    // it out.
     void verifyShown(const QString &code)
     {
         const char *firstTab =
             corvane::AppConfigurationManager::instance()->voIPSupported() ? "Audio & Video" : "Streaming";
-        const QList<QPair<QString, const char *>> texts{{"txtSettingsTitle", "Settings"},
-                                                        {"txtSettingsAudioVideoButton", firstTab},
-                                                        {"txtSettingsProxyButton", "Set proxy"},
-                                                        {"txtSettingsLanguageButton", "Language"},
-                                                        {"txtCredentialsTitle", "Share your screen"}};
+        const QList<QPair<QString, const char *>> settingsTexts{{"txtSettingsTitle", "Settings"},
+                                                                {"txtSettingsAudioVideoButton", firstTab},
+                                                                {"txtSettingsProxyButton", "Set proxy"},
+                                                                {"txtSettingsLanguageButton", "Language"}};
         m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("pnlSettings"), testsupport::kEventTimeoutMs);
-        for (const auto &shown : texts) {
-            if (shown.first == QLatin1String("txtCredentialsTitle")) {
-                m_screen->setAppState(QStringLiteral("Join"));
-                QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown(shown.first), testsupport::kEventTimeoutMs);
-            }
+        for (const auto &shown : settingsTexts)
             QCOMPARE(text(shown.first), translated(code, shown.second));
-        }
+
+        m_screen->setAppState(QStringLiteral("Join"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("txtCredentialsTitle"), testsupport::kEventTimeoutMs);
+        QCOMPARE(text("txtCredentialsTitle"), translated(code, "Share your screen"));
         if (code != QLatin1String("en-gb"))
             QVERIFY(text("txtCredentialsTitle") != QLatin1String("Share your screen"));
     }
