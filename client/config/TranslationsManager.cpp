@@ -74,7 +74,7 @@ QMap<QString, QString> TranslationsManager::g_languages = {
     {QStringLiteral("fi-fi"), QStringLiteral("Suomi")},
     {QStringLiteral("it-it"), QStringLiteral("Italiano")},
     {QStringLiteral("nl-nl"), QStringLiteral("Nederlands")},
-    {QStringLiteral("pl-pl"), QStringLiteral("Polskie")},
+    {QStringLiteral("pl-pl"), QStringLiteral("Polski")},
     {QStringLiteral("sl-si"), QStringLiteral("Slovenščina")},
     {QStringLiteral("sv-se"), QStringLiteral("Svenska")},
     {QStringLiteral("et-ee"), QStringLiteral("Eesti")},

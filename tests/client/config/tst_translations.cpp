@@ -127,7 +127,7 @@ private Q_SLOTS:
         QCOMPARE(listed.size(), 1);
         const QStringList expected = QString::fromUtf8(
             "Català|Čeština|Dansk|Deutsch|Ελληνικά|English|Español|Eesti|Suomi|Français|Magyar|Italiano|日本語|"
-            "Lietuvių|Norsk Bokmål|Nederlands|Norsk Nynorsk|Polskie|Português|Română|Русский|Slovenčina|"
+            "Lietuvių|Norsk Bokmål|Nederlands|Norsk Nynorsk|Polski|Português|Română|Русский|Slovenčina|"
             "Slovenščina|Svenska|Türkçe|Українська|Tiếng Việt|简体中文|繁體中文").split(QLatin1Char('|'));
         QCOMPARE(manager.languages(), expected);
         QCOMPARE(catalogueWarnings(m_log), QStringList{kBrokenCatalogueWarning});
@@ -179,7 +179,7 @@ private Q_SLOTS:
         storeLanguageCode(QString());
         QQmlEngine engine;
         QQmlComponent component(&engine);
-        component.setData("import QtQml 2.15\nQtObject { property string label: qsTranslate(\"LanguageSettings\", "
+        component.setData("import QtQml 2.15\nQtObject { property string label: qsTranslate(\"Strings\", "
                           "\"Language\") }",
                           QUrl());
         QScopedPointer<QObject> label(component.create());
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!manager.isRtlLanguage());
         QCOMPARE(recorder.calls, analytics);
         QCOMPARE(storedLanguageCode(), stored);
-        QCOMPARE(QCoreApplication::translate("LanguageSettings", "Language"), translated);
+        QCOMPARE(QCoreApplication::translate("Strings", "Language"), translated);
         QCOMPARE(label->property("label").toString(), translated);
     }
 
