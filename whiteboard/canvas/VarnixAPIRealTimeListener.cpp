@@ -716,6 +716,13 @@ void VarnixAPIRealTimeListener::onUpdateItemPersistenceReceive(const QString &, 
         delete model;
         return;
     }
+    // An item takes only a model of its own kind: the item casts what it is given.
+    if (model->type() != int(shape->type())) {
+        whiteboardlog::warning(function) << "Model of type" << model->type() << "refused by an item of type"
+                                         << int(shape->type());
+        delete model;
+        return;
+    }
     model->setExternalId(externalId.toUtf8());
     model->setCreationDate(creationDate);
     m_target->sortShapes();

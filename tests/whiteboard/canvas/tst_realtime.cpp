@@ -641,6 +641,53 @@ private Q_SLOTS:
         flushDeletions();
     }
 
+    // An item is given only a model of its own type: another is refused with a warning
+    // and the item keeps the model it has.
+    void persistenceOfAnotherType_data()
+    {
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<bool>("taken");
+        using S = VarnixTypes;
+        QTest::newRow("rectangle model, pen item") << int(S::Pen) << int(S::Rectangle) << false;
+        QTest::newRow("pen model, text item") << int(S::Text) << int(S::Pen) << false;
+        QTest::newRow("image model, rectangle item") << int(S::Rectangle) << int(S::Image) << false;
+        QTest::newRow("highlighter model, pen item") << int(S::Pen) << int(S::Highlight) << false;
+        QTest::newRow("pen model, pen item") << int(S::Pen) << int(S::Pen) << true;
+    }
+
+    void persistenceOfAnotherType()
+    {
+        QFETCH(int, itemType);
+        QFETCH(int, modelType);
+        QFETCH(bool, taken);
+        IShape *item = ShapeFactory::instance()->create(VarnixTypes::ShapeType(itemType), m_canvas.get());
+        item->setId(kId.toUtf8());
+        item->setPosition(QPointF(100, 100));
+        item->setSize(QSizeF(50, 40));
+        item->setCurrentState(VarnixTypes::Drawed);
+        m_canvas->addShape(item, false);
+        const QPointer<ShapeModel> held = item->model();
+
+        std::unique_ptr<ShapeModel> other(ShapeFactory::instance()->create(
+            QJsonObject{{ShapeModel::TYPE_KEY, modelType}, {ShapeModel::ID_KEY, kId}}));
+        QVERIFY(other);
+        QJsonObject json;
+        other->asJson(json);
+        testsupport::MessageLog log;
+        log.start();
+        m_pipe->onUpdateItemPersistenceReceive(QString(), QStringLiteral("ext"), 5, 6, json);
+        log.stop();
+        QCOMPARE(item->model() == held.data(), !taken);
+        QCOMPARE(int(item->model()->type()), itemType);
+        QCOMPARE(log.warnings().size(), taken ? 0 : 1);
+        if (!taken) {
+            QVERIFY2(log.warnings().first().contains(QStringLiteral("refused")), qPrintable(log.warnings().first()));
+            QCOMPARE(item->externalId(), QByteArray());
+        }
+        flushDeletions();
+    }
+
     // Of a single shape the board sends its own position whatever the point given.
     void outbound()
     {
