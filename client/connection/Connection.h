@@ -251,7 +251,7 @@ private Q_SLOTS:
     void onEndRemoteControlResponse(const QJsonObject &message);
     void onRemoteControlFinished(const QJsonObject &message);
     void onWhiteboardCleared(const QString &origin_id, const QString &target_id);
-    void onShapeReceived(ShapeModel *shape);
+    void onShapeReceived(const ShapeModel *shape);
     void onWhiteboardShapeAdded(const ShapeModel *shape);
 
     // -- Local media ---------------------------------------------------------------------

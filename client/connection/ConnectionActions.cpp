@@ -578,9 +578,9 @@ void Connection::onWhiteboardCleared(const QString &origin_id, const QString &ta
         target->whiteboardClear();
 }
 
-void Connection::onShapeReceived(ShapeModel *shape)
+void Connection::onShapeReceived(const ShapeModel *shape)
 {
-    Session *presenter = m_meeting->presenter();
+    Session *presenter = m_meeting ? m_meeting->presenter() : nullptr;
     if (m_session && presenter)
         presenter->whiteboardAddShape(shape);
 }

@@ -606,7 +606,7 @@ void Session::removeWhiteboard()
     m_wbManager.removeWhiteboard();
 }
 
-void Session::whiteboardAddShape(ShapeModel *shape)
+void Session::whiteboardAddShape(const ShapeModel *shape)
 {
     if (!shape)
         return;

@@ -197,9 +197,10 @@ public Q_SLOTS:
     virtual void notifyShapeAdded(const ShapeModel *shape, double scaleX, double scaleY);
     virtual void onRemoteControlPacket(const corvane::remotecontrol::RemoteControlPacket &packet);
 
-    // A shape received from the meeting, shown on the attached canvas; without a canvas
-    // it is dropped with a warning.
-    void whiteboardAddShape(ShapeModel *shape);
+    // A shape received from the meeting, shown on the attached canvas (which gets a model
+    // of its own: the shape stays the caller's); without a canvas it is dropped with a
+    // warning.
+    void whiteboardAddShape(const ShapeModel *shape);
     void whiteboardClear();
 
 public:
@@ -292,7 +293,9 @@ Q_SIGNALS:
     void invitationStatusChanged();
     void positionInPresentationChanged();
     void isMaximizedChanged();
-    void shapeReceived(ShapeModel *shape);
+    // A shape a peer sent. It is lent for the emission only: the session frees it when
+    // the emission returns, so a receiver that keeps it keeps a copy.
+    void shapeReceived(const ShapeModel *shape);
     void whiteboardShapeAdded(const ShapeModel *shape);
     void sourceAdded(QString id);
     void sourceRemoved(QString id);

@@ -100,7 +100,8 @@ Q_SIGNALS:
     void countChanged();
     void localSessionChanged();
     void whiteboardSessionChanged();
-    void shapeReceived(ShapeModel *shape);
+    // A listed session's shapeReceived, lent as there.
+    void shapeReceived(const ShapeModel *shape);
     void peerDataChannelOpened(int peerId, QString label, QString uid);
     void peerDataChannelClosed(int peerId, QString label, QString uid);
     void shapeAdded(const ShapeModel *shape);

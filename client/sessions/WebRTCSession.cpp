@@ -726,8 +726,9 @@ void WebRTCSession::onDataChannelRawData(const QByteArray &data)
     receiving.size = m_size;
     receiving.touchbackEnabled = SettingsManager::instance()->enableTouchback();
     receiving.multitouchEnabled = m_featureFlags && m_featureFlags->isEnabled(m_featureFlags->TOUCHBACK_MULTITOUCH);
-    if (std::unique_ptr<PenModel> pen = datachannel::treatRawData(data, receiving))
-        Q_EMIT shapeReceived(pen.release());
+    // Lent to the receivers; freed here whether or not one of them showed it.
+    if (const std::unique_ptr<PenModel> pen = datachannel::treatRawData(data, receiving))
+        Q_EMIT shapeReceived(pen.get());
 }
 
 } // namespace corvane

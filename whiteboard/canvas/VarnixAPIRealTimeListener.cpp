@@ -131,14 +131,36 @@ double readDouble(const QJsonValue &value)
     return value.isDouble() ? value.toDouble() : 0.0;
 }
 
-// Truncated toward zero; a coordinate outside the 32-bit range reads as 0.
-int readCoordinate(const QJsonValue &value)
+// A shape type of the enumeration; any other number is malformed and reads as None.
+VarnixTypes::ShapeType readType(const QJsonValue &value)
 {
-    const double number = std::trunc(readDouble(value));
-    if (!std::isfinite(number) || number < double(std::numeric_limits<qint32>::min())
-        || number > double(std::numeric_limits<qint32>::max()))
-        return 0;
-    return int(number);
+    const int number = readInt(value);
+    if (number < 0 || number >= int(VarnixTypes::MAX_SHAPE_TYPE))
+        return VarnixTypes::None;
+    return VarnixTypes::ShapeType(number);
+}
+
+// The actions that place something at their point (an end's point is not used), and
+// those that give a size.
+bool placesAtPoint(int code)
+{
+    switch (code) {
+    case Start:
+    case AddPoint:
+    case Move:
+    case MoveGrouped:
+    case EndMove:
+    case AddImage:
+    case AddOfficeDocument:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool givesSize(int code)
+{
+    return code == Size || code == AddImage || code == AddOfficeDocument;
 }
 
 QList<QString> readIds(const QJsonValue &value)
@@ -159,6 +181,18 @@ QColor readColor(const QJsonValue &value)
 QSizeF readSize(const QJsonObject &object)
 {
     return QSizeF(float(readDouble(object.value(kWidth))), float(readDouble(object.value(kHeight))));
+}
+
+// Points and sizes are held to the bounds a shape's JSON must keep: an action that would
+// put a shape where no model may be is dropped, as the JSON would be.
+bool usableAction(int code, const QPointF &point, const QJsonObject &object)
+{
+    if (placesAtPoint(code) && !ShapeModel::usablePoint(point))
+        return false;
+    if (givesSize(code)
+        && !ShapeModel::usablePoint(QPointF(readDouble(object.value(kWidth)), readDouble(object.value(kHeight)))))
+        return false;
+    return true;
 }
 
 } // namespace
@@ -417,8 +451,12 @@ void VarnixAPIRealTimeListener::onRealTimeCommandReceive(const QString &text)
     const QJsonObject object = document.object();
     const int code = readInt(object.value(kAction));
     const QString id = object.value(kUuid).toString();
-    const QPointF point(readCoordinate(object.value(kX)), readCoordinate(object.value(kY)));
-    const auto type = VarnixTypes::ShapeType(readInt(object.value(kType)));
+    const QPointF read(readDouble(object.value(kX)), readDouble(object.value(kY)));
+    if (!usableAction(code, read, object))
+        return;
+    // Truncated toward zero: the point has whole coordinates.
+    const QPointF point(std::trunc(read.x()), std::trunc(read.y()));
+    const VarnixTypes::ShapeType type = readType(object.value(kType));
 
     switch (code) {
     case Start:
@@ -675,6 +713,13 @@ void VarnixAPIRealTimeListener::onUpdateItemPersistenceReceive(const QString &, 
     IShape *shape = m_target->getShape(QUuid::fromString(QString::fromUtf8(model->id())));
     if (!shape) {
         whiteboardlog::warning(function) << "Impossible to retrieve item";
+        delete model;
+        return;
+    }
+    // An item takes only a model of its own kind: the item casts what it is given.
+    if (model->type() != int(shape->type())) {
+        whiteboardlog::warning(function) << "Model of type" << model->type() << "refused by an item of type"
+                                         << int(shape->type());
         delete model;
         return;
     }

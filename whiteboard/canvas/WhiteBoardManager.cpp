@@ -38,13 +38,17 @@ void WhiteBoardManager::setWhiteboard(WhiteboardCanvas *canvas)
     // Replayed before listening, so that the shapes are neither stored twice nor sent
     // again.
     const QList<QJsonObject> stored = m_shapes;
-    for (const QJsonObject &json : stored) {
-        ShapeModel *model = ShapeFactory::instance()->create(json);
-        // Every model the factory makes has an item, which takes it.
-        if (model)
-            canvas->addShape(model, true, true);
-    }
+    for (const QJsonObject &json : stored)
+        show(canvas, json, true);
     canvas->addListener(this);
+}
+
+void WhiteBoardManager::show(WhiteboardCanvas *canvas, const QJsonObject &json, bool notifyPersistence)
+{
+    ShapeModel *model = ShapeFactory::instance()->create(json);
+    // Every model the factory makes has an item, which takes it.
+    if (model)
+        canvas->addShape(model, notifyPersistence, true);
 }
 
 void WhiteBoardManager::removeWhiteboard()
@@ -70,17 +74,18 @@ QList<QJsonObject> WhiteBoardManager::shapes() const
     return m_shapes;
 }
 
-void WhiteBoardManager::addReceivedShape(ShapeModel *model)
+void WhiteBoardManager::addReceivedShape(const ShapeModel *model)
 {
     if (!model)
         return;
-    if (m_canvas) {
-        m_canvas->addShape(model, false, true);
-        return;
-    }
     QJsonObject json;
     model->asJson(json);
-    m_shapes.append(json);
+    // The board's item gets a model of its own, made as a replayed one is (and held to
+    // the same checks); the received one stays the caller's.
+    if (m_canvas)
+        show(m_canvas, json, false);
+    else
+        m_shapes.append(json);
 }
 
 void WhiteBoardManager::clear()

@@ -45,8 +45,9 @@ public:
     QList<QJsonObject> shapes() const;
 
     // A shape from a peer: shown on the canvas (which reports it back to be stored, not
-    // relayed), or stored directly without a canvas. Null is ignored.
-    void addReceivedShape(ShapeModel *model);
+    // relayed), or stored directly without a canvas. Null is ignored. The model stays the
+    // caller's: the canvas is given one made from its JSON form.
+    void addReceivedShape(const ShapeModel *model);
 
 public Q_SLOTS:
     void onShapeCreated(const AddShapeResult &result, bool notifyPersistence) override;
@@ -74,6 +75,9 @@ Q_SIGNALS:
 private:
     // Cleans the canvas and drops every listener of it.
     static void leave(WhiteboardCanvas *canvas);
+    // Puts a shape made from the JSON form on the canvas; a form the factory cannot
+    // read is skipped.
+    static void show(WhiteboardCanvas *canvas, const QJsonObject &json, bool notifyPersistence);
 
     // The canvas is the user interface's; a canvas deleted while attached reads null.
     QPointer<WhiteboardCanvas> m_canvas;

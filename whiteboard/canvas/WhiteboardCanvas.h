@@ -353,7 +353,8 @@ public:
     Q_INVOKABLE void attachDesktopScreenshot();
 
     // Remote drawing: a remote party's strokes and its live handling of shapes. Ids are
-    // uuid texts; ids neither drawn nor registered are ignored.
+    // uuid texts; ids neither drawn nor registered are ignored. A start whose type has no
+    // item keeps no entry.
     void startDrawing(QString id, const VarnixTypes::ShapeType &type, QPointF position, QColor lineColor,
                       int lineWidth, QColor brushColor);
     void addPoint(QString id, const VarnixTypes::ShapeType &type, QPointF point);

@@ -66,6 +66,10 @@ void WhiteboardCanvas::startDrawing(QString id, const VarnixTypes::ShapeType &ty
     }
     if (registeredShape(id))
         return;
+    // A type without an item draws nothing: no tool is kept for it.
+    IShape *item = ShapeFactory::instance()->create(type, this);
+    if (!item)
+        return;
     WhiteboardTool *tool = nullptr;
     if (type == VarnixTypes::PostIt)
         tool = new PostitTool(this, this);
@@ -74,9 +78,6 @@ void WhiteboardCanvas::startDrawing(QString id, const VarnixTypes::ShapeType &ty
     else
         tool = new DrawingTool(this, this);
     m_remoteDrawers.insert(id, tool);
-    IShape *item = ShapeFactory::instance()->create(type, this);
-    if (!item)
-        return;
     item->setId(id.toUtf8());
     item->setCreateByUser(false);
     item->setSmoothFactor(m_smoothFactor, m_smoothStretchSize, m_smoothBackwardMatch);

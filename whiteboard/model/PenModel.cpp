@@ -174,16 +174,21 @@ void PenModel::addPoint(const QPointF &point)
         m_path.moveTo(local);
     }
     m_points.append(point);
+    m_dotDrawn = false;
 }
 
 QPainterPathContainer &PenModel::path()
 {
     const QPointF origin = varnixgeometry::fuzzyEqual(m_pathOrigin, QPointF(-1, -1)) ? position() : m_pathOrigin;
-    if (m_smoothAlgorithm && m_smoothAlgorithm->getPainterPath(m_path.painterPath(), origin) && !m_allowResize) {
-        const QPointF remembered = position();
-        setPosition(origin);
-        setCalculatedFrame();
-        setPosition(remembered);
+    if (m_smoothAlgorithm && m_smoothAlgorithm->getPainterPath(m_path.painterPath(), origin)) {
+        // A new path: its dot is yet to be drawn.
+        m_dotDrawn = false;
+        if (!m_allowResize) {
+            const QPointF remembered = position();
+            setPosition(origin);
+            setCalculatedFrame();
+            setPosition(remembered);
+        }
     }
     drawPoint();
     return m_path;
@@ -193,9 +198,13 @@ bool PenModel::drawPoint()
 {
     if (m_points.size() > 2)
         return false;
-    // A stroke without points has no point to show.
-    if (!m_points.isEmpty())
+    // Once until the path changes: every repaint and hit test asks, and a stroke moved
+    // since would get another line, to where its last point now lies. A stroke without
+    // points has no point to show.
+    if (!m_dotDrawn && !m_points.isEmpty()) {
         m_path.lineTo(m_points.constLast() - position() + QPointF(1, 1));
+        m_dotDrawn = true;
+    }
     return true;
 }
 
@@ -216,6 +225,7 @@ void PenModel::reset()
 {
     m_path.reset();
     m_points.clear();
+    m_dotDrawn = false;
     m_tail = QPainterPath();
     m_frameCreator.reset();
     if (m_smoothAlgorithm)

@@ -89,7 +89,8 @@ public:
     // The path after bringing the smoothed path and the frame up to date.
     QPainterPathContainer &path();
     // A stroke of one or two points gets a line one unit long at its last point, so
-    // that a tap shows; true for strokes of fewer than three points.
+    // that a tap shows, once until its path changes; true for strokes of fewer than
+    // three points.
     bool drawPoint();
     void setCalculatedFrame();
 
@@ -144,6 +145,8 @@ private:
     bool m_resized = false;
     // Set when the JSON held a point no stroke can have; its points were not replayed.
     QString m_unusablePoints;
+    // The short stroke's dot is on the path as it stands.
+    bool m_dotDrawn = false;
 };
 
 Q_DECLARE_METATYPE(PenModel *)

@@ -109,6 +109,9 @@ public:
     // show: finite, coordinates and sizes within +-USABLE_COORDINATE_LIMIT, scale above
     // 0. When not, reason tells the first fault found.
     virtual bool isUsable(QString *reason = nullptr) const;
+    // Both coordinates finite and within +-USABLE_COORDINATE_LIMIT: the check every road
+    // that places a shape (JSON, real-time actions, received strokes) applies.
+    static bool usablePoint(const QPointF &point);
 
     bool operator==(const ShapeModel &other) const;
     bool operator!=(const ShapeModel &other) const { return !(*this == other); }
@@ -134,7 +137,6 @@ protected:
     // A point of the JSON form ({"x", "y"}) and its reader (0 for a missing part).
     static QJsonObject pointToJson(const QPointF &point);
     static QPointF pointFromJson(const QJsonValue &value);
-    static bool usablePoint(const QPointF &point);
 
 private:
     QUuid m_id;

@@ -3,6 +3,7 @@
 #include "whiteboard/common/WhiteboardLog.h"
 #include "whiteboard/items/GroupedShapeItem.h"
 #include "whiteboard/items/IShape.h"
+#include "whiteboard/items/ShapeLeaves.h"
 #include "whiteboard/model/VarnixGeometry.h"
 #include "whiteboard/tools/ToolCanvas.h"
 
@@ -38,7 +39,8 @@ void MoveTool::pressEvent(const QPointF &point, quint8 id, qint64 time)
     if (!m_group && !m_selectedShape)
         WhiteboardTool::pressEvent(point, id, time);
     releaseCurrentSelection();
-    m_group = new GroupedShapeItem(m_canvas->canvasItem());
+    // The leaf that draws the frame: the rubber band and the selection show.
+    m_group = new GroupedShape(m_canvas->canvasItem());
     m_group->initModel();
     m_group->addPoint(point);
     m_selectingContact = id;

@@ -77,6 +77,12 @@ bool isStrokeType(qint32 type)
     return type == VarnixTypes::Pen || type == VarnixTypes::Eraser;
 }
 
+// Where a shape may be: the bounds a stroke's JSON is held to.
+bool usable(const Point &point)
+{
+    return ShapeModel::usablePoint(QPointF(point.x, point.y));
+}
+
 } // namespace
 
 QByteArray encodeMouseEvent(const DataChannelMouseEvent &event)
@@ -248,6 +254,8 @@ std::optional<DataChannelStroke> decodeStroke(const QByteArray &data)
         return std::nullopt;
     stroke.first = {get<qint32>(data, 12), get<qint32>(data, 16)};
     stroke.last = {get<qint32>(data, 20), get<qint32>(data, 24)};
+    if (!usable(stroke.first) || !usable(stroke.last))
+        return std::nullopt;
     stroke.lineColor = get<quint32>(data, 28);
     stroke.lineWidth = get<qint32>(data, 32);
     const qint32 count = get<qint32>(data, 40);
@@ -255,8 +263,12 @@ std::optional<DataChannelStroke> decodeStroke(const QByteArray &data)
     if (count < 0 || kStrokeHeaderSize + 8 * qint64(count) > data.size())
         return std::nullopt;
     stroke.points.reserve(count);
-    for (int i = 0; i < count; ++i)
-        stroke.points.append({get<qint32>(data, kStrokeHeaderSize + 8 * i), get<qint32>(data, kStrokeHeaderSize + 8 * i + 4)});
+    for (int i = 0; i < count; ++i) {
+        const Point point{get<qint32>(data, kStrokeHeaderSize + 8 * i), get<qint32>(data, kStrokeHeaderSize + 8 * i + 4)};
+        if (!usable(point))
+            return std::nullopt;
+        stroke.points.append(point);
+    }
     return stroke;
 }
 

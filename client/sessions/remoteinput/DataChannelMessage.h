@@ -142,9 +142,10 @@ std::optional<qint32> messageKind(const QByteArray &data);
 std::optional<DataChannelMouseEvent> decodeMouseEvent(const QByteArray &data);
 std::optional<DataChannelWheelEvent> decodeWheelEvent(const QByteArray &data);
 std::optional<DataChannelTouchEvent> decodeTouchEvent(const QByteArray &data);
-// Also nothing for a shape type other than Pen or Eraser, and for a point count that is
-// negative or more than the payload holds. The reserved word and the brush colour are
-// not read (brushColor is 0).
+// Also nothing for a shape type other than Pen or Eraser, for a point count that is
+// negative or more than the payload holds, and for a point (first, last or any other)
+// that no shape may have (ShapeModel::usablePoint). The reserved word and the brush
+// colour are not read (brushColor is 0).
 std::optional<DataChannelStroke> decodeStroke(const QByteArray &data);
 // A new pen model without parent carrying the received stroke, built in the order a
 // drawn stroke is (its brush colour is the line colour); the caller owns it.

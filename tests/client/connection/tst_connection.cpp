@@ -15,6 +15,7 @@
 #include "client/connection/WebRTCReconnectionManager.h"
 #include "client/sessions/WebRTCSession.h"
 #include "client/sessions/control/RemoteControlController.h"
+#include "client/sessions/remoteinput/DataChannelMessage.h"
 #include "client/shell/Client.h"
 #include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/connection/MeetingMessages.h"
@@ -22,6 +23,8 @@
 #include "tests/support/MessageLog.h"
 #include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
+#include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/model/ShapeModel.h"
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -735,6 +738,67 @@ private Q_SLOTS:
         // Turning it off again changes nothing.
         connection()->setInputEnabled(false);
         QCOMPARE(input.size(), 1);
+    }
+
+    // -- Whiteboard ---------------------------------------------------------------------
+
+    // A peer's stroke is the receiving session's for the emission only, and freed when
+    // it returns: shown on the presenter's board (which keeps a model of its own),
+    // dropped for want of a presenter or of a board (whiteboarding not allowed: no board
+    // is attached), or received by a participant's session, whose strokes nobody takes.
+    void receivedStrokesFreed_data()
+    {
+        QTest::addColumn<bool>("presenter");
+        QTest::addColumn<bool>("board");
+        QTest::addColumn<bool>("participant");
+        QTest::addColumn<int>("shown");
+        QTest::newRow("no presenter") << false << false << false << 0;
+        QTest::newRow("presenter without a board") << true << false << false << 0;
+        QTest::newRow("presenter with a board") << true << true << false << 20;
+        QTest::newRow("a participant's stroke") << true << true << true << 0;
+    }
+
+    void receivedStrokesFreed()
+    {
+        QFETCH(bool, presenter);
+        QFETCH(bool, board);
+        QFETCH(bool, participant);
+        QFETCH(int, shown);
+        QJsonArray nodes{receiverNode()};
+        if (presenter)
+            nodes.append(participantNode(QStringLiteral("p-1"), true));
+        QVERIFY(join(connection(), nodes));
+        Session *presenting = Meeting::instance()->presenter();
+        QCOMPARE(presenting != nullptr, presenter);
+        WhiteboardCanvas canvas;
+        if (board)
+            presenting->setWhiteboard(&canvas);
+        Session *receiving = participant ? presenting : connection()->session();
+        QVERIFY(qobject_cast<WebRTCSession *>(receiving));
+
+        int received = 0;
+        int freed = 0;
+        connect(receiving, &Session::shapeReceived, this, [this, &received, &freed](const ShapeModel *shape) {
+            ++received;
+            connect(shape, &QObject::destroyed, this, [&freed] { ++freed; });
+        });
+        const int strokes = 20;
+        for (int i = 0; i < strokes; ++i) {
+            corvane::DataChannelStroke stroke;
+            stroke.shapeType = VarnixTypes::Pen;
+            stroke.first = {10 + i, 20};
+            stroke.last = {40 + i, 60};
+            stroke.lineColor = 0xFF0000FF;
+            stroke.lineWidth = 3;
+            stroke.points = {{10 + i, 20}, {25 + i, 45}, {40 + i, 60}};
+            QVERIFY(QMetaObject::invokeMethod(receiving, "onDataChannelRawData",
+                                              Q_ARG(QByteArray, corvane::datachannel::encodeStroke(stroke))));
+        }
+        QCOMPARE(received, strokes);
+        QCOMPARE(freed, strokes);
+        QCOMPARE(canvas.getShapesNumber(), shown);
+        if (board)
+            presenting->setWhiteboard(nullptr);
     }
 
     // A shared screen is reported once, under a new 32-hex-digit stream id; an

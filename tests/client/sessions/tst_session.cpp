@@ -19,6 +19,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using corvane::Session;
 using testsupport::MessageLog;
@@ -706,7 +707,8 @@ private Q_SLOTS:
         QList<const ShapeModel *> added;
         connect(&session, &Session::whiteboardShapeAdded, this,
                 [&added](const ShapeModel *shape) { added.append(shape); });
-        auto *stroke = new PenModel;
+        // A received shape stays the caller's, shown or not.
+        const auto stroke = std::make_unique<PenModel>();
         stroke->addPoint(QPointF(1, 1));
         stroke->addPoint(QPointF(20, 30));
         stroke->setCalculatedFrame();
@@ -715,7 +717,7 @@ private Q_SLOTS:
         // No canvas: the received shape is dropped.
         MessageLog log;
         log.start();
-        session.whiteboardAddShape(stroke);
+        session.whiteboardAddShape(stroke.get());
         log.stop();
         QCOMPARE(log.warnings(),
                  QStringList{"void corvane::Session::whiteboardAddShape(ShapeModel *) No WhiteBoard in WbManager"});
@@ -724,7 +726,7 @@ private Q_SLOTS:
         // With a canvas: shown and kept, not sent back.
         WhiteboardCanvas canvas;
         session.setWhiteboard(&canvas);
-        session.whiteboardAddShape(stroke);
+        session.whiteboardAddShape(stroke.get());
         QCOMPARE(canvas.getShapesNumber(), 1);
         QCOMPARE(session.getWbManager()->shapes().size(), 1);
         QCOMPARE(added.count(), 0);
@@ -749,11 +751,11 @@ private Q_SLOTS:
         {
             TestSession session;
             session.setWhiteboard(&canvas);
-            auto *stroke = new PenModel;
-            stroke->addPoint(QPointF(1, 1));
-            stroke->addPoint(QPointF(2, 3));
-            stroke->setCalculatedFrame();
-            session.whiteboardAddShape(stroke);
+            PenModel stroke;
+            stroke.addPoint(QPointF(1, 1));
+            stroke.addPoint(QPointF(2, 3));
+            stroke.setCalculatedFrame();
+            session.whiteboardAddShape(&stroke);
             QCOMPARE(canvas.getShapesNumber(), 1);
         }
         QCOMPARE(canvas.getShapesNumber(), 0);

@@ -9,10 +9,12 @@
 #include "whiteboard/canvas/CustomStylusEvent.h"
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/items/GroupedShapeItem.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/VarnixTypes.h"
 #include "whiteboard/tools/DrawingTool.h"
+#include "whiteboard/tools/MoveTool.h"
 
 #include <QMouseEvent>
 #include <QQuickWindow>
@@ -139,6 +141,47 @@ private Q_SLOTS:
     void cleanup() { flushDeletions(); }
 
     void cleanupTestCase() { testsupport::keepOpenGlDriversLoaded(); }
+
+    // A rubber band dragged with the move tool shows while it is dragged: its edge is the
+    // selection frame, dashed red at alpha 100 over the board.
+    void rubberBandShown()
+    {
+        QQuickWindow window;
+        window.setColor(Qt::white);
+        window.resize(400, 300);
+        auto *canvas = new WhiteboardCanvas(window.contentItem());
+        canvas->setPosition(QPointF(20, 30));
+        canvas->setSize(QSizeF(300, 200));
+        canvas->setCurrentShape(VarnixTypes::Move);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window, testsupport::kEventTimeoutMs));
+        auto *move = qobject_cast<MoveTool *>(canvas->currentTool());
+        QVERIFY(move);
+
+        QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+        QTest::mouseMove(&window, QPoint(180, 160));
+        QVERIFY(move->group());
+        const QRect band = move->group()->mapRectToScene(move->group()->boundingRect()).toRect();
+        QVERIFY2(QRect(0, 0, 400, 300).contains(band), "the band lies outside the window");
+        const QColor board = window.grabWindow().pixelColor(band.center());
+        const auto over = [&board](int frame, int under) { return (frame * 100 + under * 155) / 255; };
+        const QColor frame(over(250, board.red()), over(0, board.green()), over(0, board.blue()));
+        const auto near = [](const QColor &one, const QColor &other) {
+            return std::abs(one.red() - other.red()) <= 8 && std::abs(one.green() - other.green()) <= 8
+                && std::abs(one.blue() - other.blue()) <= 8;
+        };
+        // Some pixel of the left edge shows the frame (a dash, not a gap).
+        const auto edgeShown = [&] {
+            const QImage image = window.grabWindow();
+            for (int y = band.top() + 4; y < band.bottom() - 4; ++y) {
+                if (near(image.pixelColor(band.left(), y), frame))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(edgeShown(), testsupport::kEventTimeoutMs);
+        QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(180, 160));
+    }
 
     // Strokes dragged with the mouse on a shown window: each one Pen shape from the
     // press point to the release point, reported as the user's, inside the lock of undo

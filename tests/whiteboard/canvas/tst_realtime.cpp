@@ -12,11 +12,13 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/ShapeModel.h"
 #include "whiteboard/tools/WhiteboardTool.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QtTest>
@@ -241,6 +243,26 @@ private Q_SLOTS:
                                      << true << true << none << QPointF() << QString();
         QTest::newRow("no target") << withId("{\"action\":0,\"uuid\":\"ID\"}") << false << false << none << QPointF()
                                    << "No target defined";
+        // A number that is no shape type reads as malformed: None, which has no item, so
+        // the start changes nothing and keeps no tool. So does a type without an item.
+        QTest::newRow("type 1719") << withId("{\"action\":0,\"type\":1719,\"uuid\":\"ID\"}") << true << false << none
+                                   << QPointF() << QString();
+        QTest::newRow("type -1") << withId("{\"action\":0,\"type\":-1,\"uuid\":\"ID\"}") << true << false << none
+                                 << QPointF() << QString();
+        QTest::newRow("type 18, the end mark") << withId("{\"action\":0,\"type\":18,\"uuid\":\"ID\"}") << true
+                                               << false << none << QPointF() << QString();
+        QTest::newRow("type 12, move") << withId("{\"action\":0,\"type\":12,\"uuid\":\"ID\"}") << true << false
+                                       << none << QPointF() << QString();
+        // Points are held to the bounds a shape's JSON keeps (+-10^6).
+        QTest::newRow("x 2e9, y -2e9") << withId("{\"action\":0,\"type\":1,\"uuid\":\"ID\",\"x\":2e9,\"y\":-2e9}")
+                                       << true << false << none << QPointF() << QString();
+        QTest::newRow("x 3e9, beyond 32 bits") << withId("{\"action\":0,\"type\":1,\"uuid\":\"ID\",\"x\":3e9}")
+                                               << true << false << none << QPointF() << QString();
+        QTest::newRow("y 1000000.5") << withId("{\"action\":0,\"type\":1,\"uuid\":\"ID\",\"y\":1000000.5}")
+                                     << true << false << none << QPointF() << QString();
+        QTest::newRow("x -1000000, at the bound")
+            << withId("{\"action\":0,\"type\":1,\"uuid\":\"ID\",\"x\":-1000000}") << true << true << none
+            << QPointF(-1000000, 0) << QString();
     }
 
     void decoder()
@@ -263,8 +285,10 @@ private Q_SLOTS:
             QCOMPARE(log.warnings().size(), 1);
             QVERIFY2(log.warnings().first().endsWith(warning), qPrintable(log.warnings().first()));
         }
-        if (!started)
+        if (!started) {
+            QVERIFY(!childWithId(m_canvas.get(), kId));
             return;
+        }
         IShape *item = childWithId(m_canvas.get(), kId);
         QVERIFY(item);
         QCOMPARE(item->lineColor().rgba(), lineColor.rgba());
@@ -353,6 +377,56 @@ private Q_SLOTS:
         }
     }
 
+    // An action that would put a shape beyond the bounds a shape's JSON keeps (+-10^6)
+    // is dropped; an end, whose point is not used, still ends the stroke.
+    void unusablePlacesDropped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("probe");
+        QTest::newRow("3 move") << withId("{\"action\":3,\"uuid\":\"ID\",\"x\":2e9,\"y\":-2e9}") << "x";
+        QTest::newRow("4 move grouped") << withId("{\"action\":4,\"uuid\":[\"ID\"],\"x\":0,\"y\":2e9}") << "y";
+        QTest::newRow("5 end move") << withId("{\"action\":5,\"uuid\":\"ID\",\"x\":-1e300,\"y\":0}") << "x";
+        QTest::newRow("7 size") << withId("{\"action\":7,\"height\":9,\"uuid\":\"ID\",\"width\":2e9}") << "width";
+        QTest::newRow("7 size, height") << withId("{\"action\":7,\"height\":-2e9,\"uuid\":\"ID\",\"width\":9}")
+                                        << "height";
+    }
+
+    void unusablePlacesDropped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, probe);
+        IShape *shape = textShape(VarnixTypes::Locked);
+        const auto read = [shape, probe] {
+            if (probe == QLatin1String("x"))
+                return shape->x();
+            if (probe == QLatin1String("y"))
+                return shape->y();
+            if (probe == QLatin1String("width"))
+                return shape->width();
+            return shape->height();
+        };
+        const double before = read();
+        m_pipe->onRealTimeCommandReceive(text);
+        QCOMPARE(read(), before);
+        QCOMPARE(shape->currentState(), VarnixTypes::Locked);
+    }
+
+    void unusableStrokePointsDropped()
+    {
+        const auto send = [this](const char *text) { m_pipe->onRealTimeCommandReceive(withId(QString::fromUtf8(text))); };
+        send("{\"action\":0,\"type\":1,\"uuid\":\"ID\",\"x\":100,\"y\":100}");
+        IShape *item = childWithId(m_canvas.get(), kId);
+        QVERIFY(item);
+        const auto points = [item] { return static_cast<PenModel *>(item->model())->points(); };
+        send("{\"action\":1,\"type\":1,\"uuid\":\"ID\",\"x\":2e9,\"y\":-2e9}");
+        send("{\"action\":1,\"type\":1,\"uuid\":\"ID\",\"x\":120,\"y\":1e7}");
+        send("{\"action\":1,\"type\":1,\"uuid\":\"ID\",\"x\":130,\"y\":140}");
+        QCOMPARE(points(), (QVector<QPointF>{{100, 100}, {130, 140}}));
+        send("{\"action\":2,\"type\":1,\"uuid\":\"ID\",\"x\":2e9,\"y\":0}");
+        QVERIFY(m_canvas->remoteDrawings().isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(m_canvas->getShapesNumber(), 1, kEventTimeoutMs);
+    }
+
     // A remote lock takes a shape the local user has selected from them first (ending
     // their action); only a second lock locks it. Unlocking leaves a persisting shape
     // alone and makes every other one drawn.
@@ -408,9 +482,9 @@ private Q_SLOTS:
     }
 
     // Remote strokes: a second start of one id is refused with a warning, a start for a
-    // shape already on the board makes nothing, a type without an item keeps its table
-    // entry until the end, ending every stroke in progress reports each, and a forced
-    // clean drops those in progress.
+    // shape already on the board makes nothing, a type without an item keeps no table
+    // entry, ending every stroke in progress reports each, and a forced clean drops those
+    // in progress.
     void remoteStrokes()
     {
         testsupport::MessageLog log;
@@ -426,11 +500,13 @@ private Q_SLOTS:
         QVERIFY(m_canvas->remoteDrawings().isEmpty());
 
         const QString move = QUuid::createUuid().toString();
+        const int tools = m_canvas->findChildren<WhiteboardTool *>().size();
         m_canvas->startDrawing(move, VarnixTypes::Move, QPointF(), Qt::red, 4, Qt::transparent);
         m_canvas->addPoint(move, VarnixTypes::Move, QPointF(1, 1));
-        QCOMPARE(m_canvas->remoteDrawings(), QStringList{move});
-        m_canvas->endDrawing(move, VarnixTypes::Move, QPointF(), false);
         QVERIFY(m_canvas->remoteDrawings().isEmpty());
+        QCOMPARE(m_canvas->findChildren<WhiteboardTool *>().size(), tools);
+        m_canvas->endDrawing(move, VarnixTypes::Move, QPointF(), false);
+        QCOMPARE(m_canvas->getShapesNumber(), 1);
 
         m_heard->heard.clear();
         QStringList ids;
@@ -562,6 +638,53 @@ private Q_SLOTS:
         QCOMPARE(m_canvas->getShapesNumber(), 2);
         m_pipe->onCreateItemPersistenceReceive(QString(), QString(), 0, 0, QJsonObject{{QStringLiteral("type"), 99}});
         QVERIFY(log.warnings().last().endsWith(QStringLiteral("Impossible to retrieve a CanvasModel")));
+        flushDeletions();
+    }
+
+    // An item is given only a model of its own type: another is refused with a warning
+    // and the item keeps the model it has.
+    void persistenceOfAnotherType_data()
+    {
+        QTest::addColumn<int>("itemType");
+        QTest::addColumn<int>("modelType");
+        QTest::addColumn<bool>("taken");
+        using S = VarnixTypes;
+        QTest::newRow("rectangle model, pen item") << int(S::Pen) << int(S::Rectangle) << false;
+        QTest::newRow("pen model, text item") << int(S::Text) << int(S::Pen) << false;
+        QTest::newRow("image model, rectangle item") << int(S::Rectangle) << int(S::Image) << false;
+        QTest::newRow("highlighter model, pen item") << int(S::Pen) << int(S::Highlight) << false;
+        QTest::newRow("pen model, pen item") << int(S::Pen) << int(S::Pen) << true;
+    }
+
+    void persistenceOfAnotherType()
+    {
+        QFETCH(int, itemType);
+        QFETCH(int, modelType);
+        QFETCH(bool, taken);
+        IShape *item = ShapeFactory::instance()->create(VarnixTypes::ShapeType(itemType), m_canvas.get());
+        item->setId(kId.toUtf8());
+        item->setPosition(QPointF(100, 100));
+        item->setSize(QSizeF(50, 40));
+        item->setCurrentState(VarnixTypes::Drawed);
+        m_canvas->addShape(item, false);
+        const QPointer<ShapeModel> held = item->model();
+
+        std::unique_ptr<ShapeModel> other(ShapeFactory::instance()->create(
+            QJsonObject{{ShapeModel::TYPE_KEY, modelType}, {ShapeModel::ID_KEY, kId}}));
+        QVERIFY(other);
+        QJsonObject json;
+        other->asJson(json);
+        testsupport::MessageLog log;
+        log.start();
+        m_pipe->onUpdateItemPersistenceReceive(QString(), QStringLiteral("ext"), 5, 6, json);
+        log.stop();
+        QCOMPARE(item->model() == held.data(), !taken);
+        QCOMPARE(int(item->model()->type()), itemType);
+        QCOMPARE(log.warnings().size(), taken ? 0 : 1);
+        if (!taken) {
+            QVERIFY2(log.warnings().first().contains(QStringLiteral("refused")), qPrintable(log.warnings().first()));
+            QCOMPARE(item->externalId(), QByteArray());
+        }
         flushDeletions();
     }
 

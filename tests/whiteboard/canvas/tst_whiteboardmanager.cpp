@@ -188,15 +188,17 @@ private Q_SLOTS:
         WhiteboardCanvas canvas;
         relay.setWhiteboard(&canvas);
 
-        PenModel *received = stroke(0);
-        relay.addReceivedShape(received);
-        QCOMPARE(canvasIds(canvas), QStringList{idOf(received)});
-        QCOMPARE(storedIds(relay), QStringList{idOf(received)});
+        // The received model stays the caller's: the board shows one of its own.
+        const std::unique_ptr<PenModel> received(stroke(0));
+        relay.addReceivedShape(received.get());
+        QCOMPARE(canvasIds(canvas), QStringList{idOf(received.get())});
+        QVERIFY(!canvas.api()->allShapes().contains(received.get()));
+        QCOMPARE(storedIds(relay), QStringList{idOf(received.get())});
         QCOMPARE(sent, QStringList());
 
         PenModel *local = stroke(50);
         canvas.addShape(local, true, true);
-        QCOMPARE(storedIds(relay), QStringList({idOf(received), idOf(local)}));
+        QCOMPARE(storedIds(relay), QStringList({idOf(received.get()), idOf(local)}));
         QCOMPARE(sent, QStringList{idOf(local)});
 
         relay.addReceivedShape(nullptr);

@@ -188,6 +188,38 @@ private Q_SLOTS:
         QCOMPARE(model.path().painterPath(), path);
     }
 
+    // Every repaint and eraser hit test asks for the path; a dot moved on the board (its
+    // frame dragged) between the asks keeps the one dot it got, with no line to where
+    // its last point lies after the move.
+    void dotDrawnOnce_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("one point") << 1;
+        QTest::newRow("two points") << 2;
+    }
+
+    void dotDrawnOnce()
+    {
+        QFETCH(int, points);
+        PenModel model;
+        model.setPosition(QPointF(50, 50));
+        for (int i = 0; i < points; ++i)
+            model.addPoint(QPointF(60 + 10 * i, 70));
+        const QPainterPath drawn = model.path().painterPath();
+        for (int i = 0; i < 100; ++i) {
+            model.setPosition(model.position() + QPointF(1, 0));
+            model.path();
+        }
+        QCOMPARE(model.path().painterPath(), drawn);
+
+        // A further point gives a new path, and a stroke still short its dot again.
+        model.addPoint(QPointF(55, 90));
+        const QPainterPath longer = model.path().painterPath();
+        if (points == 1)
+            QCOMPARE(longer.currentPosition(), QPointF(55, 90) - model.position() + QPointF(1, 1));
+        QCOMPARE(model.path().painterPath(), longer);
+    }
+
     void allowResizeStaysOff()
     {
         PenModel model;

@@ -104,6 +104,19 @@ QByteArray strokeBytes(qint32 type, qint32 count, int pointsHeld)
     return data;
 }
 
+// A pen stroke with its first and last points as given (not read from the points).
+QByteArray strokeAt(const Point &first, const Point &last, const QVector<Point> &points)
+{
+    DataChannelStroke stroke;
+    stroke.shapeType = VarnixTypes::Pen;
+    stroke.first = first;
+    stroke.last = last;
+    stroke.lineColor = 0xFF00FF00;
+    stroke.lineWidth = 2;
+    stroke.points = points;
+    return datachannel::encodeStroke(stroke);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(corvane::Point)
@@ -290,6 +303,13 @@ private Q_SLOTS:
         QTest::newRow("more points than held") << strokeBytes(1, 14, 2) << -1;
         QTest::newRow("negative count") << strokeBytes(1, -1, 2) << -1;
         QTest::newRow("count overflowing 32 bits") << strokeBytes(1, 0x20000000, 2) << -1;
+        // Points are held to the bounds a stroke's JSON keeps (+-10^6).
+        QTest::newRow("point at (2e9, -2e9)")
+            << strokeAt({0, 0}, {0, 0}, {{1, 1}, {2000000000, -2000000000}, {2, 2}}) << -1;
+        QTest::newRow("first point beyond") << strokeAt({1000001, 0}, {0, 0}, {{0, 0}}) << -1;
+        QTest::newRow("last point beyond") << strokeAt({0, 0}, {0, -1000001}, {{0, 0}}) << -1;
+        QTest::newRow("points at the bounds")
+            << strokeAt({1000000, -1000000}, {-1000000, 1000000}, {{1000000, -1000000}, {-1000000, 1000000}}) << 2;
     }
 
     void decodingStrokes()
@@ -372,6 +392,9 @@ private Q_SLOTS:
                                                 << none << true;
         QTest::newRow("rectangle stroke") << strokeBytes(2, 2, 2) << 42 << true << true << true << none << none
                                           << false;
+        QTest::newRow("stroke at (2e9, -2e9)")
+            << strokeAt({2000000000, -2000000000}, {2000000000, -2000000000}, {{2000000000, -2000000000}}) << 42
+            << true << true << true << none << none << false;
     }
 
     void receiving()
