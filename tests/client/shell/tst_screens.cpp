@@ -233,7 +233,17 @@ private Q_SLOTS:
         if (name == QLatin1String("proxy"))
             QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("rbSettingsManualProxy")), "clicked"));
         picture(QStringLiteral("settings-") + name);
-        const QStringList lost = unreachable();
+        QStringList lost = unreachable();
+        // The language list open, each language named in its own script.
+        if (name == QLatin1String("language")) {
+            auto *list = named(QStringLiteral("ddSettingsLanguage"))->property("popup").value<QObject *>();
+            QVERIFY(list);
+            QMetaObject::invokeMethod(list, "open");
+            QVERIFY(QTest::qWaitFor([&] { return list->property("opened").toBool(); }, testsupport::kEventTimeoutMs));
+            picture(QStringLiteral("settings-language-list"));
+            lost << unreachable();
+            QMetaObject::invokeMethod(list, "close");
+        }
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
         tabBar->setProperty("currentIndex", 0);
     }
