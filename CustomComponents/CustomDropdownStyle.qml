@@ -19,8 +19,9 @@ QtObject {
 
     readonly property var styles: buildControl()
     readonly property var stylesDelegate: ({
-        "default": buildDelegate("dropdownSubItem", Colors.colorTextPrimaryInverse),
-        "inverse": buildDelegate("dropdownSubItemInverse", Colors.colorTextPrimary)
+        // Light rows in the default mode, dark ones in the inverse mode.
+        "default": buildDelegate("dropdownSubItem", Colors.colorTextPrimary),
+        "inverse": buildDelegate("dropdownSubItemInverse", Colors.colorTextPrimaryInverse)
     })
 
     function buildControl() {
@@ -36,7 +37,9 @@ QtObject {
                 text = Colors.colorTextDisabled
             table[status] = {
                 "backgroundColor": fill,
-                "borderColor": status === focus ? Colors.dropdownItemStrokeFocusOutline : fill,
+                // Outlined: the resting fill may be that of the page it stands on.
+                "borderColor": status === focus ? Colors.dropdownItemStrokeFocusOutline
+                                                : status === active ? fill : Colors.colorStrokePrimary,
                 "textColor": text,
                 "opacity": status === disabled ? 0.5 : 1
             }

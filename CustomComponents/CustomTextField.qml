@@ -141,7 +141,9 @@ FocusScope {
             width: parent.width
             text: control.errorText
             style: CustomText.Styles.TextsSmallRegular
-            color: Colors.colorTextError
+            // The error red cannot be read on the dark surfaces of the inverse mode: there
+            // the field's red border marks the error and the line is in the inverse text colour.
+            color: control.mode === CustomTextFieldStyle.inverse ? Colors.colorTextPrimaryInverse : Colors.colorTextError
             wrapMode: Text.WordWrap
             visible: false
         }

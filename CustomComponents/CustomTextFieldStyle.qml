@@ -16,17 +16,17 @@ QtObject {
 
     readonly property var statuses: [_default, active, error, focus, hover, disabled]
 
+    // Both modes have light fills: the text is the primary text colour in both.
     readonly property var styles: ({
-        "default": build(_default, Colors.colorTextPrimaryInverse),
+        "default": build(_default, Colors.colorTextPrimary),
         "inverse": build(inverse, Colors.colorTextPrimary)
     })
 
-    function border(mode, status, fill) {
+    function border(mode, status) {
         if (status === focus)
             return Colors.transparent
-        if (mode === _default && (status === _default || status === disabled))
-            return fill
-        if (mode === inverse && status === _default)
+        // A field at rest is outlined: its fill may be that of the panel it stands on.
+        if (status === _default)
             return Colors.textFieldDefaultStrokeDefault
         return Colors["textField" + ControlHelpers.titleCase(mode) + "Stroke" + ControlHelpers.titleCase(status)]
     }
@@ -38,7 +38,7 @@ QtObject {
             var fill = Colors["textField" + ControlHelpers.titleCase(mode) + "Bg" + ControlHelpers.titleCase(status)]
             table[status] = {
                 "backgroundColor": fill,
-                "borderColor": border(mode, status, fill),
+                "borderColor": border(mode, status),
                 "textColor": text,
                 "placeholderColor": Colors.colorTextPlaceholder,
                 "opacity": status === disabled ? 0.5 : 1

@@ -60,144 +60,161 @@ Item {
         exclusive: true
     }
 
-    Column {
-        width: Utils.scaleDimension(432)
-        spacing: Utils.scaleDimension(24)
-
-        CustomRadioButton {
-            id: noProxyOption
-            objectName: "rbSettingsNoProxy"
-            radioGroup: optionGroup
-            text: Strings.proxySettingsNoProxyOptionTitle
-            checked: panel.noneState
-            onClicked: panel.proxy.proxyType = ProxyUtils.NoProxy
-        }
-
-        CustomRadioButton {
-            id: manualOption
-            objectName: "rbSettingsManualProxy"
-            radioGroup: optionGroup
-            text: Strings.proxySettingsManuallyOptionTitle
-            checked: panel.manualState
-            onClicked: panel.proxy.proxyType = ProxyUtils.HttpProxy
-        }
-
-        // The automatic configuration address: kept for the stored value, never shown on
-        // this platform.
-        CustomTextField {
-            id: pacField
-            objectName: "tfSettingsProxyPac"
-            visible: false
-            text: panel.proxy.proxyPac
-            onTextChanged: panel.proxy.proxyPac = text
+    // The manual settings are taller than the page at the window's smallest size: the
+    // page scrolls, so that Save and Cancel can always be reached.
+    Flickable {
+        id: scroller
+        objectName: "flSettingsProxy"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: content.height
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        // Shown for as long as there is more below, so that a user sees the page goes on.
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 
         Column {
-            id: manualPart
-            width: parent.width
-            spacing: Utils.scaleDimension(16)
-            enabled: !panel.noneState
+            id: content
+            width: Utils.scaleDimension(432)
+            spacing: Utils.scaleDimension(24)
 
-            CustomText {
-                text: Strings.proxySettingsProxyTypeSectionTitle
-                style: CustomText.Styles.TextsMediumBold
-                color: Colors.colorTextPrimary
+            CustomRadioButton {
+                id: noProxyOption
+                objectName: "rbSettingsNoProxy"
+                radioGroup: optionGroup
+                text: Strings.proxySettingsNoProxyOptionTitle
+                checked: panel.noneState
+                onClicked: panel.proxy.proxyType = ProxyUtils.NoProxy
             }
 
-            ClientCustomDropdown {
-                id: typeDropdown
-                objectName: "ddSettingsProxyType"
-                width: parent.width
-                singleValue: true
-                textRole: ""
-                valueRole: ""
-                model: [Strings.proxySettingsProxyTypeHTTP, Strings.proxySettingsProxyTypeSOCK5]
-                // Asks the proxy settings themselves: the radio button may not have
-                // followed a new type yet.
-                onCurrentIndexChanged: {
-                    if (panel.proxy.proxyState === panel.proxy.proxyManualStr)
-                        panel.proxy.proxyType = currentIndex === 0 ? ProxyUtils.HttpProxy : ProxyUtils.Socks5Proxy
-                }
-                Component.onCompleted: currentIndex = panel.proxy.proxyType === ProxyUtils.HttpProxy ? 0 : 1
+            CustomRadioButton {
+                id: manualOption
+                objectName: "rbSettingsManualProxy"
+                radioGroup: optionGroup
+                text: Strings.proxySettingsManuallyOptionTitle
+                checked: panel.manualState
+                onClicked: panel.proxy.proxyType = ProxyUtils.HttpProxy
+            }
 
-                Connections {
-                    target: panel.proxy
-                    function onProxyTypeChanged() {
-                        typeDropdown.currentIndex = panel.proxy.proxyType === ProxyUtils.HttpProxy ? 0 : 1
+            // The automatic configuration address: kept for the stored value, never shown on
+            // this platform.
+            CustomTextField {
+                id: pacField
+                objectName: "tfSettingsProxyPac"
+                visible: false
+                text: panel.proxy.proxyPac
+                onTextChanged: panel.proxy.proxyPac = text
+            }
+
+            Column {
+                id: manualPart
+                width: parent.width
+                spacing: Utils.scaleDimension(16)
+                enabled: !panel.noneState
+
+                CustomText {
+                    text: Strings.proxySettingsProxyTypeSectionTitle
+                    style: CustomText.Styles.TextsMediumBold
+                    color: Colors.colorTextPrimary
+                }
+
+                ClientCustomDropdown {
+                    id: typeDropdown
+                    objectName: "ddSettingsProxyType"
+                    width: parent.width
+                    singleValue: true
+                    textRole: ""
+                    valueRole: ""
+                    model: [Strings.proxySettingsProxyTypeHTTP, Strings.proxySettingsProxyTypeSOCK5]
+                    // Asks the proxy settings themselves: the radio button may not have
+                    // followed a new type yet.
+                    onCurrentIndexChanged: {
+                        if (panel.proxy.proxyState === panel.proxy.proxyManualStr)
+                            panel.proxy.proxyType = currentIndex === 0 ? ProxyUtils.HttpProxy : ProxyUtils.Socks5Proxy
+                    }
+                    Component.onCompleted: currentIndex = panel.proxy.proxyType === ProxyUtils.HttpProxy ? 0 : 1
+
+                    Connections {
+                        target: panel.proxy
+                        function onProxyTypeChanged() {
+                            typeDropdown.currentIndex = panel.proxy.proxyType === ProxyUtils.HttpProxy ? 0 : 1
+                        }
                     }
                 }
+
+                CustomTextField {
+                    id: hostField
+                    objectName: "tfSettingsProxyHost"
+                    width: parent.width
+                    title: Strings.proxySettingsHostAddressSectionTitle
+                    text: panel.proxy.proxyIp
+                    onTextChanged: panel.proxy.proxyIp = text
+                }
+
+                CustomTextField {
+                    id: portField
+                    objectName: "tfSettingsProxyPort"
+                    width: parent.width
+                    title: Strings.proxySettingsPortSectionTitle
+                    text: panel.proxy.proxyPort
+                    onTextChanged: panel.proxy.proxyPort = text
+                }
             }
 
-            CustomTextField {
-                id: hostField
-                objectName: "tfSettingsProxyHost"
+            Column {
+                id: credentialsPart
                 width: parent.width
-                title: Strings.proxySettingsHostAddressSectionTitle
-                text: panel.proxy.proxyIp
-                onTextChanged: panel.proxy.proxyIp = text
+                spacing: Utils.scaleDimension(16)
+                enabled: !panel.noneState
+
+                CustomText {
+                    width: parent.width
+                    text: Strings.proxySettingsPasswordSuggestionTitle
+                    style: CustomText.Styles.TextsMediumBold
+                    color: Colors.colorTextPrimary
+                    wrapMode: Text.WordWrap
+                }
+
+                CustomTextField {
+                    id: userField
+                    objectName: "tfSettingsProxyUser"
+                    width: parent.width
+                    title: Strings.proxySettingsUsernameSectionTitle
+                    text: panel.proxy.proxyUser
+                    onTextChanged: panel.proxy.proxyUser = text
+                }
+
+                CustomTextField {
+                    id: passwordField
+                    objectName: "tfSettingsProxyPassword"
+                    width: parent.width
+                    title: Strings.proxySettingsPasswordSectionTitle
+                    echoMode: TextInput.Password
+                    text: panel.proxy.proxyPassword
+                    onTextChanged: panel.proxy.proxyPassword = text
+                }
             }
 
-            CustomTextField {
-                id: portField
-                objectName: "tfSettingsProxyPort"
-                width: parent.width
-                title: Strings.proxySettingsPortSectionTitle
-                text: panel.proxy.proxyPort
-                onTextChanged: panel.proxy.proxyPort = text
-            }
-        }
+            Row {
+                spacing: Utils.scaleDimension(16)
 
-        Column {
-            id: credentialsPart
-            width: parent.width
-            spacing: Utils.scaleDimension(16)
-            enabled: !panel.noneState
+                CustomButton {
+                    objectName: "btnSettingsProxySave"
+                    text: Strings.proxySettingsSaveBtnText
+                    enabled: panel.proxy.modifiedSettings
+                    onClicked: panel.save()
+                }
 
-            CustomText {
-                width: parent.width
-                text: Strings.proxySettingsPasswordSuggestionTitle
-                style: CustomText.Styles.TextsMediumBold
-                color: Colors.colorTextPrimary
-                wrapMode: Text.WordWrap
-            }
-
-            CustomTextField {
-                id: userField
-                objectName: "tfSettingsProxyUser"
-                width: parent.width
-                title: Strings.proxySettingsUsernameSectionTitle
-                text: panel.proxy.proxyUser
-                onTextChanged: panel.proxy.proxyUser = text
-            }
-
-            CustomTextField {
-                id: passwordField
-                objectName: "tfSettingsProxyPassword"
-                width: parent.width
-                title: Strings.proxySettingsPasswordSectionTitle
-                echoMode: TextInput.Password
-                text: panel.proxy.proxyPassword
-                onTextChanged: panel.proxy.proxyPassword = text
-            }
-        }
-
-        Row {
-            spacing: Utils.scaleDimension(16)
-
-            CustomButton {
-                objectName: "btnSettingsProxySave"
-                text: Strings.proxySettingsSaveBtnText
-                enabled: panel.proxy.modifiedSettings
-                onClicked: panel.save()
-            }
-
-            CustomButton {
-                objectName: "btnSettingsProxyCancel"
-                type: CustomButtonStyle.secondary
-                text: Strings.proxySettingsCancelBtnText
-                onClicked: {
-                    panel.resetErrors()
-                    States.state = States.joinState
+                CustomButton {
+                    objectName: "btnSettingsProxyCancel"
+                    type: CustomButtonStyle.secondary
+                    text: Strings.proxySettingsCancelBtnText
+                    onClicked: {
+                        panel.resetErrors()
+                        States.state = States.joinState
+                    }
                 }
             }
         }

@@ -100,7 +100,7 @@ QtObject {
     readonly property string settingsPanelAudioVideoMuteLocalAudioTitle: qsTr("Mute my computer while sharing")
     readonly property string settingsPanelAudioVideoMuteLocalAudioSubtitle: qsTr("Your computer's sound is played only on the main display while you share it.")
     readonly property string settingsPanelStreamingTouchbackControlTitle: qsTr("Touchback control")
-    readonly property string settingsPanelStreamingTouchbackControlSubtitle: qsTr("Enable touchback so that you can control your device from the main display.<br><b>Note:</b> to use this feature you will be asked to grant application access in System Preferences.")
+    readonly property string settingsPanelStreamingTouchbackControlSubtitle: qsTr("Enable touchback so that you can control your device from the main display.<br><b>Note:</b> this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.")
     readonly property string settingsPanelStreamingHighFrameRateTitle: qsTr("High frame rate")
     readonly property string settingsPanelStreamingHighFrame1: qsTr("Share your screen at a higher frame rate for smoother video.")
     readonly property string settingsPanelStreamingHighFrame2: qsTr("This uses more network bandwidth and processing power.")
@@ -437,7 +437,7 @@ QtObject {
 
     // Screen-recording permission dialog
     readonly property string needScreenSharePermissionTitle: qsTr("We need your permission")
-    readonly property string needScreenSharePermissionMessage: qsTr("To enable screen capture permission, go to settings - security and privacy ...")
+    readonly property string needScreenSharePermissionMessage: qsTr("Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.")
     readonly property string needScreenSharingPermissionOk: qsTr("Ok, got it")
 
     // Presenting screen (tablet layout)

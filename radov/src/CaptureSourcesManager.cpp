@@ -86,6 +86,10 @@ void CaptureSourcesManager::init()
     wait();
     // The wake-up above must not cut the new loop's first wait short.
     m_native->wakeEvent.Reset();
+    {
+        QMutexLocker lock(&m_eventsLock);
+        m_takingEvents = true;
+    }
     start(QThread::InheritPriority);
 }
 
@@ -194,12 +198,15 @@ void CaptureSourcesManager::createCapturer(int id, int type)
 
 void CaptureSourcesManager::onCreateVideoSink(int id)
 {
-    auto event = QSharedPointer<CaptureSourcesManagerEvent>::create();
-    event->type = CaptureSourcesManagerEvent::VideoSinkCreated;
-    event->sink = new VideoSource();
-    event->value = id;
     {
         QMutexLocker lock(&m_eventsLock);
+        // Asked for by a loop that has ended since: nobody would take the sink.
+        if (!m_takingEvents)
+            return;
+        auto event = QSharedPointer<CaptureSourcesManagerEvent>::create();
+        event->type = CaptureSourcesManagerEvent::VideoSinkCreated;
+        event->sink = new VideoSource();
+        event->value = id;
         m_events.append(event);
     }
     m_native->wakeEvent.Set();
@@ -249,6 +256,7 @@ void CaptureSourcesManager::dropEvents()
     QList<QSharedPointer<CaptureSourcesManagerEvent>> dropped;
     {
         QMutexLocker lock(&m_eventsLock);
+        m_takingEvents = false;
         dropped.swap(m_events);
     }
     // Their sinks were attached to nothing and belong to nobody.

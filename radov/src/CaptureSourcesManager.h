@@ -80,6 +80,9 @@ private:
     QMutex m_eventsLock;
     QMap<int, QSharedPointer<CaptureSource>> m_sources;
     QList<QSharedPointer<CaptureSourcesManagerEvent>> m_events;
+    // Whether a loop will still take m_events (guarded by m_eventsLock): a sink asked for
+    // by a loop that has since ended would otherwise wait there for good.
+    bool m_takingEvents = false;
 };
 
 } // namespace radov

@@ -149,15 +149,12 @@ TestCase {
             var border = Colors["textField" + title + "Stroke" + Status]
             if (status === "focus")
                 border = Colors.transparent
-            else if (data.mode === "default" && (status === "default" || status === "disabled"))
-                border = fill
-            else if (data.mode === "inverse" && status === "default")
+            else if (status === "default")
                 border = Colors.textFieldDefaultStrokeDefault
             var cell = CustomTextFieldStyle.styles[data.mode][status]
             verify(Qt.colorEqual(cell.backgroundColor, fill), status)
             verify(Qt.colorEqual(cell.borderColor, border), status)
-            verify(Qt.colorEqual(cell.textColor, data.mode === "default" ? Colors.colorTextPrimaryInverse
-                                                                          : Colors.colorTextPrimary), status)
+            verify(Qt.colorEqual(cell.textColor, Colors.colorTextPrimary), status)
             verify(Qt.colorEqual(cell.placeholderColor, Colors.colorTextPlaceholder), status)
             compare(cell.opacity, status === "disabled" ? 0.5 : 1)
         }

@@ -105,7 +105,7 @@ TestCase {
         compare(second.status, "active")
         verify(Qt.colorEqual(second.background.color, Colors.dropdownSubItemBgActive))
         verify(Qt.colorEqual(second.background.border.color, Colors.dropdownSubItemBgActive))
-        verify(Qt.colorEqual(itemText(roles, 1).color, Colors.colorTextPrimaryInverse))
+        verify(Qt.colorEqual(itemText(roles, 1).color, Colors.colorTextPrimary))
         roles.currentIndex = 0
     }
 
