@@ -231,7 +231,10 @@ ColumnLayout {
             wrapMode: Text.WordWrap
         }
 
-        OAuthSignInButton {}
+        // The main window's region question.
+        OAuthSignInButton {
+            regionSelector: regionSelectorDialog
+        }
     }
 
     Item { Layout.fillHeight: true }

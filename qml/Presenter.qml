@@ -76,8 +76,7 @@ Item {
         receiverCamera.source = null
         if (!presenter)
             return
-        if (typeof fpsIndicator !== "undefined" && fpsIndicator)
-            fpsIndicator.resetStats()
+        fpsIndicator.resetStats()
         if (!session || presenter.uid === session.uid)
             return
         receiverCamera.source = session.getSource("camera")
@@ -127,6 +126,15 @@ Item {
         scale: view.annotation.scale
         width: view.annotation.width
         height: view.annotation.height
+    }
+
+    // The developer overlay of the rate the screen's frames arrive at.
+    FpsIndicator {
+        id: fpsIndicator
+        objectName: "fpsIndicator"
+        anchors.left: videoOut.left
+        anchors.top: videoOut.top
+        videoOutput: videoOut
     }
 
     Column {

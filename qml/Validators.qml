@@ -17,10 +17,10 @@ Item {
     readonly property RegularExpressionValidator nonEmptyFieldValidator: RegularExpressionValidator {
         regularExpression: /^(?!\s*$).+/
     }
-    // Web addresses: an optional http or https scheme, a host name ending in a top-level
-    // label of letters or four groups of digits, then an optional port, path, query and
-    // fragment.
+    // Web addresses: a host name ending in a top-level label of letters, with an optional
+    // http or https scheme, or a bare address of four groups of digits (without a scheme);
+    // then an optional port, path, query and fragment.
     readonly property RegularExpressionValidator urlFieldValidator: RegularExpressionValidator {
-        regularExpression: /(https?:\/\/)?(([a-z0-9-]+\.)+[a-z]{2,63}|[0-9]{1,3}(\.[0-9]{1,3}){3})(:[0-9]{1,5})?(\/[^\s?#]*)?(\?[^\s#]*)?(#\S*)?/i
+        regularExpression: /((https?:\/\/)?([a-z0-9-]+\.)+[a-z]{2,63}|[0-9]{1,3}(\.[0-9]{1,3}){3})(:[0-9]{1,5})?(\/[^\s?#]*)?(\?[^\s#]*)?(#\S*)?/i
     }
 }

@@ -30,6 +30,10 @@ TestCase {
         App.MainModalDialog {
             id: mainModalDialog
         }
+
+        App.RegionSelectorDialog {
+            id: regionSelectorDialog
+        }
     }
 
     function item(name) {

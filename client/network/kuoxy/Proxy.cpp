@@ -17,6 +17,9 @@ namespace kuoxy {
 
 namespace {
 
+// The property of a check or PAC request's reply that holds its attempt's number.
+const char kAttemptProperty[] = "kuoxyAttempt";
+
 // Qt answers the first challenge of a request with the credentials of the proxy entry
 // itself, and asks the manager only when there are none or they were refused.
 QNetworkProxy proxyOf(const Configuration &config, const QString &host)
@@ -76,8 +79,25 @@ QString Proxy::handlerKey(const QUrl &url)
     return url.toString();
 }
 
+void Proxy::report(Result result)
+{
+    report(m_attempt, result);
+}
+
+void Proxy::report(quint64 attempt, Result result)
+{
+    Q_EMIT attemptEnded(attempt, result);
+    Q_EMIT proxyConfigured(result);
+}
+
+quint64 Proxy::attemptOf(const QNetworkReply *reply)
+{
+    return reply->property(kAttemptProperty).toULongLong();
+}
+
 void Proxy::setProxy(const Configuration &config)
 {
+    ++m_attempt;
     m_user = config.user();
     m_password = config.password();
     // No connection opened under the previous proxy may carry this check.
@@ -92,7 +112,7 @@ void Proxy::setProxy(const Configuration &config)
         _setNoProxy();
         break;
     default:
-        Q_EMIT proxyConfigured(IncompleteParameters);
+        report(IncompleteParameters);
         break;
     }
 }
@@ -132,7 +152,7 @@ void Proxy::_setNoProxy()
     m_password.clear();
     QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
-    Q_EMIT proxyConfigured(Ok);
+    report(Ok);
 }
 
 void Proxy::_setHttpSocks5Proxy(const Configuration &config)
@@ -144,7 +164,7 @@ void Proxy::_setHttpSocks5Proxy(const Configuration &config)
     const QString host = url.host(QUrl::FullyDecoded);
     // A port written into the address does not count; only the port field does.
     if (host.isEmpty() || url.scheme() != config.proxyProtocol() || !isUsablePort(config.port())) {
-        Q_EMIT proxyConfigured(IncompleteParameters);
+        report(IncompleteParameters);
         return;
     }
     QNetworkProxyFactory::setApplicationProxyFactory(nullptr);
@@ -155,7 +175,7 @@ void Proxy::_setHttpSocks5Proxy(const Configuration &config)
 void Proxy::_setPACProxy(const QString &pac)
 {
     if (pac.isEmpty() || !m_pacParser) {
-        Q_EMIT proxyConfigured(InvalidPacFile);
+        report(InvalidPacFile);
         return;
     }
     QUrl url(pac, QUrl::TolerantMode);
@@ -169,7 +189,7 @@ void Proxy::_setPACProxy(const QString &pac)
         return;
     }
     if (!m_pacParser->setPacFile(pac.toUtf8())) {
-        Q_EMIT proxyConfigured(InvalidPacFile);
+        report(InvalidPacFile);
         return;
     }
     QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_pacParser, m_checkUrl));
@@ -183,11 +203,13 @@ void Proxy::_setSystemProxy()
     _launchTask(QNetworkAccessManager::HeadOperation, QNetworkRequest(QUrl(m_checkUrl)));
 }
 
-void Proxy::_launchTask(QNetworkAccessManager::Operation operation, const QNetworkRequest &request)
+void Proxy::_launchTask(QNetworkAccessManager::Operation operation, const QNetworkRequest &request, quint64 attempt)
 {
+    if (attempt == 0)
+        attempt = m_attempt;
     m_credentialsOffered = false;
     if (!m_networkAccessManager) {
-        Q_EMIT proxyConfigured(NetworkError);
+        report(attempt, NetworkError);
         return;
     }
     auto *timer = new QTimer(this);
@@ -199,9 +221,10 @@ void Proxy::_launchTask(QNetworkAccessManager::Operation operation, const QNetwo
         reply = m_networkAccessManager->get(request);
     if (!reply) {
         timer->deleteLater();
-        Q_EMIT proxyConfigured(NetworkError);
+        report(attempt, NetworkError);
         return;
     }
+    reply->setProperty(kAttemptProperty, attempt);
     const QPointer<QNetworkReply> watched(reply);
     connect(timer, &QTimer::timeout, this, [timer, watched] {
         timer->deleteLater();
@@ -221,7 +244,7 @@ void Proxy::_launchTask(QNetworkAccessManager::Operation operation, const QNetwo
 void Proxy::onFinished(QNetworkReply *reply)
 {
     if (!reply) {
-        Q_EMIT proxyConfigured(NetworkError);
+        report(NetworkError);
         return;
     }
     const ReplyHandler handler = m_replyHandlers.value(handlerKey(reply->request().url()));
@@ -239,8 +262,9 @@ void Proxy::_onNetCheckFinished(QNetworkReply *reply)
         result = ProxyAuthenticationRequired;
     else if (reply->error() != QNetworkReply::NoError)
         result = NetworkError;
+    const quint64 attempt = attemptOf(reply);
     reply->deleteLater();
-    Q_EMIT proxyConfigured(result);
+    report(attempt, result);
 }
 
 void Proxy::onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthenticator *authenticator)
@@ -256,18 +280,19 @@ void Proxy::onProxyAuthenticationRequired(const QNetworkProxy &proxy, QAuthentic
 
 void Proxy::_onPacParserFinished(QNetworkReply *reply)
 {
+    const quint64 attempt = attemptOf(reply);
     if (reply->error() != QNetworkReply::NoError) {
         const Result result = reply->error() == QNetworkReply::ProxyAuthenticationRequiredError
             ? ProxyAuthenticationRequired
             : InvalidPacURL;
         reply->deleteLater();
-        Q_EMIT proxyConfigured(result);
+        report(attempt, result);
         return;
     }
     const QByteArray script = QString::fromUtf8(reply->readAll()).toUtf8();
     reply->deleteLater();
     if (!m_pacParser || !m_pacParser->setPacString(script)) {
-        Q_EMIT proxyConfigured(InvalidPacFile);
+        report(attempt, InvalidPacFile);
         return;
     }
     if (!m_pacCopyPath.isEmpty()) {
@@ -279,7 +304,7 @@ void Proxy::_onPacParserFinished(QNetworkReply *reply)
         }
     }
     QNetworkProxyFactory::setApplicationProxyFactory(new PACProxyFactory(m_pacParser, m_checkUrl));
-    _launchTask(QNetworkAccessManager::HeadOperation, QNetworkRequest(QUrl(m_checkUrl)));
+    _launchTask(QNetworkAccessManager::HeadOperation, QNetworkRequest(QUrl(m_checkUrl)), attempt);
 }
 
 } // namespace kuoxy

@@ -24,7 +24,9 @@ class PacParserInterface;
 // through it. Every attempt reports exactly one Result through proxyConfigured: at once
 // for a direct connection and for incomplete parameters, else when the check ends.
 // Whatever was installed stays installed after a failure and after this object is gone;
-// going back to an earlier proxy is the caller's business. GUI thread only.
+// going back to an earlier proxy is the caller's business. Attempts are numbered: a newer
+// one does not stop an older check, whose result may still come after the newer one's,
+// so attemptEnded names the attempt each result belongs to. GUI thread only.
 class Proxy : public QObject
 {
     Q_OBJECT
@@ -49,6 +51,8 @@ public:
     ~Proxy() override;
 
     void setProxy(const Configuration &config);
+    // The number of the latest attempt (0 before the first setProxy).
+    quint64 attempt() const { return m_attempt; }
     // Takes manager in place of the current one, which is disposed of.
     void setNetworkAccessManager(QNetworkAccessManager *manager);
 
@@ -57,6 +61,9 @@ public:
 
 Q_SIGNALS:
     void proxyConfigured(const kuoxy::Proxy::Result &result);
+    // The same result, with the number of the attempt it ends; emitted just before
+    // proxyConfigured.
+    void attemptEnded(quint64 attempt, kuoxy::Proxy::Result result);
 
 private Q_SLOTS:
     void onFinished(QNetworkReply *reply);
@@ -67,7 +74,8 @@ protected:
     void _setHttpSocks5Proxy(const Configuration &config);
     void _setPACProxy(const QString &pac);
     void _setSystemProxy();
-    void _launchTask(QNetworkAccessManager::Operation operation, const QNetworkRequest &request);
+    // attempt: the number the request's result reports (0: the latest attempt).
+    void _launchTask(QNetworkAccessManager::Operation operation, const QNetworkRequest &request, quint64 attempt = 0);
     void _onNetCheckFinished(QNetworkReply *reply);
     void _onPacParserFinished(QNetworkReply *reply);
 
@@ -79,6 +87,11 @@ private:
     // The key of a URL in the reply handlers: its text as Qt writes it, which is also the
     // text of the URL that a reply carries.
     static QString handlerKey(const QUrl &url);
+    // Reports the result of an attempt (the latest one unless given).
+    void report(Result result);
+    void report(quint64 attempt, Result result);
+    // The attempt that started the request of reply.
+    static quint64 attemptOf(const QNetworkReply *reply);
 
     QNetworkAccessManager *m_networkAccessManager = nullptr;
     const QString m_checkUrl;
@@ -90,6 +103,7 @@ private:
     std::shared_ptr<PacParserInterface> m_pacParser;
     QMap<QString, ReplyHandler> m_replyHandlers;
     int m_checkTimeoutMs = CHECK_TIMEOUT_MS;
+    quint64 m_attempt = 0;
 };
 
 } // namespace kuoxy

@@ -47,7 +47,7 @@ ProxyUtils::ProxyUtils(const QString &checkUrl, QObject *parent)
                          &ProxyUtils::proxyUserChanged, &ProxyUtils::proxyPasswordChanged,
                          &ProxyUtils::proxyPacChanged})
         connect(this, changed, this, &ProxyUtils::modifiedSettingsChanged);
-    connect(m_checker, &kuoxy::Proxy::proxyConfigured, this, &ProxyUtils::onProxyConfigured);
+    connect(m_checker, &kuoxy::Proxy::attemptEnded, this, &ProxyUtils::onAttemptEnded);
 }
 
 ProxyUtils::~ProxyUtils()
@@ -184,6 +184,18 @@ QString ProxyUtils::configuredProxyPassword() const
 QString ProxyUtils::configuredProxyPAC() const
 {
     return SettingsManager::instance()->proxyPAC();
+}
+
+void ProxyUtils::onAttemptEnded(quint64 attempt, kuoxy::Proxy::Result result)
+{
+    // A check still running when the user applied again (or a fallback replaced it) ends
+    // later: it must neither undo the newer configuration nor reach the page.
+    if (attempt != m_checker->attempt()) {
+        qDebug() << "Result of a replaced attempt ignored:"
+                 << QMetaEnum::fromType<kuoxy::Proxy::Result>().valueToKey(result);
+        return;
+    }
+    onProxyConfigured(result);
 }
 
 void ProxyUtils::onProxyConfigured(const kuoxy::Proxy::Result &result)

@@ -122,6 +122,8 @@ Q_SIGNALS:
     void modifiedSettingsChanged();
 
 private Q_SLOTS:
+    // Passes on the result of the latest attempt only.
+    void onAttemptEnded(quint64 attempt, kuoxy::Proxy::Result result);
     void onProxyConfigured(const kuoxy::Proxy::Result &result);
 
 private:

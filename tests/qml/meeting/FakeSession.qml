@@ -1,7 +1,7 @@
 import QtQml 2.15
 
 // A participant's session as the views read it. calls records getSource and
-// setWhiteboard.
+// setWhiteboard; getSource answers from sources (label: source object).
 QtObject {
     property string uid: ""
     property string name: ""
@@ -17,6 +17,7 @@ QtObject {
     property bool stats: false
     property size size: Qt.size(0, 0)
     property var calls: []
+    property var sources: ({})
 
     signal sourceAdded(string id)
     signal sourceRemoved(string id)
@@ -24,7 +25,7 @@ QtObject {
 
     function getSource(label) {
         calls.push("getSource " + label)
-        return null
+        return sources[label] || null
     }
     function setWhiteboard(whiteboard) { calls.push("setWhiteboard") }
 }

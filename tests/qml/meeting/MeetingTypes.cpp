@@ -9,9 +9,11 @@
 #include "client/config/ThemeManager.h"
 #include "client/screen/Utils.h"
 #include "qml/QmlResources.h"
+#include "radov/src/VideoSource.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
 #include "tests/support/qml/QmlTestSetup.h"
+#include "tests/support/webrtc/TestFrames.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 
 #include <QCoreApplication>
@@ -103,6 +105,49 @@ void TestTools::keyClick(QObject *window, int key, int modifiers)
         QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
 }
 
+FrameFeed::FrameFeed(QObject *parent)
+    : QObject(parent)
+    , m_source(new radov::VideoSource(this))
+{
+    m_timer.setTimerType(Qt::PreciseTimer);
+    m_timer.setInterval(5);
+    connect(&m_timer, &QTimer::timeout, this, &FrameFeed::pushDue);
+}
+
+FrameFeed::~FrameFeed() = default;
+
+QObject *FrameFeed::source() const
+{
+    return m_source;
+}
+
+void FrameFeed::start(int framesPerSecond)
+{
+    m_rate = framesPerSecond;
+    m_pushed = 0;
+    m_clock.start();
+    pushDue();
+    m_timer.start();
+}
+
+void FrameFeed::stop()
+{
+    m_timer.stop();
+}
+
+void FrameFeed::pushDue()
+{
+    const qint64 due = 1 + m_clock.elapsed() * m_rate / 1000;
+    if (m_pushed >= due)
+        return;
+    while (m_pushed < due) {
+        // Through the source's own queue, as frames from a decoding thread arrive.
+        Q_EMIT m_source->frameReceived(testsupport::solidFrame(avcore::I420, 64, 36, 80, 90, 240), 0);
+        ++m_pushed;
+    }
+    Q_EMIT pushedChanged();
+}
+
 void Setup::applicationAvailable()
 {
     // The whiteboard writes its settings and its dump folder under the home; the Client
@@ -112,6 +157,7 @@ void Setup::applicationAvailable()
     corvane::qml::initResources();
     qmlRegisterSingletonType<TestTools>("MeetingTest", 1, 0, "TestTools",
                                         [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestTools(); });
+    qmlRegisterType<FrameFeed>("MeetingTest", 1, 0, "FrameFeed");
     if (!scriptedClient()) {
         setUpRealClient();
         return;

@@ -6,9 +6,15 @@
 #include "client/sessions/Session.h"
 #include "client/sessions/control/RemoteControlManager.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 class QQmlEngine;
+
+namespace radov {
+class VideoSource;
+}
 
 // The enumerations the meeting documents read from the native types, under the same QML
 // names and with the native values, so that the documents run over scripted objects
@@ -126,6 +132,38 @@ public:
     Q_INVOKABLE void autoRepeatPress(QObject *item, int key, const QString &text);
     // A key typed into that window as the platform would deliver it (shortcuts included).
     Q_INVOKABLE void keyClick(QObject *window, int key, int modifiers);
+};
+
+// A video source of the wrapper fed with small frames at a steady rate, as a decoder would
+// hand them over ("FrameFeed" of module "MeetingTest"). Frames that fall due while the
+// event loop is busy go out at once, so the source sees the rate asked for over any second.
+class FrameFeed : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QObject *source READ source CONSTANT)
+    Q_PROPERTY(int pushed READ pushed NOTIFY pushedChanged)
+
+public:
+    explicit FrameFeed(QObject *parent = nullptr);
+    ~FrameFeed() override;
+
+    QObject *source() const;
+    int pushed() const { return m_pushed; }
+    // Pushes framesPerSecond frames a second until stop().
+    Q_INVOKABLE void start(int framesPerSecond);
+    Q_INVOKABLE void stop();
+
+Q_SIGNALS:
+    void pushedChanged();
+
+private:
+    void pushDue();
+
+    radov::VideoSource *m_source;
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    int m_rate = 0;
+    int m_pushed = 0;
 };
 
 // The suites' set-up. Most run over the real Client (setUpRealClient(): the program's

@@ -50,6 +50,7 @@ StateGroup {
         activeTeacher = false
         remoteControlCapable = false
         remoteControlControlling = false
+        fpsIndicators = false
     }
 
     state: joinState

@@ -17,6 +17,7 @@ Item {
 
     MainModalDialog { id: mainModalDialog }
     FakeDialogs { id: streamingQualityDialog }
+    RegionSelectorDialog { id: regionSelectorDialog }
 
     MeetingCredentialsControls {
         id: form

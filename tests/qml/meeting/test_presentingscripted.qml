@@ -26,6 +26,7 @@ Item {
     Component { id: connectionComponent; FakeConnection {} }
     Component { id: sessionComponent; FakeSession {} }
     Component { id: meetingComponent; FakeMeeting {} }
+    Component { id: feedComponent; FrameFeed {} }
 
     PresenterPanel { id: presenterPanel; width: 1200; height: 800; visible: true }
     PresentingScreenPanel { id: presentingPanel; width: 1200; height: 800; visible: false }
@@ -92,6 +93,40 @@ Item {
             session.sourceAdded("cameraAD")
             session.sourceAdded("unknown")
             compare(session.calls, ["getSource cameraAD"])
+        }
+
+        // The developer overlay on the presenter's screen, fed by the screen's source: off
+        // until asked for, then the rate the frames come at, from nothing for each presenter.
+        function test_frameRateOverlay_data() {
+            return [
+                {tag: "15 a second", rate: 15},
+                {tag: "30 a second", rate: 30}
+            ]
+        }
+
+        function test_frameRateOverlay(data) {
+            const feed = createTemporaryObject(feedComponent, host)
+            session.sources = {screenAD: feed.source}
+            meeting.presenter = participant({uid: "ann", name: "Ann", screenEnabled: true, size: Qt.size(64, 36)})
+            const overlay = child(presenterPanel, "fpsIndicator")
+            compare(child(presenterPanel, "videoOut").source, feed.source)
+            verify(!overlay.visible)
+            States.fpsIndicators = true
+            verify(overlay.visible)
+            compare(overlay.text, "")
+
+            // Two and a half seconds: the source's count of the last second has settled.
+            feed.start(data.rate)
+            tryVerify(function () { return feed.pushed >= data.rate * 5 / 2 }, TestTools.eventTimeoutMs)
+            feed.stop()
+            wait(0)
+            const shown = /^\[ FPS:([0-9.]+) \]$/.exec(overlay.text)
+            verify(shown, overlay.text)
+            verify(Math.abs(Number(shown[1]) - data.rate) <= 1, overlay.text)
+
+            meeting.presenter = participant({uid: "bob", name: "Bob", screenEnabled: true, size: Qt.size(64, 36)})
+            compare(overlay.text, "")
+            compare(overlay.frames, 0)
         }
 
         function test_captureGrabsThePresenterView() {

@@ -9,6 +9,7 @@
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/WindowDriver.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
@@ -80,23 +81,14 @@ private:
     HttpsStubServer m_server;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QQuickWindow *m_window = nullptr;
+    std::unique_ptr<testsupport::WindowDriver> m_driver;
 
     Connection *connection() const { return Client::instance() ? Client::instance()->connection() : nullptr; }
     QString appState() const { return m_window->property("appState").toString(); }
 
-    // The one item of that name that is shown (popups' and screens' copies are not).
-    QQuickItem *shown(const QString &objectName) const
-    {
-        QQuickItem *found = nullptr;
-        for (QQuickItem *item : m_window->findChildren<QQuickItem *>(objectName)) {
-            if (!item->isVisible())
-                continue;
-            if (found)
-                return nullptr;
-            found = item;
-        }
-        return found;
-    }
+    QQuickItem *shown(const QString &objectName) const { return m_driver->shown(objectName); }
+    bool click(const QString &objectName) { return m_driver->click(objectName); }
+    bool opened(const QString &objectName) const { return m_driver->opened(objectName); }
 
     // The screens of the main area that are shown, by name.
     QStringList shownScreens() const
@@ -110,40 +102,6 @@ private:
                 names << child->objectName();
         }
         return names;
-    }
-
-    // Clicks the middle of the shown item of that name where the window last drew it: a
-    // frame is drawn first, so that the item is laid out as a user sees it.
-    bool click(const QString &objectName)
-    {
-        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-        m_window->update();
-        if (!frame.wait(kEventTimeoutMs)) {
-            qWarning() << "no frame drawn";
-            return false;
-        }
-        QQuickItem *item = nullptr;
-        if (!QTest::qWaitFor(
-                [&] {
-                    item = shown(objectName);
-                    return item && item->width() > 0 && item->height() > 0 && item->isEnabled();
-                },
-                kEventTimeoutMs)) {
-            qWarning() << "not shown:" << objectName;
-            return false;
-        }
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
-        return true;
-    }
-
-    // Whether the dialog of that name has opened (its opening transition is over).
-    bool opened(const QString &objectName) const
-    {
-        QObject *dialog = m_window->findChild<QObject *>(objectName);
-        if (!dialog)
-            qWarning() << "no dialog:" << objectName;
-        return dialog && QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, kEventTimeoutMs);
     }
 
     // Types text (Latin-1) into the text field of that name after clicking into its input.
@@ -190,6 +148,7 @@ private Q_SLOTS:
         QVERIFY(corvane::startup::loadMainWindow(*m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().first());
         QVERIFY(m_window);
+        m_driver = std::make_unique<testsupport::WindowDriver>(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window, kEventTimeoutMs));
         m_window->requestActivate();
         QVERIFY(QTest::qWaitForWindowActive(m_window, kEventTimeoutMs));

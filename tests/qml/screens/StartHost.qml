@@ -15,7 +15,7 @@ Window {
     readonly property string appState: States.state
 
     function setAppState(state) { States.state = state }
-    function openRegionSelector() { regionSelector.open() }
+    function openRegionSelector() { regionSelectorDialog.open() }
 
     width: 1900
     height: 1200
@@ -31,7 +31,7 @@ Window {
         spacing: 40
 
         OAuthSignInButton {
-            regionSelector: regionSelector
+            regionSelector: regionSelectorDialog
         }
 
         TeacherInfoContainer {
@@ -39,8 +39,9 @@ Window {
         }
     }
 
+    // Under the main window's id, which the join form's sign-in button names.
     RegionSelectorDialog {
-        id: regionSelector
+        id: regionSelectorDialog
     }
 
     MainModalDialog {

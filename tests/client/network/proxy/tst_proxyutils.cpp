@@ -381,6 +381,41 @@ private Q_SLOTS:
         QVERIFY(utils->modifiedSettings());
     }
 
+    // A proxy that does not answer, then within its check's time-out one that does: the
+    // first check's late failure belongs to a replaced attempt and changes nothing, so the
+    // good proxy stays in force, stored and handed to WebRTC, and the page hears only Ok.
+    void replacedAttempt()
+    {
+        const QStringList silent = proxyFields("1", m_blackHole.serverPort());
+        const QStringList good = proxyFields("2", m_socksProxy.port());
+        auto utils = makeUtils(3000);
+        QSignalSpy announced(utils.get(), &ProxyUtils::proxyConfigured);
+        QSignalSpy checked(utils->findChild<kuoxy::Proxy *>(), &kuoxy::Proxy::proxyConfigured);
+        edit(*utils, silent);
+        utils->applyProxySettings(true);
+        edit(*utils, good);
+        utils->applyProxySettings(true);
+        const auto silentCheckEnded = [&checked] {
+            for (const QList<QVariant> &arguments : checked) {
+                if (arguments.at(0).value<kuoxy::Proxy::Result>() == kuoxy::Proxy::NetworkError)
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(silentCheckEnded() && checked.size() >= 2, 15000);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(announced.size(), 1);
+        QCOMPARE(announced.at(0).at(0).value<ProxyUtils::ProxyResult>(), ProxyUtils::Ok);
+        QCOMPARE(describe(QNetworkProxy::applicationProxy()),
+                 describe(QNetworkProxy(QNetworkProxy::Socks5Proxy, QStringLiteral("127.0.0.1"), m_socksProxy.port())));
+        QCOMPARE(radov::Proxy::instance()->type(), radov::ProxyConfig::SOCKS5);
+        QCOMPARE(radov::Proxy::instance()->port(), int(m_socksProxy.port()));
+        QCOMPARE(storedPreferences(), good);
+        QCOMPARE(fields(*utils), good);
+        QVERIFY(!utils->modifiedSettings());
+    }
+
     // Credentials that a proxy refused before say nothing about the new proxy: the request
     // wrapper offers the stored ones again.
     void resetsRequestWrapper()
