@@ -429,11 +429,26 @@ private Q_SLOTS:
         testsupport::MessageLog log;
         log.start();
         Rig rig(false);
-        rig.recorder.hook = [&rig](const QString &) { rig.messenger.send(kConnect); };
+        // Whether the authorities had answered when the link came up.
+        bool answeredFirst = false;
+        rig.recorder.hook = [&](const QString &name) {
+            if (name == QLatin1String("connectedToWebSocket"))
+                answeredFirst = log.contains(QStringLiteral("vouched for by a trusted authority"));
+            rig.messenger.send(kConnect);
+        };
         rig.messenger.setChannel(kLoopbackId);
         rig.messenger.initialize(QJsonObject());
         QVERIFY(!rig.messenger.send(kConnect));
         QVERIFY(rig.recorder.waitFor(expected.last()));
+        // A first link is taken at once; whether its certificate is pinned is settled
+        // after (an authority's answer may take a while on a busy machine).
+        const bool firstLink = pinned.isEmpty() || pinnedAddress != QLatin1String("127.0.0.1");
+        if (firstLink) {
+            QVERIFY(QTest::qWaitFor([&] { return log.contains(QStringLiteral("First link to the receiver at")); },
+                                    testsupport::kEventTimeoutMs));
+            // The link did not wait for them.
+            QVERIFY(!answeredFirst);
+        }
         quietFor(500);
         QCOMPARE(rig.recorder.names, expected);
         QCOMPARE(fixture::pinnedAt(QStringLiteral("127.0.0.1")),
