@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QUrl>
 #include <QWebSocket>
 #include <QtConcurrent>
@@ -273,6 +274,30 @@ void LocalClientMessenger::initWebSocket(const QString &host, const int &port)
     qDebug() << Q_FUNC_INFO << "trying to connect to... " << url.toString();
     m_socketTimer.start();
     m_webSocket->open(url);
+    limitReceiverSilence();
+}
+
+void LocalClientMessenger::limitReceiverSilence()
+{
+    // The attempt's time limit is for a receiver that does not answer, not for the
+    // client's own share of the handshake (key exchange, certificates) on a busy
+    // machine: it starts again whenever the client has written and waits, and when the
+    // receiver's bytes come in, after the TLS layer's handlers (connected before these)
+    // have worked on them. The socket's transport lies under the WebSocket and its TLS layer.
+    auto *tls = m_webSocket->findChild<QSslSocket *>();
+    QTcpSocket *transport = tls ? tls->findChild<QTcpSocket *>() : nullptr;
+    if (!transport) {
+        qWarning() << Q_FUNC_INFO << "No transport under the WebSocket: the time limit counts the whole handshake";
+        return;
+    }
+    const QPointer<QWebSocket> socket = m_webSocket;
+    const auto restart = [this, socket] {
+        if (socket && socket == m_webSocket && m_socketTimer.isActive())
+            m_socketTimer.start();
+    };
+    connect(transport, &QAbstractSocket::connected, this, restart);
+    connect(transport, &QIODevice::bytesWritten, this, restart);
+    connect(transport, &QIODevice::readyRead, this, restart);
 }
 
 LocalClientMessenger::Trust LocalClientMessenger::trustReceiverCertificate()

@@ -161,6 +161,7 @@ private:
     void askAuthorities(const QList<QSslCertificate> &chain, std::function<void(bool)> answer);
     // The link's certificate is trusted: it carries the meeting.
     void acceptLink();
+    void limitReceiverSilence();
     // Ends an attempt whose receiver was not trusted as if its link had dropped.
     void refuseLink();
     QString ownJid() const;
