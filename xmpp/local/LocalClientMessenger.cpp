@@ -320,13 +320,13 @@ LocalClientMessenger::Trust LocalClientMessenger::trustReceiverCertificate()
     const bool mayBeVouched = !(chain.size() == 1 && chain.first().isSelfSigned());
     if (pinned.isEmpty()) {
         // A first link is taken whatever the authorities say; they only decide whether
-        // its certificate is pinned.
+        // its certificate is pinned. The pin is written once the link is in use: the
+        // preferences go to disk at once, which a busy disk makes slow.
+        const auto pin = [host = m_socketHost, certificate](bool vouched) { pinFirstLink(host, certificate, vouched); };
         if (mayBeVouched)
-            askAuthorities(chain, [host = m_socketHost, certificate](bool vouched) {
-                pinFirstLink(host, certificate, vouched);
-            });
+            askAuthorities(chain, pin);
         else
-            pinFirstLink(m_socketHost, certificate, false);
+            QMetaObject::invokeMethod(this, [pin] { pin(false); }, Qt::QueuedConnection);
         return Trusted;
     }
     if (!mayBeVouched) {
