@@ -39,11 +39,11 @@ Item {
 
     visible: false
 
-    Connections {
-        target: container.session
-        ignoreUnknownSignals: true
-        function onIsADChanged() { container.setShareScreenMode(container.session.isAD) }
-    }
+    // Also false once the local session is gone: a meeting that ends while the user
+    // presents (left, ended by the receiver, removed, link lost) removes the session
+    // without its active-display flag turning false first.
+    readonly property bool sharing: !!session && session.isAD
+    onSharingChanged: setShareScreenMode(sharing)
 
     Connections {
         target: container.connection

@@ -2,11 +2,15 @@
 // id) to the first frame of the receiver's presenter track in a video item, against the
 // scripted receiver, as a ratio over a bare connect of two library peers in the same
 // process (offer to the data channels of both ends open), measured in the same run.
-// Prints both medians and their ratio. Under Xvfb, in the test network namespace:
+// Prints both medians and their ratio, and the time from connectWithID to the link's
+// first message ("local-subscription") on a first link to the receiver (no certificate
+// pinned) and on a link to a pinned one. Every join runs under the program's own time
+// limit of a link attempt; those that miss the meeting are counted (the exit status is
+// 1 then). Under Xvfb, in the test network namespace:
 //
 //   tests/support/netns-run.sh tests/support/with-xvfb.sh build/bench/bin/bench_join_first_frame [rounds]
 //
-// (5 rounds unless given). The receiver listens at 127.0.0.14:8443.
+// (5 rounds of two joins unless given). The receiver listens at 127.0.0.14:8443.
 
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/config/Globals.h"
@@ -23,9 +27,11 @@
 #include "xmpp/local/LocalClientMessenger.h"
 
 #include <QElapsedTimer>
+#include <QJsonObject>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickWindow>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,16 +65,32 @@ bool isOpen(const rtc::scoped_refptr<webrtc::DataChannelInterface> &channel)
     return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
 }
 
-// Seconds from connectWithID to the first frame the item shows, or a negative value.
-double joinRound(Connection &connection, avcore::KUQTSurfaceItem &item)
+// Seconds from connectWithID to the receiver's "local-subscription" (the first message of
+// the link, once the client trusts it) and to the first frame the item shows; negative
+// when the join did not get there.
+struct Join
 {
+    double subscription = -1;
+    double frame = -1;
+};
+
+Join joinRound(Connection &connection, avcore::KUQTSurfaceItem &item, bool firstLink)
+{
+    // A first link to the receiver: no certificate pinned for its address yet.
+    if (firstLink)
+        QSettings().remove(corvane::LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP);
     ScriptedReceiver receiver;
     receiver.callTracks.append(ScriptedReceiver::Track{radov::TrackConfig::SCREEN_AD_TRACK_STR});
     if (!receiver.listenOnLan(kAddress))
-        return -1;
+        return {};
     QElapsedTimer clock;
     std::atomic<qint64> shown{-1};
+    qint64 subscribed = -1;
     QObject context;
+    QObject::connect(&receiver, &ScriptedReceiver::messageReceived, &context, [&](const QJsonObject &message) {
+        if (subscribed < 0 && message.value(QLatin1String("subject")).toString() == QLatin1String("local-subscription"))
+            subscribed = clock.nsecsElapsed();
+    });
     // The item takes the receiver's track as soon as the local session has it.
     QObject::connect(&connection, &Connection::sessionChanged, &context, [&] {
         corvane::Session *session = connection.session();
@@ -88,17 +110,21 @@ double joinRound(Connection &connection, avcore::KUQTSurfaceItem &item)
                 shown.compare_exchange_strong(none, clock.nsecsElapsed());
         },
         Qt::DirectConnection);
+    bool refused = false;
+    QObject::connect(&connection, &Connection::connectionError, &context, [&refused] { refused = true; });
     clock.start();
     connection.connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
-    const bool drawn = runUntil([&] { return shown >= 0; }, kWaitMs);
+    const bool drawn = runUntil([&] { return shown >= 0 || refused; }, kWaitMs) && !refused;
     QObject::disconnect(&item, nullptr, &context, nullptr);
     item.setSource(nullptr);
     // The next round's first frame changes the size again.
     item.flush();
     connection.disconnectMeeting();
     const bool left = QTest::qWaitFor([&] { return connection.status() == Connection::Idle; }, kWaitMs)
-        && receiver.waitForClosedLinks(1, kWaitMs);
-    return drawn && left ? shown / 1e9 : -1;
+        && (refused || receiver.waitForClosedLinks(1, kWaitMs));
+    if (!drawn || !left)
+        return {};
+    return {subscribed / 1e9, shown / 1e9};
 }
 
 // Seconds from the offer of one library peer to the data channels of both ends open.
@@ -154,11 +180,13 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "The WebRTC core did not start\n");
         return 1;
     }
-    // A loaded machine may take longer than the 500 ms a receiver is given.
-    corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kWaitMs);
-
+    // The program's own time limit of a link attempt: a join that misses it on a loaded
+    // machine is counted as one that did not reach the meeting.
     std::vector<double> joins;
+    std::vector<double> firstSubscriptions;
+    std::vector<double> pinnedSubscriptions;
     std::vector<double> bare;
+    int missed = 0;
     {
         Connection connection;
         QQuickWindow window;
@@ -171,15 +199,26 @@ int main(int argc, char **argv)
             return 1;
         }
         // One join first, not counted: the first capture and codec set-up of the process.
-        if (joinRound(connection, *item) < 0 || bareRound() < 0) {
+        if (joinRound(connection, *item, true).frame < 0 || bareRound() < 0) {
             std::fprintf(stderr, "The warm-up round failed\n");
             return 1;
         }
+        // Each round a join to the pinned receiver, then a first link to it.
         for (int round = 0; round < rounds; ++round) {
-            joins.push_back(joinRound(connection, *item));
+            for (const bool firstLink : {false, true}) {
+                const Join join = joinRound(connection, *item, firstLink);
+                if (join.frame < 0) {
+                    std::fprintf(stderr, "Round %d: a join did not reach the meeting\n", round + 1);
+                    ++missed;
+                    continue;
+                }
+                (firstLink ? firstSubscriptions : pinnedSubscriptions).push_back(join.subscription);
+                if (!firstLink)
+                    joins.push_back(join.frame);
+            }
             bare.push_back(bareRound());
-            if (joins.back() < 0 || bare.back() < 0) {
-                std::fprintf(stderr, "Round %d failed\n", round + 1);
+            if (bare.back() < 0) {
+                std::fprintf(stderr, "Round %d: the bare connect failed\n", round + 1);
                 return 1;
             }
         }
@@ -187,11 +226,16 @@ int main(int argc, char **argv)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     radov::RADov::instance()->deinititialize();
 
+    std::printf("joins over the LAN WebSocket, %d rounds\n", rounds);
+    std::printf("  joins that reached the meeting:                   %d of %d\n", 2 * rounds - missed, 2 * rounds);
+    if (joins.empty() || firstSubscriptions.empty() || pinnedSubscriptions.empty())
+        return 1;
     const double join = median(joins);
     const double peers = median(bare);
-    std::printf("join to first remote frame over the LAN WebSocket, median of %d rounds\n", rounds);
-    std::printf("  connectWithID to the first frame in a video item: %8.3f s\n", join);
+    std::printf("  connectWithID to \"local-subscription\", first link: %6.1f ms\n", median(firstSubscriptions) * 1e3);
+    std::printf("  connectWithID to \"local-subscription\", pinned:     %6.1f ms\n", median(pinnedSubscriptions) * 1e3);
+    std::printf("  connectWithID to the first frame in a video item: %8.3f s (pinned, median)\n", join);
     std::printf("  bare library connect (offer to both channels open): %6.3f s\n", peers);
     std::printf("  ratio join / bare:                                %8.2f\n", join / peers);
-    return 0;
+    return missed == 0 ? 0 : 1;
 }

@@ -10,15 +10,19 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QFutureWatcher>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QNetworkProxy>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslConfiguration>
+#include <QSslSocket>
 #include <QUrl>
 #include <QWebSocket>
+#include <QtConcurrent>
 
 namespace corvane {
 
@@ -270,38 +274,122 @@ void LocalClientMessenger::initWebSocket(const QString &host, const int &port)
     qDebug() << Q_FUNC_INFO << "trying to connect to... " << url.toString();
     m_socketTimer.start();
     m_webSocket->open(url);
+    limitReceiverSilence();
 }
 
-bool LocalClientMessenger::verifyReceiverCertificate()
+void LocalClientMessenger::limitReceiverSilence()
+{
+    // The attempt's time limit is for a receiver that does not answer, not for the
+    // client's own share of the handshake (key exchange, certificates) on a busy
+    // machine: it starts again whenever the client has written and waits, and when the
+    // receiver's bytes come in, after the TLS layer's handlers (connected before these)
+    // have worked on them. The socket's transport lies under the WebSocket and its TLS layer.
+    auto *tls = m_webSocket->findChild<QSslSocket *>();
+    QTcpSocket *transport = tls ? tls->findChild<QTcpSocket *>() : nullptr;
+    if (!transport) {
+        qWarning() << Q_FUNC_INFO << "No transport under the WebSocket: the time limit counts the whole handshake";
+        return;
+    }
+    const QPointer<QWebSocket> socket = m_webSocket;
+    const auto restart = [this, socket] {
+        if (socket && socket == m_webSocket && m_socketTimer.isActive())
+            m_socketTimer.start();
+    };
+    connect(transport, &QAbstractSocket::connected, this, restart);
+    connect(transport, &QIODevice::bytesWritten, this, restart);
+    connect(transport, &QIODevice::readyRead, this, restart);
+}
+
+LocalClientMessenger::Trust LocalClientMessenger::trustReceiverCertificate()
 {
     const QSslConfiguration tls = m_webSocket->sslConfiguration();
     const QSslCertificate certificate = tls.peerCertificate();
     if (certificate.isNull()) {
         qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost << "presented no certificate: link refused";
-        return false;
+        return Refused;
     }
-    const QString presented = QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
-    const QString key = RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + m_socketHost;
-    SettingsManager *preferences = SettingsManager::instance();
-    const QString pinned = preferences->value(key, QString()).toString();
-    // The pinned certificate is taken as it is, before asking the system's authorities:
-    // that reads every authority file of the system again at each link (over 100 ms,
-    // the longest step of a join), and either answer would accept this link.
+    const QString presented = fingerprint(certificate);
+    const QString pinned = pinnedFingerprint(m_socketHost);
     if (!pinned.isEmpty() && pinned.compare(presented, Qt::CaseInsensitive) == 0)
-        return true;
-    if (QSslCertificate::verify(tls.peerCertificateChain(), m_socketHost).isEmpty())
-        return true;
+        return Trusted;
+    // Asking the system's authorities reads all of their files again (seconds on a busy
+    // machine), so it is done on a worker thread, and only where its answer counts. A
+    // certificate that signed itself is vouched for by none: the handshake proved the
+    // receiver holds its key, which no receiver holds for an authority's own certificate.
+    const QList<QSslCertificate> chain = tls.peerCertificateChain();
+    const bool mayBeVouched = !(chain.size() == 1 && chain.first().isSelfSigned());
     if (pinned.isEmpty()) {
-        qInfo() << Q_FUNC_INFO << "First link to the receiver at" << m_socketHost
-                << "- its certificate is pinned, SHA-256" << presented;
-        preferences->setValue(key, presented);
-        return true;
+        // A first link is taken whatever the authorities say; they only decide whether
+        // its certificate is pinned. The pin is written once the link is in use: the
+        // preferences go to disk at once, which a busy disk makes slow.
+        const auto pin = [host = m_socketHost, certificate](bool vouched) { pinFirstLink(host, certificate, vouched); };
+        if (mayBeVouched)
+            askAuthorities(chain, pin);
+        else
+            QMetaObject::invokeMethod(this, [pin] { pin(false); }, Qt::QueuedConnection);
+        return Trusted;
     }
+    if (!mayBeVouched) {
+        refuseChangedCertificate(pinned, presented);
+        return Refused;
+    }
+    const QPointer<QWebSocket> socket = m_webSocket;
+    askAuthorities(chain, [this, socket, pinned, presented](bool vouched) {
+        if (!socket || socket != m_webSocket)
+            return;
+        if (vouched) {
+            acceptLink();
+            return;
+        }
+        refuseChangedCertificate(pinned, presented);
+        refuseLink();
+    });
+    return Pending;
+}
+
+QString LocalClientMessenger::fingerprint(const QSslCertificate &certificate)
+{
+    return QString::fromLatin1(certificate.digest(QCryptographicHash::Sha256).toHex());
+}
+
+QString LocalClientMessenger::pinnedFingerprint(const QString &host)
+{
+    return SettingsManager::instance()->value(RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + host, QString()).toString();
+}
+
+void LocalClientMessenger::pinFirstLink(const QString &host, const QSslCertificate &certificate, bool vouched)
+{
+    const QString presented = fingerprint(certificate);
+    if (vouched) {
+        qInfo() << Q_FUNC_INFO << "First link to the receiver at" << host
+                << "- vouched for by a trusted authority, nothing pinned";
+        return;
+    }
+    // Another link may have pinned one meanwhile; the first pin stands.
+    if (!pinnedFingerprint(host).isEmpty())
+        return;
+    qInfo() << Q_FUNC_INFO << "First link to the receiver at" << host << "- its certificate is pinned, SHA-256"
+            << presented;
+    SettingsManager::instance()->setValue(RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + host, presented);
+}
+
+void LocalClientMessenger::refuseChangedCertificate(const QString &pinned, const QString &presented)
+{
     qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost
                << "presented a changed certificate: link refused. Pinned SHA-256" << pinned << "presented SHA-256"
                << presented;
     Q_EMIT receiverCertificateRefused(m_socketHost);
-    return false;
+}
+
+void LocalClientMessenger::askAuthorities(const QList<QSslCertificate> &chain, std::function<void(bool)> answer)
+{
+    auto *watcher = new QFutureWatcher<bool>(this);
+    connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, answer = std::move(answer)] {
+        watcher->deleteLater();
+        answer(watcher->result());
+    });
+    const QString host = m_socketHost;
+    watcher->setFuture(QtConcurrent::run([chain, host] { return QSslCertificate::verify(chain, host).isEmpty(); }));
 }
 
 void LocalClientMessenger::refuseLink()
@@ -324,10 +412,21 @@ void LocalClientMessenger::refuseLink()
 void LocalClientMessenger::onConnected()
 {
     m_socketTimer.stop();
-    if (!verifyReceiverCertificate()) {
+    switch (trustReceiverCertificate()) {
+    case Trusted:
+        acceptLink();
+        break;
+    case Refused:
         refuseLink();
-        return;
+        break;
+    case Pending:
+        // Nothing travels over the link until the authorities have answered.
+        break;
     }
+}
+
+void LocalClientMessenger::acceptLink()
+{
     m_socketVerified = true;
 
     m_lobbySize = 0;

@@ -9,9 +9,12 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QSslCertificate>
 #include <QSslError>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class QWebSocket;
 
@@ -144,8 +147,21 @@ private:
 
     bool reconnectionFlag() const;
     void onStableTimeout();
-    // Whether the certificate that the socket's peer presented may be trusted.
-    bool verifyReceiverCertificate();
+    enum Trust { Trusted, Refused, Pending };
+    // Whether the certificate that the socket's peer presented may be trusted; Pending
+    // while the system's authorities are asked (the link is then accepted or refused
+    // once they answer).
+    Trust trustReceiverCertificate();
+    static QString fingerprint(const QSslCertificate &certificate);
+    static QString pinnedFingerprint(const QString &host);
+    // After the first link to host: its certificate is pinned unless an authority vouched for it.
+    static void pinFirstLink(const QString &host, const QSslCertificate &certificate, bool vouched);
+    void refuseChangedCertificate(const QString &pinned, const QString &presented);
+    // Whether a trusted authority vouches for the chain, answered on this thread later.
+    void askAuthorities(const QList<QSslCertificate> &chain, std::function<void(bool)> answer);
+    // The link's certificate is trusted: it carries the meeting.
+    void acceptLink();
+    void limitReceiverSilence();
     // Ends an attempt whose receiver was not trusted as if its link had dropped.
     void refuseLink();
     QString ownJid() const;

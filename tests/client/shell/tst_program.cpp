@@ -282,6 +282,50 @@ private:
         }
     }
 
+    // Types the receiver's local meeting id and the name "Ada" into the join form of the
+    // program's window, confirms the first join's streaming-quality question with its
+    // default, and waits until the receiver has the "connect", the call is up and the
+    // meeting screen shows (nobody presenting).
+    void joinAsAda(QProcess *process, const Install &install, unsigned long window,
+                   testsupport::ScriptedReceiver &receiver, const QString &meetingId)
+    {
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)}));
+        QVERIFY(click(process, QStringLiteral("txtFieldMeetingIdInput")));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), meetingId}));
+        QVERIFY(click(process, QStringLiteral("txtFieldNameInput")));
+        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Ada")}));
+        QVERIFY(click(process, QStringLiteral("btnConnect")));
+        // A first join asks for the streaming quality; the default is taken.
+        QVERIFY(awaitLocator(process, QStringLiteral("btnQualityConfirm")));
+        QVERIFY(awaitApart(process, QStringLiteral("btnQualityConfirm"), QStringLiteral("txtQualityTitleTxt")));
+        QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
+
+        if (!receiver.waitForSubject(QStringLiteral("connect"))) {
+            report(process, install);
+            QFAIL(qPrintable(QStringLiteral("no \"connect\"; the receiver got: ")
+                             + receiver.subjects().join(QLatin1Char(','))));
+        }
+        const QJsonObject connect = receiver.messages(QStringLiteral("connect")).constFirst();
+        QCOMPARE(connect.value(QStringLiteral("meetingId")).toString(), meetingId);
+        // The typed name, wherever the message carries it.
+        QVERIFY2(QJsonDocument(connect).toJson(QJsonDocument::Compact).contains("\"Ada\""),
+                 QJsonDocument(connect).toJson().constData());
+        QVERIFY(receiver.waitForCall());
+        QVERIFY(awaitLocator(process, QStringLiteral("txtNoOnePresentingTitle")));
+        QVERIFY(!bus()->find(process->processId(), QStringLiteral("btnConnect")));
+    }
+
+    // Whether the process shows exactly that many mapped windows within the long wait.
+    bool awaitWindowCount(QProcess *process, int count)
+    {
+        const bool reached = QTest::qWaitFor(
+            [&] { return m_display->mappedWindowsOf(process->processId()).size() == count; }, kLongWait);
+        if (!reached)
+            qWarning("%d windows shown, not %d", int(m_display->mappedWindowsOf(process->processId()).size()), count);
+        return reached;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -506,32 +550,9 @@ private Q_SLOTS:
         QProcess *process = start(install, environment);
         const unsigned long window = windowOf(process);
         QVERIFY(window);
-        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)}));
-        QVERIFY(click(process, QStringLiteral("txtFieldMeetingIdInput")));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), meetingId}));
-        QVERIFY(click(process, QStringLiteral("txtFieldNameInput")));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Ada")}));
-        QVERIFY(click(process, QStringLiteral("btnConnect")));
-        // A first join asks for the streaming quality; the default is taken.
-        QVERIFY(awaitLocator(process, QStringLiteral("btnQualityConfirm")));
-        QVERIFY(awaitApart(process, QStringLiteral("btnQualityConfirm"), QStringLiteral("txtQualityTitleTxt")));
-        QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
-
-        if (!receiver.waitForSubject(QStringLiteral("connect"))) {
-            report(process, install);
-            QFAIL(qPrintable(QStringLiteral("no \"connect\"; the receiver got: ")
-                             + receiver.subjects().join(QLatin1Char(','))));
-        }
-        const QJsonObject connect = receiver.messages(QStringLiteral("connect")).constFirst();
-        QCOMPARE(connect.value(QStringLiteral("meetingId")).toString(), meetingId);
-        // The typed name, wherever the message carries it.
-        QVERIFY2(QJsonDocument(connect).toJson(QJsonDocument::Compact).contains("\"Ada\""),
-                 QJsonDocument(connect).toJson().constData());
-        QVERIFY(receiver.waitForCall());
-        // The meeting screen, nobody presenting.
-        QVERIFY(awaitLocator(process, QStringLiteral("txtNoOnePresentingTitle")));
-        QVERIFY(!bus()->find(process->processId(), QStringLiteral("btnConnect")));
+        joinAsAda(process, install, window, receiver, meetingId);
+        if (QTest::currentTestFailed())
+            return;
 
         const QString exitTitle = QStringLiteral("txtMainModalTitleTxt|Exit ") + install.appName();
         m_display->requestClose(window);
@@ -587,6 +608,68 @@ private Q_SLOTS:
         const QSettings settings(settingsFile, QSettings::IniFormat);
         QCOMPARE(Cipher().decryptWithKey(settings.value(QStringLiteral("userToken")).toString(), serial),
                  QString());
+
+        m_display->requestClose(window);
+        QVERIFY(quitsWithZero(process));
+    }
+
+    // However the meeting ends while the user presents its screen (the receiver ends it,
+    // or the receiver is gone), the sharing windows close and the main window is back
+    // on the join form; closing it then quits.
+    void presentingWhenTheMeetingEnds_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<bool>("receiverEnds");
+        QTest::newRow("the receiver ends the meeting") << "P" << true;
+        QTest::newRow("the receiver is gone") << "G" << false;
+    }
+
+    void presentingWhenTheMeetingEnds()
+    {
+        QFETCH(QString, letter);
+        QFETCH(bool, receiverEnds);
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
+        QVERIFY(install.isValid());
+        testsupport::ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kServicesAddress));
+        const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
+
+        bus();
+        QProcess *process = start(install, environment);
+        const unsigned long window = windowOf(process);
+        QVERIFY(window);
+        joinAsAda(process, install, window, receiver, meetingId);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(m_display->mappedWindowsOf(process->processId()).size(), 1);
+
+        // Presenting the whole screen; the receiver grants it.
+        QVERIFY(click(process, QStringLiteral("btnIdleShare")));
+        QVERIFY(awaitLocator(process, QStringLiteral("sourceSelectionItem0TextTxt")));
+        QCOMPARE(shownName(process, QStringLiteral("sourceSelectionItem0TextTxt")),
+                 QStringLiteral("sourceSelectionItem0TextTxt|Screen 1"));
+        QVERIFY(click(process, QStringLiteral("sourceSelectionItem0TextTxt")));
+        QVERIFY(click(process, QStringLiteral("sourceSelectionShare")));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("active-display-change")));
+        // The sharing mode: the menu-button window beside the main one.
+        QVERIFY(awaitWindowCount(process, 2));
+
+        if (receiverEnds) {
+            // Said about the client, as a receiver ends a participant's meeting.
+            QVERIFY(receiver.send(QJsonObject{{QStringLiteral("subject"), QStringLiteral("disconnect")},
+                                              {QStringLiteral("source"), receiver.clientUid()},
+                                              {QStringLiteral("to"), receiver.clientUid()}}));
+        } else {
+            receiver.stop();
+        }
+        if (!awaitLocator(process, QStringLiteral("btnConnect"))) {
+            report(process, install);
+            QFAIL("the join form is not back");
+        }
+        QVERIFY(awaitWindowCount(process, 1));
+        QCOMPARE(m_display->mappedWindowsOf(process->processId()).constFirst(), window);
 
         m_display->requestClose(window);
         QVERIFY(quitsWithZero(process));

@@ -22,6 +22,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -136,7 +137,7 @@ class TestConnection : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(Status status MEMBER m_status NOTIFY statusChanged)
-    Q_PROPERTY(QObject *session READ session CONSTANT)
+    Q_PROPERTY(QObject *session READ session NOTIFY sessionChanged)
     Q_PROPERTY(QObject *limitations READ limitations CONSTANT)
     Q_PROPERTY(QObject *meeting READ meeting CONSTANT)
     Q_PROPERTY(QObject *sourceManager READ sourceManager CONSTANT)
@@ -146,7 +147,7 @@ public:
     enum Status { Idle = 0, Connected = 3, Closed = 8 };
     Q_ENUM(Status)
 
-    QObject *session() { return &localSession; }
+    QObject *session() { return m_session; }
     QObject *limitations() { return &limits; }
     QObject *meeting() { return &currentMeeting; }
     QObject *sourceManager() { return &sources; }
@@ -154,6 +155,13 @@ public:
     {
         m_status = status;
         Q_EMIT statusChanged();
+    }
+
+    // The local session in place of the one there (null: the meeting has none).
+    void setSession(QObject *session)
+    {
+        m_session = session;
+        Q_EMIT sessionChanged();
     }
 
     Q_INVOKABLE void clearWhiteboard() { ++clearings; }
@@ -167,9 +175,11 @@ public:
 
 Q_SIGNALS:
     void statusChanged();
+    void sessionChanged();
 
 private:
     Status m_status = Connected;
+    QObject *m_session = &localSession;
 };
 
 class TestConfig : public QObject
@@ -551,6 +561,34 @@ private Q_SLOTS:
         QVERIFY(overlay()->isVisible());
         link().setStatus(TestConnection::Closed);
         QTRY_VERIFY_WITH_TIMEOUT(!overlay()->isVisible() && !toolbar->isVisible() && !menuButton->isVisible(),
+                                 testsupport::kEventTimeoutMs);
+    }
+
+    // However the meeting ends while the user presents, the local session goes away (or
+    // another takes its place) with its active-display flag still set: the sharing mode
+    // ends all the same, every sharing window closes and the main window comes back.
+    void sharingEndsWithTheSession_data()
+    {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("session removed") << false;
+        QTest::newRow("another session, not presenting") << true;
+    }
+
+    void sharingEndsWithTheSession()
+    {
+        QFETCH(bool, replaced);
+        link().localSession.setIsAD(true);
+        QQuickWindow *menuButton = windowNamed("menuButtonToolbarWindow");
+        QTRY_VERIFY_WITH_TIMEOUT(menuButton->isVisible(), testsupport::kEventTimeoutMs);
+        QVERIFY(click(QStringLiteral("menuButtonToolbar")));
+        QQuickWindow *toolbar = windowNamed("toolbarWindow");
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), testsupport::kEventTimeoutMs);
+
+        TestSession next;
+        const auto restore = qScopeGuard([this] { link().setSession(&link().localSession); });
+        link().setSession(replaced ? &next : nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(!toolbar->isVisible() && !menuButton->isVisible(), testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_main->isVisible() && m_main->visibility() != QWindow::Minimized,
                                  testsupport::kEventTimeoutMs);
     }
 

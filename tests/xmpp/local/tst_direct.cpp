@@ -6,6 +6,7 @@
 
 #include <QJsonArray>
 #include <QSslConfiguration>
+#include <QThread>
 
 using corvane::LocalClientMessenger;
 using fixture::Rig;
@@ -162,6 +163,28 @@ private Q_SLOTS:
             if (ends == QLatin1String("not dialled"))
                 QVERIFY(fixture::logged(log, QtWarningMsg, QStringLiteral("resolves to no receiver address")));
         }
+        rig.messenger.logout();
+    }
+
+    // Busy past the time limit just after the attempt began (the start of a join on a
+    // loaded machine), the client still reaches a receiver that answers: its own work
+    // does not count against the limit, which is kept for a receiver that stays silent.
+    void busyClientReachesReceiver()
+    {
+        WebSocketReceiver receiver;
+        QVERIFY(receiver.listen(kLoopback, kPort));
+        testsupport::MessageLog log;
+        log.start();
+        Rig rig(false);
+        rig.messenger.setAttemptTimeLimit(LocalClientMessenger::m_timeout);
+        rig.messenger.setChannel(kLoopbackId);
+        QVERIFY(rig.messenger.initialize(QJsonObject()));
+        // The client's own work, holding its thread while the receiver takes the connection.
+        QThread::msleep(LocalClientMessenger::m_timeout * 3 / 2);
+        QVERIFY(rig.recorder.waitFor(QStringLiteral("connectedToWebSocket")));
+        QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("connectedToWebSocket")});
+        QCOMPARE(fixture::expiredAttempts(log), 0);
+        QCOMPARE(receiver.handshakes, 1);
         rig.messenger.logout();
     }
 
@@ -429,11 +452,26 @@ private Q_SLOTS:
         testsupport::MessageLog log;
         log.start();
         Rig rig(false);
-        rig.recorder.hook = [&rig](const QString &) { rig.messenger.send(kConnect); };
+        // Whether the authorities had answered when the link came up.
+        bool answeredFirst = false;
+        rig.recorder.hook = [&](const QString &name) {
+            if (name == QLatin1String("connectedToWebSocket"))
+                answeredFirst = log.contains(QStringLiteral("vouched for by a trusted authority"));
+            rig.messenger.send(kConnect);
+        };
         rig.messenger.setChannel(kLoopbackId);
         rig.messenger.initialize(QJsonObject());
         QVERIFY(!rig.messenger.send(kConnect));
         QVERIFY(rig.recorder.waitFor(expected.last()));
+        // A first link is taken at once; whether its certificate is pinned is settled
+        // after (an authority's answer may take a while on a busy machine).
+        const bool firstLink = pinned.isEmpty() || pinnedAddress != QLatin1String("127.0.0.1");
+        if (firstLink) {
+            QVERIFY(QTest::qWaitFor([&] { return log.contains(QStringLiteral("First link to the receiver at")); },
+                                    testsupport::kEventTimeoutMs));
+            // The link did not wait for them.
+            QVERIFY(!answeredFirst);
+        }
         quietFor(500);
         QCOMPARE(rig.recorder.names, expected);
         QCOMPARE(fixture::pinnedAt(QStringLiteral("127.0.0.1")),
