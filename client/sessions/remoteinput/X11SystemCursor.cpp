@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corvane::systemcursor {
@@ -108,7 +109,12 @@ void X11SystemCursor::treatWheelEvent(const DataChannelWheelEvent &event, const 
     mouseMove(*position);
     const int clicks = event.angleDeltaY / kWheelStep;
     const PointerInput::Button button = clicks > 0 ? PointerInput::WheelUp : PointerInput::WheelDown;
-    for (int i = 0; i < std::abs(clicks); ++i)
+    // A peer's angle is not bounded by any wheel: each click is an X request on this
+    // thread, and the window under the pointer scrolls for every one.
+    const int injected = std::min(std::abs(clicks), kMaxWheelClicks);
+    if (injected < std::abs(clicks))
+        qDebug() << Q_FUNC_INFO << "Wheel angle" << event.angleDeltaY << "cut to" << injected << "clicks.";
+    for (int i = 0; i < injected; ++i)
         m_input->click(button);
 }
 

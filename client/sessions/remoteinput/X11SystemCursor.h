@@ -27,6 +27,9 @@ public:
 
     static constexpr qint64 kClickIntervalMs = 500;
     static constexpr int kWheelStep = 120;
+    // The most wheel clicks one event injects, what a wheel spun hard gives at once; a
+    // larger angle from a peer is cut to it.
+    static constexpr int kMaxWheelClicks = 10;
 
     // Tests give their own clock; the default is the system's.
     explicit X11SystemCursor(Clock clock = {});

@@ -14,6 +14,7 @@
 #include <QThread>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using corvane::DataChannelMouseEvent;
@@ -230,6 +231,16 @@ private Q_SLOTS:
             << QPoint(0, -240) << QList<PointerEvent>{press(5, at), release(5, at), press(5, at), release(5, at)};
         QTest::newRow("up 11") << QPoint(0, 11) << QList<PointerEvent>{};
         QTest::newRow("horizontal") << QPoint(120, 0) << QList<PointerEvent>{};
+        // A peer's angle is cut to what a wheel gives in one event.
+        const auto capped = [at](unsigned int button) {
+            QList<PointerEvent> clicks;
+            for (int i = 0; i < X11SystemCursor::kMaxWheelClicks; ++i)
+                clicks << press(button, at) << release(button, at);
+            return clicks;
+        };
+        QTest::newRow("up at the cap") << QPoint(0, 120 * X11SystemCursor::kMaxWheelClicks) << capped(4);
+        QTest::newRow("up 2^31-1") << QPoint(0, std::numeric_limits<qint32>::max()) << capped(4);
+        QTest::newRow("down -2^31") << QPoint(0, std::numeric_limits<qint32>::min()) << capped(5);
     }
 
     void wheel()
@@ -238,8 +249,11 @@ private Q_SLOTS:
         QFETCH(QList<PointerEvent>, expected);
         const auto cursor = newCursor();
         settle(*cursor);
+        QElapsedTimer timer;
+        timer.start();
         cursor->treatWheelEvent({true, angleDelta.x(), angleDelta.y(), 0, 0, 0, 0, 440, 50}, kMonitor, kMonitor,
                                 m_right);
+        QVERIFY2(timer.elapsed() < testsupport::kEventTimeoutMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(settle(*cursor), expected);
     }
 
