@@ -16,6 +16,7 @@
 
 #include <limits>
 #include <memory>
+#include <vector>
 
 using corvane::DataChannelMouseEvent;
 using corvane::DataChannelTouchEvent;
@@ -255,6 +256,26 @@ private Q_SLOTS:
                                 m_right);
         QVERIFY2(timer.elapsed() < testsupport::kEventTimeoutMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(settle(*cursor), expected);
+    }
+
+    // Every session has a cursor: they share one X connection, opened by the first
+    // cursor that injects and closed with the last one.
+    void oneConnectionForAllCursors()
+    {
+        const int before = testsupport::openSocketCount();
+        std::vector<std::unique_ptr<X11SystemCursor>> cursors;
+        for (int i = 0; i < 300; ++i)
+            cursors.push_back(newCursor());
+        QCOMPARE(testsupport::openSocketCount(), before);
+        QList<PointerEvent> moves;
+        for (int i = 0; i < int(cursors.size()); ++i) {
+            cursors.at(std::size_t(i))->treatMouseEvent({true, 0, 0, false, 0, 10 + i, 20}, kMonitor, kMonitor, m_left);
+            moves << motion({10 + i, 20});
+        }
+        QCOMPARE(testsupport::openSocketCount(), before + 1);
+        QCOMPARE(settle(*cursors.back(), true), moves);
+        cursors.clear();
+        QCOMPARE(testsupport::openSocketCount(), before);
     }
 
     // X has no click count; presses are posted alike and the count is kept.
