@@ -1,10 +1,13 @@
 // The sonabridge program against a private PulseAudio server: it ends on SIGTERM or
-// SIGINT whenever the signal comes, taking its sink away.
+// SIGINT whenever the signal comes, taking its sink away, and it takes its device up
+// again when the sound server restarts under it.
 
 #include "tests/support/PulseServer.h"
 #include "tests/support/Waits.h"
 
+#include <QNetworkDatagram>
 #include <QProcess>
+#include <QUdpSocket>
 #include <QtTest>
 
 #include <csignal>
@@ -100,6 +103,41 @@ private Q_SLOTS:
             QCOMPARE(program->exitCode(), 0);
             QVERIFY(!sinkPublished());
         }
+    }
+
+    // The sound server restarts: the program says so, publishes its sink on the new
+    // server and its records flow again.
+    void outlivesServerRestart()
+    {
+        QUdpSocket records;
+        QVERIFY(records.bind(QHostAddress::LocalHost, 32100));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("PULSE_SERVER"), m_server.address());
+        const std::unique_ptr<QProcess> program = startProgram(environment);
+        QVERIFY(program);
+        QVERIFY(records.waitForReadyRead(testsupport::kEventTimeoutMs));
+
+        m_server.stop();
+        QVERIFY2(m_server.start(), qPrintable(m_server.output()));
+        while (records.hasPendingDatagrams())
+            records.receiveDatagram();
+        // Far more than one IO cycle held when the server went (four records).
+        int received = 0;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                while (records.hasPendingDatagrams())
+                    received += records.receiveDatagram().data().size() == 531 ? 1 : 0;
+                return received >= 100;
+            }(),
+            testsupport::kEventTimeoutMs);
+        QVERIFY(sinkPublished());
+
+        QCOMPARE(::kill(pid_t(program->processId()), SIGTERM), 0);
+        QVERIFY(ended(*program));
+        QCOMPARE(program->exitCode(), 0);
+        QVERIFY(!sinkPublished());
+        const QString output = QString::fromUtf8(program->readAll());
+        QVERIFY2(output.contains(QLatin1String("The monitor stream of \"sona_bridge\" failed")), qPrintable(output));
     }
 };
 
