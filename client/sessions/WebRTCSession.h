@@ -66,7 +66,9 @@ public:
     bool caller() const { return m_caller; }
     void setSrc(const QString &uid);
     void setDst(const QString &uid);
-    bool hasCall() const;
+    // Invokable for the media manager, which reaches the session through its meta-object:
+    // files travel only on a call.
+    Q_INVOKABLE bool hasCall() const;
     QSharedPointer<radov::Call> call() const { return m_call; }
     void reconnect();
     void close() override;

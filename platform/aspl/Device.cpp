@@ -3,7 +3,10 @@
 #include "platform/aspl/Driver.h"
 #include "platform/pulseaudio/SoundServer.h"
 
+#include <QDebug>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <cmath>
 #include <cstring>
@@ -82,7 +85,11 @@ OSStatus Device::StopIO()
     if (m_ioClients == 0)
         return kAudioHardwareNoError;
     if (--m_ioClients == 0) {
-        m_cycling = false;
+        {
+            std::lock_guard<std::mutex> cycleLock(m_cycleMutex);
+            m_cycling = false;
+        }
+        m_cycleWake.notify_all();
         if (m_cycleThread.joinable())
             m_cycleThread.join();
         if (m_controlHandler)
@@ -103,8 +110,26 @@ bool Device::Publish()
     if (m_module >= 0)
         return true;
     platform::pulseaudio::SoundServer server;
+    return server.connect() && LoadSink(server);
+}
+
+bool Device::EnsurePublished()
+{
+    platform::pulseaudio::SoundServer server;
     if (!server.connect())
         return false;
+    return HasSink(server) || LoadSink(server);
+}
+
+bool Device::HasSink(platform::pulseaudio::SoundServer &server) const
+{
+    const QList<platform::pulseaudio::Endpoint> sinks = server.sinks();
+    return std::any_of(sinks.cbegin(), sinks.cend(),
+                       [this](const platform::pulseaudio::Endpoint &sink) { return sink.name == SinkName(); });
+}
+
+bool Device::LoadSink(platform::pulseaudio::SoundServer &server)
+{
     // Quotes would end the property list early: they are left out of the texts.
     QString description = m_parameters.Name;
     QString uid = m_parameters.DeviceUID;
@@ -120,6 +145,12 @@ bool Device::Publish()
     return m_module >= 0;
 }
 
+bool Device::WaitWhileCycling(std::chrono::milliseconds time)
+{
+    std::unique_lock<std::mutex> lock(m_cycleMutex);
+    return !m_cycleWake.wait_for(lock, time, [this] { return !m_cycling; });
+}
+
 void Device::Unpublish()
 {
     while (true) {
@@ -133,26 +164,50 @@ void Device::Unpublish()
     if (m_module < 0)
         return;
     platform::pulseaudio::SoundServer server;
-    if (server.connect())
-        server.unloadModule(uint32_t(m_module));
+    // A server that restarted before the sink was published again knows nothing of it,
+    // and the module index may be another module's there.
+    if (server.connect() && HasSink(server))
+        server.unloadModule(uint32_t(m_module.load()));
     m_module = -1;
 }
 
 void Device::RunCycles()
 {
+    // How often a lost server is looked for: a restart takes about a second.
+    const std::chrono::milliseconds retry(250);
     const uint32_t bytesPerCycle = m_parameters.FramesPerCycle * m_stream->GetBytesPerFrame();
-    platform::pulseaudio::PcmStream monitor;
-    if (!monitor.open(m_context ? m_context->ServerAddress : QString(), platform::pulseaudio::PcmStream::Direction::Record,
-                      SinkName() + QStringLiteral(".monitor"), m_parameters.SampleRate,
-                      uint8_t(m_parameters.ChannelCount), bytesPerCycle, m_parameters.Name))
-        return;
     std::vector<char> cycle(bytesPerCycle);
     double sampleTime = 0;
-    while (m_cycling && monitor.read(cycle.data(), cycle.size())) {
-        m_stream->ApplyProcessing(cycle.data(), bytesPerCycle);
-        if (m_ioHandler)
-            m_ioHandler->OnWriteMixedOutput(m_stream, 0, sampleTime, cycle.data(), bytesPerCycle);
-        sampleTime += m_parameters.FramesPerCycle;
+    // One line when the stream is lost and one when it is back, not one per try.
+    bool lost = false;
+    while (m_cycling) {
+        platform::pulseaudio::PcmStream monitor;
+        if (!EnsurePublished()
+            || !monitor.open(m_context ? m_context->ServerAddress : QString(),
+                             platform::pulseaudio::PcmStream::Direction::Record, SinkName() + QStringLiteral(".monitor"),
+                             m_parameters.SampleRate, uint8_t(m_parameters.ChannelCount), bytesPerCycle,
+                             m_parameters.Name)) {
+            if (!lost)
+                qWarning() << "The monitor of" << SinkName()
+                           << "cannot be opened: it is tried again until the sound server takes it.";
+            lost = true;
+            WaitWhileCycling(retry);
+            continue;
+        }
+        if (lost)
+            qInfo() << "The monitor of" << SinkName() << "is read again.";
+        lost = false;
+        while (m_cycling && monitor.read(cycle.data(), cycle.size())) {
+            m_stream->ApplyProcessing(cycle.data(), bytesPerCycle);
+            if (m_ioHandler)
+                m_ioHandler->OnWriteMixedOutput(m_stream, 0, sampleTime, cycle.data(), bytesPerCycle);
+            sampleTime += m_parameters.FramesPerCycle;
+        }
+        if (m_cycling) {
+            qWarning() << "The monitor stream of" << SinkName()
+                       << "failed (the sound server may have stopped): it is taken up again when the server is back.";
+            lost = true;
+        }
     }
 }
 

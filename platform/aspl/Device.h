@@ -3,6 +3,8 @@
 #include <QString>
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -13,6 +15,10 @@
 // control handler's start and stop of IO. On Linux the audio server is PulseAudio: an
 // output device is a null sink (carrying the device UID in a sink property) whose
 // monitor is read in IO cycles.
+namespace platform::pulseaudio {
+class SoundServer;
+}
+
 namespace aspl {
 
 using OSStatus = int32_t;
@@ -111,7 +117,9 @@ public:
     OSStatus StopIO();
 
     // The audio server's side: the device appears as a sink, and its IO cycles read
-    // the sink's monitor. false when the server refuses.
+    // the sink's monitor. false when the server refuses. When the monitor fails (the
+    // server restarts), the cycles say so and wait for the server, publish the sink
+    // again if it is gone, and go on reading.
     bool Publish();
     void Unpublish();
     // The server's name of the published sink.
@@ -119,6 +127,13 @@ public:
 
 private:
     void RunCycles();
+    // Loads the sink unless the server has it; false when the server cannot be reached
+    // or refuses.
+    bool EnsurePublished();
+    bool LoadSink(platform::pulseaudio::SoundServer &server);
+    bool HasSink(platform::pulseaudio::SoundServer &server) const;
+    // Waits the time unless IO stops first; false when it stopped.
+    bool WaitWhileCycling(std::chrono::milliseconds time);
 
     std::shared_ptr<const Context> m_context;
     DeviceParameters m_parameters;
@@ -128,8 +143,13 @@ private:
     std::mutex m_ioMutex;
     int m_ioClients = 0;
     std::atomic<bool> m_cycling{false};
+    // Wakes a cycle thread that waits for the server when IO stops.
+    std::mutex m_cycleMutex;
+    std::condition_variable m_cycleWake;
     std::thread m_cycleThread;
-    int m_module = -1;
+    // Written by the cycle thread when it publishes the sink again, read once it has
+    // been joined.
+    std::atomic<int> m_module{-1};
 };
 
 } // namespace aspl

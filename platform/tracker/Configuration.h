@@ -65,6 +65,9 @@ public:
         std::list<int> row_ids;
 
         bool success() const { return status >= 200 && status < 300; }
+        // Refused for good: a 4xx other than 408 (time-out) and 429 (too many requests)
+        // says these events will never be taken, however often they are sent.
+        bool refused() const { return status >= 400 && status < 500 && status != 408 && status != 429; }
     };
     using RequestCallback = std::function<void(const RequestResult &)>;
 
@@ -79,8 +82,8 @@ public:
     void set_byte_limit_post(int bytes) { m_byte_limit_post = bytes; }
     int get_byte_limit_post() const { return m_byte_limit_post; }
 
-    // After a failed request the emitter waits first_ms, doubling after each further
-    // failure up to max_ms, before it reads the store again.
+    // After a failed request (no answer, 3xx, 408, 429, 5xx) the emitter waits first_ms,
+    // doubling after each further failure up to max_ms, before it reads the store again.
     void set_retry_delays(std::uint64_t first_ms, std::uint64_t max_ms);
     std::uint64_t get_first_retry_delay() const { return m_first_retry_delay; }
     std::uint64_t get_max_retry_delay() const { return m_max_retry_delay; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <iostream>
 
 namespace tracker {
 
@@ -141,11 +142,14 @@ bool Emitter::send(const std::list<EventRow> &rows)
         EmitterConfiguration::RequestResult result;
         result.status = m_http.post(request.body);
         result.row_ids = request.row_ids;
-        if (result.success())
+        if (result.success() || result.refused())
             m_config.get_event_store()->delete_event_rows_with_ids(request.row_ids);
+        if (result.refused())
+            std::cerr << "WARN: The collector refused " << request.row_ids.size() << " events for good (HTTP "
+                      << result.status << "): they are dropped." << std::endl;
         if (m_config.get_request_callback())
             m_config.get_request_callback()(result);
-        if (!result.success())
+        if (!result.success() && !result.refused())
             return false;
     }
     return true;

@@ -12,9 +12,10 @@ namespace tracker {
 
 // Keeps events in the event store and sends them from a thread of its own: it reads
 // batches, posts them in requests within the batch size and byte limit, and deletes
-// rows only once the collector has answered 2xx. After a failure it waits (doubling
-// up to the configured bound) and reads the store again, so nothing is lost to a dead
-// or failing collector.
+// rows once the collector has answered 2xx, or has refused them for good (then with one
+// line on standard error), so that such rows cannot hold back every later event. After
+// any other failure it waits (doubling up to the configured bound) and reads the store
+// again, so nothing is lost to a dead or failing collector.
 class Emitter
 {
 public:
@@ -42,7 +43,8 @@ private:
 
     void run();
     std::vector<Request> makeRequests(const std::list<EventRow> &rows) const;
-    // Whether every request was accepted; stops at the first that was not.
+    // Whether every request was taken or refused for good; stops at the first that is to
+    // be sent again.
     bool send(const std::list<EventRow> &rows);
     // Waits the delay unless stopped first; false when stopped.
     bool waitBeforeRetry(std::uint64_t delay_ms);

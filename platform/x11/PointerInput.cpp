@@ -21,6 +21,17 @@ PointerInput::PointerInput()
     m_xtest = XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor);
 }
 
+std::shared_ptr<PointerInput> PointerInput::shared()
+{
+    static std::weak_ptr<PointerInput> current;
+    std::shared_ptr<PointerInput> input = current.lock();
+    if (!input) {
+        input = std::make_shared<PointerInput>();
+        current = input;
+    }
+    return input;
+}
+
 PointerInput::~PointerInput()
 {
     if (m_display)

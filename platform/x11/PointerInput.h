@@ -3,6 +3,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include <memory>
 #include <optional>
 
 // Xlib's Display, without its macros in the including code.
@@ -14,7 +15,7 @@ namespace platform::x11 {
 // named by DISPLAY. X events carry no click count: the applications count clicks from
 // the time between presses, as they do for a real mouse.
 //
-// One thread at a time (the connection is not shared).
+// Main thread only: the connection that shared() hands out serves every user.
 class PointerInput
 {
 public:
@@ -33,6 +34,11 @@ public:
     ~PointerInput();
     PointerInput(const PointerInput &) = delete;
     PointerInput &operator=(const PointerInput &) = delete;
+
+    // The connection all its holders share: opened by the first call while nobody holds
+    // one, closed when the last holder lets it go. Every session of a meeting has a
+    // cursor, and an X server takes only a few hundred clients.
+    static std::shared_ptr<PointerInput> shared();
 
     // Whether the display is open and offers XTEST; without it nothing is posted.
     bool isOpen() const;

@@ -419,8 +419,19 @@ void MediaManager::onMediaAddedReceived(QString mediaId)
     m_progressMap.insert(mediaId, 0);
     if (!m_files.exists(mediaId))
         m_files.addMedia(file);
+    QObject *session = _uploadSession();
+    if (!session) {
+        // Nothing would ever send it or end it, and every later share would be refused
+        // as another upload in progress: it fails now, and the receiver stops waiting.
+        qWarning() << Q_FUNC_INFO << "No call to send" << mediaId << "on: the upload failed.";
+        file->setStatus(Media::StatusError);
+        file->setError(Media::UploadFailed);
+        m_signaling.sendCancelMedia(m_source, kReceiverUID, mediaId);
+        Q_EMIT errorMedia(Media::UploadFailed, file->type());
+        return;
+    }
     setUploadingFile(file);
-    sendFile(m_source, _localFileSession(), file->localUrl(), file->name(), file->id());
+    sendFile(m_source, session, file->localUrl(), file->name(), file->id());
 }
 
 void MediaManager::onMediaErrorReceived(QString mediaId, Media::MediaError mediaError)

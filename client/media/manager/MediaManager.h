@@ -33,9 +33,10 @@ class FileMedia;
 //
 // The local session is reached through the sessions model's "localSession" property
 // and, for files, through the session's invokable file methods and file signals
-// (sendFileEvent, cancelSendFile; sendFileProgress, sendFileCompleted,
+// (sendFileEvent, cancelSendFile, hasCall; sendFileProgress, sendFileCompleted,
 // receiveFileProgress, receiveFileCompleted, receiveFileCanceled): a session without
-// them (no WebRTC call) takes no part in transfers.
+// them takes no part in transfers, and an upload the receiver accepts while there is no
+// such session or it has no call fails at once.
 //
 // Items are created without a parent: the list model adopts those it lists. Local items
 // not (yet) listed belong to the manager. The receiver's side of the protocol (its
@@ -216,6 +217,8 @@ private:
     void setUploadingFile(FileMedia *file);
     // The local session when it can carry files, else null.
     QObject *_localFileSession() const;
+    // The local session when it has a call to send files on now, else null.
+    QObject *_uploadSession() const;
 
     bool _openFile(const QString &fileUrl, const QString &filename, const QString &id,
                    const QIODevice::OpenMode &mode, const QString &client);

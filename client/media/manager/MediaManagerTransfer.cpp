@@ -47,6 +47,15 @@ QObject *MediaManager::_localFileSession() const
     return session;
 }
 
+QObject *MediaManager::_uploadSession() const
+{
+    QObject *session = _localFileSession();
+    bool hasCall = false;
+    if (session && !QMetaObject::invokeMethod(session, "hasCall", Qt::DirectConnection, Q_RETURN_ARG(bool, hasCall)))
+        return nullptr;
+    return hasCall ? session : nullptr;
+}
+
 // -- Uploading ------------------------------------------------------------------------
 
 void MediaManager::sendFile(QString from, QObject *session, QString fileUrl, QString filename, QString mediaId)

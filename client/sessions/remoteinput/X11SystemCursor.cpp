@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace corvane::systemcursor {
@@ -21,14 +22,21 @@ constexpr qint32 kQtMiddle = 4;
 } // namespace
 
 X11SystemCursor::X11SystemCursor(Clock clock)
-    : m_input(std::make_unique<PointerInput>())
-    , m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
+    : m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentMSecsSinceEpoch(); }))
 {
-    if (!m_input->isOpen())
-        qWarning() << Q_FUNC_INFO << "No X display with XTEST: remote input is not injected.";
 }
 
 X11SystemCursor::~X11SystemCursor() = default;
+
+PointerInput &X11SystemCursor::input() const
+{
+    if (!m_input) {
+        m_input = PointerInput::shared();
+        if (!m_input->isOpen())
+            qWarning() << Q_FUNC_INFO << "No X display with XTEST: remote input is not injected.";
+    }
+    return *m_input;
+}
 
 std::optional<QPoint> X11SystemCursor::rootPosition(bool accepted, qint32 x, qint32 y, const QSize &scaledSize,
                                                     const QSize &screenSize, int screenId) const
@@ -38,7 +46,7 @@ std::optional<QPoint> X11SystemCursor::rootPosition(bool accepted, qint32 x, qin
     const std::optional<QPoint> position = scaledPosition(x, y, scaledSize, screenSize);
     if (!position)
         return std::nullopt;
-    const std::optional<QRect> monitor = m_input->monitorGeometry(screenId);
+    const std::optional<QRect> monitor = input().monitorGeometry(screenId);
     if (!monitor) {
         qDebug() << Q_FUNC_INFO << "No monitor" << screenId << "to put remote input on.";
         return std::nullopt;
@@ -76,7 +84,7 @@ void X11SystemCursor::treatMouseEvent(const DataChannelMouseEvent &event, const 
     case kQtRight:
         if (event.buttons == kQtRight) {
             mouseMove(*position);
-            m_input->press(PointerInput::Right);
+            input().press(PointerInput::Right);
             m_rightButtonDown = true;
         } else {
             releaseAt(*position, PointerInput::Right);
@@ -86,7 +94,7 @@ void X11SystemCursor::treatMouseEvent(const DataChannelMouseEvent &event, const 
     case kQtMiddle:
         if (event.buttons == kQtMiddle) {
             mouseMove(*position);
-            m_input->press(PointerInput::Middle);
+            input().press(PointerInput::Middle);
             m_middleButtonDown = true;
         } else {
             releaseAt(*position, PointerInput::Middle);
@@ -108,8 +116,13 @@ void X11SystemCursor::treatWheelEvent(const DataChannelWheelEvent &event, const 
     mouseMove(*position);
     const int clicks = event.angleDeltaY / kWheelStep;
     const PointerInput::Button button = clicks > 0 ? PointerInput::WheelUp : PointerInput::WheelDown;
-    for (int i = 0; i < std::abs(clicks); ++i)
-        m_input->click(button);
+    // A peer's angle is not bounded by any wheel: each click is an X request on this
+    // thread, and the window under the pointer scrolls for every one.
+    const int injected = std::min(std::abs(clicks), kMaxWheelClicks);
+    if (injected < std::abs(clicks))
+        qDebug() << Q_FUNC_INFO << "Wheel angle" << event.angleDeltaY << "cut to" << injected << "clicks.";
+    for (int i = 0; i < injected; ++i)
+        input().click(button);
 }
 
 void X11SystemCursor::treatTouchEvent(const DataChannelTouchEvent &, const QSize &, int)
@@ -119,7 +132,7 @@ void X11SystemCursor::treatTouchEvent(const DataChannelTouchEvent &, const QSize
 void X11SystemCursor::mouseMove(const QPoint &position)
 {
     // X tells a drag from a move by the buttons XTEST holds down.
-    m_input->moveTo(position);
+    input().moveTo(position);
 }
 
 void X11SystemCursor::leftPress(const QPoint &)
@@ -132,9 +145,9 @@ void X11SystemCursor::leftPress(const QPoint &)
             return;
         ++m_clickState;
     }
-    if (!m_input->isOpen())
+    if (!input().isOpen())
         return;
-    m_input->press(PointerInput::Left);
+    input().press(PointerInput::Left);
     m_leftPressPosted = true;
     qDebug() << Q_FUNC_INFO << "click" << m_clickState;
 }
@@ -142,8 +155,8 @@ void X11SystemCursor::leftPress(const QPoint &)
 void X11SystemCursor::releaseAt(const QPoint &position, unsigned int button)
 {
     // An X button event happens where the pointer is.
-    m_input->moveTo(position);
-    m_input->release(PointerInput::Button(button));
+    input().moveTo(position);
+    input().release(PointerInput::Button(button));
 }
 
 } // namespace corvane::systemcursor

@@ -19,6 +19,9 @@ namespace corvane::systemcursor {
 // Remote input stays on the shared screen: a position outside the shared monitor, or
 // an event for an id that is no current monitor, is dropped, so that the far end
 // cannot reach the other monitors.
+//
+// Every session has a cursor, but few ever inject: the X connection is the one all
+// cursors share, taken at a cursor's first event.
 class X11SystemCursor : public SystemCursor
 {
 public:
@@ -27,6 +30,9 @@ public:
 
     static constexpr qint64 kClickIntervalMs = 500;
     static constexpr int kWheelStep = 120;
+    // The most wheel clicks one event injects, what a wheel spun hard gives at once; a
+    // larger angle from a peer is cut to it.
+    static constexpr int kMaxWheelClicks = 10;
 
     // Tests give their own clock; the default is the system's.
     explicit X11SystemCursor(Clock clock = {});
@@ -47,6 +53,8 @@ public:
     bool rightButtonDown() const { return m_rightButtonDown; }
 
 private:
+    // The shared connection, taken on first use.
+    platform::x11::PointerInput &input() const;
     // The event's position on the root window, or none when the event is to be dropped.
     std::optional<QPoint> rootPosition(bool accepted, qint32 x, qint32 y, const QSize &scaledSize,
                                        const QSize &screenSize, int screenId) const;
@@ -54,7 +62,7 @@ private:
     void leftPress(const QPoint &position);
     void releaseAt(const QPoint &position, unsigned int button);
 
-    std::unique_ptr<platform::x11::PointerInput> m_input;
+    mutable std::shared_ptr<platform::x11::PointerInput> m_input;
     Clock m_clock;
     bool m_leftButtonDown = false;
     bool m_middleButtonDown = false;

@@ -1,10 +1,14 @@
-// The lobby session: connected from its construction whatever its node says, and split
-// view starting its call each time it is asked.
+// The lobby session: connected from its construction whatever its node says, split view
+// starting its call each time it is asked, and a large lobby holding no X connections.
 
 #include "client/sessions/LobbySession.h"
 #include "tests/support/SignalJournal.h"
+#include "tests/support/x11/TestDisplay.h"
 
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 using corvane::LobbySession;
 using corvane::Session;
@@ -66,6 +70,21 @@ private Q_SLOTS:
         QCOMPARE(journal.count("splitViewChanged"), 2);
         QCOMPARE(session.inits, 2);
         QCOMPARE(session.status(), Session::SessionConnected);
+    }
+
+    // A lobby of a few hundred users: their sessions inject no input, so they open no
+    // X connection (an X server takes only a few hundred clients).
+    void manyUsersHoldNoXConnections()
+    {
+        const int before = testsupport::openSocketCount();
+        std::vector<std::unique_ptr<LobbySession>> lobby;
+        for (int i = 0; i < 300; ++i) {
+            QJsonObject node = kNode;
+            node.insert(QStringLiteral("uid"), QStringLiteral("lobby-%1").arg(i));
+            lobby.push_back(std::make_unique<LobbySession>(node));
+        }
+        QVERIFY2(testsupport::openSocketCount() <= before + 1,
+                 qPrintable(QStringLiteral("%1 sockets more").arg(testsupport::openSocketCount() - before)));
     }
 };
 

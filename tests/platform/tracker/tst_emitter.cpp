@@ -1,5 +1,6 @@
 #include "platform/tracker/Emitter.h"
 #include "platform/tracker/Protocol.h"
+#include "tests/analytics/AnalyticsTestSupport.h"
 #include "tests/platform/tracker/MemoryStores.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ServerProcess.h"
@@ -136,17 +137,24 @@ private Q_SLOTS:
         QCOMPARE(counts, eventsPerRequest);
     }
 
-    void keptUntilAccepted_data()
+    // Events are kept and sent again until the collector takes them, unless it refuses
+    // them for good (a 4xx other than 408 and 429): then they go, with one line.
+    void collectorAnswers_data()
     {
         QTest::addColumn<int>("firstStatus");
         QTest::addColumn<QList<int>>("statuses");
         QTest::newRow("500") << 500 << QList<int>{500, 200};
-        QTest::newRow("404") << 404 << QList<int>{404, 200};
+        QTest::newRow("503") << 503 << QList<int>{503, 200};
+        QTest::newRow("408") << 408 << QList<int>{408, 200};
+        QTest::newRow("429") << 429 << QList<int>{429, 200};
         QTest::newRow("302, not followed") << 302 << QList<int>{302, 200};
         QTest::newRow("204") << 204 << QList<int>{204};
+        QTest::newRow("400, refused for good") << 400 << QList<int>{400};
+        QTest::newRow("404, refused for good") << 404 << QList<int>{404};
+        QTest::newRow("413, refused for good") << 413 << QList<int>{413};
     }
 
-    void keptUntilAccepted()
+    void collectorAnswers()
     {
         QFETCH(int, firstStatus);
         QFETCH(QList<int>, statuses);
@@ -156,11 +164,18 @@ private Q_SLOTS:
         QVERIFY(stub.start(collector({first, Answer{}})));
         m_store->add_event(payloadOfSize(5));
         m_store->add_event(payloadOfSize(6));
+        testsupport::CerrCapture errors;
         auto sender = emitter(stub.url(QString()));
         sender->start();
 
         QTRY_COMPARE_WITH_TIMEOUT(m_results->statuses(), statuses, testsupport::kEventTimeoutMs);
         QCOMPARE(m_store->size(), 0);
+        const bool refused = statuses == QList<int>{firstStatus} && firstStatus >= 400;
+        QCOMPARE(errors.lines(),
+                 refused ? QStringList{QStringLiteral("WARN: The collector refused 2 events for good (HTTP %1): they "
+                                                      "are dropped.")
+                                           .arg(firstStatus)}
+                         : QStringList());
         QVERIFY(stub.waitForRequests(statuses.size()));
         const QList<HttpsStubServer::Request> requests = stub.requests();
         QCOMPARE(requests.size(), statuses.size());
@@ -177,6 +192,38 @@ private Q_SLOTS:
         };
         if (requests.size() == 2)
             QCOMPARE(withoutSendingTime(requests.at(1).body), withoutSendingTime(requests.at(0).body));
+    }
+
+    // Events refused for good hold back none of those tracked after them.
+    void laterEventsAfterARefusedBatch()
+    {
+        HttpsStubServer stub;
+        Answer refused;
+        refused.status = 400;
+        QVERIFY(stub.start(collector({refused, Answer{}})));
+        m_store->add_event(payloadOfSize(5));
+        m_store->add_event(payloadOfSize(6));
+        testsupport::CerrCapture errors;
+        auto sender = emitter(stub.url(QString()));
+        sender->start();
+        QTRY_COMPARE_WITH_TIMEOUT(m_results->statuses(), QList<int>{400}, testsupport::kEventTimeoutMs);
+        QCOMPARE(m_store->size(), 0);
+
+        sender->add(payloadOfSize(7));
+        sender->add(payloadOfSize(8));
+        QTRY_COMPARE_WITH_TIMEOUT(m_store->size(), 0, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_results->statuses().size(), stub.requests().size(), testsupport::kEventTimeoutMs);
+        // The later events only, taken.
+        QList<int> sizes;
+        for (const HttpsStubServer::Request &request : stub.requests().mid(1)) {
+            const QJsonArray events = QJsonDocument::fromJson(request.body).object().value(QStringLiteral("data")).toArray();
+            for (const QJsonValue &event : events)
+                sizes << event.toObject().value(QStringLiteral("k")).toString().size();
+        }
+        QCOMPARE(sizes, (QList<int>{7, 8}));
+        for (const int status : m_results->statuses().mid(1))
+            QCOMPARE(status, 200);
+        QCOMPARE(errors.lines().size(), 1);
     }
 
     void deadCollectorComesBack()

@@ -1,7 +1,10 @@
 #include "tests/support/x11/TestDisplay.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QThread>
+
+#include <unistd.h>
 
 // X11 headers last: they define macros that clash with Qt's names.
 #include <X11/Xatom.h>
@@ -10,6 +13,19 @@
 #include <X11/extensions/Xrandr.h>
 
 namespace testsupport {
+
+int openSocketCount()
+{
+    int sockets = 0;
+    const QStringList descriptors = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &descriptor : descriptors) {
+        char target[64] = {};
+        const QByteArray path = QByteArrayLiteral("/proc/self/fd/") + descriptor.toLatin1();
+        if (::readlink(path.constData(), target, sizeof target - 1) > 0 && qstrncmp(target, "socket:", 7) == 0)
+            ++sockets;
+    }
+    return sockets;
+}
 
 TestDisplay::TestDisplay()
     : m_display(XOpenDisplay(nullptr))

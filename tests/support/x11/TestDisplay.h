@@ -79,6 +79,9 @@ private:
     _XDisplay *m_display = nullptr;
 };
 
+// How many sockets this process holds open; each X display connection is one.
+int openSocketCount();
+
 // A window manager (openbox) on DISPLAY for the test's lifetime; window lists only name
 // windows a window manager has taken on.
 class WindowManager

@@ -30,8 +30,8 @@ class PlainSession : public QObject
     Q_OBJECT
 };
 
-// The local session as the manager sees it: a uid, the invokable file methods, and the
-// file signals, which the test raises.
+// The local session as the manager sees it: a uid, the invokable file methods, whether
+// it has a call, and the file signals, which the test raises.
 class StandInSession : public PlainSession
 {
     Q_OBJECT
@@ -42,9 +42,11 @@ public:
 
     QList<QPair<QUrl, QString>> offered;
     QList<QUuid> canceled;
+    bool call = true;
 
     Q_INVOKABLE void sendFileEvent(const QUrl &filePath, const QString &fileId) { offered.append({filePath, fileId}); }
     Q_INVOKABLE void cancelSendFile(const QUuid &fileId) { canceled.append(fileId); }
+    Q_INVOKABLE bool hasCall() const { return call; }
 
 Q_SIGNALS:
     void sendFileProgress(QUuid fileId, uint sentBytes, uint totalBytes);
@@ -138,6 +140,7 @@ private Q_SLOTS:
         m_sessions.session = &m_session;
         m_session.offered.clear();
         m_session.canceled.clear();
+        m_session.call = true;
         m_manager = std::make_unique<MediaManager>(&m_sessions);
         m_manager->setSource(QStringLiteral("u-a"));
         m_manager->setSourceName(QStringLiteral("Alice"));
@@ -584,14 +587,53 @@ private Q_SLOTS:
         QVERIFY(!m_manager->presenting());
     }
 
-    // Without a session that carries files nothing is offered, and no upload is recorded.
+    // An accepted upload with no call to carry it fails at once, with the error the
+    // shared items show, and the receiver is told to stop waiting; nothing stays
+    // uploading, so the next share is taken.
+    void noFileSession_data()
+    {
+        QTest::addColumn<QString>("session");
+        QTest::newRow("no local session") << "none";
+        QTest::newRow("no file methods") << "plain";
+        QTest::newRow("no call") << "no call";
+    }
+
     void noFileSession()
     {
+        QFETCH(QString, session);
         PlainSession plain;
-        m_sessions.session = &plain;
-        startUpload(QStringLiteral("n.pdf"));
-        QVERIFY(m_manager->uploadingFile());
+        m_sessions.session = session == QLatin1String("none") ? nullptr
+            : session == QLatin1String("plain")              ? &plain
+                                                              : &m_session;
+        m_session.call = false;
+        QSignalSpy errors(m_manager.get(), &MediaManager::errorMedia);
+        const QString id = startUpload(QStringLiteral("n.pdf"));
+        QVERIFY(!m_manager->uploadingFile());
+        const MediaPtr item = m_manager->files()->media(id);
+        QVERIFY(item);
+        QCOMPARE(item->status(), Media::StatusError);
+        QCOMPARE(item->error(), Media::UploadFailed);
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.at(0).at(0).toInt(), int(Media::UploadFailed));
+        QCOMPARE(errors.at(0).at(1).toInt(), int(Media::TypePDF));
+        QCOMPARE(m_messenger->lastSent(QStringLiteral("cancelMedia")).value("mediaId").toString(), id);
         QVERIFY(m_session.offered.isEmpty());
+        QVERIFY(!m_manager->_getFileSharing(id));
+
+        // With a call the next share goes, and so does the failed one tried again.
+        m_sessions.session = &m_session;
+        m_session.call = true;
+        const QString next = startUpload(QStringLiteral("m.pdf"));
+        QVERIFY(m_manager->uploadingFile());
+        QCOMPARE(m_manager->uploadingFile()->id(), next);
+        QCOMPARE(m_session.offered.size(), 1);
+        QCOMPARE(m_session.offered.at(0).second, next);
+        receiveList({listed(next, 3, 6, QStringLiteral("m.pdf"))});
+        QVERIFY(!m_manager->uploadingFile());
+        m_manager->retryAddMedia(id);
+        accept(announcedId());
+        QCOMPARE(m_session.offered.size(), 2);
+        QCOMPARE(m_session.offered.at(1).second, announcedId());
     }
 };
 

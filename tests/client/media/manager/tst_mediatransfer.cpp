@@ -214,6 +214,40 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(filesIn(m_receiverFolder).isEmpty(), kEventTimeoutMs);
     }
 
+    // A local session without its call: a share the receiver accepts fails at once, and
+    // the next one goes on the session with its call.
+    void shareWithoutCall()
+    {
+        WebRTCSession idle(
+            QJsonObject{{QStringLiteral("uid"), QStringLiteral("u-idle")}, {QStringLiteral("name"), QStringLiteral("Alice")}});
+        m_sessions.session = &idle;
+        m_manager->addMedia(writeFile(QStringLiteral("early.pdf"), content(1000, 3)));
+        const QString failed = announcedId();
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaAdded"}, {"mediaId", failed}});
+        m_sessions.session = m_session.get();
+        QVERIFY(!m_manager->uploadingFile());
+        QCOMPARE(m_manager->files()->media(failed)->error(), Media::UploadFailed);
+        QCOMPARE(m_messenger->lastSent(QStringLiteral("cancelMedia")).value("mediaId").toString(), failed);
+
+        const QByteArray bytes = content(1000, 4);
+        m_manager->addMedia(writeFile(QStringLiteral("next.pdf"), bytes));
+        const QString next = announcedId();
+        QVERIFY(next != failed);
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaAdded"}, {"mediaId", next}});
+        QVERIFY(m_manager->uploadingFile());
+        QTRY_VERIFY_WITH_TIMEOUT(m_peerCompleted.contains(QUuid(next)), kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(filesIn(m_receiverFolder).size(), 1, kEventTimeoutMs);
+        QFile file(QDir(m_receiverFolder).filePath(filesIn(m_receiverFolder).first()));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == bytes);
+        file.close();
+        QVERIFY(file.remove());
+        QJsonObject listed = m_messenger->lastSent(QStringLiteral("addMedia")).value("media").toObject();
+        listed.insert("status", int(Media::StatusReady));
+        m_messenger->receiveFrom(kReceiverUid, {{"subject", "mediaList"}, {"mediaList", QJsonArray{listed}}});
+        QVERIFY(!m_manager->uploadingFile());
+    }
+
     // Three downloads at once: each completion is seen once and clears its flags; a
     // cancelled one reports progress 0 and no file.
     void downloads()

@@ -14,7 +14,9 @@
 #include <QThread>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
+#include <vector>
 
 using corvane::DataChannelMouseEvent;
 using corvane::DataChannelTouchEvent;
@@ -230,6 +232,16 @@ private Q_SLOTS:
             << QPoint(0, -240) << QList<PointerEvent>{press(5, at), release(5, at), press(5, at), release(5, at)};
         QTest::newRow("up 11") << QPoint(0, 11) << QList<PointerEvent>{};
         QTest::newRow("horizontal") << QPoint(120, 0) << QList<PointerEvent>{};
+        // A peer's angle is cut to what a wheel gives in one event.
+        const auto capped = [at](unsigned int button) {
+            QList<PointerEvent> clicks;
+            for (int i = 0; i < X11SystemCursor::kMaxWheelClicks; ++i)
+                clicks << press(button, at) << release(button, at);
+            return clicks;
+        };
+        QTest::newRow("up at the cap") << QPoint(0, 120 * X11SystemCursor::kMaxWheelClicks) << capped(4);
+        QTest::newRow("up 2^31-1") << QPoint(0, std::numeric_limits<qint32>::max()) << capped(4);
+        QTest::newRow("down -2^31") << QPoint(0, std::numeric_limits<qint32>::min()) << capped(5);
     }
 
     void wheel()
@@ -238,9 +250,32 @@ private Q_SLOTS:
         QFETCH(QList<PointerEvent>, expected);
         const auto cursor = newCursor();
         settle(*cursor);
+        QElapsedTimer timer;
+        timer.start();
         cursor->treatWheelEvent({true, angleDelta.x(), angleDelta.y(), 0, 0, 0, 0, 440, 50}, kMonitor, kMonitor,
                                 m_right);
+        QVERIFY2(timer.elapsed() < testsupport::kEventTimeoutMs, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(settle(*cursor), expected);
+    }
+
+    // Every session has a cursor: they share one X connection, opened by the first
+    // cursor that injects and closed with the last one.
+    void oneConnectionForAllCursors()
+    {
+        const int before = testsupport::openSocketCount();
+        std::vector<std::unique_ptr<X11SystemCursor>> cursors;
+        for (int i = 0; i < 300; ++i)
+            cursors.push_back(newCursor());
+        QCOMPARE(testsupport::openSocketCount(), before);
+        QList<PointerEvent> moves;
+        for (int i = 0; i < int(cursors.size()); ++i) {
+            cursors.at(std::size_t(i))->treatMouseEvent({true, 0, 0, false, 0, 10 + i, 20}, kMonitor, kMonitor, m_left);
+            moves << motion({10 + i, 20});
+        }
+        QCOMPARE(testsupport::openSocketCount(), before + 1);
+        QCOMPARE(settle(*cursors.back(), true), moves);
+        cursors.clear();
+        QCOMPARE(testsupport::openSocketCount(), before);
     }
 
     // X has no click count; presses are posted alike and the count is kept.
