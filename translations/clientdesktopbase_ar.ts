@@ -292,10 +292,6 @@
         <translation>التحكم باللمس</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>فعّل التحكم باللمس لتتمكن من التحكم في جهازك من الشاشة الرئيسية.&lt;br&gt;&lt;b&gt;ملاحظة:&lt;/b&gt; لاستخدام هذه الميزة سيُطلب منك منح التطبيق حق الوصول في تفضيلات النظام.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>معدل إطارات مرتفع</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>نحتاج إلى إذنك</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>لتفعيل إذن تسجيل الشاشة، انتقل إلى الإعدادات - الأمان والخصوصية ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>تم إيقاف مشاركة الشاشة مؤقتًا</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>إضافة رابط</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Control tàctil remot</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Activa el control tàctil per controlar el dispositiu des de la pantalla principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; per utilitzar aquesta funció, se&apos;t demanarà que concedeixis accés a l&apos;aplicació a les Preferències del Sistema.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Freqüència de fotogrames alta</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Necessitem el teu permís</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Per permetre la captura de pantalla, ves a Configuració - Seguretat i privadesa ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Pantalla compartida en pausa</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Afegeix l&apos;enllaç</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

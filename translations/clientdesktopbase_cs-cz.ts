@@ -292,10 +292,6 @@
         <translation>Dotykové ovládání</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Zapněte dotykové ovládání, abyste mohli své zařízení ovládat z hlavního displeje.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; pro použití této funkce budete požádáni o udělení přístupu aplikaci v Předvolbách systému.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Vysoká snímková frekvence</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Potřebujeme vaše svolení</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Chcete-li povolit záznam obrazovky, přejděte do Nastavení - Zabezpečení a soukromí ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Sdílení obrazovky pozastaveno</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Přidat odkaz</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

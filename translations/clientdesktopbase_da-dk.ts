@@ -292,10 +292,6 @@
         <translation>Touchback-styring</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Slå touchback til, så du kan styre din enhed fra hovedskærmen.&lt;br&gt;&lt;b&gt;Bemærk:&lt;/b&gt; for at bruge denne funktion bliver du bedt om at give appen adgang i Systemindstillinger.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Høj billedhastighed</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Vi har brug for din tilladelse</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Gå til Indstillinger - Sikkerhed og anonymitet for at tillade skærmoptagelse ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Skærmdeling er sat på pause</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Tilføj link</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Touchback-Steuerung</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Aktivieren Sie Touchback, um Ihr Gerät vom Hauptbildschirm aus zu steuern.&lt;br&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Für diese Funktion werden Sie aufgefordert, der Anwendung in den Systemeinstellungen Zugriff zu gewähren.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Hohe Bildrate</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Wir benötigen Ihre Erlaubnis</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Um die Bildschirmaufnahme zu erlauben, öffnen Sie Einstellungen – Sicherheit und Datenschutz ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Bildschirmfreigabe pausiert</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Link hinzufügen</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Έλεγχος touchback</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Ενεργοποιήστε το touchback για να ελέγχετε τη συσκευή σας από την κύρια οθόνη.&lt;br&gt;&lt;b&gt;Σημείωση:&lt;/b&gt; για να χρησιμοποιήσετε αυτήν τη λειτουργία, θα σας ζητηθεί να εκχωρήσετε πρόσβαση στην εφαρμογή στις Προτιμήσεις συστήματος.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Υψηλός ρυθμός καρέ</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Χρειαζόμαστε την άδειά σας</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Για να επιτρέψετε την καταγραφή οθόνης, μεταβείτε στις Ρυθμίσεις - Ασφάλεια και απόρρητο ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Η κοινοποίηση οθόνης τέθηκε σε παύση</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Προσθήκη συνδέσμου</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

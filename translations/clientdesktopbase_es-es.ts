@@ -292,10 +292,6 @@
         <translation>Control táctil remoto</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Activa el control táctil para controlar tu dispositivo desde la pantalla principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; para usar esta función se te pedirá que concedas acceso a la aplicación en Preferencias del Sistema.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Alta frecuencia de imagen</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Necesitamos tu permiso</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Para permitir la captura de pantalla, ve a Configuración - Seguridad y privacidad ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Pantalla compartida en pausa</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Añadir enlace</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Touchback-juhtimine</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Lülita touchback sisse, et juhtida oma seadet põhiekraanilt.&lt;br&gt;&lt;b&gt;Märkus:&lt;/b&gt; selle funktsiooni kasutamiseks palutakse sul anda rakendusele juurdepääs süsteemieelistustes.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Kõrge kaadrisagedus</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Vajame sinu luba</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Ekraani jäädvustamise lubamiseks ava Seaded - Turvalisus ja privaatsus ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Ekraani jagamine on peatatud</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Lisa link</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Kosketusohjaus</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Ota kosketusohjaus käyttöön, jotta voit ohjata laitettasi päänäytöltä.&lt;br&gt;&lt;b&gt;Huomaa:&lt;/b&gt; tämän toiminnon käyttöä varten sinua pyydetään myöntämään sovellukselle käyttöoikeus Järjestelmäasetuksissa.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Suuri kuvataajuus</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Tarvitsemme lupasi</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Salli näytön kaappaus kohdassa Asetukset - Suojaus ja yksityisyys ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Näytönjako keskeytetty</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Lisää linkki</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Contrôle tactile à distance</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Activez le contrôle tactile pour commander votre appareil depuis l&apos;écran principal.&lt;br&gt;&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; pour utiliser cette fonction, il vous sera demandé d&apos;autoriser l&apos;accès de l&apos;application dans les Préférences Système.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Fréquence d&apos;images élevée</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Nous avons besoin de votre autorisation</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Pour autoriser la capture d&apos;écran, accédez à Réglages - Sécurité et confidentialité ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Partage d&apos;écran suspendu</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Ajouter le lien</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Touchback vezérlés</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Kapcsolja be a touchback funkciót, hogy a fő kijelzőről vezérelhesse az eszközét.&lt;br&gt;&lt;b&gt;Megjegyzés:&lt;/b&gt; a funkció használatához hozzáférést kell adnia az alkalmazásnak a Rendszerbeállításokban.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Magas képkockasebesség</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Szükségünk van az engedélyére</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>A képernyőrögzítés engedélyezéséhez nyissa meg a Beállítások - Biztonság és adatvédelem menüt ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Képernyőmegosztás szüneteltetve</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Hivatkozás hozzáadása</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

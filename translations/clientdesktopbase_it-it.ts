@@ -292,10 +292,6 @@
         <translation>Controllo touchback</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Attiva il touchback per controllare il dispositivo dallo schermo principale.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; per usare questa funzione ti verrà chiesto di concedere l&apos;accesso all&apos;applicazione nelle Preferenze di Sistema.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Frequenza fotogrammi elevata</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Ci serve la tua autorizzazione</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Per consentire l&apos;acquisizione dello schermo, vai su Impostazioni - Sicurezza e privacy ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Condivisione dello schermo in pausa</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Aggiungi link</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>タッチバック操作</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>タッチバックを有効にすると、メインディスプレイからデバイスを操作できます。&lt;br&gt;&lt;b&gt;注:&lt;/b&gt; この機能を使用するには、システム環境設定でアプリケーションへのアクセスを許可するよう求められます。</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>高フレームレート</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>許可が必要です</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>画面収録を許可するには、設定 - セキュリティとプライバシーに移動してください...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>画面共有を一時停止中</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>リンクを追加</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

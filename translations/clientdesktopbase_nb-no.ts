@@ -292,10 +292,6 @@
         <translation>Touchback-styring</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Slå på touchback for å styre enheten din fra hovedskjermen.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; for å bruke denne funksjonen blir du bedt om å gi appen tilgang i Systemvalg.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Høy bildefrekvens</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Vi trenger tillatelsen din</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Gå til Innstillinger - Sikkerhet og personvern for å tillate skjermopptak ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Skjermdeling er satt på pause</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Legg til lenke</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Touchback-bediening</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Schakel touchback in om je apparaat vanaf het hoofdscherm te bedienen.&lt;br&gt;&lt;b&gt;Let op:&lt;/b&gt; om deze functie te gebruiken, wordt je gevraagd de app toegang te geven in Systeemvoorkeuren.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Hoge framerate</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>We hebben je toestemming nodig</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Ga naar Instellingen - Beveiliging en privacy om schermopname toe te staan ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Scherm delen gepauzeerd</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Link toevoegen</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Touchback-styring</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Slå på touchback for å styre eininga di frå hovudskjermen.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; for å bruke denne funksjonen blir du beden om å gi appen tilgang i Systemval.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Høg biletfrekvens</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Vi treng løyvet ditt</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Gå til Innstillingar - Tryggleik og personvern for å tillate skjermopptak ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Skjermdeling er sett på pause</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Legg til lenkje</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Sterowanie dotykowe</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Włącz sterowanie dotykowe, aby sterować urządzeniem z ekranu głównego.&lt;br&gt;&lt;b&gt;Uwaga:&lt;/b&gt; aby korzystać z tej funkcji, trzeba będzie przyznać aplikacji dostęp w Preferencjach systemowych.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Wysoka liczba klatek</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Potrzebujemy Twojej zgody</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Aby zezwolić na przechwytywanie ekranu, przejdź do Ustawienia - Bezpieczeństwo i prywatność ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Udostępnianie ekranu wstrzymane</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Dodaj link</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

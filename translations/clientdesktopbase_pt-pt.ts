@@ -292,10 +292,6 @@
         <translation>Controlo tátil remoto</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Ative o controlo tátil para controlar o seu dispositivo a partir do ecrã principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; para utilizar esta funcionalidade, ser-lhe-á pedido que conceda acesso à aplicação nas Preferências do Sistema.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Taxa de fotogramas elevada</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Precisamos da sua autorização</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Para permitir a captura de ecrã, aceda a Definições - Segurança e privacidade ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Partilha de ecrã em pausa</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Adicionar ligação</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

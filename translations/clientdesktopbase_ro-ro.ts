@@ -292,10 +292,6 @@
         <translation>Control touchback</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Activează touchback pentru a-ți controla dispozitivul de pe ecranul principal.&lt;br&gt;&lt;b&gt;Notă:&lt;/b&gt; pentru a folosi această funcție, ți se va cere să acorzi acces aplicației în Preferințe sistem.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Rată mare de cadre</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Avem nevoie de permisiunea ta</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Pentru a permite capturarea ecranului, accesează Setări - Securitate și confidențialitate ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Partajarea ecranului este întreruptă</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Adaugă linkul</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

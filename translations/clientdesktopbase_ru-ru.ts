@@ -292,10 +292,6 @@
         <translation>Сенсорное управление</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Включите сенсорное управление, чтобы управлять устройством с главного экрана.&lt;br&gt;&lt;b&gt;Примечание:&lt;/b&gt; для использования этой функции потребуется предоставить приложению доступ в системных настройках.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Высокая частота кадров</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Нужно ваше разрешение</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Чтобы разрешить запись экрана, откройте Настройки - Безопасность и конфиденциальность ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Показ экрана приостановлен</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Добавить ссылку</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Dotykové ovládanie</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Zapnite dotykové ovládanie, aby ste mohli svoje zariadenie ovládať z hlavného displeja.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; na používanie tejto funkcie budete požiadaní o udelenie prístupu aplikácii v Predvoľbách systému.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Vysoká snímková frekvencia</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Potrebujeme váš súhlas</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Ak chcete povoliť zaznamenávanie obrazovky, prejdite do Nastavenia - Zabezpečenie a súkromie ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Zdieľanie obrazovky pozastavené</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Pridať odkaz</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

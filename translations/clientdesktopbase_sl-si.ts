@@ -292,10 +292,6 @@
         <translation>Upravljanje touchback</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Vklopite touchback, da lahko svojo napravo upravljate z glavnega zaslona.&lt;br&gt;&lt;b&gt;Opomba:&lt;/b&gt; za uporabo te funkcije boste morali aplikaciji odobriti dostop v sistemskih nastavitvah.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Visoka hitrost sličic</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Potrebujemo vaše dovoljenje</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Če želite dovoliti zajem zaslona, odprite Nastavitve - Varnost in zasebnost ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Deljenje zaslona je začasno ustavljeno</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Dodaj povezavo</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Touchback-styrning</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Aktivera touchback för att styra din enhet från huvudskärmen.&lt;br&gt;&lt;b&gt;Obs!&lt;/b&gt; för att använda funktionen blir du ombedd att ge appen åtkomst i Systeminställningar.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Hög bildfrekvens</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Vi behöver ditt tillstånd</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Gå till Inställningar - Säkerhet och integritet för att tillåta skärminspelning ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Skärmdelningen är pausad</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Lägg till länk</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

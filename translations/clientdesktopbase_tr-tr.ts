@@ -292,10 +292,6 @@
         <translation>Touchback kontrolü</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Cihazınızı ana ekrandan kontrol edebilmek için touchback&apos;i etkinleştirin.&lt;br&gt;&lt;b&gt;Not:&lt;/b&gt; bu özelliği kullanmak için Sistem Tercihleri&apos;nde uygulamaya erişim izni vermeniz istenecektir.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Yüksek kare hızı</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>İzninize ihtiyacımız var</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Ekran yakalama iznini etkinleştirmek için ayarlar - güvenlik ve gizlilik bölümüne gidin ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Ekran paylaşımı duraklatıldı</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Bağlantı ekle</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -292,10 +292,6 @@
         <translation>Сенсорне керування</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Увімкніть сенсорне керування, щоб керувати пристроєм із головного екрана.&lt;br&gt;&lt;b&gt;Примітка:&lt;/b&gt; для використання цієї функції потрібно буде надати застосунку доступ у системних налаштуваннях.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Висока частота кадрів</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Потрібен ваш дозвіл</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Щоб дозволити запис екрана, відкрийте Налаштування - Безпека й конфіденційність ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Показ екрана призупинено</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Додати посилання</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

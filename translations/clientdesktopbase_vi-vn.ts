@@ -292,10 +292,6 @@
         <translation>Điều khiển touchback</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>Bật touchback để điều khiển thiết bị của bạn từ màn hình chính.&lt;br&gt;&lt;b&gt;Lưu ý:&lt;/b&gt; để dùng tính năng này, bạn sẽ được yêu cầu cấp quyền truy cập cho ứng dụng trong Tùy chọn hệ thống.</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>Tốc độ khung hình cao</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>Chúng tôi cần bạn cấp quyền</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>Để cho phép quay màn hình, hãy vào cài đặt - bảo mật và quyền riêng tư ...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>Đã tạm dừng chia sẻ màn hình</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>Thêm liên kết</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

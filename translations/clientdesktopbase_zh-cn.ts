@@ -292,10 +292,6 @@
         <translation>触控回传控制</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>启用触控回传后，可从主显示屏控制你的设备。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;使用此功能时，系统会要求你在“系统偏好设置”中授予应用访问权限。</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>高帧率</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>需要你的许可</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>要允许屏幕录制，请前往“设置”-“安全性与隐私”...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>屏幕共享已暂停</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>添加链接</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

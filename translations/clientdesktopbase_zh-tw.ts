@@ -292,10 +292,6 @@
         <translation>觸控回傳控制</translation>
     </message>
     <message>
-        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; to use this feature you will be asked to grant application access in System Preferences.</source>
-        <translation>啟用觸控回傳後，即可從主螢幕控制您的裝置。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;使用此功能時，系統會要求您在「系統偏好設定」中授予應用程式存取權。</translation>
-    </message>
-    <message>
         <source>High frame rate</source>
         <translation>高影格速率</translation>
     </message>
@@ -1104,10 +1100,6 @@
         <translation>需要您的授權</translation>
     </message>
     <message>
-        <source>To enable screen capture permission, go to settings - security and privacy ...</source>
-        <translation>若要允許螢幕錄製，請前往「設定」-「安全性與隱私權」...</translation>
-    </message>
-    <message>
         <source>Screen sharing paused</source>
         <translation>螢幕分享已暫停</translation>
     </message>
@@ -1438,6 +1430,14 @@
     <message>
         <source>Add link</source>
         <translation>新增連結</translation>
+    </message>
+    <message>
+        <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
