@@ -70,7 +70,7 @@ WebRTCSession::WebRTCSession(const QJsonObject &json, QObject *parent)
         ? json.value(kAdminReceiver).toString()
         : kAdminReceiver;
 
-    m_hooks.create = [](const QUuid &callId) { return radov::RADov::instance()->createCall(callId); };
+    m_hooks.create = [this](const QUuid &callId) { return radov::RADov::instance()->createCall(callId, this); };
     m_hooks.destroy = [](const QSharedPointer<radov::Call> &call) { radov::RADov::instance()->destroyCall(call); };
 
     m_signaling = new WebRTCSignaling(m_src, m_dst, nullptr);

@@ -119,13 +119,21 @@ void AudioManagerDefault::setIndex(Side side, short index)
         return;
     }
     webrtc::AudioDeviceModule *module = m_core->audioDevice();
+    if (!module || !m_core->workerThread())
+        return;
+    AudioDevice device;
+    if (!deviceName(module, side == Side::Input, index, device))
+        return;
+    switchDevice(side, index, device);
+}
+
+void AudioManagerDefault::switchDevice(Side side, short index, const AudioDevice &device)
+{
+    webrtc::AudioDeviceModule *module = m_core->audioDevice();
     rtc::Thread *worker = module ? m_core->workerThread() : nullptr;
     if (!module || !worker)
         return;
     const bool input = side == Side::Input;
-    AudioDevice device;
-    if (!deviceName(module, input, index, device))
-        return;
     // The module is the core's for as long as it is initialised; the task holds no
     // reference of its own, as the wait below covers it.
     asyncWithTimeout(
@@ -327,9 +335,15 @@ bool AudioManagerDefault::setAudioLoopback()
 {
     {
         QMutexLocker lock(&m_mutex);
+        // The loopback device is never the user's microphone, not even as the first
+        // listed input when there is no microphone at all.
         if (m_inputDevice == AudioDevice()) {
-            if (!m_inputDevices.isEmpty())
-                m_userDefinedInput = m_inputDevices.first();
+            for (const AudioDevice &device : qAsConst(m_inputDevices)) {
+                if (device.name() != kAudioLoopbackName) {
+                    m_userDefinedInput = device;
+                    break;
+                }
+            }
         } else if (m_inputDevice.name() != kAudioLoopbackName) {
             m_userDefinedInput = m_inputDevice;
         }
@@ -350,6 +364,14 @@ bool AudioManagerDefault::resetUserInput()
     {
         QMutexLocker lock(&m_mutex);
         device = m_userDefinedInput.name().isEmpty() ? m_inputDevice : m_userDefinedInput;
+    }
+    // No microphone to go back to while the computer's sound is recorded: the recording
+    // leaves the loopback device for the platform's default microphone (none records
+    // nothing), which also gives the system output back.
+    if (device.name() == kAudioLoopbackName) {
+        if (m_core)
+            switchDevice(Side::Input, kDefaultDeviceIndex, AudioDevice());
+        return true;
     }
     // Nothing chosen and nothing remembered: the module's default stays, without a
     // warning about a device of no name.

@@ -55,6 +55,8 @@ private:
     enum class Side { Input, Output };
     void listDevices(Side side);
     void setIndex(Side side, short index);
+    // Switches the module to index on the worker thread and stores device as selected.
+    void switchDevice(Side side, short index, const AudioDevice &device);
     void selectListed(Side side, const AudioDevice &device);
     void runPlayoutTask(bool start);
 

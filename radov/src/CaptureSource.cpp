@@ -28,14 +28,20 @@ void CaptureSource::setId(const int &id)
 
 QString CaptureSource::title() const
 {
+    QMutexLocker lock(&m_titleLock);
     return m_title;
 }
 
 void CaptureSource::setTitle(const QString &title)
 {
-    if (m_title == title)
-        return;
-    m_title = title;
+    QString previous = title;
+    {
+        QMutexLocker lock(&m_titleLock);
+        if (m_title == title)
+            return;
+        // The old text is released outside the lock.
+        m_title.swap(previous);
+    }
     Q_EMIT titleChanged();
 }
 

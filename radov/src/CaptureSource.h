@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 #include <QList>
+#include <QMutex>
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
@@ -35,6 +36,8 @@ public:
     int id() const;
     // Signals only a change.
     void setId(const int &id);
+    // The title is read on the owner's thread (models, views) while the capture sources
+    // thread retitles: both go through the source's lock.
     QString title() const;
     void setTitle(const QString &title);
     // Takes the preview sink, releases the previous one; signals every time.
@@ -53,6 +56,7 @@ Q_SIGNALS:
 
 private:
     int m_id = -1;
+    mutable QMutex m_titleLock;
     QString m_title;
     SourceType m_sourceType = UNKNOWN;
     QSharedPointer<QObject> m_snapshot;

@@ -303,7 +303,7 @@ QFile *DataChannelManager::saveFileData(const QUuid &id, const QString &name, QB
         }
     }
     if (!created.isEmpty())
-        Q_EMIT fileReceived(id, QUrl(created, QUrl::TolerantMode));
+        Q_EMIT fileReceived(id, QUrl::fromLocalFile(created));
     if (file->write(data->constData(), qint64(size)) != qint64(size)) {
         qWarning().noquote() << "Could not write to" << file->fileName() << ":" << file->errorString();
         setError(WriteFileError);

@@ -70,9 +70,9 @@ void RADov::setPlayoutAudioDevice(const AudioDevice &device)
     AudioManager::instance()->setOutputDevice(device);
 }
 
-QSharedPointer<Call> RADov::createCall(const QUuid &id)
+QSharedPointer<Call> RADov::createCall(const QUuid &id, QObject *owner)
 {
-    return d->createCall(id);
+    return d->createCall(id, owner);
 }
 
 void RADov::destroyCall(QSharedPointer<Call> call)

@@ -45,8 +45,9 @@ public:
     void deinititialize();
 
     // A new call under id (a fresh id when null), registered until it reaches
-    // Disconnected. An id already registered gives that call back.
-    QSharedPointer<Call> createCall(const QUuid &id = QUuid());
+    // Disconnected. An id already registered gives that call back to the owner that asked
+    // for it (a session; none for callers that have no other), and nothing to any other.
+    QSharedPointer<Call> createCall(const QUuid &id = QUuid(), QObject *owner = nullptr);
     // Hangs a registered call up; it leaves the registry once Disconnected.
     void destroyCall(QSharedPointer<Call> call);
 

@@ -20,6 +20,7 @@ RADovPrivate::~RADovPrivate()
     for (const QSharedPointer<Call> &call : qAsConst(m_calls))
         disconnect(call.data(), nullptr, this, nullptr);
     m_calls.clear();
+    m_callOwners.clear();
     m_presenterCapturer = nullptr;
 }
 
@@ -39,15 +40,20 @@ void RADovPrivate::deinitialize()
     WebRTCCore::instance()->deinit();
 }
 
-QSharedPointer<Call> RADovPrivate::createCall(const QUuid &id)
+QSharedPointer<Call> RADovPrivate::createCall(const QUuid &id, QObject *owner)
 {
     const QUuid callId = id.isNull() ? QUuid::createUuid() : id;
-    // Two live calls under one id would both act on every message for it.
+    // Two live calls under one id would both act on every message for it; and a call
+    // handed to another asker would be taken over by that asker's far end.
     for (const QSharedPointer<Call> &call : qAsConst(m_calls)) {
-        if (call->id() == callId) {
-            qWarning() << "A call with id" << callId << "is already registered. Returning it";
-            return call;
+        if (call->id() != callId)
+            continue;
+        if (m_callOwners.value(call.data()) != owner) {
+            qWarning() << "A call with id" << callId << "belongs to another session. Refused";
+            return QSharedPointer<Call>();
         }
+        qWarning() << "A call with id" << callId << "is already registered. Returning it";
+        return call;
     }
     QSharedPointer<Call> call(new Call(callId, m_useIceServers ? m_iceServers : IceServers()),
                               &CallDeleter::release);
@@ -59,6 +65,7 @@ QSharedPointer<Call> RADovPrivate::createCall(const QUuid &id)
     connect(call.data(), &Call::signalingChanged, this, &RADovPrivate::onCallSignalingChanged);
     qDebug() << "Adding call to calls list. Current size: " << m_calls.size();
     m_calls.append(call);
+    m_callOwners.insert(call.data(), owner);
     qDebug() << "New calls list size: " << m_calls.size();
     return call;
 }
@@ -145,6 +152,7 @@ void RADovPrivate::onCallStateChanged()
         int removed = 0;
         for (int index = m_calls.size() - 1; index >= 0; --index) {
             if (m_calls.at(index).data() == call) {
+                m_callOwners.remove(call);
                 m_calls.removeAt(index);
                 ++removed;
             }

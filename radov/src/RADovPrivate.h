@@ -6,7 +6,9 @@
 #include "radov/src/VideoDevice.h"
 
 #include <QList>
+#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QSize>
 #include <QString>
@@ -40,7 +42,7 @@ public:
     void initialize();
     void deinitialize();
 
-    QSharedPointer<Call> createCall(const QUuid &id);
+    QSharedPointer<Call> createCall(const QUuid &id, QObject *owner);
     void destroyCall(QSharedPointer<Call> call);
     QList<QSharedPointer<Call>> calls() const;
 
@@ -104,6 +106,8 @@ private:
     void relayToViewers(Call *call, const TrackConfig &viewerTrack, bool add);
 
     QList<QSharedPointer<Call>> m_calls;
+    // Who asked for each registered call: an id is given back to its own asker only.
+    QHash<const Call *, QPointer<QObject>> m_callOwners;
     IceServers m_iceServers;
     bool m_useIceServers = true;
     bool m_adForward = true;

@@ -130,7 +130,7 @@ public:
     rtc::scoped_refptr<CapturerTrackSource> createVideoSource(const VideoDevice &device,
                                                               const CapturerTrackSource::SourceType &type);
 
-    // The shared sources no longer report to listener (a peer's, which is going).
+    // No source reports to listener once this returns (a peer's, which is going).
     void forgetCapturerListener(VideoCapturerListener *listener);
 
     // Drop the core's reference, on the worker thread; tracks keep theirs.

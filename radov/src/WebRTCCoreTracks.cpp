@@ -327,6 +327,11 @@ void WebRTCCore::releaseOnWorker(rtc::scoped_refptr<CapturerTrackSource> source)
 
 void WebRTCCore::forgetCapturerListener(VideoCapturerListener *listener)
 {
+    // Also sources no longer listed here (a window's source replaced by a new one) may
+    // still report to it from their capture threads: retiring waits for a report in
+    // progress and stops every later one.
+    if (listener)
+        listener->retire();
     QList<rtc::scoped_refptr<CapturerTrackSource>> sources;
     {
         std::lock_guard<std::mutex> lock(m_mapMutex);

@@ -4,12 +4,14 @@
 #include "radov/src/Peer.h"
 #include "radov/src/RADov.h"
 #include "radov/src/TrackConfig.h"
+#include "radov/src/VideoDevice.h"
 #include "radov/src/VideoSource.h"
 #include "radov/src/WebRTCCore.h"
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
 #include "radov/src/capturer/VideoCapturer.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/Waits.h"
+#include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/MemorySignaling.h"
 #include "tests/support/webrtc/TestFrames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
@@ -21,6 +23,7 @@
 #include <QtTest>
 
 #include "api/data_channel_interface.h"
+#include "api/media_stream_interface.h"
 
 using namespace radov;
 using testsupport::MemorySignaling;
@@ -468,6 +471,90 @@ private Q_SLOTS:
         QCOMPARE(errors.count(), 1);
         QVERIFY(log.texts().filter(QStringLiteral("Adding action")).isEmpty());
         QVERIFY(Call::isTrackSourceAvailable(TrackConfig(TrackConfig::camera, TrackConfig::CAMERA_TRACK_STR)));
+    }
+
+    // The presenter's screen, on real calls: relayed to a viewer (a third call), whose far
+    // end sees it, and forwarded to a screen track through the forwarding capturer.
+    void presenterRelayAndForwarding()
+    {
+        RADov *facade = RADov::instance();
+        CallPair presenter;
+        CallPair viewer;
+        QVERIFY(presenter.connect());
+        QVERIFY(viewer.connect());
+        const auto showsPictures = [](Call &call, const QString &label) {
+            VideoSource shown;
+            QSignalSpy stats(&shown, &VideoSource::frameStats);
+            const TrackConfig track = call.getRemoteTrack(label);
+            call.addSource(track, &shown);
+            const bool seen = QTest::qWaitFor([&stats] { return !stats.isEmpty(); }, kConnectMs);
+            call.removeSource(track, &shown);
+            return seen && stats.first().mid(0, 2) == QVariantList{320, 240};
+        };
+
+        // The presenter's far end shares its screen, fed by pictures the test pushes.
+        QSignalSpy presented(presenter.caller.data(), &Call::remoteTrackAdded);
+        presenter.callee->addTrack(TrackConfig(TrackConfig::cameraAD, TrackConfig::SCREEN_TRACK_STR));
+        QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, kConnectMs);
+        auto *shared = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(
+            WebRTCCore::instance()->getADCapturer(Common::AD_CAMERA_DEVICE_ID));
+        QVERIFY(shared);
+        VideoCapturer capturer;
+        shared->setSource(&capturer);
+        QTimer pusher;
+        connect(&pusher, &QTimer::timeout, &capturer, [&capturer] {
+            capturer.setFrame(testsupport::solidFrame(avcore::I420, 320, 240, 120, 128, 128), 0);
+        });
+        pusher.start(40);
+
+        QTRY_VERIFY_WITH_TIMEOUT(presenter.caller->isReadyToChangePresenter() && viewer.caller->isReadyToChangePresenter(),
+                                 kConnectMs);
+        facade->setPresenter(presenter.caller->id(), nullptr);
+        QCOMPARE(facade->presenter(), presenter.caller->id());
+        QSignalSpy relayed(viewer.callee.data(), &Call::remoteTrackAdded);
+        facade->addViewer(viewer.caller->id());
+        QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, kConnectMs);
+        QCOMPARE(relayed.first().first().toString(), TrackConfig::SCREEN_AD_TRACK_STR);
+        QVERIFY(showsPictures(*viewer.callee, TrackConfig::SCREEN_AD_TRACK_STR));
+
+        // A screen track that forwards the presenter's, made as a call's is: its source is
+        // the forwarding capturer, which the forwarding attaches to the presenter's track.
+        TrackConfig forwarded(TrackConfig::screen, TrackConfig::SCREEN_TRACK_STR);
+        forwarded.setUuid(QStringLiteral("{forwarded}"));
+        forwarded.setMediaStreamId(QStringLiteral("{forwarded-stream}"));
+        forwarded.setForwardedCall(presenter.caller->id());
+        forwarded.setForwardedTrack(TrackConfig::SCREEN_TRACK_STR);
+        rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = WebRTCCore::instance()->createTrack(forwarded, nullptr);
+        QVERIFY(track);
+        auto *forwarding = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(
+            WebRTCCore::instance()->getForwardingCapturer(Common::DESKTOP_DEVICE_ID));
+        QVERIFY(forwarding);
+        QCOMPARE(facade->getForwardingVideoSink(Common::DESKTOP_DEVICE_ID),
+                 static_cast<rtc::VideoSinkInterface<webrtc::VideoFrame> *>(forwarding));
+        QVERIFY(!facade->getForwardingVideoSink(QStringLiteral("NoSuchDevice")));
+        testsupport::FrameCollector frames;
+        auto *video = static_cast<webrtc::VideoTrackInterface *>(track.get());
+        video->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+        QVERIFY(facade->enableTrackForwarding(true, presenter.caller->id(), viewer.caller->id(),
+                                              TrackConfig::SCREEN_TRACK_STR));
+        QVERIFY(forwarding->hasSource());
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, kConnectMs);
+        QCOMPARE(frames.last().buffer->width(), 320);
+        QCOMPARE(frames.last().buffer->height(), 240);
+        QVERIFY(facade->enableTrackForwarding(false, presenter.caller->id(), viewer.caller->id(),
+                                              TrackConfig::SCREEN_TRACK_STR));
+        QVERIFY(!forwarding->hasSource());
+        video->RemoveSink(&frames);
+        track = nullptr;
+        VideoDevice desktop;
+        desktop.setId(Common::DESKTOP_DEVICE_ID);
+        WebRTCCore::instance()->removeVideoSource(desktop);
+
+        pusher.stop();
+        shared->setSource(nullptr);
+        facade->removeViewer(viewer.caller->id());
+        facade->removePresenter();
+        QVERIFY(facade->presenter().isNull());
     }
 
     // Without signalling a local track is neither announced nor reported.

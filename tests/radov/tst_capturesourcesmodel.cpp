@@ -112,6 +112,33 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
+    // The capture sources thread retitles while the view's thread reads: every read
+    // gives one whole title that was set.
+    void retitleWhileRead()
+    {
+        const QStringList titles{QStringLiteral("Editor - draft one of the long document"),
+                                 QStringLiteral("Editor - a second, even longer title of the same window"),
+                                 QStringLiteral("E")};
+        std::atomic<bool> done{false};
+        std::unique_ptr<QThread> retitler(QThread::create([&] {
+            for (int i = 0; i < 20000; ++i)
+                window->setTitle(titles.at(i % titles.size()));
+            done = true;
+        }));
+        retitler->start();
+        int reads = 0;
+        QStringList strange;
+        while (!done || reads < 1000) {
+            const QString title = model.data(model.index(1), CaptureSourcesModel::TitleRole).toString();
+            if (!titles.contains(title) && title != QLatin1String("Editor"))
+                strange.append(title);
+            ++reads;
+        }
+        QVERIFY(retitler->wait());
+        QCOMPARE(strange, QStringList());
+        window->setTitle(QStringLiteral("Editor"));
+    }
+
     void removeBySameObjectOnly()
     {
         QSignalSpy count(&model, &CaptureSourcesModel::countChanged);

@@ -272,13 +272,48 @@ private Q_SLOTS:
         const QString name = sha1(QStringLiteral("report.pdf")) + QStringLiteral(".pdf");
         QCOMPARE(journal->names, (QStringList{QStringLiteral("fileReceived"), QStringLiteral("receiveFileProgress"),
                                              QStringLiteral("receiveFileCompleted"), QStringLiteral("message")}));
-        QCOMPARE(received.first(), (QVariantList{kId, QUrl(fixture.path(name))}));
+        QCOMPARE(received.first(), (QVariantList{kId, QUrl::fromLocalFile(fixture.path(name))}));
         QCOMPARE(progress.first(), (QVariantList{kId, 10u, 10u, name}));
         QCOMPARE(contents(fixture.path(name)), QByteArray("0123456789"));
         QVERIFY(fixture.manager.receiveFiles().isEmpty());
         // Once done, the id is no longer accepted.
         QVERIFY(fixture.handled(Chunk().frame()));
         QCOMPARE(filesIn(fixture.folder.path()), QStringList{name});
+    }
+
+    // A received file's URL names that file, whatever URL syntax its name holds.
+    void receivedUrl_data()
+    {
+        QTest::addColumn<QString>("receivedName");
+        QTest::addColumn<QString>("downloadName");
+        QTest::newRow("fragment mark") << QStringLiteral("a.b#c") << QString();
+        QTest::newRow("query mark") << QStringLiteral("a.b?c") << QString();
+        QTest::newRow("percent escape") << QStringLiteral("a.%41") << QString();
+        QTest::newRow("download name with a fragment mark") << QStringLiteral("a") << QStringLiteral("x#y.txt");
+        QTest::newRow("download name with a query mark") << QStringLiteral("a") << QStringLiteral("what?.txt");
+        QTest::newRow("space and non-ASCII") << QStringLiteral("a") << QStringLiteral("Über plan.txt");
+        QTest::newRow("plain") << QStringLiteral("report.pdf") << QString();
+    }
+
+    void receivedUrl()
+    {
+        QFETCH(QString, receivedName);
+        QFETCH(QString, downloadName);
+        Fixture fixture;
+        fixture.manager.setDownloadName(downloadName);
+        fixture.manager.acceptReceiveFile(kId);
+        QSignalSpy received(&fixture.manager, &DataChannelManager::fileReceived);
+        Chunk chunk;
+        chunk.name = receivedName.toUtf8();
+        chunk.suffix = QFileInfo(receivedName).suffix().toUtf8();
+        QVERIFY(fixture.handled(chunk.frame()));
+        const QStringList stored = filesIn(fixture.folder.path());
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(received.size(), 1);
+        const QUrl url = received.first().at(1).toUrl();
+        QVERIFY(url.isLocalFile());
+        QCOMPARE(url.toLocalFile(), fixture.path(stored.first()));
+        QCOMPARE(url, QUrl::fromLocalFile(fixture.path(stored.first())));
     }
 
     // The names received files are stored under, chosen once at their first chunk.

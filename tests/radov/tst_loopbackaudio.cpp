@@ -1,6 +1,8 @@
+#include "radov/src/AsyncWithTimeout.h"
 #include "radov/src/AudioDriverClient.h"
-#include "radov/src/AudioManager.h"
+#include "radov/src/AudioManagerDefault.h"
 #include "radov/src/Common.h"
+#include "radov/src/WebRTCCore.h"
 #include "radov/src/audio/AudioDevicePulseImpl.h"
 #include "radov/src/audio/CustomAudioDeviceModuleImpl.h"
 
@@ -77,19 +79,28 @@ private:
     QList<Record> records;
 };
 
-// Counts the 10 ms blocks the audio buffer passes on.
+// Counts the 10 ms blocks the audio buffer passes on, and keeps the sound of those in
+// the virtual device's format.
 class Transport : public webrtc::AudioTransport
 {
 public:
-    int32_t RecordedDataIsAvailable(const void *, size_t samples, size_t bytesPerSample, size_t channels,
+    int32_t RecordedDataIsAvailable(const void *audio, size_t samples, size_t bytesPerSample, size_t channels,
                                     uint32_t rate, uint32_t, int32_t, uint32_t, bool, uint32_t &newLevel) override
     {
         newLevel = 0;
-        if (samples == 441 && bytesPerSample == 4 && channels == 2 && rate == 44100)
+        if (samples == 441 && bytesPerSample == 4 && channels == 2 && rate == 44100) {
+            std::lock_guard<std::mutex> lock(mutex);
+            pcm.append(static_cast<const char *>(audio), int(samples * bytesPerSample));
             ++blocks;
-        else
+        } else {
             ++odd;
+        }
         return 0;
+    }
+    QByteArray heard()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return pcm;
     }
     int32_t NeedMorePlayData(size_t samples, size_t bytesPerSample, size_t channels, uint32_t, void *data,
                              size_t &samplesOut, int64_t *, int64_t *) override
@@ -102,7 +113,64 @@ public:
 
     std::atomic<int> blocks{0};
     std::atomic<int> odd{0};
+
+private:
+    std::mutex mutex;
+    QByteArray pcm;
 };
+
+// A loopback record as it reaches the recording device.
+struct TestRecord
+{
+    uint32_t sampleRate;
+    uint32_t channels;
+    QByteArray payload;
+};
+using TestRecords = QList<TestRecord>;
+
+// The loopback recording device of a module of its own, records handed straight to it
+// (the receiver's entry into the device), the buffer recording.
+struct DirectDevice
+{
+    DirectDevice()
+    {
+        module->RegisterAudioCallback(&transport);
+        module->audioBuffer()->StartRecording();
+    }
+    ~DirectDevice()
+    {
+        module->audioBuffer()->StopRecording();
+        module->RegisterAudioCallback(nullptr);
+    }
+    void feed(uint32_t sampleRate, uint32_t channels, const QByteArray &payload)
+    {
+        DriverAudioData data;
+        data.sampleRate = sampleRate;
+        data.channels = channels;
+        data.length = uint32_t(payload.size());
+        data.payload = payload.constData();
+        module->platformDevice()->onDataReady(data);
+    }
+
+    std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
+    rtc::scoped_refptr<radov::CustomAudioDeviceModuleImpl> module =
+        radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false, queues.get());
+    Transport transport;
+};
+
+// n full records of 44.1 kHz stereo whose bytes count on from first, so that any byte
+// lost or added shows in what the buffer passes on.
+TestRecords goodRecords(int n, int first = 0)
+{
+    TestRecords records;
+    for (int i = 0; i < n; ++i) {
+        QByteArray payload(512, '\0');
+        for (int k = 0; k < payload.size(); ++k)
+            payload[k] = char(((first + i) * 512 + k) * 7 % 251);
+        records.append({44100, 2, payload});
+    }
+    return records;
+}
 
 // The payloads the sender says the receiver is to deliver, in order.
 QList<QByteArray> runSender(const QString &scenario, bool *ok)
@@ -135,6 +203,8 @@ QByteArray sweep()
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(TestRecords)
 
 class TestLoopbackAudio : public QObject
 {
@@ -446,6 +516,142 @@ private Q_SLOTS:
         module->Terminate();
     }
 
+    // A microphone recording sets the buffer up for itself; the next loopback recording
+    // must set it up again, with a receiver of its own.
+    void microphoneThenLoopback()
+    {
+        addDriverSink();
+        const int microphone =
+            m_server.loadModule(QStringLiteral("module-null-source source_name=mic_a description=\"Mic A\""));
+        QVERIFY(microphone >= 0);
+        const auto unloadMicrophone = qScopeGuard([&] {
+            m_server.pactl({QStringLiteral("unload-module"), QString::number(microphone)});
+        });
+        std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
+        auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
+                                                                       queues.get());
+        QVERIFY(module);
+        QCOMPARE(module->Init(), 0);
+        Transport transport;
+        module->RegisterAudioCallback(&transport);
+        QCOMPARE(module->RecordingDevices(), 2);
+        const uint16_t loopback = 1;
+        testsupport::MessageLog log;
+        log.start();
+        const auto recordLoopback = [&](int blocks) {
+            const int startedBefore = log.texts(QtDebugMsg).filter(QStringLiteral("onStarted()")).size();
+            QCOMPARE(module->SetRecordingDevice(loopback), 0);
+            QCOMPARE(module->InitRecording(), 0);
+            QCOMPARE(module->StartRecording(), 0);
+            QTRY_COMPARE_WITH_TIMEOUT(log.texts(QtDebugMsg).filter(QStringLiteral("onStarted()")).size(),
+                                      startedBefore + 1, testsupport::kEventTimeoutMs);
+            bool sent = false;
+            runSender(QStringLiteral("burst-200"), &sent);
+            QVERIFY(sent);
+            QTRY_COMPARE_WITH_TIMEOUT(transport.blocks.load(), blocks, testsupport::kEventTimeoutMs);
+            QCOMPARE(module->audioBuffer()->RecordingSampleRate(), 44100u);
+            QCOMPARE(module->audioBuffer()->RecordingChannels(), size_t(2));
+            QCOMPARE(module->StopRecording(), 0);
+            QCOMPARE(defaultSink(), kSpeaker);
+        };
+
+        recordLoopback(50);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The microphone, at the platform device's 48 kHz.
+        QCOMPARE(module->SetRecordingDevice(0), 0);
+        QCOMPARE(module->InitRecording(), 0);
+        QCOMPARE(module->audioBuffer()->RecordingSampleRate(), 48000u);
+        QCOMPARE(module->StartRecording(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(transport.odd.load() > 0, testsupport::kEventTimeoutMs);
+        QCOMPARE(module->StopRecording(), 0);
+        const int microphoneBlocks = transport.odd.load();
+
+        // The computer's sound again: at 44.1 kHz, each record once.
+        recordLoopback(100);
+        QCOMPARE(transport.odd.load(), microphoneBlocks);
+        log.stop();
+        module->RegisterAudioCallback(nullptr);
+        module->Terminate();
+    }
+
+    // Without a microphone, the microphone track that follows a shared computer's sound
+    // records nothing, and the system output comes back.
+    void noMicrophoneAfterLoopback()
+    {
+        addDriverSink();
+        radov::WebRTCCore *core = radov::WebRTCCore::instance();
+        QVERIFY(core->init());
+        const auto deinit = qScopeGuard([core] { core->deinit(); });
+        auto *manager = static_cast<radov::AudioManagerDefault *>(radov::AudioManager::instance());
+        manager->refresh();
+        QCOMPARE(manager->inputDevices().size(), 1);
+        QCOMPARE(manager->inputDevices().first().name(), radov::AudioManager::kAudioLoopbackName);
+        webrtc::AudioDeviceModule *module = core->audioDevice();
+        QVERIFY(module);
+
+        QVERIFY(manager->setAudioLoopback());
+        QCOMPARE(manager->inputDevice().name(), radov::AudioManager::kAudioLoopbackName);
+        QCOMPARE(manager->userDefinedInput(), radov::AudioDevice());
+        // The sending track's stream starts the recording.
+        const int32_t started = radov::asyncWithTimeout(
+            core->workerThread(), [module] { return module->InitRecording() == 0 ? module->StartRecording() : -1; }, -1,
+            testsupport::kEventTimeoutMs);
+        QCOMPARE(started, 0);
+        QCOMPARE(defaultSink(), kDriverSink);
+
+        QVERIFY(manager->resetUserInput());
+        QCOMPARE(manager->inputDevice(), radov::AudioDevice());
+        QCOMPARE(manager->userDefinedInput(), radov::AudioDevice());
+        QCOMPARE(defaultSink(), kSpeaker);
+        QVERIFY(!module->Recording());
+        QVERIFY(!module->RecordingIsInitialized());
+    }
+
+    // Records of a format the virtual device never writes are refused, one warning for
+    // each run of them, and the records after them play on in step.
+    void recordFormats_data()
+    {
+        QTest::addColumn<TestRecords>("records");
+        QTest::addColumn<int>("warnings");
+        const auto around = [](const TestRecords &refused) { return goodRecords(173) + refused + goodRecords(172, 173); };
+        const QByteArray full(512, '\x22');
+        QTest::newRow("50 Hz") << around({{50, 2, full}}) << 1;
+        QTest::newRow("22050 Hz") << around({{22050, 2, full}}) << 1;
+        QTest::newRow("48000 Hz") << around({{48000, 2, full}}) << 1;
+        QTest::newRow("1 Hz, mono") << around({{1, 1, QByteArray(2, '\x22')}}) << 1;
+        QTest::newRow("44.1 kHz mono") << around({{44100, 1, full}}) << 1;
+        QTest::newRow("partial frames") << around({{44100, 2, QByteArray(511, '\x22')}}) << 1;
+        QTest::newRow("a run of the same format") << around({{50, 2, full}, {50, 2, full}, {50, 2, full}}) << 1;
+        QTest::newRow("50 Hz then 22050 Hz") << around({{50, 2, full}, {22050, 2, full}}) << 2;
+        QTest::newRow("50 Hz, good, 50 Hz") << goodRecords(100) + TestRecords{{50, 2, full}} + goodRecords(73, 100)
+                                                    + TestRecords{{50, 2, full}} + goodRecords(172, 173)
+                                             << 2;
+        QTest::newRow("refused before the first") << TestRecords{{22050, 2, full}} + goodRecords(345) << 1;
+    }
+
+    void recordFormats()
+    {
+        QFETCH(TestRecords, records);
+        QFETCH(int, warnings);
+        DirectDevice device;
+        testsupport::MessageLog log;
+        log.start();
+        QByteArray played;
+        for (const TestRecord &record : records) {
+            device.feed(record.sampleRate, record.channels, record.payload);
+            if (record.sampleRate == 44100 && record.channels == 2 && record.payload.size() == 512)
+                played += record.payload;
+        }
+        log.stop();
+        // 345 good records: two bursts of 50 blocks, every byte where it was sent.
+        QCOMPARE(device.transport.blocks.load(), 100);
+        QCOMPARE(device.transport.odd.load(), 0);
+        QCOMPARE(device.transport.heard().toHex(), played.left(100 * 1764).toHex());
+        QCOMPARE(log.texts(QtWarningMsg).filter(QStringLiteral("Loopback audio record refused")).size(), warnings);
+    }
+
     void bursts_data()
     {
         QTest::addColumn<int>("records");
@@ -461,24 +667,12 @@ private Q_SLOTS:
     {
         QFETCH(int, records);
         QFETCH(int, blocks);
-        std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
-        auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
-                                                                       queues.get());
-        Transport transport;
-        module->RegisterAudioCallback(&transport);
-        module->audioBuffer()->StartRecording();
+        DirectDevice device;
         const QByteArray payload(512, '\x11');
-        DriverAudioData data;
-        data.sampleRate = 44100;
-        data.channels = 2;
-        data.length = 512;
-        data.payload = payload.constData();
         for (int i = 0; i < records; ++i)
-            module->platformDevice()->onDataReady(data);
-        QCOMPARE(transport.blocks.load(), blocks);
-        QCOMPARE(transport.odd.load(), 0);
-        module->audioBuffer()->StopRecording();
-        module->RegisterAudioCallback(nullptr);
+            device.feed(44100, 2, payload);
+        QCOMPARE(device.transport.blocks.load(), blocks);
+        QCOMPARE(device.transport.odd.load(), 0);
     }
 };
 

@@ -86,6 +86,44 @@ private Q_SLOTS:
         QCOMPARE(facade()->calls(), (QList<QSharedPointer<Call>>{fresh, named}));
     }
 
+    // An id is given back only to the session that asked for it: another session's
+    // "call-up" under a taken id gets no call, so it cannot take the call over.
+    void callIdOwnedBySession_data()
+    {
+        QTest::addColumn<int>("asker");
+        QTest::addColumn<bool>("given");
+        QTest::newRow("the same session again") << 0 << true;
+        QTest::newRow("another session") << 1 << false;
+        QTest::newRow("a caller with no session") << 2 << false;
+        QTest::newRow("a session in place of a deleted owner") << 3 << false;
+    }
+
+    void callIdOwnedBySession()
+    {
+        QFETCH(int, asker);
+        QFETCH(bool, given);
+        auto first = std::make_unique<QObject>();
+        QObject second;
+        const QUuid id = QUuid::createUuid();
+        const QSharedPointer<Call> owned = facade()->createCall(id, first.get());
+        QVERIFY(owned);
+        QObject *askingOwner = asker == 0 ? first.get() : asker == 1 ? &second : nullptr;
+        std::unique_ptr<QObject> successor;
+        if (asker == 3) {
+            first.reset();
+            successor = std::make_unique<QObject>();
+            askingOwner = successor.get();
+        }
+        testsupport::MessageLog log;
+        log.start();
+        const QSharedPointer<Call> answer = facade()->createCall(id, askingOwner);
+        log.stop();
+        QCOMPARE(answer, given ? owned : QSharedPointer<Call>());
+        QCOMPARE(log.warnings().size(), 1);
+        QCOMPARE(facade()->calls().count(owned), 1);
+        QCOMPARE(facade()->calls().size(), 1);
+    }
+
     // Destroying hangs a registered call up; it leaves the registry once Disconnected.
     // Calls the registry does not hold are left alone.
     void destroyCall()

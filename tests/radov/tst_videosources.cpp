@@ -1,15 +1,22 @@
+#include "radov/src/CameraManager.h"
 #include "radov/src/TrackConfig.h"
 #include "radov/src/VideoDevice.h"
 #include "radov/src/WebRTCCore.h"
 #include "radov/src/capturer/ActiveDisplayVideoCaptureImpl.h"
+#include "radov/src/capturer/CameraCapturerTrackSource.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/ThreadNames.h"
 #include "tests/support/Waits.h"
+#include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
 #include <QtTest>
 
+#include "api/make_ref_counted.h"
 #include "api/media_stream_interface.h"
+#include "modules/video_capture/video_capture_impl.h"
+
+#include <mutex>
 
 using radov::TrackConfig;
 using radov::WebRTCCore;
@@ -39,6 +46,113 @@ TrackConfig forwarded(const QString &uuid)
     config.setForwardedTrack(QStringLiteral("screen"));
     return config;
 }
+
+// A platform camera below the camera chain: the library's capture module with its frame
+// ingest, fed by the test instead of a device. Some never start.
+class StandInCamera : public webrtc::videocapturemodule::VideoCaptureImpl
+{
+public:
+    StandInCamera(const QByteArray &uniqueId, bool starts)
+        : m_starts(starts)
+    {
+        _deviceUniqueId = new char[size_t(uniqueId.size()) + 1];
+        std::memcpy(_deviceUniqueId, uniqueId.constData(), size_t(uniqueId.size()) + 1);
+    }
+
+    int32_t StartCapture(const webrtc::VideoCaptureCapability &capability) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_requested.append(capability);
+        m_started = m_starts;
+        return m_starts ? 0 : -1;
+    }
+    int32_t StopCapture() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_started = false;
+        return 0;
+    }
+    bool CaptureStarted() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_started;
+    }
+    int32_t CaptureSettings(webrtc::VideoCaptureCapability &settings) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_requested.isEmpty())
+            settings = m_requested.last();
+        return 0;
+    }
+    QList<webrtc::VideoCaptureCapability> requested() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_requested;
+    }
+    // One I420 picture of one brightness, as a camera driver hands it in.
+    void push(int width, int height, uint8_t luma)
+    {
+        QByteArray picture(width * height * 3 / 2, char(128));
+        std::memset(picture.data(), luma, size_t(width * height));
+        webrtc::VideoCaptureCapability format;
+        format.width = width;
+        format.height = height;
+        format.videoType = webrtc::VideoType::kI420;
+        IncomingFrame(reinterpret_cast<uint8_t *>(picture.data()), size_t(picture.size()), format);
+    }
+
+private:
+    const bool m_starts;
+    mutable std::mutex m_mutex;
+    bool m_started = false;
+    QList<webrtc::VideoCaptureCapability> m_requested;
+};
+
+// The platform's camera list: unique ids, each with a 640x480 first format.
+class StandInCameraInfo : public webrtc::VideoCaptureModule::DeviceInfo
+{
+public:
+    explicit StandInCameraInfo(QList<QByteArray> ids)
+        : m_ids(std::move(ids))
+    {
+    }
+    uint32_t NumberOfDevices() override { return uint32_t(m_ids.size()); }
+    int32_t GetDeviceName(uint32_t number, char *name, uint32_t nameLength, char *uniqueId, uint32_t uniqueIdLength,
+                          char *, uint32_t) override
+    {
+        if (number >= uint32_t(m_ids.size()))
+            return -1;
+        qstrncpy(name, m_ids.at(int(number)).constData(), nameLength);
+        qstrncpy(uniqueId, m_ids.at(int(number)).constData(), uniqueIdLength);
+        return 0;
+    }
+    int32_t NumberOfCapabilities(const char *) override { return 2; }
+    int32_t GetCapability(const char *, uint32_t number, webrtc::VideoCaptureCapability &capability) override
+    {
+        capability.width = number == 0 ? 640 : 1280;
+        capability.height = number == 0 ? 480 : 720;
+        capability.maxFPS = 15;
+        capability.videoType = webrtc::VideoType::kYUY2;
+        return 0;
+    }
+    int32_t GetOrientation(const char *, webrtc::VideoRotation &orientation) override
+    {
+        orientation = webrtc::kVideoRotation_0;
+        return 0;
+    }
+    int32_t GetBestMatchedCapability(const char *, const webrtc::VideoCaptureCapability &,
+                                     webrtc::VideoCaptureCapability &) override
+    {
+        return -1;
+    }
+    int32_t DisplayCaptureSettingsDialogBox(const char *, const char *, void *, uint32_t, uint32_t) override
+    {
+        return -1;
+    }
+
+private:
+    QList<QByteArray> m_ids;
+};
 
 radov::VideoDevice device(const QString &id, const QString &name)
 {
@@ -147,6 +261,55 @@ private Q_SLOTS:
     }
 
     // Kinds that give no track: with the reason logged.
+    // The camera chain over stand-in platform cameras (this machine has none): the first
+    // camera that starts, at 30 frames a second in its first format, and its frames on
+    // the track.
+    void cameraChain()
+    {
+        const QList<QByteArray> ids{"broken-camera", "front-camera", "back-camera"};
+        QMap<QByteArray, rtc::scoped_refptr<StandInCamera>> cameras;
+        for (const QByteArray &id : ids)
+            cameras.insert(id, rtc::make_ref_counted<StandInCamera>(id, id != "broken-camera"));
+        std::mutex openedLock;
+        QList<QByteArray> opened;
+        radov::setPlatformCameras(
+            {[ids] { return new StandInCameraInfo(ids); },
+             [&](const char *uniqueId) -> rtc::scoped_refptr<webrtc::VideoCaptureModule> {
+                 std::lock_guard<std::mutex> lock(openedLock);
+                 opened.append(uniqueId);
+                 return cameras.value(uniqueId);
+             }});
+        const auto restore = qScopeGuard([] { radov::setPlatformCameras({}); });
+
+        // Whatever camera is selected (none here), the chain opens the platform's.
+        auto cameraTrack = core->createTrack(track(TrackConfig::camera), nullptr);
+        QVERIFY(cameraTrack);
+        {
+            std::lock_guard<std::mutex> lock(openedLock);
+            QCOMPARE(opened, (QList<QByteArray>{"broken-camera", "front-camera"}));
+        }
+        QVERIFY(!cameras.value("front-camera")->requested().isEmpty());
+        const webrtc::VideoCaptureCapability started = cameras.value("front-camera")->requested().first();
+        QCOMPARE(started.width, 640);
+        QCOMPARE(started.height, 480);
+        QCOMPARE(started.maxFPS, 30);
+        QVERIFY(cameras.value("back-camera")->requested().isEmpty());
+
+        auto *video = static_cast<webrtc::VideoTrackInterface *>(cameraTrack.get());
+        testsupport::FrameCollector frames;
+        video->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+        // Pictures handed in until three have come through (a rate limit may drop some).
+        QTRY_VERIFY_WITH_TIMEOUT((cameras.value("front-camera")->push(640, 480, 140), frames.count() >= 3),
+                                 testsupport::kEventTimeoutMs);
+        const auto last = frames.last().buffer;
+        QCOMPARE(QSize(last->width(), last->height()), QSize(640, 480));
+        QCOMPARE(qRound(testsupport::FrameCollector::mean(last->DataY(), last->StrideY(), 640, 480)), 140);
+        video->RemoveSink(&frames);
+        cameraTrack = nullptr;
+        core->removeVideoSource(radov::CameraManager::instance()->currentDevice());
+        QTRY_VERIFY_WITH_TIMEOUT(!cameras.value("front-camera")->CaptureStarted(), testsupport::kEventTimeoutMs);
+    }
+
     void refusedTracks_data()
     {
         QTest::addColumn<TrackConfig>("config");

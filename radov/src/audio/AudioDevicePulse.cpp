@@ -127,6 +127,11 @@ int32_t AudioDevicePulse::SetPlayoutDevice(webrtc::AudioDeviceModule::WindowsDev
 
 int32_t AudioDevicePulse::SetRecordingDevice(uint16_t index)
 {
+    if (index == kDefaultDeviceIndex) {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_source.clear();
+        return 0;
+    }
     const QList<Endpoint> sources = microphones();
     if (index >= sources.size())
         return -1;
@@ -148,8 +153,19 @@ QString AudioDevicePulse::selectedSink() const
 
 QString AudioDevicePulse::selectedSource() const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    return m_source.isEmpty() ? m_server->defaultSource() : m_source;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_source.isEmpty())
+            return m_source;
+    }
+    // The server's default source may be a sink's monitor when there is no microphone:
+    // the computer's own sound is never recorded as the microphone.
+    const QString fallback = m_server->defaultSource();
+    for (const Endpoint &microphone : microphones()) {
+        if (microphone.name == fallback)
+            return fallback;
+    }
+    return QString();
 }
 
 // Streams
@@ -193,6 +209,10 @@ int32_t AudioDevicePulse::InitRecording()
         return -1;
     if (!m_server->isConnected())
         return -1;
+    if (selectedSource().isEmpty()) {
+        RTC_LOG(LS_WARNING) << "No microphone to record";
+        return -1;
+    }
     std::lock_guard<std::mutex> lock(m_mutex);
     if (m_audioBuffer) {
         m_audioBuffer->SetRecordingSampleRate(kSampleRate);

@@ -94,6 +94,8 @@ public:
     void AttachAudioBuffer(webrtc::AudioDeviceBuffer *audioBuffer) override;
 
     static constexpr uint32_t kSampleRate = 48000;
+    // The recording device index that stands for the server's default microphone.
+    static constexpr uint16_t kDefaultDeviceIndex = 0xFFFF;
 
 private:
     QList<platform::pulseaudio::Endpoint> microphones() const;

@@ -2,6 +2,8 @@
 
 #include "radov/src/AudioManager.h"
 
+#include "sonabridge/protocol/LoopbackRecord.h"
+
 #include "rtc_base/logging.h"
 
 #include <QDebug>
@@ -65,6 +67,8 @@ int32_t AudioDevicePulseImpl::SetRecordingDevice(uint16_t index)
     RTC_LOG(LS_VERBOSE) << "SetRecordingDevice";
     m_loopbackSelected = false;
     const int16_t platformCount = AudioDevicePulse::RecordingDevices();
+    if (index == kDefaultDeviceIndex)
+        return AudioDevicePulse::SetRecordingDevice(index);
     if (index > platformCount) {
         RTC_LOG(LS_ERROR) << "Wrong index " << index;
         return -1;
@@ -82,6 +86,16 @@ int32_t AudioDevicePulseImpl::InitRecording()
         return AudioDevicePulse::InitRecording();
     m_receiver.reset();
     m_loopbackRecording = false;
+    // The buffer may have been set up for a microphone meanwhile: each loopback recording
+    // starts at the virtual device's own format, with nothing left of the one before.
+    m_pendingPcm.clear();
+    m_refusedFormat.clear();
+    m_sampleRate = sonabridge::protocol::kSampleRate;
+    m_channels = sonabridge::protocol::kChannels;
+    if (m_audioBuffer) {
+        m_audioBuffer->SetRecordingSampleRate(m_sampleRate);
+        m_audioBuffer->SetRecordingChannels(m_channels);
+    }
     m_receiver = std::make_unique<AudioDriverClient>();
     m_receiver->registerCallback(this);
     return 0;
@@ -115,7 +129,9 @@ int32_t AudioDevicePulseImpl::StopRecording()
 {
     RTC_LOG(LS_VERBOSE) << "StopRecording";
     if (m_receiver && m_loopbackRecording) {
-        m_receiver->stop();
+        // A stopped recording is no longer initialised: the next one gets a receiver of
+        // its own, set up afresh by InitRecording().
+        m_receiver.reset();
         m_loopbackRecording = false;
         return 0;
     }
@@ -162,6 +178,26 @@ void AudioDevicePulseImpl::onDataReady(const DriverAudioData &data)
 {
     if (!m_audioBuffer)
         return;
+    // The virtual device writes one format only. Any other rate or channel count (or a
+    // payload of partial frames) would put the bytes handed on out of step with the
+    // frames counted, or below the buffer's one frame per 10 ms: such a record is
+    // dropped, with one warning for as long as the same kind keeps coming.
+    constexpr uint32_t frameBytes = 2 * sonabridge::protocol::kChannels;
+    const bool deviceFormat =
+        data.sampleRate == sonabridge::protocol::kSampleRate && data.channels == sonabridge::protocol::kChannels;
+    const bool wholeFrames = data.length % frameBytes == 0;
+    if (!deviceFormat || !wholeFrames) {
+        const QString refused = QStringLiteral("%1 Hz, %2 channels%3")
+                                    .arg(data.sampleRate)
+                                    .arg(data.channels)
+                                    .arg(wholeFrames ? QString() : QStringLiteral(", partial frames"));
+        if (refused != m_refusedFormat) {
+            qWarning() << "Loopback audio record refused:" << refused;
+            m_refusedFormat = refused;
+        }
+        return;
+    }
+    m_refusedFormat.clear();
     if (data.sampleRate != m_sampleRate) {
         m_audioBuffer->SetRecordingSampleRate(data.sampleRate);
         m_sampleRate = data.sampleRate;
@@ -174,12 +210,11 @@ void AudioDevicePulseImpl::onDataReady(const DriverAudioData &data)
     // Delivered in bursts once more than half a second has gathered.
     if (uint32_t(m_pendingPcm.size()) <= m_channels * m_sampleRate)
         return;
-    const int chunk = int(m_sampleRate * m_channels / 50);
-    if (chunk <= 0)
-        return;
+    const size_t framesPer10Ms = m_sampleRate / 100;
+    const int chunk = int(framesPer10Ms * frameBytes);
     int delivered = 0;
     while (m_pendingPcm.size() - delivered >= chunk) {
-        m_audioBuffer->SetRecordedBuffer(m_pendingPcm.constData() + delivered, data.sampleRate / 100);
+        m_audioBuffer->SetRecordedBuffer(m_pendingPcm.constData() + delivered, framesPer10Ms);
         m_audioBuffer->DeliverRecordedData();
         delivered += chunk;
     }

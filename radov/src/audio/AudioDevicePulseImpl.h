@@ -6,6 +6,7 @@
 #include "radov/src/audio/AudioDevicePulse.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace radov {
 
@@ -48,6 +49,8 @@ private:
     bool m_loopbackRecording = false;
     uint32_t m_sampleRate = 0;
     uint32_t m_channels = 0;
+    // The kind of record last refused, so that a run of them is warned about once.
+    QString m_refusedFormat;
 };
 
 } // namespace radov

@@ -1,5 +1,7 @@
 #include "radov/src/capturer/BaseVideoCaptureImpl.h"
 
+#include "radov/src/capturer/VideoCapturerListener.h"
+
 #include <QDebug>
 
 #include <cstring>
@@ -34,9 +36,9 @@ void BaseVideoCaptureImpl::forgetCapturerListener(VideoCapturerListener *listene
     m_listener.compare_exchange_strong(listener, nullptr);
 }
 
-VideoCapturerListener *BaseVideoCaptureImpl::capturerListener() const
+bool BaseVideoCaptureImpl::reportToListener(const std::function<void(VideoCapturerListener &)> &call) const
 {
-    return m_listener;
+    return VideoCapturerListener::report(m_listener, call);
 }
 
 } // namespace radov

@@ -3,6 +3,7 @@
 // For the WebRTC wrapper's own sources: a WebRTC capture module.
 
 #include <atomic>
+#include <functional>
 
 #include "modules/video_capture/video_capture_impl.h"
 
@@ -27,8 +28,9 @@ public:
     void forgetCapturerListener(VideoCapturerListener *listener);
 
 protected:
-    // The listener to report to from a capture thread, or null.
-    VideoCapturerListener *capturerListener() const;
+    // Reports to the listener from a capture thread; false when there is none (or it is
+    // retired).
+    bool reportToListener(const std::function<void(VideoCapturerListener &)> &call) const;
 
     // Set by a module once it has reported a permanent failure.
     std::atomic<bool> m_failureReported{false};

@@ -11,6 +11,29 @@ namespace radov {
 namespace {
 constexpr uint32_t kNameLength = 256;
 constexpr size_t kCameraFps = 30;
+
+PlatformCameras &platformCameras()
+{
+    static PlatformCameras cameras;
+    return cameras;
+}
+
+webrtc::VideoCaptureModule::DeviceInfo *createDeviceInfo()
+{
+    const PlatformCameras &cameras = platformCameras();
+    return cameras.createDeviceInfo ? cameras.createDeviceInfo() : webrtc::VideoCaptureFactory::CreateDeviceInfo();
+}
+
+rtc::scoped_refptr<webrtc::VideoCaptureModule> createModule(const char *uniqueId)
+{
+    const PlatformCameras &cameras = platformCameras();
+    return cameras.createModule ? cameras.createModule(uniqueId) : webrtc::VideoCaptureFactory::Create(uniqueId);
+}
+} // namespace
+
+void setPlatformCameras(const PlatformCameras &cameras)
+{
+    platformCameras() = cameras;
 }
 
 std::unique_ptr<CameraVcmCapturer> CameraVcmCapturer::Create(size_t fps, size_t deviceIndex)
@@ -24,7 +47,7 @@ std::unique_ptr<CameraVcmCapturer> CameraVcmCapturer::Create(size_t fps, size_t 
 
 bool CameraVcmCapturer::Init(size_t fps, size_t deviceIndex)
 {
-    const std::unique_ptr<webrtc::VideoCaptureModule::DeviceInfo> info(webrtc::VideoCaptureFactory::CreateDeviceInfo());
+    const std::unique_ptr<webrtc::VideoCaptureModule::DeviceInfo> info(createDeviceInfo());
     if (!info)
         return false;
     char name[kNameLength] = {};
@@ -33,7 +56,7 @@ bool CameraVcmCapturer::Init(size_t fps, size_t deviceIndex)
         Destroy();
         return false;
     }
-    m_module = webrtc::VideoCaptureFactory::Create(uniqueId);
+    m_module = createModule(uniqueId);
     if (!m_module) {
         qDebug() << "bool radov::CameraVcmCapturer::Init(size_t, size_t)" << "Fatal: Cannot create VCM";
         return false;
@@ -52,7 +75,7 @@ bool CameraVcmCapturer::Init(size_t fps, size_t deviceIndex)
 rtc::scoped_refptr<CapturerTrackSource> CameraCapturerTrackSource::Create(const VideoDevice &device)
 {
     Q_UNUSED(device)
-    const std::unique_ptr<webrtc::VideoCaptureModule::DeviceInfo> info(webrtc::VideoCaptureFactory::CreateDeviceInfo());
+    const std::unique_ptr<webrtc::VideoCaptureModule::DeviceInfo> info(createDeviceInfo());
     if (!info)
         return nullptr;
     const uint32_t devices = info->NumberOfDevices();

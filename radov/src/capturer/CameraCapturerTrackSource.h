@@ -6,11 +6,22 @@
 #include "radov/src/capturer/VcmCapturer.h"
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 
 namespace radov {
 
 class VideoDevice;
+
+// Where the camera chain finds its platform cameras: the library's capture factory, or a
+// stand-in below the chain (a machine without cameras tests the chain through one).
+struct PlatformCameras
+{
+    std::function<webrtc::VideoCaptureModule::DeviceInfo *()> createDeviceInfo;
+    std::function<rtc::scoped_refptr<webrtc::VideoCaptureModule>(const char *uniqueId)> createModule;
+};
+// Replaces the platform cameras; a default-constructed value brings the library's back.
+void setPlatformCameras(const PlatformCameras &cameras);
 
 // The capturer over the library's platform camera module (V4L2 here).
 class CameraVcmCapturer : public VcmCapturer

@@ -131,8 +131,7 @@ void X11DesktopVideoCapturerImpl::checkMonitor()
     m_monitorPresent = present;
     if (!removed)
         return;
-    if (VideoCapturerListener *listener = capturerListener())
-        listener->onCaptureFailed(m_sourceId);
+    reportToListener([this](VideoCapturerListener &listener) { listener.onCaptureFailed(m_sourceId); });
 }
 
 } // namespace radov

@@ -27,11 +27,10 @@ void WindowVideoCaptureImpl::OnCaptureResult(webrtc::DesktopCapturer::Result res
     if (!CaptureStarted())
         return;
     if (result == webrtc::DesktopCapturer::Result::ERROR_PERMANENT) {
-        VideoCapturerListener *listener = capturerListener();
-        if (m_failureReported || !listener)
+        if (m_failureReported)
             return;
-        listener->onCaptureFailed(m_sourceId);
-        m_failureReported = true;
+        if (reportToListener([this](VideoCapturerListener &listener) { listener.onCaptureFailed(m_sourceId); }))
+            m_failureReported = true;
         return;
     }
     const int previousWidth = outputWidth();
@@ -43,8 +42,9 @@ void WindowVideoCaptureImpl::OnCaptureResult(webrtc::DesktopCapturer::Result res
     if (blank ? !blankFrame() : !scaleFrame(*frame))
         return;
     if (outputWidth() != previousWidth || outputHeight() != previousHeight) {
-        if (VideoCapturerListener *listener = capturerListener())
-            listener->onResolutionChanged(outputWidth(), outputHeight());
+        reportToListener([this](VideoCapturerListener &listener) {
+            listener.onResolutionChanged(outputWidth(), outputHeight());
+        });
     }
     deliverFrame();
 }

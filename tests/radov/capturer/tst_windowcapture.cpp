@@ -1,5 +1,6 @@
 #include "radov/src/Capability.h"
 #include "radov/src/VideoDevice.h"
+#include "radov/src/WebRTCCore.h"
 #include "radov/src/capturer/CapturerTrackSource.h"
 #include "radov/src/capturer/DesktopCapturerTrackSource.h"
 #include "radov/src/capturer/VideoCapturerListener.h"
@@ -8,7 +9,9 @@
 
 #include <QtTest>
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include "api/video/i420_buffer.h"
 #include "api/video/video_frame.h"
@@ -79,6 +82,48 @@ private:
     QList<QSize> m_sizes;
 };
 
+// Lets a report wait inside the listener until opened (or for at most a few seconds).
+struct Gate
+{
+    void open()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        opened = true;
+        changed.notify_all();
+    }
+    void pass()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(5), [this] { return opened; });
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool opened = false;
+};
+
+// Holds the first size report at the gate, then writes to itself.
+class HeldListener : public radov::VideoCapturerListener
+{
+public:
+    explicit HeldListener(std::shared_ptr<Gate> gate, std::shared_ptr<std::atomic<int>> entered)
+        : m_gate(std::move(gate))
+        , m_entered(std::move(entered))
+    {
+    }
+    void onResolutionChanged(const int &width, const int &height) override
+    {
+        if ((*m_entered)++ == 0)
+            m_gate->pass();
+        m_sizes.append(QSize(width, height));
+    }
+
+private:
+    std::shared_ptr<Gate> m_gate;
+    std::shared_ptr<std::atomic<int>> m_entered;
+    QList<QSize> m_sizes;
+};
+
 radov::VideoDevice windowDevice(int windowId)
 {
     radov::VideoDevice device;
@@ -146,6 +191,37 @@ private Q_SLOTS:
 
         source->RegisterCapturerListener(nullptr);
         source->RemoveSink(&frames);
+    }
+
+    // A peer going forgets its listener and deletes it while a capture thread may be
+    // reporting to it: the report in progress ends first, and none follows.
+    void listenerForgottenDuringReport()
+    {
+        const unsigned long window = display.createWindow(QRect(100, 100, 640, 480), 0xffffff, QStringLiteral("Held"));
+        QTRY_VERIFY_WITH_TIMEOUT(display.isManaged(window), testsupport::kEventTimeoutMs);
+        auto source = radov::WindowCapturerTrackSource::Create(windowDevice(int(window)));
+        QVERIFY(source);
+        const auto gate = std::make_shared<Gate>();
+        const auto entered = std::make_shared<std::atomic<int>>(0);
+        auto *listener = new HeldListener(gate, entered);
+        source->RegisterCapturerListener(listener);
+        Frames frames;
+        source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
+        QTRY_COMPARE_WITH_TIMEOUT(entered->load(), 1, testsupport::kEventTimeoutMs);
+
+        // The peer's end, on its own thread, while the capture thread waits inside.
+        std::thread owner([listener] {
+            radov::WebRTCCore::instance()->forgetCapturerListener(listener);
+            delete listener;
+        });
+        owner.join();
+        gate->open();
+        // Resized now: no report reaches the deleted listener.
+        display.resize(window, 320, 240);
+        QTRY_COMPARE_WITH_TIMEOUT(frames.last().size, QSize(320, 240), testsupport::kEventTimeoutMs);
+        QCOMPARE(entered->load(), 1);
+        source->RemoveSink(&frames);
+        display.destroy(window);
     }
 };
 
