@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>فعّل التحكم باللمس لتتمكن من التحكم في جهازك من الشاشة الرئيسية.&lt;br&gt;&lt;b&gt;ملاحظة:&lt;/b&gt; تتطلب هذه الميزة جلسة سطح مكتب على X11 (Xorg)؛ ففي Wayland لا يمكن للشاشة الرئيسية التحكم في هذا الكمبيوتر.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يمكن التقاط شاشتك في جلسة سطح المكتب هذه. لمشاركتها، سجّل الخروج واختر جلسة على X11 (Xorg) في شاشة تسجيل الدخول.</translation>
     </message>
 </context>
 </TS>

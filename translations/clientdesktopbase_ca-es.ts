@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el control tàctil remot perquè puguis controlar el dispositiu des de la pantalla principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; aquesta funció necessita una sessió d&apos;escriptori amb X11 (Xorg); amb Wayland, la pantalla principal no pot controlar aquest ordinador.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es pot capturar la pantalla en aquesta sessió d&apos;escriptori. Per compartir-la, tanca la sessió i tria una sessió amb X11 (Xorg) a la pantalla d&apos;inici de sessió.</translation>
     </message>
 </context>
 </TS>

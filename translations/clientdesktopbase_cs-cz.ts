@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapněte dotykové ovládání, abyste mohli své zařízení ovládat z hlavního displeje.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; Tato funkce vyžaduje desktopovou relaci v systému X11 (Xorg); v systému Wayland nemůže hlavní displej tento počítač ovládat.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>V této desktopové relaci nelze zachytit vaši obrazovku. Chcete-li ji sdílet, odhlaste se a na přihlašovací obrazovce vyberte relaci v systému X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

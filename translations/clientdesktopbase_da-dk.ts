@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå touchback til, så du kan styre din enhed fra hovedskærmen.&lt;br&gt;&lt;b&gt;Bemærk:&lt;/b&gt; Denne funktion kræver en skrivebordssession på X11 (Xorg); under Wayland kan hovedskærmen ikke styre denne computer.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din skærm kan ikke optages i denne skrivebordssession. Log ud, og vælg en session på X11 (Xorg) på loginskærmen for at dele den.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivieren Sie Touchback, damit Sie Ihr Gerät vom Hauptbildschirm aus steuern können.&lt;br&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Diese Funktion erfordert eine Desktop-Sitzung unter X11 (Xorg); unter Wayland kann der Hauptbildschirm diesen Computer nicht steuern.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Bildschirm kann in dieser Desktop-Sitzung nicht aufgenommen werden. Um ihn zu teilen, melden Sie sich ab und wählen Sie auf dem Anmeldebildschirm eine Sitzung unter X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ενεργοποιήστε το touchback, ώστε να μπορείτε να ελέγχετε τη συσκευή σας από την κύρια οθόνη.&lt;br&gt;&lt;b&gt;Σημείωση:&lt;/b&gt; αυτή η λειτουργία απαιτεί συνεδρία επιφάνειας εργασίας σε X11 (Xorg)· σε Wayland η κύρια οθόνη δεν μπορεί να ελέγξει αυτόν τον υπολογιστή.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Δεν είναι δυνατή η λήψη της οθόνης σας σε αυτήν τη συνεδρία επιφάνειας εργασίας. Για να την κοινοποιήσετε, αποσυνδεθείτε και επιλέξτε μια συνεδρία σε X11 (Xorg) στην οθόνη σύνδεσης.</translation>
     </message>
 </context>
 </TS>

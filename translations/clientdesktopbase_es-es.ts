@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activa el control táctil remoto para poder controlar tu dispositivo desde la pantalla principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; Esta función necesita una sesión de escritorio en X11 (Xorg); en Wayland, la pantalla principal no puede controlar este ordenador.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede capturar tu pantalla en esta sesión de escritorio. Para compartirla, cierra sesión y elige una sesión en X11 (Xorg) en la pantalla de inicio de sesión.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lülita touchback sisse, et saaksid oma seadet põhiekraanilt juhtida.&lt;br&gt;&lt;b&gt;Märkus:&lt;/b&gt; see funktsioon vajab X11 (Xorg) töölauaseanssi; Wayland-seansis ei saa põhiekraan seda arvutit juhtida.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinu ekraani ei saa selles töölauaseansis jäädvustada. Selle jagamiseks logi välja ja vali sisselogimiskuval X11 (Xorg) seanss.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ota kosketusohjaus käyttöön, jotta voit ohjata laitettasi päänäytöltä.&lt;br&gt;&lt;b&gt;Huomaa:&lt;/b&gt; tämä ominaisuus vaatii X11 (Xorg) -työpöytäistunnon; Wayland-istunnossa päänäyttö ei voi ohjata tätä tietokonetta.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Näyttöäsi ei voi kaapata tässä työpöytäistunnossa. Jos haluat jakaa sen, kirjaudu ulos ja valitse kirjautumisnäkymässä X11 (Xorg) -istunto.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez le contrôle tactile à distance pour pouvoir contrôler votre appareil depuis l&apos;écran principal.&lt;br&gt;&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; cette fonctionnalité nécessite une session de bureau sous X11 (Xorg)&#xa0;; sous Wayland, l&apos;écran principal ne peut pas contrôler cet ordinateur.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre écran ne peut pas être capturé dans cette session de bureau. Pour le partager, fermez votre session et choisissez une session sous X11 (Xorg) sur l&apos;écran de connexion.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapcsolja be a touchback funkciót, hogy a fő kijelzőről vezérelhesse az eszközét.&lt;br&gt;&lt;b&gt;Megjegyzés:&lt;/b&gt; ehhez a funkcióhoz X11 (Xorg) alatti asztali munkamenet szükséges; Wayland alatt a fő kijelző nem tudja vezérelni ezt a számítógépet.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebben az asztali munkamenetben a képernyője nem rögzíthető. A megosztásához jelentkezzen ki, és a bejelentkezési képernyőn válasszon X11 (Xorg) alatti munkamenetet.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva il touchback per poter controllare il tuo dispositivo dallo schermo principale.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; questa funzione richiede una sessione desktop su X11 (Xorg); con Wayland lo schermo principale non può controllare questo computer.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non è possibile acquisire il tuo schermo in questa sessione desktop. Per condividerlo, termina la sessione utente e, nella schermata di accesso, scegli una sessione su X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

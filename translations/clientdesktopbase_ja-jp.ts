@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>タッチバックを有効にすると、メインディスプレイからデバイスを操作できます。&lt;br&gt;&lt;b&gt;注:&lt;/b&gt; この機能には X11 (Xorg) のデスクトップセッションが必要です。Wayland では、メインディスプレイからこのコンピューターを操作できません。</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>このデスクトップセッションでは画面をキャプチャできません。画面を共有するには、ログアウトしてログイン画面で X11 (Xorg) のセッションを選択してください。</translation>
     </message>
 </context>
 </TS>

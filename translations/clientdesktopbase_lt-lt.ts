@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Įjunkite touchback, kad galėtumėte valdyti savo įrenginį iš pagrindinio ekrano.&lt;br&gt;&lt;b&gt;Pastaba:&lt;/b&gt; šiai funkcijai reikia X11 (Xorg) darbalaukio sesijos; naudojant Wayland pagrindinis ekranas negali valdyti šio kompiuterio.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šioje darbalaukio sesijoje jūsų ekrano užfiksuoti negalima. Kad jį bendrintumėte, atsijunkite ir prisijungimo ekrane pasirinkite X11 (Xorg) sesiją.</translation>
     </message>
 </context>
 </TS>

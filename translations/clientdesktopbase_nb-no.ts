@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå på touchback slik at du kan styre enheten din fra hovedskjermen.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; Denne funksjonen krever en skrivebordsøkt på X11 (Xorg); under Wayland kan ikke hovedskjermen styre denne datamaskinen.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjermen din kan ikke tas opp i denne skrivebordsøkten. For å dele den må du logge ut og velge en økt på X11 (Xorg) på påloggingsskjermen.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schakel touchback in zodat je je apparaat vanaf het hoofdscherm kunt bedienen.&lt;br&gt;&lt;b&gt;Let op:&lt;/b&gt; deze functie vereist een desktopsessie op X11 (Xorg); onder Wayland kan het hoofdscherm deze computer niet bedienen.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Je scherm kan in deze desktopsessie niet worden vastgelegd. Als je het wilt delen, log je uit en kies je op het inlogscherm een sessie op X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Włącz sterowanie dotykowe, aby móc sterować swoim urządzeniem z ekranu głównego.&lt;br&gt;&lt;b&gt;Uwaga:&lt;/b&gt; ta funkcja wymaga sesji pulpitu w X11 (Xorg); w środowisku Wayland ekran główny nie może sterować tym komputerem.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>W tej sesji pulpitu nie można przechwycić ekranu. Aby go udostępnić, wyloguj się i na ekranie logowania wybierz sesję X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ative o controlo tátil remoto para poder controlar o seu dispositivo a partir do ecrã principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; esta funcionalidade requer uma sessão de ambiente de trabalho em X11 (Xorg); em Wayland, o ecrã principal não pode controlar este computador.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível capturar o seu ecrã nesta sessão de ambiente de trabalho. Para o partilhar, termine a sessão e escolha uma sessão em X11 (Xorg) no ecrã de início de sessão.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activează touchback pentru a-ți putea controla dispozitivul de pe ecranul principal.&lt;br&gt;&lt;b&gt;Notă:&lt;/b&gt; această funcție necesită o sesiune desktop pe X11 (Xorg); în Wayland, ecranul principal nu poate controla acest computer.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ecranul tău nu poate fi capturat în această sesiune desktop. Pentru a-l partaja, deconectează-te și alege o sesiune pe X11 (Xorg) în ecranul de autentificare.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Включите сенсорное управление, чтобы управлять своим устройством с главного экрана.&lt;br&gt;&lt;b&gt;Примечание:&lt;/b&gt; для этой функции нужен сеанс рабочего стола X11 (Xorg); в Wayland главный экран не может управлять этим компьютером.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>В этом сеансе рабочего стола невозможно захватить ваш экран. Чтобы показать его, выйдите из системы и выберите сеанс X11 (Xorg) на экране входа.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zapnite dotykové ovládanie, aby ste mohli svoje zariadenie ovládať z hlavného displeja.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; Táto funkcia vyžaduje desktopovú reláciu v systéme X11 (Xorg); v systéme Wayland hlavný displej nemôže ovládať tento počítač.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tejto desktopovej relácii nemožno zachytiť vašu obrazovku. Ak ju chcete zdieľať, odhláste sa a na prihlasovacej obrazovke vyberte reláciu v systéme X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vklopite touchback, da boste lahko svojo napravo upravljali z glavnega zaslona.&lt;br&gt;&lt;b&gt;Opomba:&lt;/b&gt; ta funkcija zahteva namizno sejo v sistemu X11 (Xorg); v sistemu Wayland glavni zaslon ne more upravljati tega računalnika.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>V tej namizni seji vašega zaslona ni mogoče zajeti. Če ga želite deliti, se odjavite in na prijavnem zaslonu izberite sejo v sistemu X11 (Xorg).</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivera touchback så att du kan styra din enhet från huvudskärmen.&lt;br&gt;&lt;b&gt;Obs!&lt;/b&gt; Funktionen kräver en skrivbordssession med X11 (Xorg); under Wayland kan huvudskärmen inte styra den här datorn.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Din skärm kan inte fångas i den här skrivbordssessionen. Om du vill dela den loggar du ut och väljer en session med X11 (Xorg) på inloggningsskärmen.</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cihazınızı ana ekrandan kontrol edebilmek için touchback&apos;i etkinleştirin.&lt;br&gt;&lt;b&gt;Not:&lt;/b&gt; Bu özellik X11 (Xorg) üzerinde bir masaüstü oturumu gerektirir; Wayland altında ana ekran bu bilgisayarı kontrol edemez.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu masaüstü oturumunda ekranınız yakalanamıyor. Paylaşmak için oturumu kapatın ve giriş ekranında X11 (Xorg) üzerinde bir oturum seçin.</translation>
     </message>
 </context>
 </TS>

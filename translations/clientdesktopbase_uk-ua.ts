@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Увімкніть сенсорне керування, щоб керувати своїм пристроєм із головного екрана.&lt;br&gt;&lt;b&gt;Примітка:&lt;/b&gt; для цієї функції потрібен сеанс робочого столу X11 (Xorg); у Wayland головний екран не може керувати цим комп’ютером.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>У цьому сеансі робочого столу неможливо захопити ваш екран. Щоб показати його, вийдіть із системи та виберіть сеанс X11 (Xorg) на екрані входу.</translation>
     </message>
 </context>
 </TS>

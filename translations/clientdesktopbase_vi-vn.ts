@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bật touchback để bạn có thể điều khiển thiết bị của mình từ màn hình chính.&lt;br&gt;&lt;b&gt;Lưu ý:&lt;/b&gt; Tính năng này cần một phiên màn hình nền trên X11 (Xorg); trong Wayland, màn hình chính không thể điều khiển máy tính này.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Không thể ghi lại màn hình của bạn trong phiên màn hình nền này. Để chia sẻ màn hình, hãy đăng xuất và chọn một phiên trên X11 (Xorg) tại màn hình đăng nhập.</translation>
     </message>
 </context>
 </TS>

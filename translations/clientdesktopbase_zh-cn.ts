@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>启用触控回传，即可从主显示屏控制你的设备。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;此功能需要 X11 (Xorg) 桌面会话；在 Wayland 下，主显示屏无法控制这台电脑。</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法在此桌面会话中捕获你的屏幕。要共享屏幕，请注销并在登录界面选择 X11 (Xorg) 会话。</translation>
     </message>
 </context>
 </TS>

@@ -1433,11 +1433,11 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation type="unfinished"></translation>
+        <translation>啟用觸控回傳，即可從主螢幕控制您的裝置。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;此功能需要 X11 (Xorg) 桌面工作階段；在 Wayland 下，主螢幕無法控制這部電腦。</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>無法在此桌面工作階段中擷取您的螢幕。若要分享螢幕，請登出並在登入畫面選擇 X11 (Xorg) 工作階段。</translation>
     </message>
 </context>
 </TS>
