@@ -147,8 +147,17 @@ int main(int argc, char **argv)
     unsigned long window = display.createWindow(whole, dark, {}, true);
     display.watchPointer(window);
     display.sync();
-    // Readable when pointer events reach the test window.
+    // Readable when pointer events reach the test window; watched only while they are
+    // awaited (unread events would wake the loop again and again).
     QSocketNotifier pointer(display.socket(), QSocketNotifier::Read);
+    pointer.setEnabled(false);
+    const auto awaitPointer = [&](testsupport::PointerEvent::Type type, const QPoint &at) {
+        pointer.setEnabled(true);
+        const bool came = awaitSignal(&pointer, &QSocketNotifier::activated,
+                                      [&] { return has(display.takePointerEvents(), type, at); });
+        pointer.setEnabled(false);
+        return came;
+    };
 
     int status = 0;
     {
@@ -186,8 +195,7 @@ int main(int argc, char **argv)
             // The whole input loop.
             clock.start();
             peer.call()->sendRawData(mouse(0, 0, at.x(), at.y()));
-            if (!awaitSignal(&pointer, &QSocketNotifier::activated,
-                             [&] { return has(display.takePointerEvents(), testsupport::PointerEvent::Motion, at); }))
+            if (!awaitPointer(testsupport::PointerEvent::Motion, at))
                 status = 2;
             loop.push_back(clock.nsecsElapsed() / 1e6);
 
@@ -203,8 +211,7 @@ int main(int argc, char **argv)
             clock.start();
             XTestFakeMotionEvent(xtest, -1, bare.x(), bare.y(), CurrentTime);
             XFlush(xtest);
-            if (!awaitSignal(&pointer, &QSocketNotifier::activated,
-                             [&] { return has(display.takePointerEvents(), testsupport::PointerEvent::Motion, bare); }))
+            if (!awaitPointer(testsupport::PointerEvent::Motion, bare))
                 status = 2;
             injection.push_back(clock.nsecsElapsed() / 1e6);
         }
@@ -219,8 +226,7 @@ int main(int argc, char **argv)
             clock.start();
             peer.call()->sendRawData(mouse(Qt::LeftButton, Qt::LeftButton, at.x(), at.y()));
             peer.call()->sendRawData(mouse(Qt::LeftButton, 0, at.x(), at.y()));
-            if (!awaitSignal(&pointer, &QSocketNotifier::activated,
-                             [&] { return has(display.takePointerEvents(), testsupport::PointerEvent::Press, at); })) {
+            if (!awaitPointer(testsupport::PointerEvent::Press, at)) {
                 status = 2;
                 break;
             }
