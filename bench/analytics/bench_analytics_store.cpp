@@ -1,6 +1,11 @@
-// Tracks N events through the analytics library and drains its store in batches of
-// 500, then does the same with plain sqlite3 calls on the same schema, pragmas and
-// folder, and prints the rates and their ratios (library / plain).
+// Tracks N events through the analytics library and drains its store in batches of 500,
+// against a bare program doing the same work with plain sqlite3 calls: it builds the
+// same stored text per event (the payload's pairs as a JSON object, the event and its
+// contexts as Base64 JSON, a new event id, time and session event index) and runs the
+// same statements on the same schema, then reads the batches back into pairs and
+// deletes them by id. The two alternate in blocks of 500 events, the same number of
+// each, so that a busy machine weighs on both alike. Printed as times per event and
+// their ratios (library / bare).
 //
 //   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp,
 //                                            removed again at the end)
@@ -12,14 +17,17 @@
 #include "analytics/events/common/ActionEvent.h"
 #include "platform/tracker/Utils.h"
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <list>
+#include <map>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -41,92 +49,215 @@ void check(int result, sqlite3 *db, const char *what)
     }
 }
 
-// The library's path: track (JSON, session, base64, one insert) and its batch reads.
-void libraryRun(const std::string &path, int count, double &trackSeconds, double &drainSeconds,
-                std::string &sampleText)
+void exec(sqlite3 *db, const std::string &statement)
 {
-    const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
-    // Nothing listens on port 1: the sender fails at once and backs off, leaving the rows.
-    analytics::AnalyticsConfig config("http://127.0.0.1:1", "bench", "Bench", "bench", path, 0, nullptr, never, never);
-    analytics::Analytics &analytics = analytics::Analytics::get_instance();
-    analytics.init(config);
-    analytics.add_global_context(std::make_shared<contexts::common::os_info::v1_0_0::OsInfo>(
-        "linux", "12", "bookworm", "desktop", "Debian", "light", "Europe/Madrid"));
-    std::vector<std::shared_ptr<contexts::BaseContext>> none;
+    check(sqlite3_exec(db, statement.c_str(), nullptr, nullptr, nullptr), db, statement.c_str());
+}
 
-    events::common::action::v1_0_0::ActionEvent event("join-meeting");
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
-        std::vector<std::shared_ptr<contexts::BaseContext>> given{
-            std::make_shared<contexts::velmora::user::v1_0_0::VelmoraUser>("user-1")};
-        analytics.track(event, given);
-    }
-    trackSeconds = secondsSince(start);
-    analytics.deinit();
-
-    analytics::KUSqliteStorage store(path);
-    std::list<tracker::EventRow> first;
-    store.get_event_rows_batch(&first, 1);
-    sampleText = first.empty() ? std::string("{}") : tracker::Utils::serialize_payload(first.front().event);
-
-    start = std::chrono::steady_clock::now();
-    for (;;) {
-        std::list<tracker::EventRow> rows;
-        store.get_event_rows_batch(&rows, batch_size);
-        if (rows.empty())
+// URL-safe Base64 without padding, as the tracker writes it.
+std::string base64Decode(const std::string &text)
+{
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
+    std::string bytes;
+    unsigned int bits = 0;
+    int count = 0;
+    for (const char c : text) {
+        const std::size_t value = alphabet.find(c);
+        if (value == std::string::npos)
             break;
+        bits = (bits << 6) | unsigned(value);
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes.push_back(char((bits >> count) & 0xff));
+        }
+    }
+    return bytes;
+}
+
+// The library's side: tracking through the facade, then the store's batch reads.
+class Library
+{
+public:
+    Library(const std::string &path)
+        : m_path(path)
+    {
+        const std::uint64_t never = std::numeric_limits<std::uint64_t>::max();
+        // Nothing listens on port 1: the sender fails at once and backs off, leaving the rows.
+        analytics::AnalyticsConfig config("http://127.0.0.1:1", "bench", "Bench", "bench", path, 0, nullptr, never,
+                                          never);
+        analytics().init(config);
+        analytics().add_global_context(std::make_shared<contexts::common::os_info::v1_0_0::OsInfo>(
+            "linux", "12", "bookworm", "desktop", "Debian", "light", "Europe/Madrid"));
+    }
+
+    void track(int count)
+    {
+        events::common::action::v1_0_0::ActionEvent event("join-meeting");
+        for (int i = 0; i < count; ++i) {
+            std::vector<std::shared_ptr<contexts::BaseContext>> given{
+                std::make_shared<contexts::velmora::user::v1_0_0::VelmoraUser>("user-1")};
+            analytics().track(event, given);
+        }
+    }
+
+    // Ends tracking and opens the store for the reads.
+    void stopTracking()
+    {
+        analytics().deinit();
+        m_store = std::make_unique<analytics::KUSqliteStorage>(m_path);
+    }
+
+    // Reads and deletes one batch; the number of rows read.
+    int drainBatch()
+    {
+        std::list<tracker::EventRow> rows;
+        m_store->get_event_rows_batch(&rows, batch_size);
         std::list<int> ids;
         for (const auto &row : rows)
             ids.push_back(row.id);
-        store.delete_event_rows_with_ids(ids);
+        if (!ids.empty())
+            m_store->delete_event_rows_with_ids(ids);
+        return int(ids.size());
     }
-    drainSeconds = secondsSince(start);
-}
 
-// The same work with plain calls: one prepared insert of the stored text per event,
-// then batch reads of the texts and deletes by id.
-void plainRun(const std::string &path, int count, const std::string &text, double &insertSeconds,
-              double &drainSeconds)
+private:
+    static analytics::Analytics &analytics() { return analytics::Analytics::get_instance(); }
+
+    std::string m_path;
+    std::unique_ptr<analytics::KUSqliteStorage> m_store;
+};
+
+// The bare side: the store's statements through plain sqlite3 calls, and each event's
+// text built from the parts of one the library stored.
+class Bare
+{
+public:
+    Bare(const std::string &path)
+    {
+        check(sqlite3_open(path.c_str(), &m_db), m_db, "open");
+        sqlite3_busy_timeout(m_db, analytics::KUSqliteStorage::default_busy_timeout_ms);
+        exec(m_db, "PRAGMA journal_mode=WAL;");
+        exec(m_db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);");
+        exec(m_db, "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, data STRING);");
+        check(sqlite3_prepare_v2(m_db, "INSERT INTO events(data) values(?1);", -1, &m_insert, nullptr), m_db,
+              "prepare insert");
+        check(sqlite3_prepare_v2(m_db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &m_select, nullptr),
+              m_db, "prepare select");
+    }
+
+    ~Bare()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_finalize(m_select);
+        sqlite3_close(m_db);
+    }
+
+    // Takes the pairs, the event and the contexts of a text the library stored.
+    bool learn(const std::string &stored)
+    {
+        m_pairs = nlohmann::json::parse(stored, nullptr, false);
+        if (!m_pairs.is_object() || !m_pairs.contains("ue_px") || !m_pairs.contains("cx"))
+            return false;
+        m_event = nlohmann::json::parse(base64Decode(m_pairs["ue_px"].get<std::string>()), nullptr, false);
+        m_contexts = nlohmann::json::parse(base64Decode(m_pairs["cx"].get<std::string>()), nullptr, false);
+        return !m_event.is_discarded() && m_contexts.contains("data") && m_contexts["data"].is_array()
+            && !m_contexts["data"].empty();
+    }
+
+    // The text of the next event, built as the library builds it.
+    std::string build()
+    {
+        const std::string id = tracker::Utils::get_uuid4();
+        const std::uint64_t now = tracker::Utils::get_unix_epoch_ms();
+        nlohmann::json contexts = m_contexts;
+        // The session's context comes last.
+        contexts["data"].back()["data"]["eventIndex"] = ++m_index;
+        nlohmann::json pairs = m_pairs;
+        pairs["eid"] = id;
+        pairs["dtm"] = std::to_string(now);
+        pairs["ue_px"] = tracker::Utils::base64_encode(dump(m_event));
+        pairs["cx"] = tracker::Utils::base64_encode(dump(contexts));
+        return dump(pairs);
+    }
+
+    void store(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            const std::string text = build();
+            sqlite3_bind_text(m_insert, 1, text.c_str(), int(text.size()), SQLITE_STATIC);
+            check(sqlite3_step(m_insert), m_db, "insert");
+            sqlite3_reset(m_insert);
+        }
+    }
+
+    // Reads one batch back into pairs and deletes it by id; the number of rows read.
+    int drainBatch()
+    {
+        std::string ids;
+        int rows = 0;
+        while (sqlite3_step(m_select) == SQLITE_ROW) {
+            ids += (ids.empty() ? "" : ",") + std::to_string(sqlite3_column_int(m_select, 0));
+            const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_select, 1));
+            const nlohmann::json json = nlohmann::json::parse(text ? text : "", nullptr, false);
+            std::map<std::string, std::string> pairs;
+            if (json.is_object()) {
+                for (const auto &item : json.items()) {
+                    if (item.value().is_string())
+                        pairs.emplace(item.key(), item.value().get<std::string>());
+                }
+            }
+            m_read += pairs.size();
+            ++rows;
+        }
+        sqlite3_reset(m_select);
+        if (rows > 0)
+            exec(m_db, "DELETE FROM events WHERE id in (" + ids + ");");
+        return rows;
+    }
+
+    std::size_t pairsRead() const { return m_read; }
+
+    static std::string dump(const nlohmann::json &json)
+    {
+        return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_insert = nullptr;
+    sqlite3_stmt *m_select = nullptr;
+    nlohmann::json m_pairs, m_event, m_contexts;
+    int m_index = 0;
+    std::size_t m_read = 0;
+};
+
+// The first stored text of a database, read aside.
+std::string firstText(const std::string &path)
 {
     sqlite3 *db = nullptr;
     check(sqlite3_open(path.c_str(), &db), db, "open");
-    sqlite3_busy_timeout(db, analytics::KUSqliteStorage::default_busy_timeout_ms);
-    check(sqlite3_exec(db, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr), db, "wal");
-    check(sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);", nullptr,
-                       nullptr, nullptr),
-          db, "create");
-    sqlite3_stmt *insert = nullptr;
-    check(sqlite3_prepare_v2(db, "INSERT INTO events(data) values(?1);", -1, &insert, nullptr), db, "prepare");
-
-    auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < count; ++i) {
-        sqlite3_bind_text(insert, 1, text.c_str(), int(text.size()), SQLITE_STATIC);
-        check(sqlite3_step(insert), db, "insert");
-        sqlite3_reset(insert);
-    }
-    insertSeconds = secondsSince(start);
-    sqlite3_finalize(insert);
-
-    start = std::chrono::steady_clock::now();
     sqlite3_stmt *select = nullptr;
-    check(sqlite3_prepare_v2(db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &select, nullptr), db,
+    check(sqlite3_prepare_v2(db, "SELECT data FROM events ORDER BY id ASC LIMIT 1;", -1, &select, nullptr), db,
           "prepare");
-    for (;;) {
-        std::string ids;
-        std::vector<std::string> texts;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            ids += (ids.empty() ? "" : ",") + std::to_string(sqlite3_column_int(select, 0));
-            texts.emplace_back(reinterpret_cast<const char *>(sqlite3_column_text(select, 1)));
-        }
-        sqlite3_reset(select);
-        if (texts.empty())
-            break;
-        check(sqlite3_exec(db, ("DELETE FROM events WHERE id in (" + ids + ");").c_str(), nullptr, nullptr, nullptr),
-              db, "delete");
-    }
-    drainSeconds = secondsSince(start);
+    std::string text;
+    if (sqlite3_step(select) == SQLITE_ROW && sqlite3_column_text(select, 0))
+        text = reinterpret_cast<const char *>(sqlite3_column_text(select, 0));
     sqlite3_finalize(select);
     sqlite3_close(db);
+    return text;
+}
+
+// The names of a stored text's pairs.
+std::vector<std::string> keys(const std::string &text)
+{
+    std::vector<std::string> names;
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_object()) {
+        for (const auto &item : json.items())
+            names.push_back(item.key());
+    }
+    return names;
 }
 
 } // namespace
@@ -152,20 +283,73 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    double trackSeconds = 0, libraryDrain = 0, plainInsert = 0, plainDrain = 0;
-    std::string sample;
-    libraryRun(folder + "/library.db", count, trackSeconds, libraryDrain, sample);
-    plainRun(folder + "/plain.db", count, sample, plainInsert, plainDrain);
+    const std::string libraryPath = folder + "/library.db", barePath = folder + "/bare.db";
+    int status = 0;
+    {
+        Library library(libraryPath);
+        Bare bare(barePath);
+        double libraryTrack = 0, bareTrack = 0, libraryDrain = 0, bareDrain = 0;
+        std::string libraryText, bareText;
 
-    const auto rate = [count](double seconds) { return seconds > 0 ? count / seconds : 0.0; };
-    std::printf("%d events of %zu bytes in %s\n", count, sample.size(), folder.c_str());
-    std::printf("insert: library %.0f/s (track), plain %.0f/s, ratio %.2f\n", rate(trackSeconds), rate(plainInsert),
-                rate(plainInsert) > 0 ? rate(trackSeconds) / rate(plainInsert) : 0.0);
-    std::printf("batches of %d: library %.0f events/s, plain %.0f events/s, ratio %.2f\n", batch_size,
-                rate(libraryDrain), rate(plainDrain), rate(plainDrain) > 0 ? rate(libraryDrain) / rate(plainDrain) : 0.0);
+        // Tracking, in alternating blocks; the bare side learns the stored text's parts
+        // from the library's first event (not timed).
+        for (int done = 0; done < count; done += batch_size) {
+            const int block = std::min(batch_size, count - done);
+            auto start = std::chrono::steady_clock::now();
+            library.track(block);
+            libraryTrack += secondsSince(start);
+            if (done == 0) {
+                libraryText = firstText(libraryPath);
+                if (!bare.learn(libraryText)) {
+                    std::fprintf(stderr, "The library stored no event text to build on\n");
+                    return 1;
+                }
+            }
+            start = std::chrono::steady_clock::now();
+            bare.store(block);
+            bareTrack += secondsSince(start);
+            if (done == 0)
+                bareText = firstText(barePath);
+        }
+        library.stopTracking();
+        if (keys(libraryText) != keys(bareText)) {
+            std::fprintf(stderr, "The bare text has other pairs than the library's:\n%s\n%s\n", libraryText.c_str(),
+                         bareText.c_str());
+            return 1;
+        }
+
+        // Batch reads, alternating batch by batch.
+        int libraryRows = 0, bareRows = 0;
+        for (bool more = true; more;) {
+            auto start = std::chrono::steady_clock::now();
+            const int libraryBatch = library.drainBatch();
+            libraryDrain += secondsSince(start);
+            start = std::chrono::steady_clock::now();
+            const int bareBatch = bare.drainBatch();
+            bareDrain += secondsSince(start);
+            libraryRows += libraryBatch;
+            bareRows += bareBatch;
+            more = libraryBatch > 0 || bareBatch > 0;
+        }
+        if (libraryRows != count || bareRows != count) {
+            std::fprintf(stderr, "Read back %d library and %d bare events of %d\n", libraryRows, bareRows, count);
+            status = 1;
+        }
+
+        const auto perEvent = [count](double seconds) { return seconds / count * 1e6; };
+        const auto ratio = [](double library, double bare) { return bare > 0 ? library / bare : 0.0; };
+        std::printf("%d events each, in blocks of %d; stored text: library %zu bytes, bare %zu bytes\n", count,
+                    batch_size, libraryText.size(), bareText.size());
+        std::printf("track one event: library %.2f us, bare %.2f us, ratio %.2fx\n", perEvent(libraryTrack),
+                    perEvent(bareTrack), ratio(libraryTrack, bareTrack));
+        std::printf("read a batch of %d: library %.2f ms, bare %.2f ms, ratio %.2fx\n", batch_size,
+                    libraryDrain / std::max(1, (count + batch_size - 1) / batch_size) * 1e3,
+                    bareDrain / std::max(1, (count + batch_size - 1) / batch_size) * 1e3,
+                    ratio(libraryDrain, bareDrain));
+    }
     if (madeFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    return 0;
+    return status;
 }

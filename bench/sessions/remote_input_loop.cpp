@@ -31,8 +31,10 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QEventLoop>
 #include <QScreen>
-#include <QTest>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -52,9 +54,35 @@ RecordingMessenger *messenger()
     return RecordingMessenger::instance();
 }
 
+// Runs the event loop until done() holds, looking at it at once and then each time the
+// sender emits the signal, never again after it held (done() takes what it looks at);
+// false when it did not hold within the time-out. The timed rounds wait this way: a wait
+// that looks on a timer measures its period instead of the loop.
+template <typename Sender, typename Signal>
+bool awaitSignal(const Sender *sender, Signal signal, const std::function<bool()> &done)
+{
+    if (done())
+        return true;
+    bool held = false;
+    QEventLoop loop;
+    QObject::connect(sender, signal, &loop, [&] {
+        if (held || !done())
+            return;
+        held = true;
+        loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(testsupport::kEventTimeoutMs);
+    loop.exec();
+    return held;
+}
+
+// The untimed waits (and the decoded frames, which come on a media thread without a signal).
 bool waitFor(const std::function<bool()> &done)
 {
-    return QTest::qWaitFor(done, testsupport::kEventTimeoutMs);
+    return testsupport::runUntil(done);
 }
 
 QByteArray mouse(int button, int buttons, int x, int y)
@@ -119,6 +147,17 @@ int main(int argc, char **argv)
     unsigned long window = display.createWindow(whole, dark, {}, true);
     display.watchPointer(window);
     display.sync();
+    // Readable when pointer events reach the test window; watched only while they are
+    // awaited (unread events would wake the loop again and again).
+    QSocketNotifier pointer(display.socket(), QSocketNotifier::Read);
+    pointer.setEnabled(false);
+    const auto awaitPointer = [&](testsupport::PointerEvent::Type type, const QPoint &at) {
+        pointer.setEnabled(true);
+        const bool came = awaitSignal(&pointer, &QSocketNotifier::activated,
+                                      [&] { return has(display.takePointerEvents(), type, at); });
+        pointer.setEnabled(false);
+        return came;
+    };
 
     int status = 0;
     {
@@ -146,7 +185,8 @@ int main(int argc, char **argv)
 
         std::vector<double> loop, channel, injection, full;
         int received = 0;
-        QObject::connect(session.call().data(), &radov::Call::dataChannelRawData, &app, [&] { ++received; });
+        const radov::Call *call = session.call().data();
+        QObject::connect(call, &radov::Call::dataChannelRawData, &app, [&] { ++received; });
         QElapsedTimer clock;
         for (int round = 0; round < rounds && status == 0; ++round) {
             const QPoint at(100 + round % 400, 100 + round % 300);
@@ -155,7 +195,7 @@ int main(int argc, char **argv)
             // The whole input loop.
             clock.start();
             peer.call()->sendRawData(mouse(0, 0, at.x(), at.y()));
-            if (!waitFor([&] { return has(display.takePointerEvents(), testsupport::PointerEvent::Motion, at); }))
+            if (!awaitPointer(testsupport::PointerEvent::Motion, at))
                 status = 2;
             loop.push_back(clock.nsecsElapsed() / 1e6);
 
@@ -163,7 +203,7 @@ int main(int argc, char **argv)
             const int before = received;
             clock.start();
             peer.call()->sendRawData(corvane::datachannel::encodeKeyboardEvent(corvane::KeyboardPress, 'a', 0, true));
-            if (!waitFor([&] { return received > before; }))
+            if (!awaitSignal(call, &radov::Call::dataChannelRawData, [&] { return received > before; }))
                 status = 2;
             channel.push_back(clock.nsecsElapsed() / 1e6);
 
@@ -171,7 +211,7 @@ int main(int argc, char **argv)
             clock.start();
             XTestFakeMotionEvent(xtest, -1, bare.x(), bare.y(), CurrentTime);
             XFlush(xtest);
-            if (!waitFor([&] { return has(display.takePointerEvents(), testsupport::PointerEvent::Motion, bare); }))
+            if (!awaitPointer(testsupport::PointerEvent::Motion, bare))
                 status = 2;
             injection.push_back(clock.nsecsElapsed() / 1e6);
         }
@@ -186,7 +226,7 @@ int main(int argc, char **argv)
             clock.start();
             peer.call()->sendRawData(mouse(Qt::LeftButton, Qt::LeftButton, at.x(), at.y()));
             peer.call()->sendRawData(mouse(Qt::LeftButton, 0, at.x(), at.y()));
-            if (!waitFor([&] { return has(display.takePointerEvents(), testsupport::PointerEvent::Press, at); })) {
+            if (!awaitPointer(testsupport::PointerEvent::Press, at)) {
                 status = 2;
                 break;
             }

@@ -10,9 +10,11 @@ namespace testsupport {
 constexpr int kEventTimeoutMs = 60000;
 
 // Runs the event loop as an application's does, asleep until something happens, until
-// done() holds or timeoutMs pass; done() is looked at every millisecond. For waits while
-// a peer in this thread must answer in time: QTest's own wait sleeps 10 ms between turns
-// of the loop, which adds 10 ms or more (far more on a busy machine) to every message.
+// done() holds or timeoutMs pass; done() is looked at every millisecond and once more at
+// the time-out, never again after it held, and its last result is the answer (done() may
+// consume what it looks at). For waits while a peer in this thread must answer in time:
+// QTest's own wait sleeps 10 ms between turns of the loop, which adds 10 ms or more (far
+// more on a busy machine) to every message.
 bool runUntil(const std::function<bool()> &done, int timeoutMs = kEventTimeoutMs);
 
 } // namespace testsupport

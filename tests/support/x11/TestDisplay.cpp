@@ -43,6 +43,11 @@ bool TestDisplay::isOpen() const
     return m_display != nullptr;
 }
 
+int TestDisplay::socket() const
+{
+    return m_display ? ConnectionNumber(m_display) : -1;
+}
+
 unsigned long TestDisplay::createWindow(const QRect &geometry, unsigned int rgb, const QString &title,
                                         bool overrideRedirect)
 {

@@ -72,6 +72,9 @@ public:
     // those received since the last call, oldest first.
     void watchPointer(unsigned long window);
     QList<PointerEvent> takePointerEvents();
+    // The connection's socket, readable when the server sends events: a wait for them can
+    // watch it (a QSocketNotifier) instead of looking on a timer.
+    int socket() const;
     QPoint pointerPosition();
 
 private:
