@@ -63,6 +63,18 @@ QJsonObject response(bool success)
 
 } // namespace
 
+// A local session that carries files over its call, as the media manager asks of one.
+class FileCarryingSession : public Session
+{
+    Q_OBJECT
+
+public:
+    using Session::Session;
+    Q_INVOKABLE void sendFileEvent(const QUrl &, const QString &) {}
+    Q_INVOKABLE void cancelSendFile(const QUuid &) {}
+    Q_INVOKABLE bool hasCall() const { return true; }
+};
+
 class TestMeeting : public QObject
 {
     Q_OBJECT
@@ -632,6 +644,9 @@ void TestMeeting::grabItemDuringUpload()
     media->addMedia(QUrl::fromLocalFile(path), false);
     QCOMPARE(added.size(), 1);
     const QString id = qvariant_cast<Media *>(added.at(0).at(0))->id();
+    // Only a session that can carry the file starts its upload.
+    m_local.reset(new FileCarryingSession(QJsonObject{{"uid", kMe}, {"name", "Me"}, {"connection-status", 2}}));
+    m->setLocalSession(m_local.get());
     media->onMediaAddedReceived(id);
     QVERIFY(media->uploadingFile());
 
