@@ -282,6 +282,24 @@ private:
         }
     }
 
+    // Starts the program of `install` with calls on loopback, the receiver listening on the
+    // LAN, and joins its meeting as "Ada" (joinAsAda).
+    void startJoinedAsAda(const Install &install, testsupport::ScriptedReceiver &receiver, QProcess *&process,
+                          unsigned long &window)
+    {
+        QVERIFY(receiver.listenOnLan(kServicesAddress));
+        const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
+        QCOMPARE(meetingId, QStringLiteral("2130706478"));
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
+
+        bus();
+        process = start(install, environment);
+        window = windowOf(process);
+        QVERIFY(window);
+        joinAsAda(process, install, window, receiver, meetingId);
+    }
+
     // Types the receiver's local meeting id and the name "Ada" into the join form of the
     // program's window, confirms the first join's streaming-quality question with its
     // default, and waits until the receiver has the "connect", the call is up and the
@@ -540,17 +558,9 @@ private Q_SLOTS:
         const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("J")));
         QVERIFY(install.isValid());
         testsupport::ScriptedReceiver receiver;
-        QVERIFY(receiver.listenOnLan(kServicesAddress));
-        const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
-        QCOMPARE(meetingId, QStringLiteral("2130706478"));
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
-
-        bus();
-        QProcess *process = start(install, environment);
-        const unsigned long window = windowOf(process);
-        QVERIFY(window);
-        joinAsAda(process, install, window, receiver, meetingId);
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window);
         if (QTest::currentTestFailed())
             return;
 
@@ -631,16 +641,9 @@ private Q_SLOTS:
         const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
         QVERIFY(install.isValid());
         testsupport::ScriptedReceiver receiver;
-        QVERIFY(receiver.listenOnLan(kServicesAddress));
-        const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
-        QProcessEnvironment environment;
-        environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
-
-        bus();
-        QProcess *process = start(install, environment);
-        const unsigned long window = windowOf(process);
-        QVERIFY(window);
-        joinAsAda(process, install, window, receiver, meetingId);
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(m_display->mappedWindowsOf(process->processId()).size(), 1);
