@@ -532,7 +532,7 @@ private Q_SLOTS:
         fixture.manager.setDataChannel(next);
         QSignalSpy completed(&fixture.manager, &DataChannelManager::sendFileCompleted);
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(outgoing));
-        QVERIFY(completed.wait(testsupport::kEventTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(next->sent().size(), 7);
     }
 
@@ -569,7 +569,8 @@ private Q_SLOTS:
         QSignalSpy completed(&fixture.manager, &DataChannelManager::sendFileCompleted);
         QSignalSpy progress(&fixture.manager, &DataChannelManager::sendFileProgress);
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(path));
-        QVERIFY(cancelled.wait(testsupport::kEventTimeoutMs));
+        // The file's thread may report before a wait would begin: count, do not wait.
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(int(fixture.manager.dataChannelError()), error);
         QVERIFY(fixture.manager.sendFiles().isEmpty());
         QVERIFY(fixture.handled(text("settle")));
@@ -577,7 +578,7 @@ private Q_SLOTS:
         QCOMPARE(completed.size(), 0);
         QCOMPARE(progress.size(), 0);
         fixture.manager.sendFile(kId, QUrl::fromLocalFile(path));
-        QVERIFY(cancelled.wait(testsupport::kEventTimeoutMs));
+        QTRY_COMPARE_WITH_TIMEOUT(cancelled.size(), 2, testsupport::kEventTimeoutMs);
     }
 
     // Cancelling while chunks wait: the first to leave carries the flag, the rest stay
