@@ -116,4 +116,10 @@ void useLocalMediaDevices()
     system->setLocalAudio(LocalAudio::instance());
 }
 
+void releaseMedia()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    radov::RADov::instance()->deinititialize();
+}
+
 } // namespace corvane::startup

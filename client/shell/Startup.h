@@ -51,4 +51,8 @@ void initialiseProcess();
 // lists and choices the settings show. Before the Client is made.
 void useLocalMediaDevices();
 
+// After the event loop and the window tree: objects left for deletion are deleted, and
+// calls still closing are closed at once, while the media library's threads still run.
+void releaseMedia();
+
 } // namespace corvane::startup

@@ -74,8 +74,15 @@ int main(int argc, char *argv[])
     corvane::startup::useLocalMediaDevices();
     qDebug() << "Initializing engine";
 
-    QQmlApplicationEngine engine;
-    if (!corvane::startup::loadMainWindow(engine))
-        return -1;
-    return app.exec();
+    int code = 0;
+    {
+        QQmlApplicationEngine engine;
+        if (!corvane::startup::loadMainWindow(engine))
+            return -1;
+        code = app.exec();
+    }
+    // The window tree and its sessions are gone; what they let go is released with the
+    // media library, before the process's own clean-up.
+    corvane::startup::releaseMedia();
+    return code;
 }

@@ -244,6 +244,24 @@ void Call::close()
         changeState(Disconnected);
 }
 
+void Call::release()
+{
+    detachDataChannel();
+    m_actionTimer.stop();
+    if (m_actionExecutor) {
+        m_actionExecutor->flush();
+        // Waits for a batch the executor's thread is handing to the peer.
+        m_actionExecutor->setPeer(nullptr);
+    }
+    if (m_peer) {
+        disconnect(m_peer, nullptr, this, nullptr);
+        // Not deleteLater: no event loop may turn before the library stops.
+        delete m_peer;
+        m_peer = nullptr;
+    }
+    changeState(Disconnected);
+}
+
 void Call::reconnect()
 {
     if (!m_peer)

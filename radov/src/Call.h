@@ -93,6 +93,9 @@ public:
     void hangUp();
     // Detaches the data channel and closes the peer at once.
     void close();
+    // Closes the peer connection now and deletes the peer, with its sockets: the library's
+    // threads are about to stop. The call ends Disconnected and has no peer from here on.
+    void release();
     // Restarts ICE and renegotiates, in any state.
     void reconnect();
 

@@ -19,6 +19,9 @@ RADov *RADov::instance()
 RADov::RADov()
     : d(new RADovPrivate(this))
 {
+    // Made first, the core is destroyed last at exit: the calls this facade still holds
+    // then close while the library's threads run.
+    WebRTCCore::instance();
     connect(d.get(), &RADovPrivate::presenterChanged, this, &RADov::presenterChanged);
 }
 

@@ -8,6 +8,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace radov {
 
 RADovPrivate::RADovPrivate(QObject *parent)
@@ -17,11 +19,20 @@ RADovPrivate::RADovPrivate(QObject *parent)
 
 RADovPrivate::~RADovPrivate()
 {
-    for (const QSharedPointer<Call> &call : qAsConst(m_calls))
-        disconnect(call.data(), nullptr, this, nullptr);
-    m_calls.clear();
-    m_callOwners.clear();
+    releaseCalls();
     m_presenterCapturer = nullptr;
+}
+
+void RADovPrivate::releaseCalls()
+{
+    // A call still closing, or never hung up, when the program quits: its holders are gone
+    // or going, and no event loop will bring its peer's Closed state back.
+    const QList<QSharedPointer<Call>> calls = std::exchange(m_calls, {});
+    m_callOwners.clear();
+    for (const QSharedPointer<Call> &call : calls) {
+        disconnect(call.data(), nullptr, this, nullptr);
+        call->release();
+    }
 }
 
 void RADovPrivate::initialize()
@@ -37,6 +48,7 @@ void RADovPrivate::initialize()
 
 void RADovPrivate::deinitialize()
 {
+    releaseCalls();
     WebRTCCore::instance()->deinit();
 }
 

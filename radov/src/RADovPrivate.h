@@ -40,6 +40,8 @@ public:
     ~RADovPrivate() override;
 
     void initialize();
+    // Releases every registered call first: a socket of a call left open when the
+    // library's network thread stops aborts the process.
     void deinitialize();
 
     QSharedPointer<Call> createCall(const QUuid &id, QObject *owner);
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void onCameraManagerStopped();
 
 private:
+    void releaseCalls();
     bool _callsReadyToChangePresenter() const;
     void _changePresenter();
     // The sending call, or null with a warning.

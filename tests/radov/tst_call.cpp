@@ -71,7 +71,7 @@ struct CallPair
     {
         // Both ends go as the session layer ends them; the registry lets them go once
         // they are Disconnected.
-        if (caller->state() != Call::Disconnected)
+        if (caller && caller->state() != Call::Disconnected)
             RADov::instance()->destroyCall(caller);
         if (callee && callee->state() != Call::Disconnected)
             callee->hangUp();
@@ -179,6 +179,46 @@ private Q_SLOTS:
         QCOMPARE(callerStates.mid(callerStates.size() - 2),
                  (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
         QCOMPARE(calleeStates, (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
+    }
+
+    // The program may quit while a call is connected or still closing, its holders gone:
+    // the registry closes and lets go of it, with its sockets, before the library's threads
+    // stop (a socket left on the network thread aborts the process). The library starts
+    // again afterwards.
+    void deinitializedWithLiveCalls_data()
+    {
+        QTest::addColumn<bool>("hangUp");
+        QTest::newRow("connected") << false;
+        QTest::newRow("hanging up") << true;
+    }
+
+    void deinitializedWithLiveCalls()
+    {
+        QFETCH(bool, hangUp);
+        QPointer<Call> caller;
+        QList<Call::State> states;
+        {
+            CallPair pair;
+            QVERIFY(pair.connect());
+            // The far end stands for another process: it goes at once, as a deleted call does.
+            pair.callee.reset();
+            if (hangUp) {
+                pair.caller->hangUp();
+                QCOMPARE(pair.caller->state(), Call::Disconnecting);
+            }
+            recordStates(*pair.caller, states);
+            caller = pair.caller.data();
+            pair.caller.reset();
+        }
+        QCOMPARE(RADov::instance()->calls().size(), 1);
+        RADov::instance()->deinititialize();
+        QVERIFY(!WebRTCCore::instance()->isInitialized());
+        QVERIFY(RADov::instance()->calls().isEmpty());
+        QVERIFY(caller.isNull());
+        QCOMPARE(states, QList<Call::State>{Call::Disconnected});
+
+        RADov::instance()->initialize();
+        QVERIFY(WebRTCCore::instance()->isInitialized());
     }
 
     // Three tracks added within the delay make one batch and one offer; each track's ids

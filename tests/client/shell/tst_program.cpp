@@ -269,6 +269,10 @@ private:
         if (!process->waitForFinished(kLongWait) || process->exitStatus() != QProcess::NormalExit
             || process->exitCode() != 0) {
             qWarning("the program did not quit with status 0 (exit code %d)", process->exitCode());
+            // A sanitizer's or the media library's last words say why.
+            const QList<QByteArray> lines = process->readAllStandardError().split('\n');
+            for (int i = std::max(0, int(lines.size()) - 40); i < lines.size(); ++i)
+                qWarning("stderr: %s", lines.at(i).constData());
             return false;
         }
         return true;
