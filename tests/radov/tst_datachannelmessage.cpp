@@ -155,7 +155,8 @@ private Q_SLOTS:
         QSignalSpy progress(&manager, &DataChannelManager::sendFileProgress);
         QSignalSpy completed(&manager, &DataChannelManager::sendFileCompleted);
         manager.sendFile(kId, QUrl::fromLocalFile(path));
-        QVERIFY(completed.wait(testsupport::kEventTimeoutMs));
+        // The file's thread may report before a wait would begin: count, do not wait.
+        QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(completed.first().first().toUuid(), kId);
 
         const QList<QByteArray> sent = channel->sent();
