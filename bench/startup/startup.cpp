@@ -38,6 +38,9 @@
 
 namespace {
 
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 768;
+
 struct Sample
 {
     bool ok = false;
@@ -175,6 +178,15 @@ public:
             if (event.type == MapNotify && window == None && !event.xmap.override_redirect) {
                 sample.mappedMs = clock.nsecsElapsed() / 1e6;
                 window = event.xmap.window;
+                // Both programs' windows are 1280 by 768; any other (a "already running"
+                // alert) is not the start measured.
+                XWindowAttributes attributes;
+                if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.width != kWindowWidth
+                    || attributes.height != kWindowHeight) {
+                    std::fprintf(stderr, "%s mapped a window of another size first\n", qPrintable(program));
+                    stop(process);
+                    return sample;
+                }
                 if (!m_hasDamage)
                     break;
                 damage = XDamageCreate(m_display, window, XDamageReportNonEmpty);
