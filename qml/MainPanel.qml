@@ -21,41 +21,53 @@ Item {
                  || panel.state_ === States.joiningState
     }
 
-    SettingsPanel {
+    // The start screen is what the window shows first; the others are made, and their
+    // documents compiled, when first shown, the meeting's once a meeting is connected
+    // (they answer its signals while another screen shows).
+    ScreenLoader {
         objectName: "pnlMainSettings"
         anchors.fill: parent
-        visible: panel.state_ === States.settingsState
+        shown: panel.state_ === States.settingsState
+        source: "SettingsPanel.qml"
     }
 
-    MeetingPanel {
+    ScreenLoader {
         objectName: "pnlMainMeeting"
         anchors.fill: parent
-        visible: panel.state_ === States.meetingState
+        shown: panel.state_ === States.meetingState
+        needed: States.sessionConnected
+        source: "MeetingPanel.qml"
     }
 
-    PresentingScreenPanel {
+    ScreenLoader {
         objectName: "pnlMainPresenting"
         anchors.fill: parent
-        visible: panel.state_ === States.presenterState
+        shown: panel.state_ === States.presenterState
+        needed: States.sessionConnected
+        source: "PresentingScreenPanel.qml"
     }
 
-    AttendeesPanel {
+    ScreenLoader {
         objectName: "pnlMainAttendees"
         anchors.fill: parent
-        visible: panel.state_ === States.attendeesState
+        shown: panel.state_ === States.attendeesState
+        needed: States.sessionConnected
+        source: "AttendeesPanel.qml"
     }
 
-    RemoteControlPanel {
+    ScreenLoader {
         objectName: "pnlMainRemoteControl"
         anchors.fill: parent
-        visible: panel.state_ === States.remoteControlState
+        shown: panel.state_ === States.remoteControlState
+        needed: States.sessionConnected
+        source: "RemoteControlPanel.qml"
     }
 
-    TransitionPanel {
+    ScreenLoader {
         objectName: "pnlMainDisconnecting"
         anchors.fill: parent
-        visible: panel.state_ === States.disconnectingState
-        text: Strings.disconnectingTitle
+        shown: panel.state_ === States.disconnectingState
+        sourceComponent: Component { TransitionPanel { text: Strings.disconnectingTitle } }
     }
 
     // Made while shown: it lives on the meeting's shared list.
@@ -64,7 +76,7 @@ Item {
         anchors.fill: parent
         visible: panel.state_ === States.sharedItemsState
         active: visible
-        sourceComponent: SharedItemsPanel {}
+        source: "SharedItemsPanel.qml"
     }
 
     CollapseVerticalButton {

@@ -6,7 +6,6 @@
 #include <QMessageBox>
 #include <QQmlApplicationEngine>
 #include <QSurfaceFormat>
-#include <QtWebEngine>
 
 #include <cstdio>
 
@@ -60,7 +59,10 @@ int main(int argc, char *argv[])
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     QSurfaceFormat::setDefaultFormat(format);
     allowWebEngineAsRoot();
-    QtWebEngine::initialize();
+    // What the web engine's initialisation does before the application object: a context
+    // every window shares. The engine itself is loaded with the sign-in window's QML
+    // module, so a start that never signs in does not map or relocate its libraries.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 
     QApplication app(argc, argv);
     corvane::startup::setApplicationNames();

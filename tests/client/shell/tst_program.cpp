@@ -682,6 +682,37 @@ private Q_SLOTS:
         QVERIFY(quitsWithZero(process));
     }
 
+    // The web engine's libraries are mapped only once the sign-in window is made: a start
+    // that never signs in does without them, and the sign-in button still opens the
+    // window with its pages.
+    void webEngineComesWithTheSignInWindow()
+    {
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("W")));
+        QVERIFY(install.isValid());
+        const auto mapsWebEngine = [](QProcess *process) {
+            return testsupport::readFile(QStringLiteral("/proc/%1/maps").arg(process->processId()))
+                .contains("libQt5WebEngineCore.so");
+        };
+
+        bus();
+        QProcess *process = start(install);
+        const unsigned long window = windowOf(process);
+        QVERIFY(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnOAuthSignIn")));
+        QVERIFY2(!mapsWebEngine(process), "the web engine is mapped before anyone signs in");
+
+        QVERIFY(click(process, QStringLiteral("btnOAuthSignIn")));
+        if (!awaitWindowCount(process, 2)) {
+            report(process, install);
+            QFAIL("the sign-in window did not open");
+        }
+        QVERIFY(mapsWebEngine(process));
+        QCOMPARE(process->state(), QProcess::Running);
+
+        m_display->requestClose(window);
+        QVERIFY(quitsWithZero(process));
+    }
+
     // A root document that does not load ends the program with -1 before any window.
     void brokenMainDocument()
     {

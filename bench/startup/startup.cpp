@@ -1,0 +1,421 @@
+// Start-up of the program against a bare Qt Quick program that shows a window like its
+// first one (bench_startup_bare), under a private Xvfb: the time from starting the
+// process to its first window being mapped and to the first picture drawn into it, and,
+// 5 s after the start, the resident memory (VmRSS), the proportional set size (Pss of
+// smaps_rollup) and the number of shared libraries mapped. The two programs start
+// alternately (which goes first swaps each round), each with a fresh QML cache (an empty
+// cache folder) and with a warm one (the folder its previous run filled); each has a
+// private home of its own that outlives the runs, as a user's does.
+//
+//   bench_startup [--rounds N] [--settle-ms MS] [--program PATH] [--bare PATH]
+//
+// Run it inside the private network namespace (tests/support/netns-run.sh) so that the
+// program's service look-ups stay on the machine.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QSharedMemory>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <X11/Xlib.h>
+#include <X11/extensions/Xdamage.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include <poll.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWindowWidth = 1280;
+constexpr int kWindowHeight = 768;
+
+struct Sample
+{
+    bool ok = false;
+    double mappedMs = 0;
+    double drawnMs = 0;
+    double rssMiB = 0;
+    double pssMiB = 0;
+    int libraries = 0;
+};
+
+// The private X server: started with -displayfd, which writes the display number once
+// the server accepts clients.
+class Xvfb
+{
+public:
+    bool start()
+    {
+        m_process.setProgram(QStringLiteral("Xvfb"));
+        m_process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
+        m_process.setProcessChannelMode(QProcess::SeparateChannels);
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start();
+        if (!m_process.waitForStarted(10000))
+            return false;
+        while (!m_process.canReadLine()) {
+            if (!m_process.waitForReadyRead(30000))
+                return false;
+        }
+        m_display = QLatin1Char(':') + QString::fromLatin1(m_process.readLine().trimmed());
+        return m_display.size() > 1;
+    }
+
+    ~Xvfb()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.terminate();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    QString display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+double readStatusKiB(const QByteArray &text, const QByteArray &field)
+{
+    const QRegularExpression pattern(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QString::fromLatin1(field)),
+                                     QRegularExpression::MultilineOption);
+    const auto match = pattern.match(QString::fromLatin1(text));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
+QByteArray readProcFile(qint64 pid, const char *name)
+{
+    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The distinct shared libraries in the process's mappings.
+int sharedLibraryCount(qint64 pid)
+{
+    QSet<QByteArray> paths;
+    for (const QByteArray &line : readProcFile(pid, "maps").split('\n')) {
+        const int slash = line.indexOf('/');
+        if (slash < 0)
+            continue;
+        const QByteArray path = line.mid(slash);
+        if (path.contains(".so"))
+            paths.insert(path);
+    }
+    return paths.size();
+}
+
+class Bench
+{
+public:
+    Bench(Display *display, const QString &xDisplay, const QString &home, int settleMs)
+        : m_display(display)
+        , m_xDisplay(xDisplay)
+        , m_home(home)
+        , m_settleMs(settleMs)
+    {
+        XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
+        int error = 0;
+        m_hasDamage = XDamageQueryExtension(m_display, &m_damageEvent, &error);
+        XSync(m_display, False);
+    }
+
+    // One start of program: the sample, and the process stopped again. cache is the QML
+    // cache folder the run uses.
+    Sample run(const QString &program, const QStringList &arguments, const QString &name, const QString &cache)
+    {
+        drain();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString home = m_home + QLatin1Char('/') + name;
+        QDir().mkpath(home + QStringLiteral("/tmp"));
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+        environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+        environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.setStandardErrorFile(home + QStringLiteral("/stderr.log"));
+        process.setProgram(program);
+        process.setArguments(arguments);
+
+        Sample sample;
+        QElapsedTimer clock;
+        clock.start();
+        process.start();
+        if (!process.waitForStarted(10000)) {
+            std::fprintf(stderr, "%s did not start\n", qPrintable(program));
+            return sample;
+        }
+        Window window = None;
+        Damage damage = None;
+        // Only the started program makes windows on this server: its first mapped
+        // top-level is the one timed.
+        while (clock.elapsed() < 60000 && process.state() == QProcess::Running) {
+            if (!waitForEvent(100))
+                continue;
+            XEvent event;
+            XNextEvent(m_display, &event);
+            if (event.type == MapNotify && window == None && !event.xmap.override_redirect) {
+                sample.mappedMs = clock.nsecsElapsed() / 1e6;
+                window = event.xmap.window;
+                // Both programs' windows are 1280 by 768; any other (a "already running"
+                // alert) is not the start measured.
+                XWindowAttributes attributes;
+                if (!XGetWindowAttributes(m_display, window, &attributes) || attributes.width != kWindowWidth
+                    || attributes.height != kWindowHeight) {
+                    std::fprintf(stderr, "%s mapped a window of another size first\n", qPrintable(program));
+                    stop(process);
+                    return sample;
+                }
+                if (!m_hasDamage)
+                    break;
+                damage = XDamageCreate(m_display, window, XDamageReportNonEmpty);
+                XSync(m_display, False);
+            } else if (m_hasDamage && event.type == m_damageEvent + XDamageNotify
+                       && reinterpret_cast<XDamageNotifyEvent &>(event).drawable == window) {
+                sample.drawnMs = clock.nsecsElapsed() / 1e6;
+                break;
+            }
+        }
+        if (damage != None)
+            XDamageDestroy(m_display, damage);
+        XSync(m_display, False);
+        if (window == None || process.state() != QProcess::Running) {
+            std::fprintf(stderr, "%s showed no window (see %s/stderr.log)\n", qPrintable(program), qPrintable(home));
+            stop(process);
+            return sample;
+        }
+        // Memory is read at a fixed time after the start, as a user would look.
+        const qint64 rest = m_settleMs - clock.elapsed();
+        if (rest > 0)
+            QThread::msleep(static_cast<unsigned long>(rest));
+        const qint64 pid = process.processId();
+        sample.rssMiB = readStatusKiB(readProcFile(pid, "status"), "VmRSS") / 1024;
+        sample.pssMiB = readStatusKiB(readProcFile(pid, "smaps_rollup"), "Pss") / 1024;
+        sample.libraries = sharedLibraryCount(pid);
+        sample.ok = process.state() == QProcess::Running;
+        stop(process);
+        return sample;
+    }
+
+private:
+    bool waitForEvent(int timeoutMs)
+    {
+        if (XPending(m_display))
+            return true;
+        pollfd fd{ConnectionNumber(m_display), POLLIN, 0};
+        return ::poll(&fd, 1, timeoutMs) > 0 && XPending(m_display);
+    }
+
+    void drain()
+    {
+        XSync(m_display, False);
+        while (XPending(m_display)) {
+            XEvent event;
+            XNextEvent(m_display, &event);
+        }
+    }
+
+    static void stop(QProcess &process)
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.terminate();
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished(10000);
+        }
+    }
+
+    Display *m_display;
+    QString m_xDisplay;
+    QString m_home;
+    int m_settleMs;
+    bool m_hasDamage = false;
+    int m_damageEvent = 0;
+};
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+struct Series
+{
+    std::vector<double> mapped, drawn, rss, pss, libraries;
+    int failed = 0;
+
+    void add(const Sample &sample)
+    {
+        if (!sample.ok) {
+            ++failed;
+            return;
+        }
+        mapped.push_back(sample.mappedMs);
+        drawn.push_back(sample.drawnMs);
+        rss.push_back(sample.rssMiB);
+        pss.push_back(sample.pssMiB);
+        libraries.push_back(sample.libraries);
+    }
+};
+
+QString loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
+}
+
+// A killed program leaves its single-instance block behind; its next start would clear
+// it, and so does this, so that nothing of the bench outlives it.
+void releaseInstanceBlock(const QString &program)
+{
+    QFile config(QFileInfo(program).dir().filePath(QStringLiteral("assets/config.json")));
+    if (!config.open(QIODevice::ReadOnly))
+        return;
+    const auto match = QRegularExpression(QStringLiteral("\"appName\"\\s*:\\s*\"([^\"]*)\""))
+                           .match(QString::fromUtf8(config.readAll()));
+    if (!match.hasMatch())
+        return;
+    QSharedMemory block(match.captured(1) + QLatin1Char('-') + QString::number(::getuid()));
+    if (block.attach())
+        block.detach();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QString program = QStringLiteral(VELMORA_PROGRAM);
+    QString bare = QStringLiteral(VELMORA_BARE_PROGRAM);
+    int rounds = 5;
+    int settleMs = 5000;
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        const QString &option = arguments.at(i);
+        if (option == QLatin1String("--rounds"))
+            rounds = arguments.at(i + 1).toInt();
+        else if (option == QLatin1String("--settle-ms"))
+            settleMs = arguments.at(i + 1).toInt();
+        else if (option == QLatin1String("--program"))
+            program = arguments.at(i + 1);
+        else if (option == QLatin1String("--bare"))
+            bare = arguments.at(i + 1);
+        else {
+            std::fprintf(stderr, "unknown option %s\n", qPrintable(option));
+            return 2;
+        }
+    }
+    const QString assets = QFileInfo(program).dir().filePath(QStringLiteral("assets"));
+
+    Xvfb xvfb;
+    if (!xvfb.start()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        return 1;
+    }
+    Display *display = XOpenDisplay(qPrintable(xvfb.display()));
+    if (!display) {
+        std::fprintf(stderr, "cannot open %s\n", qPrintable(xvfb.display()));
+        return 1;
+    }
+    QTemporaryDir home;
+    Bench bench(display, xvfb.display(), home.path(), settleMs);
+
+    struct Subject
+    {
+        const char *label;
+        QString program;
+        QStringList arguments;
+        QString name;
+        Series fresh, warm;
+    };
+    Subject subjects[2] = {{"program", program, {}, QStringLiteral("program"), {}, {}},
+                           {"bare", bare, {assets}, QStringLiteral("bare"), {}, {}}};
+
+    std::printf("bench_startup: %d rounds, memory %d ms after the start; load average %s\n", rounds, settleMs,
+                qPrintable(loadAverage()));
+    // One untimed start each: the private homes hold what a first start writes, and the
+    // warm caches are filled.
+    for (Subject &subject : subjects) {
+        const QString warmCache = home.filePath(subject.name + QStringLiteral("-warm-cache"));
+        if (!bench.run(subject.program, subject.arguments, subject.name, warmCache).ok) {
+            std::fprintf(stderr, "the %s's first start failed\n", subject.label);
+            return 1;
+        }
+    }
+    int freshRun = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            Subject &subject = subjects[(round + turn) % 2];
+            const QString freshCache = home.filePath(QStringLiteral("fresh-cache-%1").arg(++freshRun));
+            const Sample fresh = bench.run(subject.program, subject.arguments, subject.name, freshCache);
+            subject.fresh.add(fresh);
+            QDir(freshCache).removeRecursively();
+            const Sample warm = bench.run(subject.program, subject.arguments, subject.name,
+                                          home.filePath(subject.name + QStringLiteral("-warm-cache")));
+            subject.warm.add(warm);
+            std::printf("round %d %-7s fresh: mapped %7.1f ms drawn %7.1f ms | warm: mapped %7.1f ms drawn %7.1f ms "
+                        "| RSS %6.1f MiB PSS %6.1f MiB, %d libraries\n",
+                        round + 1, subject.label, fresh.mappedMs, fresh.drawnMs, warm.mappedMs, warm.drawnMs,
+                        warm.rssMiB, warm.pssMiB, warm.libraries);
+            std::fflush(stdout);
+        }
+    }
+    releaseInstanceBlock(program);
+    XCloseDisplay(display);
+
+    const Subject &p = subjects[0];
+    const Subject &b = subjects[1];
+    if (p.fresh.failed || p.warm.failed || b.fresh.failed || b.warm.failed)
+        std::printf("failed runs: program %d, bare %d\n", p.fresh.failed + p.warm.failed,
+                    b.fresh.failed + b.warm.failed);
+    const auto line = [](const QByteArray &what, const std::vector<double> &mine, const std::vector<double> &theirs,
+                         const char *unit) {
+        const double a = median(mine);
+        const double c = median(theirs);
+        std::printf("%-36s program %8.1f %s  bare %8.1f %s  ratio %5.2fx\n", what.constData(), a, unit, c, unit,
+                    c > 0 ? a / c : 0.0);
+    };
+    std::printf("medians; load average %s\n", qPrintable(loadAverage()));
+    line("first window mapped, fresh cache", p.fresh.mapped, b.fresh.mapped, "ms");
+    line("first window mapped, warm cache", p.warm.mapped, b.warm.mapped, "ms");
+    line("first picture drawn, fresh cache", p.fresh.drawn, b.fresh.drawn, "ms");
+    line("first picture drawn, warm cache", p.warm.drawn, b.warm.drawn, "ms");
+    std::vector<double> programRss = p.fresh.rss, bareRss = b.fresh.rss;
+    programRss.insert(programRss.end(), p.warm.rss.begin(), p.warm.rss.end());
+    bareRss.insert(bareRss.end(), b.warm.rss.begin(), b.warm.rss.end());
+    std::vector<double> programPss = p.fresh.pss, barePss = b.fresh.pss;
+    programPss.insert(programPss.end(), p.warm.pss.begin(), p.warm.pss.end());
+    barePss.insert(barePss.end(), b.warm.pss.begin(), b.warm.pss.end());
+    const QByteArray settle = QByteArray::number(settleMs / 1000.0);
+    line("resident memory (VmRSS) after " + settle + " s", programRss, bareRss, "MiB");
+    line("proportional set (Pss) after " + settle + " s", programPss, barePss, "MiB");
+    line("shared libraries mapped", p.warm.libraries, b.warm.libraries, "   ");
+    return 0;
+}
