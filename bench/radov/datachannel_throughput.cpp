@@ -231,8 +231,10 @@ int main(int argc, char **argv)
         QTemporaryDir downloads;
         receiver.setDownloadPath(downloads.path());
         peers->offerer.call();
-        if (!testsupport::runUntil([&] { return isOpen(peers->offerer.dataChannel()) && isOpen(peers->answerer.dataChannel()); },
-                                    kWaitMs)) {
+        const auto connected = [&] {
+            return isOpen(peers->offerer.dataChannel()) && isOpen(peers->answerer.dataChannel());
+        };
+        if (!testsupport::runUntil(connected, kWaitMs)) {
             std::fprintf(stderr, "The peers did not connect\n");
             return 1;
         }
