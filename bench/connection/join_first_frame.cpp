@@ -1,8 +1,10 @@
 // The time from a join over the LAN WebSocket (connectWithID with the receiver's 10-digit
 // id) to the first frame of the receiver's presenter track in a video item, against the
-// scripted receiver, as a ratio over a bare connect of two library peers in the same
-// process (offer to the data channels of both ends open), measured in the same run.
-// Prints both medians and their ratio, and the time from connectWithID to the link's
+// scripted receiver, as a ratio over the bare libraries doing the join's work in the same
+// process (bare_join.h: a secure WebSocket with the receiver's certificate carrying the
+// offer, the answer and the candidates between two peer connections of the library's
+// own API, one video track, to its first decoded frame), the two alternating round by
+// round. Prints both medians and their ratio, and the time from connectWithID to the link's
 // first message ("local-subscription") on a first link to the receiver (no certificate
 // pinned) and on a link to a pinned one. Every join runs under the program's own time
 // limit of a link attempt; those that miss the meeting are counted (the exit status is
@@ -13,6 +15,7 @@
 // (5 rounds of two joins unless given). The receiver listens at 127.0.0.14:8443.
 
 #include "avcore/KUQTSurfaceItem.h"
+#include "bench/connection/bare_join.h"
 #include "client/config/Globals.h"
 #include "client/connection/Connection.h"
 #include "client/sessions/Session.h"
@@ -22,7 +25,6 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/Waits.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
-#include "tests/support/webrtc/LinkedPeers.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
@@ -43,7 +45,6 @@
 #include <memory>
 #include <vector>
 
-#include "api/data_channel_interface.h"
 
 using corvane::client::Connection;
 using testsupport::runUntil;
@@ -58,11 +59,6 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
-}
-
-bool isOpen(const rtc::scoped_refptr<webrtc::DataChannelInterface> &channel)
-{
-    return channel && channel->state() == webrtc::DataChannelInterface::kOpen;
 }
 
 // Seconds from connectWithID to the receiver's "local-subscription" (the first message of
@@ -127,26 +123,6 @@ Join joinRound(Connection &connection, avcore::KUQTSurfaceItem &item, bool first
     return {subscribed / 1e9, shown / 1e9};
 }
 
-// Seconds from the offer of one library peer to the data channels of both ends open.
-double bareRound()
-{
-    auto peers = std::make_unique<testsupport::LinkedPeers>();
-    QElapsedTimer clock;
-    qint64 open = -1;
-    clock.start();
-    peers->offerer.call();
-    // The library tells no Qt object when a channel opens: looked at every millisecond.
-    const bool ok = runUntil(
-        [&] {
-            if (open < 0 && isOpen(peers->offerer.dataChannel()) && isOpen(peers->answerer.dataChannel()))
-                open = clock.nsecsElapsed();
-            return open >= 0;
-        },
-        kWaitMs);
-    peers.reset();
-    return ok ? open / 1e9 : -1;
-}
-
 } // namespace
 
 // Leak checking is for the tests.
@@ -188,6 +164,12 @@ int main(int argc, char **argv)
     std::vector<double> bare;
     int missed = 0;
     {
+        // Made after the core, which starts the library's TLS, and gone before it stops.
+        benchjoin::BareJoin bareJoin;
+        if (!bareJoin.isReady()) {
+            std::fprintf(stderr, "The bare library's factory did not start\n");
+            return 1;
+        }
         Connection connection;
         QQuickWindow window;
         window.resize(320, 240);
@@ -198,13 +180,23 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "The window was not shown\n");
             return 1;
         }
-        // One join first, not counted: the first capture and codec set-up of the process.
-        if (joinRound(connection, *item, true).frame < 0 || bareRound() < 0) {
+        // One of each first, not counted: the first capture and codec set-up of the process.
+        if (joinRound(connection, *item, true).frame < 0 || bareJoin.round(kAddress, kWaitMs) < 0) {
             std::fprintf(stderr, "The warm-up round failed\n");
             return 1;
         }
-        // Each round a join to the pinned receiver, then a first link to it.
+        // Each round a join to the pinned receiver and a first link to it, and the bare
+        // join, before them and after them in turn.
+        const auto bareRound = [&](int round) {
+            bare.push_back(bareJoin.round(kAddress, kWaitMs));
+            if (bare.back() >= 0)
+                return true;
+            std::fprintf(stderr, "Round %d: the bare join did not get its first frame\n", round + 1);
+            return false;
+        };
         for (int round = 0; round < rounds; ++round) {
+            if (round % 2 == 1 && !bareRound(round))
+                return 1;
             for (const bool firstLink : {false, true}) {
                 const Join join = joinRound(connection, *item, firstLink);
                 if (join.frame < 0) {
@@ -216,11 +208,8 @@ int main(int argc, char **argv)
                 if (!firstLink)
                     joins.push_back(join.frame);
             }
-            bare.push_back(bareRound());
-            if (bare.back() < 0) {
-                std::fprintf(stderr, "Round %d: the bare connect failed\n", round + 1);
+            if (round % 2 == 0 && !bareRound(round))
                 return 1;
-            }
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -231,11 +220,11 @@ int main(int argc, char **argv)
     if (joins.empty() || firstSubscriptions.empty() || pinnedSubscriptions.empty())
         return 1;
     const double join = median(joins);
-    const double peers = median(bare);
+    const double bareFrame = median(bare);
     std::printf("  connectWithID to \"local-subscription\", first link: %6.1f ms\n", median(firstSubscriptions) * 1e3);
     std::printf("  connectWithID to \"local-subscription\", pinned:     %6.1f ms\n", median(pinnedSubscriptions) * 1e3);
     std::printf("  connectWithID to the first frame in a video item: %8.3f s (pinned, median)\n", join);
-    std::printf("  bare library connect (offer to both channels open): %6.3f s\n", peers);
-    std::printf("  ratio join / bare:                                %8.2f\n", join / peers);
+    std::printf("  bare libraries, WebSocket open to the first frame: %8.3f s (pinned, median)\n", bareFrame);
+    std::printf("  ratio join / bare:                                %8.2f\n", join / bareFrame);
     return missed == 0 ? 0 : 1;
 }

@@ -28,6 +28,8 @@ namespace {
 
 // A send waits while this much is buffered in the channel.
 constexpr quint64 kBackPressureBytes = 2097152;
+// The longest a held-back send waits for the channel's next notice before it asks for the
+// buffered amount again, in case no notice comes.
 constexpr unsigned long kBackPressureStepMs = 100;
 
 } // namespace
@@ -39,6 +41,39 @@ struct DataChannelManager::Life
 {
     std::shared_mutex mutex;
     std::atomic<bool> alive{true};
+};
+
+// The channel's notices (an amount sent, a state change), counted so that a send held back
+// by a full channel wakes at the next one. The library's thread that reports them never
+// waits here for anything else, and the task thread never calls the channel with the
+// lock held.
+struct DataChannelManager::ChannelNotices
+{
+    std::mutex mutex;
+    std::condition_variable condition;
+    quint64 count = 0;
+
+    void notify()
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++count;
+        }
+        condition.notify_all();
+    }
+
+    quint64 seen()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return count;
+    }
+
+    // Until a notice after seen, or the step.
+    void waitAfter(quint64 seen)
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        condition.wait_for(lock, std::chrono::milliseconds(kBackPressureStepMs), [&] { return count != seen; });
+    }
 };
 
 // The chunks of one outgoing file waiting in the task queue. The file's thread reads
@@ -96,6 +131,7 @@ std::function<void()> DataChannelManager::guarded(Work work)
 DataChannelManager::DataChannelManager(QObject *parent)
     : QObject(parent)
     , m_life(std::make_shared<Life>())
+    , m_notices(std::make_unique<ChannelNotices>())
 {
     m_taskExecutor = WorkerExecutorFactory::instance()->createWorkerExecutor(false);
     m_downloadPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
@@ -103,8 +139,11 @@ DataChannelManager::DataChannelManager(QObject *parent)
     m_observer = new DataChannelObserver(this);
     connect(m_observer, &DataChannelObserver::message, this, &DataChannelManager::onMessage);
     connect(m_observer, &DataChannelObserver::stateChanged, this, &DataChannelManager::onStateChanged);
+    // On the library's thread that reports them: a send held back wakes at once.
     connect(m_observer, &DataChannelObserver::bufferedAmountChanged, this,
-            &DataChannelManager::onBufferedAmountChanged);
+            &DataChannelManager::onBufferedAmountChanged, Qt::DirectConnection);
+    connect(m_observer, &DataChannelObserver::stateChanged, this, [notices = m_notices.get()] { notices->notify(); },
+            Qt::DirectConnection);
     QDir folder(m_downloadPath);
     if (!m_downloadPath.isEmpty() && !folder.exists())
         folder.mkpath(QStringLiteral("."));
@@ -113,6 +152,7 @@ DataChannelManager::DataChannelManager(QObject *parent)
 DataChannelManager::~DataChannelManager()
 {
     m_life->alive = false;
+    m_notices->notify();
     if (m_taskExecutor)
         m_taskExecutor->flush();
     // Waits for the task or file step under way; later ones see the manager gone.
@@ -163,6 +203,8 @@ void DataChannelManager::setDataChannel(rtc::scoped_refptr<webrtc::DataChannelIn
             m_dataChannel->RegisterObserver(m_observer);
         }
     }
+    // A send held back by the old channel looks again.
+    m_notices->notify();
     // What was under way on the old channel cannot go on.
     if (replaced)
         endAllTransfers();
@@ -190,6 +232,7 @@ void DataChannelManager::onStateChanged()
 void DataChannelManager::onBufferedAmountChanged(qulonglong previous_amount)
 {
     Q_UNUSED(previous_amount)
+    m_notices->notify();
 }
 
 void DataChannelManager::dropQueuedWork()
@@ -342,9 +385,11 @@ void DataChannelManager::send(webrtc::DataBuffer *buffer, std::shared_ptr<void> 
 void DataChannelManager::runSendTask(webrtc::DataBuffer &buffer)
 {
     for (;;) {
+        // Taken before the amount is read, so that a notice in between is not missed.
+        const quint64 seen = m_notices->seen();
         if (!m_life->alive || !datachannelOpen() || getDataChannelBufferedAmount() < kBackPressureBytes)
             break;
-        QThread::msleep(kBackPressureStepMs);
+        m_notices->waitAfter(seen);
     }
     if (!m_life->alive)
         return;

@@ -32,7 +32,8 @@ class WorkerExecutor;
 
 // Carries raw messages, texts and files over the call's data channel, framed as
 // DataChannelMessage describes. Everything is sent from the manager's task thread, which
-// holds a send back while the channel has 2 MiB or more buffered; each outgoing file is
+// holds a send back while the channel has 2 MiB or more buffered (until the channel reports
+// an amount sent or a state change, or 100 ms at most); each outgoing file is
 // read on a thread of its own. Received messages are handled on the task thread too.
 // Every outcome is a Qt signal, emitted on the thread where it happens (connect with
 // the automatic type).
@@ -117,10 +118,12 @@ Q_SIGNALS:
 protected Q_SLOTS:
     void onStateChanged();
     void onMessage(const QByteArray &data);
+    // Runs on the library's thread that reports the amount sent: wakes a held-back send.
     void onBufferedAmountChanged(qulonglong previous_amount);
 
 private:
     struct Life;
+    struct ChannelNotices;
     struct FileQueue;
     struct ReceiveFile
     {
@@ -188,6 +191,7 @@ private:
     mutable QMutex m_receiveMapMutex;
     std::atomic<int> m_error{NoError};
     std::shared_ptr<Life> m_life;
+    std::unique_ptr<ChannelNotices> m_notices;
 };
 
 } // namespace radov

@@ -639,15 +639,32 @@ private Q_SLOTS:
         QCOMPARE(progressOfId, 1);
     }
 
-    // A send waits while 2 MiB or more are buffered, asking again until it drops.
+    // A send waits while 2 MiB or more are buffered, also through the channel's notices
+    // of bytes sent that leave it full, and goes once the amount drops below: told so by
+    // the channel, or asking again when no notice comes.
+    void backPressure_data()
+    {
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("the channel reports the bytes sent") << true;
+        QTest::newRow("no notice comes") << false;
+    }
+
     void backPressure()
     {
+        QFETCH(bool, reported);
         Fixture fixture;
         fixture.channel->setBufferedAmount(5u << 20);
         fixture.manager.sendText(QStringLiteral("held"));
         QTRY_VERIFY_WITH_TIMEOUT(fixture.channel->bufferedAmountReads() > 3, testsupport::kEventTimeoutMs);
+        fixture.channel->drain(2u << 20);
         QVERIFY(fixture.channel->sent().isEmpty());
-        fixture.channel->setBufferedAmount((2u << 20) - 1);
+        const int reads = fixture.channel->bufferedAmountReads();
+        QTRY_VERIFY_WITH_TIMEOUT(fixture.channel->bufferedAmountReads() > reads + 1, testsupport::kEventTimeoutMs);
+        QVERIFY(fixture.channel->sent().isEmpty());
+        if (reported)
+            fixture.channel->drain((2u << 20) - 1);
+        else
+            fixture.channel->setBufferedAmount((2u << 20) - 1);
         QTRY_COMPARE_WITH_TIMEOUT(fixture.channel->sent(), QList<QByteArray>{text("held")}, testsupport::kEventTimeoutMs);
     }
 

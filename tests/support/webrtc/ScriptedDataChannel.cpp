@@ -36,6 +36,13 @@ void ScriptedDataChannel::setState(DataState state)
         observer->OnStateChange();
 }
 
+void ScriptedDataChannel::drain(uint64_t amount)
+{
+    const uint64_t before = m_bufferedAmount.exchange(amount);
+    if (webrtc::DataChannelObserver *observer = this->observer(); observer && before > amount)
+        observer->OnBufferedAmountChange(before - amount);
+}
+
 bool ScriptedDataChannel::deliver(const QByteArray &message)
 {
     webrtc::DataChannelObserver *observer = this->observer();

@@ -11,9 +11,9 @@
 namespace testsupport {
 
 // A data channel that the test plays: it keeps every message sent on it, takes the state
-// and buffered amount the test sets (telling its observer of a state change, as the
-// library does), refuses sends when told to, and hands the observer messages as if they
-// had arrived from the far end. Made with rtc::make_ref_counted.
+// and buffered amount the test sets (telling its observer of a state change, and of bytes
+// sent when drained, as the library does), refuses sends when told to, and hands the
+// observer messages as if they had arrived from the far end. Made with rtc::make_ref_counted.
 class ScriptedDataChannel : public webrtc::DataChannelInterface
 {
 public:
@@ -36,7 +36,10 @@ public:
     bool Send(const webrtc::DataBuffer &buffer) override;
 
     void setState(DataState state);
+    // Quietly, as if the test's own sends had been buffered.
     void setBufferedAmount(uint64_t amount) { m_bufferedAmount = amount; }
+    // Down to amount, telling the observer of the bytes sent on the calling thread.
+    void drain(uint64_t amount);
     // How often the buffered amount was asked for.
     int bufferedAmountReads() const { return m_bufferedAmountReads; }
     void setRefuseSends(bool refuse) { m_refuseSends = refuse; }
