@@ -54,6 +54,23 @@ bool standsAlone(IShape *shape)
     return type == VarnixTypes::Image || type == VarnixTypes::Text || type == VarnixTypes::PostIt;
 }
 
+// The board's background. A transparent one draws nothing, so the renderer leaves it
+// out instead of blending a board-sized rectangle of no colour every frame.
+class BackgroundNode : public QSGSimpleRectNode
+{
+public:
+    bool isSubtreeBlocked() const override { return color().alpha() == 0; }
+
+    void setBackground(const QColor &colour, const QRectF &rect)
+    {
+        const bool blocked = isSubtreeBlocked();
+        setColor(colour);
+        setRect(rect);
+        if (blocked != isSubtreeBlocked())
+            markDirty(DirtySubtreeBlocked);
+    }
+};
+
 bool isFixedInPlace(IShape *shape)
 {
     const auto state = shape->currentState();
@@ -336,8 +353,12 @@ void WhiteboardCanvas::setVisibleAreaSize(QSizeF size)
 {
     m_visibleAreaSize = size;
     Q_EMIT visibleAreaChanged();
-    for (IShape *shape : qAsConst(m_shapes))
-        shape->update();
+    // The items the raster layer paints are hidden: updating them would draw nothing,
+    // and with thousands of strokes it cost every frame of a flick.
+    for (IShape *shape : qAsConst(m_shapes)) {
+        if (standsAlone(shape))
+            shape->update();
+    }
     for (const QPointer<IShape> &item : qAsConst(m_drawingItems)) {
         if (!item)
             continue;
@@ -494,11 +515,10 @@ void WhiteboardCanvas::childEvent(QChildEvent *)
 QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     // The canvas only ever returns its one rectangle node: keep it from frame to frame.
-    auto *rect = static_cast<QSGSimpleRectNode *>(node);
+    auto *rect = static_cast<BackgroundNode *>(node);
     if (!rect)
-        rect = new QSGSimpleRectNode;
-    rect->setColor(m_transparent ? QColor(Qt::transparent) : Varnix::DEFAULT_BACKGROUND_COLOR);
-    rect->setRect(boundingRect());
+        rect = new BackgroundNode;
+    rect->setBackground(m_transparent ? QColor(Qt::transparent) : Varnix::DEFAULT_BACKGROUND_COLOR, boundingRect());
     return rect;
 }
 
