@@ -354,11 +354,9 @@ void WhiteboardCanvas::setVisibleAreaSize(QSizeF size)
     m_visibleAreaSize = size;
     Q_EMIT visibleAreaChanged();
     // The items the raster layer paints are hidden: updating them would draw nothing,
-    // and with thousands of strokes it cost every frame of a flick.
-    for (IShape *shape : qAsConst(m_shapes)) {
-        if (standsAlone(shape))
-            shape->update();
-    }
+    // and with thousands of strokes even walking past them cost every frame of a flick.
+    for (IShape *shape : qAsConst(m_selfShown))
+        shape->update();
     for (const QPointer<IShape> &item : qAsConst(m_drawingItems)) {
         if (!item)
             continue;
@@ -697,8 +695,12 @@ void WhiteboardCanvas::wireItem(IShape *shape, bool resizeAndText)
 
 void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
 {
-    m_shapes.insert(QUuid::fromString(QString::fromUtf8(id)), shape);
-    if (!standsAlone(shape)) {
+    const QUuid key = QUuid::fromString(QString::fromUtf8(id));
+    m_selfShown.remove(m_shapes.value(key));
+    m_shapes.insert(key, shape);
+    if (standsAlone(shape)) {
+        m_selfShown.insert(shape);
+    } else {
         shape->setVisible(false);
         m_layer->addShape(shape);
     }
@@ -709,6 +711,7 @@ void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
 
 void WhiteboardCanvas::removeShapeFromList(IShape *shape)
 {
+    m_selfShown.remove(m_shapes.value(uuidOf(shape)));
     m_shapes.remove(uuidOf(shape));
     if (!standsAlone(shape))
         m_layer->removeShape(shape);
@@ -801,6 +804,7 @@ void WhiteboardCanvas::takeItem(IShape *shape)
         return;
     disconnect(shape, nullptr, this, nullptr);
     const QUuid id = uuidOf(shape);
+    m_selfShown.remove(m_shapes.value(id));
     m_shapes.remove(id);
     if (m_clickedShapes.contains(id))
         shapeReleased(shape);
@@ -1131,6 +1135,7 @@ void WhiteboardCanvas::pushPage()
     page->setScale(m_pageScale);
     page->setPosition(QPointF(0, 0));
     m_shapes.clear();
+    m_selfShown.clear();
     m_pages.append(page);
 }
 
