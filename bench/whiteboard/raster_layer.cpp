@@ -1,6 +1,8 @@
-// One more stroke on a raster layer that already holds many: the layer's partial repaint
-// (with the addition and its sort) against painting every stroke again with a bare
-// QPainter, in the same run. Prints both costs and their ratio.
+// One more stroke on a raster layer that already holds many: the layer taking the stroke
+// and painting what changed into its image, against a bare QPainter painting that one
+// stroke onto the same image, the two alternating in the same run. Prints both medians and
+// their ratio; and, for comparison, what a stroke dated before the newest costs (creation
+// order puts it under the newer strokes, so its area is cleared and repainted whole).
 //
 //   bench_raster_layer [strokes] [rounds]      (2000 and 20 by default)
 
@@ -79,39 +81,56 @@ int main(int argc, char **argv)
         canvas.rasterLayer()->paint(&painter);
     }
 
+    PixelErasableImage *layer = canvas.rasterLayer();
     std::vector<double> layerTimes;
     std::vector<double> bareTimes;
+    std::vector<double> olderTimes;
     QElapsedTimer timer;
     for (int round = 0; round < rounds; ++round) {
+        // The layer: the stroke goes into the list and onto the image.
+        // Both sides start from a stroke whose path is up to date.
         IShape *added = stroke(&canvas, count + round);
+        static_cast<PenModel *>(added->model())->path();
         timer.start();
-        canvas.addShape(added, false);
+        layer->addShape(added);
         {
             QPainter painter(&image);
-            canvas.rasterLayer()->paint(&painter);
+            layer->paint(&painter);
         }
         layerTimes.push_back(timer.nsecsElapsed() / 1e6);
 
-        const QList<IShape *> all = canvas.rasterLayer()->shapes();
+        // Bare: the same stroke painted onto the image.
+        IShape *same = stroke(&canvas, count + round);
+        const QPainterPath &path = static_cast<PenModel *>(same->model())->path().painterPath();
         timer.start();
-        image.fill(Qt::transparent);
         {
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            for (IShape *shape : all) {
-                painter.setPen(shape->penProperties());
-                auto *model = static_cast<PenModel *>(shape->model());
-                painter.drawPath(model->path().painterPath().translated(shape->x(), shape->y()));
-            }
+            painter.setPen(same->penProperties());
+            painter.translate(same->x(), same->y());
+            painter.drawPath(path);
         }
         bareTimes.push_back(timer.nsecsElapsed() / 1e6);
+        delete same;
+
+        // A stroke older than the newest: sorted in, its area repainted whole.
+        IShape *older = stroke(&canvas, count + rounds + round);
+        older->setCreationDate(double(layer->shapes().constFirst()->model()->creationDate()));
+        timer.start();
+        layer->addShape(older);
+        {
+            QPainter painter(&image);
+            layer->paint(&painter);
+        }
+        olderTimes.push_back(timer.nsecsElapsed() / 1e6);
     }
 
-    const double layer = median(layerTimes);
+    const double layerTime = median(layerTimes);
     const double bare = median(bareTimes);
     std::printf("strokes on the layer: %d, rounds: %d\n", count, rounds);
-    std::printf("layer, one stroke added and repainted: %.3f ms\n", layer);
-    std::printf("bare QPainter, every stroke painted:   %.3f ms\n", bare);
-    std::printf("ratio (bare / layer): %.1f\n", layer > 0 ? bare / layer : 0.0);
+    std::printf("layer, one stroke added and painted:     %.3f ms\n", layerTime);
+    std::printf("bare QPainter, that stroke painted:      %.3f ms\n", bare);
+    std::printf("ratio (layer / bare): %.2f\n", bare > 0 ? layerTime / bare : 0.0);
+    std::printf("layer, a stroke dated before the newest: %.3f ms\n", median(olderTimes));
     return 0;
 }

@@ -54,6 +54,23 @@ bool standsAlone(IShape *shape)
     return type == VarnixTypes::Image || type == VarnixTypes::Text || type == VarnixTypes::PostIt;
 }
 
+// The board's background. A transparent one draws nothing, so the renderer leaves it
+// out instead of blending a board-sized rectangle of no colour every frame.
+class BackgroundNode : public QSGSimpleRectNode
+{
+public:
+    bool isSubtreeBlocked() const override { return color().alpha() == 0; }
+
+    void setBackground(const QColor &colour, const QRectF &rect)
+    {
+        const bool blocked = isSubtreeBlocked();
+        setColor(colour);
+        setRect(rect);
+        if (blocked != isSubtreeBlocked())
+            markDirty(DirtySubtreeBlocked);
+    }
+};
+
 bool isFixedInPlace(IShape *shape)
 {
     const auto state = shape->currentState();
@@ -336,7 +353,9 @@ void WhiteboardCanvas::setVisibleAreaSize(QSizeF size)
 {
     m_visibleAreaSize = size;
     Q_EMIT visibleAreaChanged();
-    for (IShape *shape : qAsConst(m_shapes))
+    // The items the raster layer paints are hidden: updating them would draw nothing,
+    // and with thousands of strokes even walking past them cost every frame of a flick.
+    for (IShape *shape : qAsConst(m_selfShown))
         shape->update();
     for (const QPointer<IShape> &item : qAsConst(m_drawingItems)) {
         if (!item)
@@ -494,11 +513,10 @@ void WhiteboardCanvas::childEvent(QChildEvent *)
 QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
 {
     // The canvas only ever returns its one rectangle node: keep it from frame to frame.
-    auto *rect = static_cast<QSGSimpleRectNode *>(node);
+    auto *rect = static_cast<BackgroundNode *>(node);
     if (!rect)
-        rect = new QSGSimpleRectNode;
-    rect->setColor(m_transparent ? QColor(Qt::transparent) : Varnix::DEFAULT_BACKGROUND_COLOR);
-    rect->setRect(boundingRect());
+        rect = new BackgroundNode;
+    rect->setBackground(m_transparent ? QColor(Qt::transparent) : Varnix::DEFAULT_BACKGROUND_COLOR, boundingRect());
     return rect;
 }
 
@@ -677,8 +695,12 @@ void WhiteboardCanvas::wireItem(IShape *shape, bool resizeAndText)
 
 void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
 {
-    m_shapes.insert(QUuid::fromString(QString::fromUtf8(id)), shape);
-    if (!standsAlone(shape)) {
+    const QUuid key = QUuid::fromString(QString::fromUtf8(id));
+    m_selfShown.remove(m_shapes.value(key));
+    m_shapes.insert(key, shape);
+    if (standsAlone(shape)) {
+        m_selfShown.insert(shape);
+    } else {
         shape->setVisible(false);
         m_layer->addShape(shape);
     }
@@ -689,6 +711,7 @@ void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
 
 void WhiteboardCanvas::removeShapeFromList(IShape *shape)
 {
+    m_selfShown.remove(m_shapes.value(uuidOf(shape)));
     m_shapes.remove(uuidOf(shape));
     if (!standsAlone(shape))
         m_layer->removeShape(shape);
@@ -781,6 +804,7 @@ void WhiteboardCanvas::takeItem(IShape *shape)
         return;
     disconnect(shape, nullptr, this, nullptr);
     const QUuid id = uuidOf(shape);
+    m_selfShown.remove(m_shapes.value(id));
     m_shapes.remove(id);
     if (m_clickedShapes.contains(id))
         shapeReleased(shape);
@@ -1111,6 +1135,7 @@ void WhiteboardCanvas::pushPage()
     page->setScale(m_pageScale);
     page->setPosition(QPointF(0, 0));
     m_shapes.clear();
+    m_selfShown.clear();
     m_pages.append(page);
 }
 

@@ -502,6 +502,8 @@ private:
     QList<IShape *> queryable() const;
 
     QMap<QUuid, IShape *> m_shapes;
+    // The registered items that show themselves (pictures, texts, notes).
+    QSet<IShape *> m_selfShown;
     int m_currentShape;
     DrawingTool *m_eraserTool;
     WhiteboardTool *m_tool = nullptr;

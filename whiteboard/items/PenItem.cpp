@@ -89,5 +89,16 @@ QSGNode *PenItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
         delete oldNode;
         return nullptr;
     }
+    // Stroking and triangulating a stroke nobody sees would cost every frame in which
+    // the item is updated; the smoothing keeps what it would draw until then.
+    if (!isVisible())
+        return oldNode;
     return m_model->smoothAlgorithm()->updatePaintNode(this, oldNode, data);
+}
+
+void PenItem::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemVisibleHasChanged && value.boolValue)
+        update();
+    PenShapeItem::itemChange(change, value);
 }

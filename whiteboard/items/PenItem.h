@@ -34,7 +34,10 @@ public:
     QSGGeometryNode *strokeNode(const QPainterPath &path, QSGGeometryNode *node, bool round) override;
 
 protected:
+    // A hidden stroke (the raster layer paints the finished ones) builds no geometry;
+    // it is built when the item is shown again.
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     QPointer<IShape> m_renderShape;

@@ -34,12 +34,19 @@ QSGGeometryNode *nodeFromPath(const QPainterPath &path, QSGGeometryNode *node, b
     if (path.elementCount() == 0)
         return node;
     const bool hollow = brushColor == QColor(Qt::transparent);
+    const QColor colour = hollow ? lineColor : brushColor;
     if (!node) {
         node = new QSGGeometryNode;
         auto *material = new QSGFlatColorMaterial;
-        material->setColor(hollow ? lineColor : brushColor);
+        material->setColor(colour);
         node->setMaterial(material);
         node->setFlag(QSGNode::OwnsMaterial);
+    }
+    // A shape recoloured since its node was made.
+    auto *material = static_cast<QSGFlatColorMaterial *>(node->material());
+    if (material->color() != colour) {
+        material->setColor(colour);
+        node->markDirty(QSGNode::DirtyMaterial);
     }
 
     QPainterPathStroker stroker;

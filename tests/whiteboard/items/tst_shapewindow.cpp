@@ -173,6 +173,38 @@ private Q_SLOTS:
                                      && !anyOnLine(image_, {420, 240}, {600, 240}, QColor(255, 155, 155), 20),
                                  testsupport::kEventTimeoutMs);
     }
+
+    // A hidden stroke (the raster layer paints the finished ones) builds no geometry until
+    // it is shown: shown again, it is drawn as it is then, not as it was when hidden.
+    void hiddenStrokeShownAsItIs_data()
+    {
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("width");
+        QTest::newRow("recoloured while hidden") << QColor(Qt::green) << 8;
+        QTest::newRow("widened while hidden") << QColor(Qt::red) << 24;
+    }
+
+    void hiddenStrokeShownAsItIs()
+    {
+        QFETCH(QColor, colour);
+        QFETCH(int, width);
+        std::unique_ptr<IShape> item(stroke(VarnixTypes::Pen, along(370, 20, 600), Qt::red, 8, 255));
+        QTRY_VERIFY_WITH_TIMEOUT(near(shown().pixelColor(300, 370), Qt::red), testsupport::kEventTimeoutMs);
+        item->setVisible(false);
+        QTRY_VERIFY_WITH_TIMEOUT(near(shown().pixelColor(300, 370), BACKGROUND), testsupport::kEventTimeoutMs);
+        item->setLineColor(colour);
+        item->setLineWidth(width);
+        // A frame drawn while it is hidden.
+        QSignalSpy swapped(m_window.get(), &QQuickWindow::frameSwapped);
+        m_window->update();
+        QVERIFY(swapped.wait(testsupport::kEventTimeoutMs));
+
+        item->setVisible(true);
+        QTRY_VERIFY_WITH_TIMEOUT(near(shown().pixelColor(300, 370), colour), testsupport::kEventTimeoutMs);
+        // Half the width from its middle line, and beyond.
+        QVERIFY(near(shown().pixelColor(300, 370 + width / 2 - 2), colour));
+        QVERIFY(near(shown().pixelColor(300, 370 + width / 2 + 3), BACKGROUND));
+    }
 };
 
 QTEST_MAIN(TestShapeWindow)

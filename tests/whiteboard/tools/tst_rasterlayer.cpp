@@ -1,6 +1,7 @@
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
+#include "whiteboard/canvas/VarnixAPITypes.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
@@ -46,7 +47,28 @@ QList<QPointF> down(double x, double from, double to)
     return points;
 }
 
+// Pixels of the two pictures that differ by more than rounding in some channel.
+int differing(const QImage &a, const QImage &b)
+{
+    int count = 0;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48
+                || std::abs(p.blue() - q.blue()) > 48)
+                ++count;
+        }
+    }
+    return count;
+}
+
+// What the board changes in a window, after a few strokes are shown.
+enum class Change { PenOnTop, EraserOnTop, RemoteStroke, OlderStroke, Undone, AllUndone, Moved, Recoloured };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 // The raster layer of a canvas, painted into an image as its scene-graph node does:
 // painting order, pixels wiped out by erasers, partial repaints.
@@ -59,6 +81,9 @@ class TestRasterLayer : public QObject
 
     std::unique_ptr<WhiteboardCanvas> m_canvas;
     QImage m_image;
+    // One window for the cases that look at what is shown, since each new one builds its
+    // shaders again.
+    std::unique_ptr<QQuickWindow> m_window;
 
     PixelErasableImage *layer() const { return m_canvas->rasterLayer(); }
 
@@ -245,8 +270,120 @@ private Q_SLOTS:
         m_canvas->setParentItem(nullptr);
     }
 
+    // The layer repaints only what changed, and paints a shape that lands on top over the
+    // picture it holds: whatever happens to the board, the window shows what painting
+    // every shape afresh in creation order gives.
+    void shownAsPaintedAfresh_data()
+    {
+        QTest::addColumn<Change>("change");
+        QTest::newRow("stroke drawn on top") << Change::PenOnTop;
+        QTest::newRow("eraser drawn over strokes") << Change::EraserOnTop;
+        QTest::newRow("stroke drawn by a remote party") << Change::RemoteStroke;
+        QTest::newRow("stroke dated before the others, under them") << Change::OlderStroke;
+        QTest::newRow("stroke undone") << Change::Undone;
+        QTest::newRow("every stroke undone") << Change::AllUndone;
+        QTest::newRow("stroke moved by a remote party") << Change::Moved;
+        QTest::newRow("stroke recoloured") << Change::Recoloured;
+    }
+
+    void shownAsPaintedAfresh()
+    {
+        QFETCH(Change, change);
+        if (!m_window) {
+            m_window = std::make_unique<QQuickWindow>();
+            m_window->setColor(Qt::white);
+            m_window->resize(400, 300);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
+        }
+        m_canvas->setParentItem(m_window->contentItem());
+        const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
+        // Every shape of the layer painted in order on a layer of its own, over white.
+        const auto afresh = [this]() {
+            PixelErasableImage fresh;
+            fresh.setSize(layer()->size());
+            for (IShape *shape : layer()->shapes())
+                fresh.addShape(shape);
+            QImage strokes(400, 300, QImage::Format_ARGB32_Premultiplied);
+            strokes.fill(Qt::transparent);
+            {
+                QPainter painter(&strokes);
+                fresh.paint(&painter);
+            }
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter(&image).drawImage(0, 0, strokes);
+            return image;
+        };
+
+        IShape *first = draw(VarnixTypes::Pen, along(150, 40, 360));
+        m_canvas->setLineColor(Qt::red);
+        IShape *second = draw(VarnixTypes::Pen, down(200, 40, 260));
+        m_canvas->setLineColor(Qt::blue);
+        draw(VarnixTypes::Pen, along(100, 100, 300));
+        QVERIFY(first && second);
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
+
+        m_canvas->setLineColor(Qt::black);
+        switch (change) {
+        case Change::PenOnTop:
+            draw(VarnixTypes::Pen, down(180, 60, 240));
+            break;
+        case Change::EraserOnTop:
+            draw(VarnixTypes::Eraser, along(140, 150, 260));
+            break;
+        case Change::RemoteStroke: {
+            const QString id = QUuid::createUuid().toString();
+            m_canvas->startDrawing(id, VarnixTypes::Pen, QPointF(100, 200), Qt::green, 10, Qt::transparent);
+            for (const QPointF &point : along(200, 110, 330))
+                m_canvas->addPoint(id, VarnixTypes::Pen, point);
+            m_canvas->endDrawing(id, VarnixTypes::Pen, QPointF(330, 200), false);
+            QCOMPARE(layer()->shapes().size(), 4);
+            break;
+        }
+        case Change::OlderStroke: {
+            IShape *older = ShapeFactory::instance()->create(VarnixTypes::Pen, m_canvas.get());
+            older->setLineColor(Qt::green);
+            older->setLineWidth(12);
+            older->setBrushColor(Qt::transparent);
+            for (const QPointF &point : down(220, 40, 260))
+                older->addPoint(point);
+            older->endShape();
+            older->setCreationDate(double(first->model()->creationDate() - 1000));
+            older->setCurrentState(VarnixTypes::Drawed);
+            m_canvas->addShape(older, false);
+            QCOMPARE(layer()->shapes().constFirst(), older);
+            break;
+        }
+        case Change::Undone:
+            m_canvas->deleteItem(second, false);
+            break;
+        case Change::AllUndone:
+            m_canvas->clean(false);
+            QVERIFY(layer()->shapes().isEmpty());
+            break;
+        case Change::Moved:
+            m_canvas->lockShape(QString::fromUtf8(second->id()));
+            m_canvas->moveDrawing(QString::fromUtf8(second->id()), VarnixTypes::Pen, second->position() + QPointF(-120, 0));
+            break;
+        case Change::Recoloured: {
+            UpdateShapeCommand command;
+            command.id = QUuid::fromString(QString::fromUtf8(second->id()));
+            command.properties.setLineColor(Qt::green);
+            command.properties.setBrushColor(Qt::transparent);
+            command.properties.setLineWidth(6);
+            m_canvas->updateShape(&command, false);
+            QCOMPARE(second->lineColor(), QColor(Qt::green));
+            break;
+        }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
+        m_canvas->setParentItem(nullptr);
+    }
+
     void cleanupTestCase()
     {
+        m_window.reset();
         testsupport::keepOpenGlDriversLoaded();
     }
 };
