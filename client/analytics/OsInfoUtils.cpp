@@ -16,7 +16,7 @@ namespace {
 
 const QString kOsName = QStringLiteral("linux");
 
-std::string utf8(const QString &text)
+std::string osText(const QString &text)
 {
     return text.toUtf8().toStdString();
 }
@@ -42,9 +42,9 @@ contexts::common::os_info::v1_0_0::OsInfo OsInfoUtils::generateOsInfoCtx()
     const QString kernelVersion = orUnknown([] { return QSysInfo::kernelVersion(); });
     const QString productVersion = orUnknown([] { return QSysInfo::productVersion(); });
     const QString timeZone = QString::fromUtf8(QTimeZone::systemTimeZone().id().toLower());
-    return contexts::common::os_info::v1_0_0::OsInfo(utf8(kOsName), utf8(kernelVersion), utf8(productVersion),
-                                                     utf8(UtilsDefs::PLATFORM_TYPE_DESKTOP),
-                                                     utf8(UtilsDefs::UNKNOWN), utf8(getOsTheme()), utf8(timeZone));
+    return contexts::common::os_info::v1_0_0::OsInfo(osText(kOsName), osText(kernelVersion), osText(productVersion),
+                                                     osText(UtilsDefs::PLATFORM_TYPE_DESKTOP),
+                                                     osText(UtilsDefs::UNKNOWN), osText(getOsTheme()), osText(timeZone));
 }
 
 QString OsInfoUtils::getOsTheme()

@@ -14,8 +14,8 @@
 namespace radov {
 
 namespace {
-constexpr int kTaskTimeoutMs = 5000;
-constexpr uint32_t kNameLength = 256;
+constexpr int kCameraTaskTimeoutMs = 5000;
+constexpr uint32_t kCameraNameLength = 256;
 constexpr int kMinFps = 15;
 constexpr int kMaxFps = 30;
 constexpr int kMaxWidth = 1920;
@@ -64,9 +64,9 @@ void CameraManager::listDevices()
         return;
     const uint32_t count = info->NumberOfDevices();
     for (uint32_t index = 0; index < count; ++index) {
-        char name[kNameLength] = {};
-        char uniqueId[kNameLength] = {};
-        if (info->GetDeviceName(index, name, kNameLength, uniqueId, kNameLength, nullptr, 0) == -1)
+        char name[kCameraNameLength] = {};
+        char uniqueId[kCameraNameLength] = {};
+        if (info->GetDeviceName(index, name, kCameraNameLength, uniqueId, kCameraNameLength, nullptr, 0) == -1)
             continue;
         QMap<QString, Capability> capabilities;
         const int32_t capabilityCount = info->NumberOfCapabilities(uniqueId);
@@ -169,7 +169,7 @@ void CameraManager::stop()
         // The last reference goes on the worker thread, where the source lives.
         rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> source = std::move(m_cameraSource->source);
         m_cameraSource->source = nullptr;
-        asyncWithTimeout(worker, [source]() mutable { source = nullptr; }, kTaskTimeoutMs);
+        asyncWithTimeout(worker, [source]() mutable { source = nullptr; }, kCameraTaskTimeoutMs);
     }
     Q_EMIT stopped();
 }
@@ -189,7 +189,7 @@ void CameraManager::addSource(Sink *sink)
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> source = m_cameraSource->source;
     rtc::Thread *worker = source && m_core ? m_core->workerThread() : nullptr;
     if (worker)
-        asyncWithTimeout(worker, [source, sink] { source->AddOrUpdateSink(sink, rtc::VideoSinkWants()); }, kTaskTimeoutMs);
+        asyncWithTimeout(worker, [source, sink] { source->AddOrUpdateSink(sink, rtc::VideoSinkWants()); }, kCameraTaskTimeoutMs);
     if (m_sinks.contains(sink))
         return;
     qDebug() << "Adding video source to the sinks list. Current size: " << m_sinks.size();
@@ -204,7 +204,7 @@ void CameraManager::removeSource(Sink *sink)
     rtc::scoped_refptr<webrtc::VideoTrackSourceInterface> source = m_cameraSource->source;
     rtc::Thread *worker = source && m_core ? m_core->workerThread() : nullptr;
     if (worker)
-        asyncWithTimeout(worker, [source, sink] { source->RemoveSink(sink); }, kTaskTimeoutMs);
+        asyncWithTimeout(worker, [source, sink] { source->RemoveSink(sink); }, kCameraTaskTimeoutMs);
     qDebug() << "Removing video source from the sinks list. Current size: " << m_sinks.size();
     m_sinks.removeAll(sink);
     qDebug() << "New sinks list size: " << m_sinks.size();
@@ -243,7 +243,7 @@ void CameraManager::forEachSink(bool attach)
                 else
                     source->RemoveSink(sink);
             },
-            kTaskTimeoutMs);
+            kCameraTaskTimeoutMs);
     }
 }
 

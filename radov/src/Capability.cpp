@@ -6,12 +6,12 @@ namespace radov {
 
 namespace {
 
-void registerMetaType()
+void registerCapabilityMetaType()
 {
     qRegisterMetaType<Capability>("radov::Capability");
     QMetaType::registerComparators<Capability>();
 }
-Q_CONSTRUCTOR_FUNCTION(registerMetaType)
+Q_CONSTRUCTOR_FUNCTION(registerCapabilityMetaType)
 
 } // namespace
 

@@ -10,12 +10,12 @@ namespace radov {
 
 namespace {
 
-void registerMetaType()
+void registerVideoDeviceMetaType()
 {
     qRegisterMetaType<VideoDevice>("radov::VideoDevice");
     QMetaType::registerEqualsComparator<VideoDevice>();
 }
-Q_CONSTRUCTOR_FUNCTION(registerMetaType)
+Q_CONSTRUCTOR_FUNCTION(registerVideoDeviceMetaType)
 
 } // namespace
 

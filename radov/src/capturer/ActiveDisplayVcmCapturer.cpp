@@ -10,7 +10,7 @@
 namespace radov {
 
 namespace {
-constexpr uint32_t kNameLength = 256;
+constexpr uint32_t kActiveDisplayNameLength = 256;
 constexpr size_t kTrackFps = 30;
 }
 
@@ -27,9 +27,9 @@ std::unique_ptr<ActiveDisplayVcmCapturer> ActiveDisplayVcmCapturer::Create(size_
 bool ActiveDisplayVcmCapturer::Init(size_t targetFps, size_t deviceIndex)
 {
     std::unique_ptr<ActiveDisplayDeviceInfo> deviceInfo(ActiveDisplayVideoCaptureFactory::CreateDeviceInfo());
-    char name[kNameLength];
-    char uniqueId[kNameLength];
-    if (deviceInfo->GetDeviceName(uint32_t(deviceIndex), name, kNameLength, uniqueId, kNameLength) != 0) {
+    char name[kActiveDisplayNameLength];
+    char uniqueId[kActiveDisplayNameLength];
+    if (deviceInfo->GetDeviceName(uint32_t(deviceIndex), name, kActiveDisplayNameLength, uniqueId, kActiveDisplayNameLength) != 0) {
         qDebug() << Q_FUNC_INFO << "Fatal: Cannot get device name";
         Destroy();
         return false;

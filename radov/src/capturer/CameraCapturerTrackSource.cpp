@@ -9,7 +9,7 @@
 namespace radov {
 
 namespace {
-constexpr uint32_t kNameLength = 256;
+constexpr uint32_t kCameraSourceNameLength = 256;
 constexpr size_t kCameraFps = 30;
 
 PlatformCameras &platformCameras()
@@ -50,9 +50,9 @@ bool CameraVcmCapturer::Init(size_t fps, size_t deviceIndex)
     const std::unique_ptr<webrtc::VideoCaptureModule::DeviceInfo> info(createDeviceInfo());
     if (!info)
         return false;
-    char name[kNameLength] = {};
-    char uniqueId[kNameLength] = {};
-    if (info->GetDeviceName(uint32_t(deviceIndex), name, kNameLength, uniqueId, kNameLength) != 0) {
+    char name[kCameraSourceNameLength] = {};
+    char uniqueId[kCameraSourceNameLength] = {};
+    if (info->GetDeviceName(uint32_t(deviceIndex), name, kCameraSourceNameLength, uniqueId, kCameraSourceNameLength) != 0) {
         Destroy();
         return false;
     }

@@ -13,7 +13,7 @@ namespace radov {
 
 namespace {
 
-constexpr uint32_t kNameLength = 256;
+constexpr uint32_t kDesktopNameLength = 256;
 
 template<typename Capturer>
 std::unique_ptr<Capturer> create(std::unique_ptr<Capturer> capturer, size_t fps, size_t index,
@@ -32,9 +32,9 @@ bool DesktopKindVcmCapturer::initModule(webrtc::VideoCaptureModule::DeviceInfo *
                                         const char *signature)
 {
     const std::unique_ptr<webrtc::VideoCaptureModule::DeviceInfo> info(deviceInfo);
-    char name[kNameLength];
-    char uniqueId[kNameLength];
-    if (info->GetDeviceName(uint32_t(index), name, kNameLength, uniqueId, kNameLength) != 0) {
+    char name[kDesktopNameLength];
+    char uniqueId[kDesktopNameLength];
+    if (info->GetDeviceName(uint32_t(index), name, kDesktopNameLength, uniqueId, kDesktopNameLength) != 0) {
         Destroy();
         return false;
     }

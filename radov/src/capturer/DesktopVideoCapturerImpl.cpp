@@ -16,7 +16,7 @@
 namespace radov {
 
 namespace {
-constexpr int kTaskTimeoutMs = 5000;
+constexpr int kCaptureTaskTimeoutMs = 5000;
 constexpr qint64 kMonitorCheckMs = 1000;
 }
 
@@ -93,7 +93,7 @@ void InbuiltDesktopVideoCapturerImpl::Init()
             RTC_LOG(LS_INFO) << "creating new desktop capturer";
             self->setFrameSource(self->createScreenCapturer());
         },
-        kTaskTimeoutMs);
+        kCaptureTaskTimeoutMs);
 }
 
 X11DesktopVideoCapturerImpl::X11DesktopVideoCapturerImpl(int screenId, const char *deviceUniqueIdUTF8)
