@@ -44,6 +44,14 @@ public:
     // Exact, case-sensitive match against the enabled names.
     Q_INVOKABLE bool isEnabled(const QString &flag) const;
 
+    // The running program's manager, which its shell makes and registers here so that
+    // the layers below the shell read the same switches without reaching up to it.
+    // Not owned; forgotten when that manager is destroyed. Null unregisters.
+    static void setProgramFlags(const FeatureFlagsManager *flags);
+    // A flag of the program's manager; off while none is registered, so that a gate
+    // asked before the shell is up does not bring the program down.
+    static bool programFlagEnabled(const QString &flag);
+
 private:
     std::unique_ptr<IFeatureFlagsReader> m_reader;
     QStringList m_flags;

@@ -58,6 +58,9 @@ Client::Client(QObject *parent)
 
     m_featureFlagsManager = new FeatureFlagsManager(
         std::make_unique<JsonFileFeatureFlagsReader>(AppConfigurationManager::instance()->featureFlagFile()), this);
+    // The layers below read the program's flags from there, the first Client's.
+    if (g_client == this)
+        FeatureFlagsManager::setProgramFlags(m_featureFlagsManager);
     // Crash reporting starts with the first Client, that is at the first use of "Client".
     m_crashReporterController = new CrashReporterController(Globals::instance()->logFileName());
 
@@ -144,8 +147,10 @@ Client::~Client()
     if (m_connection)
         disconnect(m_connection, nullptr, this, nullptr);
 
-    if (g_client == this)
+    if (g_client == this) {
         g_client = nullptr;
+        FeatureFlagsManager::setProgramFlags(nullptr);
+    }
 }
 
 Client *Client::instance()

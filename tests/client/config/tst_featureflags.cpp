@@ -126,6 +126,30 @@ private Q_SLOTS:
         QVERIFY(!second->isEnabled(second->SIGNALING_RECONNECTION));
     }
 
+    // The layers below the shell read the program's flags: off until a manager is
+    // registered, that manager's while it lives, off again once it is gone or taken back.
+    void programFlags()
+    {
+        const QString path = m_folder.filePath(QStringLiteral("programFlags.json"));
+        QVERIFY(placeFile(path, "{\"featureFlags\": [\"PREVIEW_SCREEN\"]}"));
+        const QString preview = QStringLiteral("PREVIEW_SCREEN");
+        QVERIFY(!FeatureFlagsManager::programFlagEnabled(preview));
+
+        auto manager = managerOn(path);
+        FeatureFlagsManager::setProgramFlags(manager.get());
+        QVERIFY(FeatureFlagsManager::programFlagEnabled(preview));
+        QVERIFY(!FeatureFlagsManager::programFlagEnabled(QStringLiteral("preview_screen")));
+        QVERIFY(!FeatureFlagsManager::programFlagEnabled(QStringLiteral("GRID_VIEW_MAXIMIZE")));
+
+        manager.reset();
+        QVERIFY(!FeatureFlagsManager::programFlagEnabled(preview));
+
+        manager = managerOn(path);
+        FeatureFlagsManager::setProgramFlags(manager.get());
+        FeatureFlagsManager::setProgramFlags(nullptr);
+        QVERIFY(!FeatureFlagsManager::programFlagEnabled(preview));
+    }
+
     // The user interface reads the names through the manager's properties.
     void qmlProperties()
     {
