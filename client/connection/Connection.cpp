@@ -1,6 +1,7 @@
 #include "client/connection/Connection.h"
 
 #include "client/analytics/AnalyticsManager.h"
+#include "client/config/AppConfigurationManager.h"
 #include "client/config/FeatureFlagsManager.h"
 #include "client/config/SettingsManager.h"
 #include "client/connection/Limitations.h"
@@ -16,8 +17,6 @@
 #include "client/sessions/control/RemoteControlController.h"
 #include "client/sessions/control/RemoteControlManager.h"
 #include "client/sessions/WebRTCSession.h"
-#include "client/shell/Client.h"
-#include "client/shell/VersionManager.h"
 #include "radov/src/RADov.h"
 #include "xmpp/common/ClientMessenger.h"
 
@@ -271,7 +270,7 @@ QJsonObject Connection::generateNode() const
     node.insert(QStringLiteral("deviceType"), Session::kTypeDesktop);
     node.insert(QStringLiteral("receiver"), false);
     node.insert(QStringLiteral("activeDisplay"), false);
-    node.insert(QStringLiteral("velmoraVersion"), VersionManager::instance()->getCurrentVersion());
+    node.insert(QStringLiteral("velmoraVersion"), AppConfigurationManager::instance()->version());
     node.insert(QStringLiteral("screenLabel"), Session::kScreenLabel);
     node.insert(QStringLiteral("cameraLabel"), Session::kCameraLabel);
     node.insert(QStringLiteral("audioLabel"), Session::kAudioLabel);
@@ -516,9 +515,7 @@ void Connection::onStatusChanged()
         break;
     case Session::SessionFailed: {
         setStatus(Failed);
-        const Client *client = Client::instance();
-        const FeatureFlagsManager *flags = client ? client->featureFlagsManager() : nullptr;
-        if (flags && flags->isEnabled(flags->WEBRTC_RECONNECTION) && s->reconnectSupport())
+        if (FeatureFlagsManager::programFlagEnabled(QStringLiteral("WEBRTC_RECONNECTION")) && s->reconnectSupport())
             m_reconnectionManager->addSession(s->uid());
         else
             disconnectMeeting();

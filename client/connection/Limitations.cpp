@@ -2,21 +2,11 @@
 
 #include "client/config/AppConfigurationManager.h"
 #include "client/config/FeatureFlagsManager.h"
-#include "client/shell/Client.h"
 #include "xmpp/signaling/SignalingDefs.h"
 
 namespace corvane::client {
 
 namespace {
-
-// Off while there is no Client or no flag manager yet: a gate must not bring the
-// program down before the shell is up.
-bool flagEnabled(const QString &flag)
-{
-    const Client *client = Client::instance();
-    const FeatureFlagsManager *flags = client ? client->featureFlagsManager() : nullptr;
-    return flags && flags->isEnabled(flag);
-}
 
 bool voIPSupported()
 {
@@ -148,13 +138,14 @@ void Limitations::setTeacherInModeratorAllow(bool allow)
 
 void Limitations::setGridMaximizeAllow(bool allow)
 {
-    if (flagEnabled(QStringLiteral("GRID_VIEW_MAXIMIZE")))
+    if (FeatureFlagsManager::programFlagEnabled(QStringLiteral("GRID_VIEW_MAXIMIZE")))
         assign(this, m_gridMaximizeAllow, allow, &Limitations::gridMaximizeAllowChanged);
 }
 
 void Limitations::setReconnectAllow(bool allow)
 {
-    if (flagEnabled(QStringLiteral("SIGNALING_RECONNECTION")) || flagEnabled(QStringLiteral("WEBRTC_RECONNECTION")))
+    if (FeatureFlagsManager::programFlagEnabled(QStringLiteral("SIGNALING_RECONNECTION"))
+        || FeatureFlagsManager::programFlagEnabled(QStringLiteral("WEBRTC_RECONNECTION")))
         assign(this, m_reconnectAllow, allow, &Limitations::reconnectAllowChanged);
 }
 
@@ -180,7 +171,7 @@ void Limitations::setMaxGridUsers(int maxGridUsers)
 
 void Limitations::setPreviewScreenAllow(bool allow)
 {
-    if (flagEnabled(QStringLiteral("PREVIEW_SCREEN")))
+    if (FeatureFlagsManager::programFlagEnabled(QStringLiteral("PREVIEW_SCREEN")))
         assign(this, m_previewScreenAllow, allow, &Limitations::previewScreenAllowChanged);
 }
 

@@ -237,6 +237,8 @@ private Q_SLOTS:
             QVERIFY(!node.contains("teacher-credentials"));
             QCOMPARE(node.value("uid").toString(), m_messenger->clientId());
             QCOMPARE(node.value("deviceOS").toString(), QStringLiteral("linux"));
+            // The configured version of the program.
+            QCOMPARE(node.value("velmoraVersion").toString(), QStringLiteral("3.1.4"));
             QCOMPARE(node.value("webSocket").toBool(), true);
             QCOMPARE(node.value("teacher").toInt(), 0);
         }
