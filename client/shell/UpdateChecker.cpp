@@ -4,7 +4,7 @@
 #include "client/config/OsUtils.h"
 #include "client/config/TEA.h"
 #include "client/network/NetworkAccessManager.h"
-#include "whiteboard/core/StandardPaths.h"
+#include "platform/foundation/StandardPaths.h"
 
 #include <QCryptographicHash>
 #include <QDebug>
@@ -16,6 +16,8 @@
 #include <QUrl>
 
 namespace corvane {
+
+using platform::foundation::StandardPaths;
 
 const QString UpdateChecker::MESSAGE_FIELD = QStringLiteral("message");
 const QString UpdateChecker::DOWNLOAD_URL_FIELD = QStringLiteral("downloadUrl");

@@ -1,11 +1,13 @@
 #include "whiteboard/canvas/ScreenshotWorker.h"
 
-#include "whiteboard/core/StandardPaths.h"
+#include "platform/foundation/StandardPaths.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QUuid>
+
+using platform::foundation::StandardPaths;
 
 ScreenshotWorker::ScreenshotWorker(int x, int y, int width, int height, QObject *parent)
     : QObject(parent)

@@ -1,5 +1,6 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 
+#include "platform/foundation/StandardPaths.h"
 #include "whiteboard/canvas/ImageExporter.h"
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/VarnixAPIListener.h"
@@ -8,7 +9,6 @@
 #include "whiteboard/common/ImageCache.h"
 #include "whiteboard/common/WhiteboardLog.h"
 #include "whiteboard/core/Settings.h"
-#include "whiteboard/core/StandardPaths.h"
 #include "whiteboard/items/GroupedShapeItem.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using platform::foundation::StandardPaths;
 
 namespace {
 

@@ -1,6 +1,8 @@
-#include "whiteboard/core/StandardPaths.h"
+#include "platform/foundation/StandardPaths.h"
 
 #include <QDir>
+
+namespace platform::foundation {
 
 namespace {
 
@@ -32,3 +34,5 @@ QString StandardPaths::dataLocation()
         dir.mkpath(kCanvasFolder);
     return dir.absoluteFilePath(kCanvasFolder);
 }
+
+} // namespace platform::foundation

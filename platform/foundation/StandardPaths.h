@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform::foundation {
+
 // The standard folders the whiteboard and the update download use, taken from Qt.
 class StandardPaths
 {
@@ -15,3 +17,5 @@ public:
     // missing. Empty when the system reports no generic data folder.
     static QString dataLocation();
 };
+
+} // namespace platform::foundation

@@ -1,9 +1,11 @@
-#include "whiteboard/core/StandardPaths.h"
+#include "platform/foundation/StandardPaths.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
+
+using platform::foundation::StandardPaths;
 
 class TestStandardPaths : public QObject
 {
