@@ -9,7 +9,7 @@ namespace testsupport {
 
 namespace {
 
-const QString kReady = QStringLiteral("running");
+const QString kDanteReady = QStringLiteral("running");
 
 // A crypt(3) hash of password, as a shadow file holds it.
 QByteArray passwordHash(const QString &password)
@@ -84,7 +84,7 @@ bool DanteServer::start(const Options &options, int timeoutMs)
         command = withPrivateSystemFiles(systemFiles, command.program, command.arguments);
     return m_server.start(
         QStringLiteral("danted"), command.program, command.arguments,
-        [this] { return m_server.output().contains(kReady); }, timeoutMs);
+        [this] { return m_server.output().contains(kDanteReady); }, timeoutMs);
 }
 
 void DanteServer::stop()

@@ -6,7 +6,7 @@ namespace testsupport {
 
 namespace {
 
-const QString kReady = QStringLiteral("Accepting connections.");
+const QString kTinyProxyReady = QStringLiteral("Accepting connections.");
 
 } // namespace
 
@@ -43,7 +43,7 @@ bool TinyProxy::start(const QString &user, const QString &password, int timeoutM
     }
     return m_server.start(
         QStringLiteral("tinyproxy"), command.program, command.arguments,
-        [this] { return m_server.output().contains(kReady); }, timeoutMs);
+        [this] { return m_server.output().contains(kTinyProxyReady); }, timeoutMs);
 }
 
 void TinyProxy::stop()
