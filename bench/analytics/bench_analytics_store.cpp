@@ -2,10 +2,11 @@
 // against a bare program doing the same work with plain sqlite3 calls: it builds the
 // same stored text per event (the payload's pairs as a JSON object, the event and its
 // contexts as Base64 JSON, a new event id, time and session event index) and runs the
-// same statements on the same schema, then reads the batches back into pairs and
-// deletes them by id. The two alternate in blocks of 500 events, the same number of
-// each, so that a busy machine weighs on both alike. Printed as times per event and
-// their ratios (library / bare).
+// same statements on the same schema, then reads the batches back into rows of pairs,
+// held until deleted by id. The two alternate in blocks of 50 tracked events and batch
+// by batch, the same number of each, so that a busy machine (and a disk whose sync time
+// swings from one second to the next) weighs on both alike. Printed as times per event
+// and their ratios (library / bare).
 //
 //   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp,
 //                                            removed again at the end)
@@ -35,6 +36,9 @@
 namespace {
 
 const int batch_size = 500;
+// Each tracked event is a durable write on both sides, and the disk's sync time changes
+// within seconds on a shared machine: short blocks face both sides with the same disk.
+const int track_block = 50;
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -191,13 +195,16 @@ public:
         }
     }
 
-    // Reads one batch back into pairs and deletes it by id; the number of rows read.
+    // Reads one batch back into rows of pairs, which it holds until they are deleted by
+    // id, as a sender holds the batch it sends; the number of rows read.
     int drainBatch()
     {
+        std::vector<std::pair<int, std::map<std::string, std::string>>> rows;
+        rows.reserve(batch_size);
         std::string ids;
-        int rows = 0;
         while (sqlite3_step(m_select) == SQLITE_ROW) {
-            ids += (ids.empty() ? "" : ",") + std::to_string(sqlite3_column_int(m_select, 0));
+            const int id = sqlite3_column_int(m_select, 0);
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
             const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_select, 1));
             const nlohmann::json json = nlohmann::json::parse(text ? text : "", nullptr, false);
             std::map<std::string, std::string> pairs;
@@ -208,12 +215,12 @@ public:
                 }
             }
             m_read += pairs.size();
-            ++rows;
+            rows.emplace_back(id, std::move(pairs));
         }
         sqlite3_reset(m_select);
-        if (rows > 0)
+        if (!rows.empty())
             exec(m_db, "DELETE FROM events WHERE id in (" + ids + ");");
-        return rows;
+        return int(rows.size());
     }
 
     std::size_t pairsRead() const { return m_read; }
@@ -293,8 +300,8 @@ int main(int argc, char *argv[])
 
         // Tracking, in alternating blocks; the bare side learns the stored text's parts
         // from the library's first event (not timed).
-        for (int done = 0; done < count; done += batch_size) {
-            const int block = std::min(batch_size, count - done);
+        for (int done = 0; done < count; done += track_block) {
+            const int block = std::min(track_block, count - done);
             auto start = std::chrono::steady_clock::now();
             library.track(block);
             libraryTrack += secondsSince(start);
@@ -338,8 +345,8 @@ int main(int argc, char *argv[])
 
         const auto perEvent = [count](double seconds) { return seconds / count * 1e6; };
         const auto ratio = [](double library, double bare) { return bare > 0 ? library / bare : 0.0; };
-        std::printf("%d events each, in blocks of %d; stored text: library %zu bytes, bare %zu bytes\n", count,
-                    batch_size, libraryText.size(), bareText.size());
+        std::printf("%d events each, tracked in blocks of %d; stored text: library %zu bytes, bare %zu bytes\n",
+                    count, track_block, libraryText.size(), bareText.size());
         std::printf("track one event: library %.2f us, bare %.2f us, ratio %.2fx\n", perEvent(libraryTrack),
                     perEvent(bareTrack), ratio(libraryTrack, bareTrack));
         std::printf("read a batch of %d: library %.2f ms, bare %.2f ms, ratio %.2fx\n", batch_size,
