@@ -5,8 +5,9 @@
 // same statements on the same schema, then reads the batches back into rows of pairs,
 // held until deleted by id. The two alternate in blocks of 50 tracked events and batch
 // by batch, the same number of each, so that a busy machine (and a disk whose sync time
-// swings from one second to the next) weighs on both alike. Printed as times per event
-// and their ratios (library / bare).
+// swings from one second to the next) weighs on both alike; which of the two goes first
+// changes from round to round, since the first meets a heap and caches the other left.
+// Printed as times per event and their ratios (library / bare).
 //
 //   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp,
 //                                            removed again at the end)
@@ -40,9 +41,13 @@ const int batch_size = 500;
 // within seconds on a shared machine: short blocks face both sides with the same disk.
 const int track_block = 50;
 
-double secondsSince(std::chrono::steady_clock::time_point start)
+// Runs work and adds the seconds it took to total.
+template<typename Work>
+void timed(double &total, Work work)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void check(int result, sqlite3 *db, const char *what)
@@ -299,24 +304,32 @@ int main(int argc, char *argv[])
         std::string libraryText, bareText;
 
         // Tracking, in alternating blocks; the bare side learns the stored text's parts
-        // from the library's first event (not timed).
-        for (int done = 0; done < count; done += track_block) {
+        // from the library's first event (not timed), so the library goes first in the
+        // first round.
+        int round = 0;
+        for (int done = 0; done < count; done += track_block, ++round) {
             const int block = std::min(track_block, count - done);
-            auto start = std::chrono::steady_clock::now();
-            library.track(block);
-            libraryTrack += secondsSince(start);
-            if (done == 0) {
-                libraryText = firstText(libraryPath);
-                if (!bare.learn(libraryText)) {
+            const auto runLibrary = [&] {
+                timed(libraryTrack, [&] { library.track(block); });
+                if (done == 0)
+                    libraryText = firstText(libraryPath);
+            };
+            const auto runBare = [&] {
+                timed(bareTrack, [&] { bare.store(block); });
+                if (done == 0)
+                    bareText = firstText(barePath);
+            };
+            if (round % 2 == 0) {
+                runLibrary();
+                if (done == 0 && !bare.learn(libraryText)) {
                     std::fprintf(stderr, "The library stored no event text to build on\n");
                     return 1;
                 }
+                runBare();
+            } else {
+                runBare();
+                runLibrary();
             }
-            start = std::chrono::steady_clock::now();
-            bare.store(block);
-            bareTrack += secondsSince(start);
-            if (done == 0)
-                bareText = firstText(barePath);
         }
         library.stopTracking();
         if (keys(libraryText) != keys(bareText)) {
@@ -327,13 +340,17 @@ int main(int argc, char *argv[])
 
         // Batch reads, alternating batch by batch.
         int libraryRows = 0, bareRows = 0;
-        for (bool more = true; more;) {
-            auto start = std::chrono::steady_clock::now();
-            const int libraryBatch = library.drainBatch();
-            libraryDrain += secondsSince(start);
-            start = std::chrono::steady_clock::now();
-            const int bareBatch = bare.drainBatch();
-            bareDrain += secondsSince(start);
+        for (bool more = true; more; ++round) {
+            int libraryBatch = 0, bareBatch = 0;
+            const auto runLibrary = [&] { timed(libraryDrain, [&] { libraryBatch = library.drainBatch(); }); };
+            const auto runBare = [&] { timed(bareDrain, [&] { bareBatch = bare.drainBatch(); }); };
+            if (round % 2 == 0) {
+                runLibrary();
+                runBare();
+            } else {
+                runBare();
+                runLibrary();
+            }
             libraryRows += libraryBatch;
             bareRows += bareBatch;
             more = libraryBatch > 0 || bareBatch > 0;
