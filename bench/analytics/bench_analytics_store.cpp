@@ -143,25 +143,21 @@ class Bare
 {
 public:
     Bare(const std::string &path)
+        : m_path(path)
     {
-        check(sqlite3_open(path.c_str(), &m_db), m_db, "open");
-        sqlite3_busy_timeout(m_db, analytics::KUSqliteStorage::default_busy_timeout_ms);
-        exec(m_db, "PRAGMA journal_mode=WAL;");
-        exec(m_db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);");
-        exec(m_db, "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, data STRING);");
-        check(sqlite3_prepare_v2(m_db, "INSERT INTO events(data) values(?1);", -1, &m_insert, nullptr), m_db,
-              "prepare insert");
-        check(sqlite3_prepare_v2(m_db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &m_select, nullptr),
-              m_db, "prepare select");
+        open();
     }
 
-    ~Bare()
-    {
-        sqlite3_finalize(m_insert);
-        sqlite3_finalize(m_select);
-        sqlite3_close(m_db);
-    }
+    ~Bare() { close(); }
 
+    // Reads through a new connection from here, opened as the store opens, as the
+    // library's side does: the one that stored the rows still holds their pages in its
+    // cache, which a new one reads again.
+    void stopStoring()
+    {
+        close();
+        open();
+    }
     // Takes the pairs, the event and the contexts of a text the library stored.
     bool learn(const std::string &stored)
     {
@@ -236,6 +232,29 @@ public:
     }
 
 private:
+    void open()
+    {
+        check(sqlite3_open(m_path.c_str(), &m_db), m_db, "open");
+        sqlite3_busy_timeout(m_db, analytics::KUSqliteStorage::default_busy_timeout_ms);
+        exec(m_db, "PRAGMA journal_mode=WAL;");
+        exec(m_db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);");
+        exec(m_db, "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, data STRING);");
+        check(sqlite3_prepare_v2(m_db, "INSERT INTO events(data) values(?1);", -1, &m_insert, nullptr), m_db,
+              "prepare insert");
+        check(sqlite3_prepare_v2(m_db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &m_select, nullptr),
+              m_db, "prepare select");
+    }
+
+    void close()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_finalize(m_select);
+        sqlite3_close(m_db);
+        m_insert = m_select = nullptr;
+        m_db = nullptr;
+    }
+
+    std::string m_path;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_insert = nullptr;
     sqlite3_stmt *m_select = nullptr;
@@ -332,6 +351,7 @@ int main(int argc, char *argv[])
             }
         }
         library.stopTracking();
+        bare.stopStoring();
         if (keys(libraryText) != keys(bareText)) {
             std::fprintf(stderr, "The bare text has other pairs than the library's:\n%s\n%s\n", libraryText.c_str(),
                          bareText.c_str());
