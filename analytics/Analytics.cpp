@@ -5,6 +5,7 @@
 #include "platform/tracker/Utils.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace analytics {
 
@@ -60,7 +61,8 @@ void Analytics::track(events::BaseEvent &event, std::vector<std::shared_ptr<cont
     if (!contexts.empty())
         self_describing.set_context(contextsToSelfDescribingJsons(contexts));
     tracker->track(self_describing);
-    log_event(self_describing);
+    // The event is not used again: moved, not copied, into the log line's builder.
+    log_event(std::move(self_describing));
 }
 
 void Analytics::add_global_context(std::shared_ptr<contexts::BaseContext> context)
