@@ -26,6 +26,43 @@ int readInteger(const char *text)
     return int(std::strtoll(text, nullptr, 10));
 }
 
+// The payload's text, byte for byte as the tracker's serialiser writes it. Nearly every
+// value is an id, a number or Base64 text, which JSON takes as it is: such payloads are
+// written straight from the pairs (sorted, as the serialiser sorts them), without the
+// copy into a JSON tree and the escaping pass over every byte. A payload holding a byte
+// that JSON escapes or that lies beyond ASCII goes to the serialiser.
+std::string payloadText(const tracker::Payload &payload)
+{
+    const auto plain = [](const std::string &text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte > 0x7e || byte == '"' || byte == '\\')
+                return false;
+        }
+        return true;
+    };
+    std::size_t size = 2;
+    for (const auto &[key, value] : payload.get()) {
+        if (!plain(key) || !plain(value))
+            return tracker::Utils::serialize_payload(payload);
+        size += key.size() + value.size() + 6;
+    }
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    for (const auto &[key, value] : payload.get()) {
+        if (text.size() > 1)
+            text += ',';
+        text += '"';
+        text += key;
+        text += "\":\"";
+        text += value;
+        text += '"';
+    }
+    text += '}';
+    return text;
+}
+
 // A stored row as SQLite gives it, before its text is read into pairs.
 struct StoredRow
 {
@@ -149,7 +186,7 @@ bool KUSqliteStorage::exec(const std::string &query, const char *failure, int (*
 
 void KUSqliteStorage::add_event(const tracker::Payload &payload)
 {
-    const std::string text = tracker::Utils::serialize_payload(payload);
+    const std::string text = payloadText(payload);
     std::lock_guard<std::mutex> lock(m_lock);
     int result = sqlite3_bind_text(m_add_stmt, 1, text.c_str(), int(text.size()), SQLITE_STATIC);
     if (result != SQLITE_OK) {
