@@ -5,6 +5,7 @@
 #include "platform/tracker/Utils.h"
 
 #include <stdexcept>
+#include <utility>
 
 namespace analytics {
 
@@ -12,6 +13,17 @@ namespace {
 
 const char *const platform_server = "srv";
 const int batch_size = 500;
+
+// Appends {"data":...,"schema":"..."} as the JSON writer writes the pair's object, without
+// copying the data into that object first.
+void appendSelfDescribing(std::string &text, const tracker::SelfDescribingJson &json)
+{
+    text += "{\"data\":";
+    text += tracker::Utils::dump(json.get_data());
+    text += ",\"schema\":";
+    text += tracker::Utils::dump(nlohmann::json(json.get_schema()));
+    text += '}';
+}
 
 } // namespace
 
@@ -60,7 +72,8 @@ void Analytics::track(events::BaseEvent &event, std::vector<std::shared_ptr<cont
     if (!contexts.empty())
         self_describing.set_context(contextsToSelfDescribingJsons(contexts));
     tracker->track(self_describing);
-    log_event(self_describing);
+    // The event is not used again: moved, not copied, into the log line's builder.
+    log_event(std::move(self_describing));
 }
 
 void Analytics::add_global_context(std::shared_ptr<contexts::BaseContext> context)
@@ -93,13 +106,22 @@ void Analytics::log_event(tracker::SelfDescribingEvent event)
 {
     if (!m_logger.get_callback())
         return;
-    nlohmann::json contexts = nlohmann::json::array();
-    for (const tracker::SelfDescribingJson &context : event.get_context())
-        contexts.push_back(context.get());
-    const nlohmann::json line{{"event", nlohmann::json::parse(event.get_self_describing_json().to_string())},
-                              {"contexts", contexts}};
+    // The compact text of {"contexts":[...],"event":...}, keys sorted as the JSON writer
+    // sorts them, written piece by piece: no copy of every context into one more tree, and
+    // the event is not written and read back first.
+    std::string line = "Event sent: {\"contexts\":[";
+    bool first = true;
+    for (const tracker::SelfDescribingJson &context : event.get_context()) {
+        if (!first)
+            line += ',';
+        first = false;
+        appendSelfDescribing(line, context);
+    }
+    line += "],\"event\":";
+    appendSelfDescribing(line, event.get_self_describing_json());
+    line += '}';
     // As an argument, so that a '%' in the event's data is printed as it is.
-    m_logger.analytics__logger_log(logger_level_debug, "%s", ("Event sent: " + tracker::Utils::dump(line)).c_str());
+    m_logger.analytics__logger_log(logger_level_debug, "%s", line.c_str());
 }
 
 void Analytics::set_is_background(bool is_background)

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace analytics {
@@ -25,30 +26,65 @@ int readInteger(const char *text)
     return int(std::strtoll(text, nullptr, 10));
 }
 
-struct EventRead
+// The payload's text, byte for byte as the tracker's serialiser writes it. Nearly every
+// value is an id, a number or Base64 text, which JSON takes as it is: such payloads are
+// written straight from the pairs (sorted, as the serialiser sorts them), without the
+// copy into a JSON tree and the escaping pass over every byte. A payload holding a byte
+// that JSON escapes or that lies beyond ASCII goes to the serialiser.
+std::string payloadText(const tracker::Payload &payload)
 {
-    std::list<tracker::EventRow> *rows;
-    std::vector<std::pair<int, std::string>> unreadable;
+    const auto plain = [](const std::string &text) {
+        for (const char c : text) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte < 0x20 || byte > 0x7e || byte == '"' || byte == '\\')
+                return false;
+        }
+        return true;
+    };
+    std::size_t size = 2;
+    for (const auto &[key, value] : payload.get()) {
+        if (!plain(key) || !plain(value))
+            return tracker::Utils::serialize_payload(payload);
+        size += key.size() + value.size() + 6;
+    }
+    std::string text;
+    text.reserve(size);
+    text += '{';
+    for (const auto &[key, value] : payload.get()) {
+        if (text.size() > 1)
+            text += ',';
+        text += '"';
+        text += key;
+        text += "\":\"";
+        text += value;
+        text += '"';
+    }
+    text += '}';
+    return text;
+}
+
+// A stored row as SQLite gives it, before its text is read into pairs.
+struct StoredRow
+{
+    int id = 0;
+    std::string text;
 };
 
 // No exception may leave a callback: it would unwind through SQLite's C frames.
 int select_event_callback(void *data, int columns, char **values, char **names)
 {
-    auto *read = static_cast<EventRead *>(data);
-    tracker::EventRow row;
+    auto *rows = static_cast<std::vector<StoredRow> *>(data);
     try {
+        StoredRow row;
         for (int i = 0; i < columns; ++i) {
-            const std::string name = names[i];
-            if (name == db_column_events_id)
+            if (db_column_events_id == names[i])
                 row.id = readInteger(values[i] ? values[i] : "-1");
-            else if (name == db_column_events_data)
-                row.event = tracker::Utils::deserialize_json_str(values[i] ? values[i] : "");
+            else if (db_column_events_data == names[i])
+                row.text = values[i] ? values[i] : "";
         }
-        read->rows->push_back(row);
-    } catch (const std::exception &error) {
-        read->unreadable.emplace_back(row.id, error.what());
+        rows->push_back(std::move(row));
     } catch (...) {
-        read->unreadable.emplace_back(row.id, "unknown error");
+        // Out of memory: the row stays stored for a later read.
     }
     return 0;
 }
@@ -150,7 +186,7 @@ bool KUSqliteStorage::exec(const std::string &query, const char *failure, int (*
 
 void KUSqliteStorage::add_event(const tracker::Payload &payload)
 {
-    const std::string text = tracker::Utils::serialize_payload(payload);
+    const std::string text = payloadText(payload);
     std::lock_guard<std::mutex> lock(m_lock);
     int result = sqlite3_bind_text(m_add_stmt, 1, text.c_str(), int(text.size()), SQLITE_STATIC);
     if (result != SQLITE_OK) {
@@ -172,23 +208,30 @@ void KUSqliteStorage::add_event(const tracker::Payload &payload)
 void KUSqliteStorage::selectEventRows(const std::string &query, const char *failure,
                                       std::list<tracker::EventRow> *event_list)
 {
-    EventRead read{event_list, {}};
-    exec(query, failure, select_event_callback, &read);
-    if (read.unreadable.empty())
-        return;
-    std::list<int> ids;
-    for (const auto &row : read.unreadable) {
-        std::cerr << "ERROR: Dropped unreadable event row " << row.first << ": " << row.second << std::endl;
-        ids.push_back(row.first);
+    std::vector<StoredRow> stored;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        exec(query, failure, select_event_callback, &stored);
     }
-    exec("DELETE FROM " + db_table_events + " " + "WHERE " + db_column_events_id + " in ("
-             + tracker::Utils::int_list_to_string(ids, ",") + ");",
-         "ERROR: Failed to execute delete_range_query: ");
+    // Read into pairs without the lock: a batch of 500 takes milliseconds, which an event
+    // tracked meanwhile on the main thread would otherwise wait out.
+    std::list<int> unreadable;
+    for (StoredRow &row : stored) {
+        try {
+            event_list->push_back(tracker::EventRow{row.id, tracker::Utils::deserialize_json_str(row.text)});
+        } catch (const std::exception &error) {
+            std::cerr << "ERROR: Dropped unreadable event row " << row.id << ": " << error.what() << std::endl;
+            unreadable.push_back(row.id);
+        }
+    }
+    // Only the sender deletes rows, and it is the thread reading them: the ids still name
+    // the same rows.
+    if (!unreadable.empty())
+        delete_event_rows_with_ids(unreadable);
 }
 
 void KUSqliteStorage::get_event_rows_batch(std::list<tracker::EventRow> *event_list, int number_to_get)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
     selectEventRows("SELECT * FROM " + db_table_events + " " + "ORDER BY " + db_column_events_id + " ASC LIMIT "
                         + std::to_string(number_to_get) + ";",
                     "ERROR: Failed to execute select_range_query: ", event_list);
@@ -196,7 +239,6 @@ void KUSqliteStorage::get_event_rows_batch(std::list<tracker::EventRow> *event_l
 
 void KUSqliteStorage::get_all_event_rows(std::list<tracker::EventRow> *event_list)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
     selectEventRows("SELECT * FROM " + db_table_events + ";", "ERROR: Failed to execute select_all_query: ",
                     event_list);
 }

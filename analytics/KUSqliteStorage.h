@@ -46,8 +46,9 @@ public:
     const std::string &get_db_path() const { return m_db_path; }
 
 private:
-    // Runs a select of event rows; rows whose data cannot be read are deleted with an
-    // error line, since they could never be sent and would hold up every later batch.
+    // Runs a select of event rows under the lock and reads their texts into pairs after
+    // it; rows whose data cannot be read are deleted with an error line, since they could
+    // never be sent and would hold up every later batch.
     void selectEventRows(const std::string &query, const char *failure, std::list<tracker::EventRow> *event_list);
     // Runs text through sqlite3_exec; on failure writes failure, the code and SQLite's
     // message. Returns whether it succeeded.

@@ -2,10 +2,12 @@
 // against a bare program doing the same work with plain sqlite3 calls: it builds the
 // same stored text per event (the payload's pairs as a JSON object, the event and its
 // contexts as Base64 JSON, a new event id, time and session event index) and runs the
-// same statements on the same schema, then reads the batches back into pairs and
-// deletes them by id. The two alternate in blocks of 500 events, the same number of
-// each, so that a busy machine weighs on both alike. Printed as times per event and
-// their ratios (library / bare).
+// same statements on the same schema, then reads the batches back into rows of pairs,
+// held until deleted by id. The two alternate in blocks of 50 tracked events and batch
+// by batch, the same number of each, so that a busy machine (and a disk whose sync time
+// swings from one second to the next) weighs on both alike; which of the two goes first
+// changes from round to round, since the first meets a heap and caches the other left.
+// Printed as times per event and their ratios (library / bare).
 //
 //   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp,
 //                                            removed again at the end)
@@ -35,10 +37,17 @@
 namespace {
 
 const int batch_size = 500;
+// Each tracked event is a durable write on both sides, and the disk's sync time changes
+// within seconds on a shared machine: short blocks face both sides with the same disk.
+const int track_block = 50;
 
-double secondsSince(std::chrono::steady_clock::time_point start)
+// Runs work and adds the seconds it took to total.
+template<typename Work>
+void timed(double &total, Work work)
 {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 void check(int result, sqlite3 *db, const char *what)
@@ -134,25 +143,21 @@ class Bare
 {
 public:
     Bare(const std::string &path)
+        : m_path(path)
     {
-        check(sqlite3_open(path.c_str(), &m_db), m_db, "open");
-        sqlite3_busy_timeout(m_db, analytics::KUSqliteStorage::default_busy_timeout_ms);
-        exec(m_db, "PRAGMA journal_mode=WAL;");
-        exec(m_db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);");
-        exec(m_db, "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, data STRING);");
-        check(sqlite3_prepare_v2(m_db, "INSERT INTO events(data) values(?1);", -1, &m_insert, nullptr), m_db,
-              "prepare insert");
-        check(sqlite3_prepare_v2(m_db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &m_select, nullptr),
-              m_db, "prepare select");
+        open();
     }
 
-    ~Bare()
-    {
-        sqlite3_finalize(m_insert);
-        sqlite3_finalize(m_select);
-        sqlite3_close(m_db);
-    }
+    ~Bare() { close(); }
 
+    // Reads through a new connection from here, opened as the store opens, as the
+    // library's side does: the one that stored the rows still holds their pages in its
+    // cache, which a new one reads again.
+    void stopStoring()
+    {
+        close();
+        open();
+    }
     // Takes the pairs, the event and the contexts of a text the library stored.
     bool learn(const std::string &stored)
     {
@@ -191,13 +196,16 @@ public:
         }
     }
 
-    // Reads one batch back into pairs and deletes it by id; the number of rows read.
+    // Reads one batch back into rows of pairs, which it holds until they are deleted by
+    // id, as a sender holds the batch it sends; the number of rows read.
     int drainBatch()
     {
+        std::vector<std::pair<int, std::map<std::string, std::string>>> rows;
+        rows.reserve(batch_size);
         std::string ids;
-        int rows = 0;
         while (sqlite3_step(m_select) == SQLITE_ROW) {
-            ids += (ids.empty() ? "" : ",") + std::to_string(sqlite3_column_int(m_select, 0));
+            const int id = sqlite3_column_int(m_select, 0);
+            ids += (ids.empty() ? "" : ",") + std::to_string(id);
             const char *text = reinterpret_cast<const char *>(sqlite3_column_text(m_select, 1));
             const nlohmann::json json = nlohmann::json::parse(text ? text : "", nullptr, false);
             std::map<std::string, std::string> pairs;
@@ -208,12 +216,12 @@ public:
                 }
             }
             m_read += pairs.size();
-            ++rows;
+            rows.emplace_back(id, std::move(pairs));
         }
         sqlite3_reset(m_select);
-        if (rows > 0)
+        if (!rows.empty())
             exec(m_db, "DELETE FROM events WHERE id in (" + ids + ");");
-        return rows;
+        return int(rows.size());
     }
 
     std::size_t pairsRead() const { return m_read; }
@@ -224,6 +232,29 @@ public:
     }
 
 private:
+    void open()
+    {
+        check(sqlite3_open(m_path.c_str(), &m_db), m_db, "open");
+        sqlite3_busy_timeout(m_db, analytics::KUSqliteStorage::default_busy_timeout_ms);
+        exec(m_db, "PRAGMA journal_mode=WAL;");
+        exec(m_db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);");
+        exec(m_db, "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, data STRING);");
+        check(sqlite3_prepare_v2(m_db, "INSERT INTO events(data) values(?1);", -1, &m_insert, nullptr), m_db,
+              "prepare insert");
+        check(sqlite3_prepare_v2(m_db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &m_select, nullptr),
+              m_db, "prepare select");
+    }
+
+    void close()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_finalize(m_select);
+        sqlite3_close(m_db);
+        m_insert = m_select = nullptr;
+        m_db = nullptr;
+    }
+
+    std::string m_path;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_insert = nullptr;
     sqlite3_stmt *m_select = nullptr;
@@ -292,26 +323,35 @@ int main(int argc, char *argv[])
         std::string libraryText, bareText;
 
         // Tracking, in alternating blocks; the bare side learns the stored text's parts
-        // from the library's first event (not timed).
-        for (int done = 0; done < count; done += batch_size) {
-            const int block = std::min(batch_size, count - done);
-            auto start = std::chrono::steady_clock::now();
-            library.track(block);
-            libraryTrack += secondsSince(start);
-            if (done == 0) {
-                libraryText = firstText(libraryPath);
-                if (!bare.learn(libraryText)) {
+        // from the library's first event (not timed), so the library goes first in the
+        // first round.
+        int round = 0;
+        for (int done = 0; done < count; done += track_block, ++round) {
+            const int block = std::min(track_block, count - done);
+            const auto runLibrary = [&] {
+                timed(libraryTrack, [&] { library.track(block); });
+                if (done == 0)
+                    libraryText = firstText(libraryPath);
+            };
+            const auto runBare = [&] {
+                timed(bareTrack, [&] { bare.store(block); });
+                if (done == 0)
+                    bareText = firstText(barePath);
+            };
+            if (round % 2 == 0) {
+                runLibrary();
+                if (done == 0 && !bare.learn(libraryText)) {
                     std::fprintf(stderr, "The library stored no event text to build on\n");
                     return 1;
                 }
+                runBare();
+            } else {
+                runBare();
+                runLibrary();
             }
-            start = std::chrono::steady_clock::now();
-            bare.store(block);
-            bareTrack += secondsSince(start);
-            if (done == 0)
-                bareText = firstText(barePath);
         }
         library.stopTracking();
+        bare.stopStoring();
         if (keys(libraryText) != keys(bareText)) {
             std::fprintf(stderr, "The bare text has other pairs than the library's:\n%s\n%s\n", libraryText.c_str(),
                          bareText.c_str());
@@ -320,13 +360,17 @@ int main(int argc, char *argv[])
 
         // Batch reads, alternating batch by batch.
         int libraryRows = 0, bareRows = 0;
-        for (bool more = true; more;) {
-            auto start = std::chrono::steady_clock::now();
-            const int libraryBatch = library.drainBatch();
-            libraryDrain += secondsSince(start);
-            start = std::chrono::steady_clock::now();
-            const int bareBatch = bare.drainBatch();
-            bareDrain += secondsSince(start);
+        for (bool more = true; more; ++round) {
+            int libraryBatch = 0, bareBatch = 0;
+            const auto runLibrary = [&] { timed(libraryDrain, [&] { libraryBatch = library.drainBatch(); }); };
+            const auto runBare = [&] { timed(bareDrain, [&] { bareBatch = bare.drainBatch(); }); };
+            if (round % 2 == 0) {
+                runLibrary();
+                runBare();
+            } else {
+                runBare();
+                runLibrary();
+            }
             libraryRows += libraryBatch;
             bareRows += bareBatch;
             more = libraryBatch > 0 || bareBatch > 0;
@@ -338,8 +382,8 @@ int main(int argc, char *argv[])
 
         const auto perEvent = [count](double seconds) { return seconds / count * 1e6; };
         const auto ratio = [](double library, double bare) { return bare > 0 ? library / bare : 0.0; };
-        std::printf("%d events each, in blocks of %d; stored text: library %zu bytes, bare %zu bytes\n", count,
-                    batch_size, libraryText.size(), bareText.size());
+        std::printf("%d events each, tracked in blocks of %d; stored text: library %zu bytes, bare %zu bytes\n",
+                    count, track_block, libraryText.size(), bareText.size());
         std::printf("track one event: library %.2f us, bare %.2f us, ratio %.2fx\n", perEvent(libraryTrack),
                     perEvent(bareTrack), ratio(libraryTrack, bareTrack));
         std::printf("read a batch of %d: library %.2f ms, bare %.2f ms, ratio %.2fx\n", batch_size,

@@ -142,23 +142,40 @@ private Q_SLOTS:
     void logLine_data()
     {
         QTest::addColumn<QByteArray>("eventId");
+        // Ids of user contexts given with the event.
+        QTest::addColumn<QByteArrayList>("users");
         QTest::addColumn<QString>("line");
-        const QString line = QStringLiteral("Event sent: {\"contexts\":[],\"event\":{\"data\":{\"id\":\"%1\"},"
+        const QString line = QStringLiteral("Event sent: {\"contexts\":[%2],\"event\":{\"data\":{\"id\":\"%1\"},"
                                             "\"schema\":\"iglu:com.orvanta.common/action/jsonschema/1-0-0\"}}");
-        QTest::newRow("join-meeting") << QByteArray("join-meeting") << line.arg(QStringLiteral("join-meeting"));
+        const QString user = QStringLiteral(
+            "{\"data\":{\"id\":\"%1\"},\"schema\":\"iglu:com.orvanta.velmora/ctx-user/jsonschema/1-0-0\"}");
+        QTest::newRow("join-meeting") << QByteArray("join-meeting") << QByteArrayList()
+                                      << line.arg(QStringLiteral("join-meeting"), QString());
         QTest::newRow("printf directives in the data")
-            << QByteArray("100% %s %n \xc3\xa9") << line.arg(QStringLiteral("100% %s %n \u00e9"));
-        QTest::newRow("invalid UTF-8") << QByteArray("bad \xff byte") << line.arg(QStringLiteral("bad \uFFFD byte"));
+            << QByteArray("100% %s %n \xc3\xa9") << QByteArrayList()
+            << line.arg(QStringLiteral("100% %s %n \u00e9"), QString());
+        QTest::newRow("invalid UTF-8") << QByteArray("bad \xff byte") << QByteArrayList()
+                                       << line.arg(QStringLiteral("bad \uFFFD byte"), QString());
+        QTest::newRow("a context") << QByteArray("shared") << QByteArrayList{"u-1"}
+                                   << line.arg(QStringLiteral("shared"), user.arg(QStringLiteral("u-1")));
+        QTest::newRow("two contexts, a quote and invalid UTF-8 in them")
+            << QByteArray("shared") << QByteArrayList{"u-\"1\"", "bad \xff"}
+            << line.arg(QStringLiteral("shared"), user.arg(QStringLiteral("u-\\\"1\\\"")) + QLatin1Char(',')
+                                                      + user.arg(QStringLiteral("bad \uFFFD")));
     }
 
     void logLine()
     {
         QFETCH(QByteArray, eventId);
+        QFETCH(QByteArrayList, users);
         QFETCH(QString, line);
         AnalyticsSetUp setUp;
         setUp.init(offline());
         events::common::action::v1_0_0::ActionEvent event(eventId.toStdString());
-        AnalyticsSetUp::analytics().track(event);
+        ContextList given;
+        for (const QByteArray &id : users)
+            given.push_back(user(id.constData()));
+        AnalyticsSetUp::analytics().track(event, given);
         const QList<AnalyticsLog::Line> lines = AnalyticsLog::lines();
         QCOMPARE(lines.size(), 1);
         QCOMPARE(lines.at(0).level, int(analytics::logger_level_debug));

@@ -144,6 +144,49 @@ private Q_SLOTS:
         QCOMPARE(errors.lines(), QStringList());
     }
 
+    void storedText_data()
+    {
+        // Key and value, by turns, in the order they are added.
+        QTest::addColumn<QByteArrayList>("pairs");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("ids, numbers and Base64, sorted by key")
+            << QByteArrayList{"ue_px", "eyJkYXRhIjp7fX0-_", "e", "ue", "eid", "0f1c2d3e-4a5b-4c6d-8e7f-001122334455",
+                              "dtm", "1702000000000"}
+            << QByteArray("{\"dtm\":\"1702000000000\",\"e\":\"ue\",\"eid\":\"0f1c2d3e-4a5b-4c6d-8e7f-001122334455\","
+                          "\"ue_px\":\"eyJkYXRhIjp7fX0-_\"}");
+        QTest::newRow("no pairs") << QByteArrayList() << QByteArray("{}");
+        QTest::newRow("empty key and value") << QByteArrayList{"", ""} << QByteArray("{\"\":\"\"}");
+        QTest::newRow("every printable ASCII character but the quote and the backslash")
+            << QByteArrayList{"k", " !#$%&\'()*+,-./09:;<=>?@AZ[]^_`az{|}~"}
+            << QByteArray("{\"k\":\" !#$%&\'()*+,-./09:;<=>?@AZ[]^_`az{|}~\"}");
+        QTest::newRow("a quote in a value") << QByteArrayList{"k", "a\"b"} << QByteArray("{\"k\":\"a\\\"b\"}");
+        QTest::newRow("a backslash in a key") << QByteArrayList{"a\\b", "v"} << QByteArray("{\"a\\\\b\":\"v\"}");
+        QTest::newRow("control characters") << QByteArrayList{"k", "a\n\t\x01"}
+                                            << QByteArray("{\"k\":\"a\\n\\t\\u0001\"}");
+        QTest::newRow("DEL") << QByteArrayList{"k", "a\x7f"} << QByteArray("{\"k\":\"a\x7f\"}");
+        QTest::newRow("beyond ASCII") << QByteArrayList{"k", "caf\xc3\xa9 \xe6\x97\xa5"}
+                                      << QByteArray("{\"k\":\"caf\xc3\xa9 \xe6\x97\xa5\"}");
+        QTest::newRow("invalid UTF-8") << QByteArrayList{"k", "bad \xff", "z", "plain"}
+                                       << QByteArray("{\"k\":\"bad \xef\xbf\xbd\",\"z\":\"plain\"}");
+    }
+
+    // What is stored is the tracker's serialisation of the pairs, byte for byte.
+    void storedText()
+    {
+        QFETCH(QByteArrayList, pairs);
+        QFETCH(QByteArray, text);
+        tracker::Payload payload;
+        for (int i = 0; i + 1 < pairs.size(); i += 2)
+            payload.add(pairs.at(i).toStdString(), pairs.at(i + 1).toStdString());
+        QCOMPARE(QByteArray::fromStdString(tracker::Utils::serialize_payload(payload)), text);
+
+        const QString file = path("text.db");
+        QFile::remove(file);
+        KUSqliteStorage store(file.toStdString());
+        store.add_event(payload);
+        QCOMPARE(QByteArray::fromHex(sqliteShell(file, {QStringLiteral("SELECT hex(data) FROM events;")})), text);
+    }
+
     void writeLockOfAnotherProcess_data()
     {
         QTest::addColumn<QByteArray>("holderThen");
