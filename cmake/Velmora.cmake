@@ -1,6 +1,10 @@
-# Folder where the program looks for its "assets" at run time (next to the executable
-# in the build tree, the installed data folder otherwise).
-set(VELMORA_INSTALL_DATADIR "${CMAKE_INSTALL_FULL_DATADIR}/velmora")
+# Folder where the program looks for its "assets" at run time: next to the executable
+# in the build tree, the installed data folder otherwise. The program finds the latter
+# from its own folder, so the installation can be moved (or unpacked) as a whole.
+file(RELATIVE_PATH VELMORA_DATADIR_FROM_BINDIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/velmora")
+# Installed folders are readable by all, whatever the umask of the one who installs.
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
 # velmora_add_library(<target> [SHARED] SOURCES ... [LIBS ...] [PUBLIC_LIBS ...])
 # One library per folder. Code includes headers by their path from the top of the tree
