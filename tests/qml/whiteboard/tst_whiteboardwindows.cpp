@@ -337,6 +337,16 @@ class TestWhiteboardWindows : public QObject
         QTRY_VERIFY_WITH_TIMEOUT(!popup->property("visible").toBool(), testsupport::kEventTimeoutMs);
     }
 
+    // Waits until the window itself has the focus. Every sharing window is transient for
+    // the main window, and QWindow::isActive() holds for a transient window while the
+    // main window has the focus, so it answers before the window manager has focused the
+    // overlay; the overlay's own activation then comes in the middle of the next clicks
+    // (and closes a pen panel window just opened).
+    static bool waitForFocus(QWindow *window)
+    {
+        return testsupport::runUntil([window] { return QGuiApplication::focusWindow() == window; });
+    }
+
     bool startCompositor()
     {
         m_compositor = std::make_unique<testsupport::Compositor>();
@@ -530,7 +540,7 @@ private Q_SLOTS:
         call("setTool", int(WhiteBoardManager::ToolPen));
         QVERIFY(overlay()->isVisible());
         QVERIFY(QTest::qWaitForWindowExposed(overlay(), testsupport::kEventTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(overlay()->isActive(), testsupport::kEventTimeoutMs);
+        QVERIFY(waitForFocus(overlay()));
 
         int relayed = 0;
         connect(&link().localSession.relay, &WhiteBoardManager::shapeCreated, this, [&relayed]() { ++relayed; });
@@ -607,9 +617,11 @@ private Q_SLOTS:
         QVERIFY(!penWindow->isVisible());
         // The overlay opens with the pen and takes the focus (which closes a pen panel
         // window) before the user clicks again.
-        QTRY_VERIFY_WITH_TIMEOUT(overlay()->isActive(), testsupport::kEventTimeoutMs);
+        QVERIFY(waitForFocus(overlay()));
         QVERIFY(click(QStringLiteral("ShareScreenToolbarPen")));
-        QTRY_VERIFY_WITH_TIMEOUT(penWindow->isVisible(), testsupport::kEventTimeoutMs);
+        QVERIFY(penWindow->isVisible());
+        // Mapped and drawn before the user can pick a colour in it.
+        QVERIFY(QTest::qWaitForWindowExposed(penWindow, testsupport::kEventTimeoutMs));
         QCOMPARE(tool(), int(WhiteBoardManager::ToolPen));
         QCOMPARE(penWindow->y(), toolbar->y() + toolbar->height());
         QVERIFY(click(QStringLiteral("HorizontalColorGreen")));
