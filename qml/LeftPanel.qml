@@ -83,9 +83,12 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
 
+            // As wide as the bar: its buttons take the column's width, and a column lays
+            // out no item without one.
             ToolsArea {
                 objectName: "LeftPanelTools"
-                anchors.horizontalCenter: parent.horizontalCenter
+                anchors.left: parent.left
+                anchors.right: parent.right
                 anchors.verticalCenter: parent.verticalCenter
                 visible: panel.meetingStatus === Meeting.MeetingPresenting && States.state === States.meetingState
                          && ((!!panel.limitations && panel.limitations.activeDisplayAllow)

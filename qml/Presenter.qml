@@ -41,9 +41,12 @@ Item {
             const outScale = turned ? Math.min(outWidth / fh, outHeight / fw) : Math.min(outWidth / fw, outHeight / fh)
             const clientScale = isNative ? 1.0 : Math.min(fw / size.width, fh / size.height)
             scale = outScale * clientScale
-            if (isNaN(scale))
-                scale = 0.0
         }
+        // A presenter that has not told its size gives an infinite scale (or none): the
+        // annotations are then left out, where they would cover the window and take
+        // every click.
+        if (!isFinite(scale))
+            scale = 0.0
         let width
         let height
         if (isNative) {

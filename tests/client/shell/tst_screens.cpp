@@ -1,12 +1,25 @@
+#include "client/connection/Connection.h"
+#include "client/connection/Meeting.h"
+#include "client/media/manager/MediaManager.h"
+#include "client/sessions/Session.h"
+#include "client/sessions/control/RemoteControlController.h"
+#include "client/shell/Client.h"
 #include "client/shell/MainWindow.h"
 #include "client/shell/Startup.h"
 #include "radov/src/RADov.h"
 #include "tests/client/shell/ClientTestEnvironment.h"
+#include "tests/support/HttpsStubServer.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/WindowDriver.h"
+#include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "xmpp/local/LocalClientMessenger.h"
 
 #include <QApplication>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QDir>
@@ -23,11 +36,78 @@
 // state, settings tab and dialog, with each visible enabled button and field lying inside
 // the window or inside a scrolling area that can bring it into view. Each screen is kept
 // as a picture in the build tree (VELMORA_SCREENSHOT_DIR, with VELMORA_SCREENSHOT_SUFFIX
-// after it) for a person to look at.
+// after it, or $VELMORA_ARTEFACTS/<suite> when set) for a person to look at.
+//
+// Then the meeting, the scripted receiver playing it over the LAN WebSocket at the address
+// of VELMORA_SCREENS_RECEIVER (one per run of this program): every screen, window and
+// dialog a user meets in it, where no two controls or texts may lie on each other (but a
+// popup over the window, and the few items of kOverlays), every one has a size, and the
+// usable ones lie inside their window.
 
 namespace {
 
 const QSize kWindowSize(1280, 768);
+const QString kUserName = QStringLiteral("Ada");
+
+// A meeting as the receiver holds it: whether the user joins as its teacher, the
+// receiver's capabilities beyond its usual ones, the others in it and the video tracks
+// the receiver's call brings ("screenAD" the presenter's screen, "screen" its own).
+struct Room
+{
+    bool teacher = false;
+    QJsonObject capabilities;
+    QJsonArray participants;
+    QStringList tracks;
+};
+
+QJsonObject participant(const QString &uid, const QString &name, bool presenting, const char *type = "desktop")
+{
+    return {{"uid", uid}, {"name", name}, {"deviceType", type}, {"deviceOS", "linux"}, {"activeDisplay", presenting}};
+}
+
+Room room(const QString &name)
+{
+    const QJsonArray others{participant(QStringLiteral("ann"), QStringLiteral("Ann Example"), false),
+                            participant(QStringLiteral("bob"), QStringLiteral("Bob"), false),
+                            participant(QStringLiteral("wb"), QStringLiteral("Board"), false, "whiteboard")};
+    QJsonArray presenting = others;
+    presenting[0] = participant(QStringLiteral("ann"), QStringLiteral("Ann Example"), true);
+    if (name == QLatin1String("plain"))
+        return {};
+    if (name == QLatin1String("lobby"))
+        return {false, {{"lobbyMode", true}}, {}, {}};
+    if (name == QLatin1String("teacher"))
+        return {true, {{"remoteControlAllow", true}}, others, {QStringLiteral("screen")}};
+    if (name == QLatin1String("presenter"))
+        return {false, {}, presenting, {QStringLiteral("screenAD")}};
+    if (name == QLatin1String("moderated presenter"))
+        return {false, {{"moderatorMode", true}}, presenting, {QStringLiteral("screenAD")}};
+    qFatal("no room %s", qPrintable(name));
+    return {};
+}
+
+// The receiver's shared items: a video, a link and a file in each state a card shows.
+QJsonObject sharedItems()
+{
+    using corvane::media::Media;
+    const auto item = [](const char *id, int type, int status, const char *name, int error = Media::NoError) {
+        return QJsonObject{{"id", id}, {"type", type}, {"status", status}, {"name", name}, {"owner", "Bob"},
+                           {"ownerId", "bob"}, {"fileSize", 3145728}, {"errorCode", error}};
+    };
+    return {{"subject", "mediaList"},
+            {"mediaList",
+             QJsonArray{item("v1", Media::TypeVideo, Media::StatusReady, "Lesson one.mp4"),
+                        item("v2", Media::TypeVideo, Media::StatusPlaying, "A film with a rather long name.mp4"),
+                        item("v3", Media::TypeVideo, Media::StatusUploading, "Uploading.mp4"),
+                        item("v4", Media::TypeVideo, Media::StatusError, "Canceled.mp4", Media::UploadCanceled),
+                        item("v5", Media::TypeVideo, Media::StatusError, "Failed.mp4", Media::UploadFailed),
+                        item("l1", Media::TypeWeb, Media::StatusReady, "https://www.example.com/a/page"),
+                        item("l2", Media::TypeWeb, Media::StatusPlaying, "example.org"),
+                        item("l3", Media::TypeWeb, Media::StatusError, "example.net", Media::UploadFailed),
+                        item("o1", Media::TypeDocument, Media::StatusReady, "Notes.pdf"),
+                        item("o2", Media::TypeImage, Media::StatusUploading, "Picture.png"),
+                        item("o3", Media::TypeZip, Media::StatusError, "Archive.zip", Media::UploadCanceled)}}};
+}
 
 bool isControl(const QQuickItem *item)
 {
@@ -43,13 +123,125 @@ qreal effectiveOpacity(const QQuickItem *item)
     return opacity;
 }
 
-QString describe(const QQuickItem *item)
+bool isText(const QQuickItem *item)
+{
+    return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// What of the item its clipping ancestors let show.
+QRectF visibleRect(const QQuickItem *item)
+{
+    QRectF rect = sceneRect(item);
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->clip())
+            rect = rect.intersected(sceneRect(up));
+    }
+    return rect;
+}
+
+// A control outside the window that a scrolling area around it can bring into view.
+bool scrollable(const QQuickItem *item, const QRectF &bounds)
+{
+    for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (!up->inherits("QQuickFlickable"))
+            continue;
+        auto *content = up->property("contentItem").value<QQuickItem *>();
+        const QRectF inContent = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
+        return up->property("interactive").toBool() && bounds.contains(sceneRect(up)) && inContent.top() >= -1
+            && inContent.bottom() <= up->property("contentHeight").toReal() + 1 && inContent.left() >= -1
+            && inContent.right() <= up->property("contentWidth").toReal() + 1 && inContent.height() <= up->height() + 1;
+    }
+    return false;
+}
+
+bool inFlickable(const QQuickItem *item)
+{
+    for (const QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+        if (up->inherits("QQuickFlickable"))
+            return true;
+    }
+    return false;
+}
+
+// One inside the other: a control's own label, a field's placeholder.
+bool related(const QQuickItem *a, const QQuickItem *b)
+{
+    for (const QQuickItem *up = a->parentItem(); up; up = up->parentItem()) {
+        if (up == b)
+            return true;
+    }
+    for (const QQuickItem *up = b->parentItem(); up; up = up->parentItem()) {
+        if (up == a)
+            return true;
+    }
+    return false;
+}
+
+// The popup an item is drawn in, or null for the window's own content: a popup is meant
+// to lie over the window and over the popups opened before it.
+const QQuickItem *layerOf(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return item;
+    }
+    return nullptr;
+}
+
+// Items drawn over others on purpose, each with its reason; an item inside one counts as
+// it does.
+const QHash<QString, const char *> kOverlays{
+    // The meeting screen's collapse button lies over the top corner of the presenter's view.
+    {QStringLiteral("btnMainCollapse"), "floats over the presenter's view"},
+};
+
+bool meantToOverlay(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (kOverlays.contains(item->objectName()))
+            return true;
+    }
+    return false;
+}
+
+QString describe(const QQuickItem *item, const QRectF &rect)
 {
     QString name = item->objectName();
     for (const QQuickItem *up = item->parentItem(); name.isEmpty() && up; up = up->parentItem())
         name = up->objectName().isEmpty() ? QString() : up->objectName() + QStringLiteral("/…");
-    return QStringLiteral("%1 %2").arg(QString::fromLatin1(item->metaObject()->className()), name);
+    QString text = item->property("text").toString().left(24);
+    return QStringLiteral("%1 %2%3 at %4,%5 %6x%7")
+        .arg(QString::fromLatin1(item->metaObject()->className()).section(QLatin1Char('_'), 0, 0), name,
+             text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text))
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height());
 }
+
+// The items a window draws: its item tree, popups' items included (under its overlay).
+QList<QQuickItem *> windowItems(QQuickWindow *window)
+{
+    QList<QQuickItem *> items;
+    QList<QQuickItem *> walk{window->contentItem()};
+    while (!walk.isEmpty()) {
+        QQuickItem *item = walk.takeLast();
+        items << item;
+        walk << item->childItems();
+    }
+    return items;
+}
+
+struct Shown
+{
+    QQuickItem *item;
+    QRectF rect;
+};
 
 } // namespace
 
@@ -64,20 +256,202 @@ private:
     std::unique_ptr<QObject> m_walker;
     QDir m_pictures;
 
+    testsupport::HttpsStubServer m_services;
+    std::unique_ptr<testsupport::WindowDriver> m_driver;
+    std::unique_ptr<testsupport::ScriptedReceiver> m_receiver;
+
     QObject *named(const QString &name) const { return m_window->findChild<QObject *>(name); }
+    corvane::client::Connection *connection() const { return corvane::Client::instance()->connection(); }
+    QString appState() const { return m_window->property("appState").toString(); }
+
+    QVariant walk(const char *function, const QVariant &argument = QVariant())
+    {
+        QVariant result;
+        if (argument.isValid())
+            QMetaObject::invokeMethod(m_walker.get(), function, Q_RETURN_ARG(QVariant, result), Q_ARG(QVariant, argument));
+        else
+            QMetaObject::invokeMethod(m_walker.get(), function, Q_RETURN_ARG(QVariant, result));
+        return result;
+    }
+
+    // A message of the receiver to this client.
+    bool say(QJsonObject message)
+    {
+        for (const char *key : {"from", "source"}) {
+            if (!message.contains(QLatin1String(key)))
+                message.insert(QLatin1String(key), testsupport::ScriptedReceiver::kUid);
+        }
+        if (!message.contains(QLatin1String("to")))
+            message.insert(QStringLiteral("to"), m_receiver->clientUid());
+        return m_receiver->send(message);
+    }
+
+    static QString roomAddress()
+    {
+        const QByteArray address = qgetenv("VELMORA_SCREENS_RECEIVER");
+        return address.isEmpty() ? QStringLiteral("127.0.0.67") : QString::fromLatin1(address);
+    }
+
+    // In a new meeting of that room, joined as a user joins it.
+    bool join(const QString &name)
+    {
+        if (!leave())
+            return false;
+        const Room wanted = room(name);
+        // From the start screen, as a user joins (a walk may have left the settings shown),
+        // into the session view.
+        setState(QStringLiteral("Join"));
+        walk("setActiveView", QStringLiteral("SessionView"));
+        m_receiver = std::make_unique<testsupport::ScriptedReceiver>();
+        for (auto it = wanted.capabilities.constBegin(); it != wanted.capabilities.constEnd(); ++it)
+            m_receiver->capabilities.insert(it.key(), it.value());
+        m_receiver->participants = wanted.participants;
+        for (const QString &label : wanted.tracks)
+            m_receiver->callTracks << testsupport::ScriptedReceiver::Track{label, 640, 360};
+        const QHostAddress address(roomAddress());
+        if (!m_receiver->listenOnLan(address))
+            return false;
+        if (wanted.teacher)
+            corvane::Client::instance()->setOAuthData(QStringLiteral("ada@example.com"), QStringLiteral("Ada Teacher"),
+                                                      QString(), QStringLiteral("user-1"));
+        corvane::Client::instance()->startConnectionProcess(kUserName,
+                                                            testsupport::ScriptedReceiver::lanMeetingId(address));
+        if (!m_receiver->waitForCall()
+            || !QTest::qWaitFor([&] { return connection()->status() == corvane::client::Connection::Connected; },
+                                testsupport::kEventTimeoutMs)) {
+            qWarning() << "not joined:" << name << m_receiver->subjects();
+            return false;
+        }
+        if (wanted.teacher) {
+            say({{"subject", "set-teacher"},
+                 {"target", m_receiver->clientUid()},
+                 {"teacher", corvane::Session::TeacherStatusActive}});
+            if (!QTest::qWaitFor(
+                    [&] {
+                        return connection()->session()
+                            && connection()->session()->teacherStatus() == corvane::Session::TeacherStatusActive;
+                    },
+                    testsupport::kEventTimeoutMs))
+                return false;
+        }
+        return QTest::qWaitFor([&] { return appState() == QLatin1String("Meeting"); }, testsupport::kEventTimeoutMs);
+    }
+
+    bool leave()
+    {
+        for (QObject *dialog : openableDialogs())
+            QMetaObject::invokeMethod(dialog, "close");
+        if (connection()->status() != corvane::client::Connection::Idle) {
+            corvane::Client::instance()->disconnectFromMeeting();
+            if (!QTest::qWaitFor([&] { return connection()->status() == corvane::client::Connection::Idle; },
+                                 testsupport::kEventTimeoutMs))
+                return false;
+        }
+        m_receiver.reset();
+        if (corvane::Client::instance()->isLoggedOAuth())
+            corvane::Client::instance()->removeOAuthUser();
+        return QTest::qWaitFor([&] { return appState() == QLatin1String("Join"); }, testsupport::kEventTimeoutMs);
+    }
+
+    static QString tag() { return QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')); }
+
+    // One step of a user or of the receiver in the meeting: a click on the shown item of
+    // that name, or one of the receiver's moves named here.
+    bool perform(const QString &step)
+    {
+        const QString room = testsupport::ScriptedReceiver::lanMeetingId(QHostAddress(roomAddress()));
+        if (step == QLatin1String("frame")) {
+            // The presenter's first frame is in.
+            return QTest::qWaitFor(
+                [&] {
+                    QQuickItem *video = m_driver->shown(QStringLiteral("videoOut"));
+                    return video && video->property("frameSize").toSize().width() > 0;
+                },
+                testsupport::kEventTimeoutMs);
+        }
+        if (step == QLatin1String("grid")) {
+            // The receiver's grid, Ann and Bob in it, Bob large.
+            const auto user = [](const char *uid, int position, bool maximized) {
+                return QJsonObject{{"client-uid", uid}, {"position", position}, {"maximized", maximized}};
+            };
+            return say({{"subject", "presentation-mode"}, {"body", QJsonObject{{"success", true}}}})
+                && say({{"subject", "presentation"},
+                        {"body", QJsonObject{{"message", "user-list"},
+                                             {"presentationId", room},
+                                             {"users", QJsonArray{user("ann", 0, false), user("bob", 1, true)}}}}});
+        }
+        if (step == QLatin1String("invite")) {
+            return say({{"subject", "presentation-mode"}, {"body", QJsonObject{{"success", true}}}})
+                && say({{"subject", "presentation"},
+                        {"body", QJsonObject{{"message", "invite"}, {"presentationId", room}, {"share-audio", false}}}});
+        }
+        if (step == QLatin1String("items"))
+            return say(sharedItems());
+        if (step == QLatin1String("controlled")) {
+            return m_driver->click(QStringLiteral("btnIdleRemoteControl"))
+                && m_receiver->waitForSubject(QStringLiteral("begin-remote-control"))
+                && say({{"subject", "begin-remote-control-response"},
+                        {"source", m_receiver->clientUid()},
+                        {"body", QJsonObject{{"success", true}}}});
+        }
+        if (step == QLatin1String("stopped")) {
+            // Stopped on the main display.
+            return QTest::qWaitFor([&] { return appState() == QLatin1String("RemoteControl"); },
+                                   testsupport::kEventTimeoutMs)
+                && say({{"subject", "remote-control-finished"}, {"body", QJsonObject{{"reason", 0}}}});
+        }
+        return m_driver->click(step);
+    }
+
+    // The program's windows a user sees.
+    QList<QQuickWindow *> shownWindows() const
+    {
+        QList<QQuickWindow *> windows{m_window};
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            auto *quick = qobject_cast<QQuickWindow *>(window);
+            if (quick && quick != m_window && quick->isVisible())
+                windows << quick;
+        }
+        return windows;
+    }
+
+    QQuickWindow *window(const QString &name) const
+    {
+        for (QWindow *window : QGuiApplication::topLevelWindows()) {
+            if (window->objectName() == name)
+                return qobject_cast<QQuickWindow *>(window);
+        }
+        return nullptr;
+    }
+
+    // Pictures each shown window of the program under name and gives their layout faults.
+    QStringList look(const QString &name)
+    {
+        QStringList faults;
+        for (QQuickWindow *shown : shownWindows()) {
+            const QString suffix = shown == m_window ? QString() : QLatin1Char('-') + shown->objectName();
+            settle(shown);
+            shown->grabWindow().save(m_pictures.filePath(name + suffix + QStringLiteral(".png")));
+            for (const QString &fault : layoutFaults(shown))
+                faults << (shown == m_window ? fault : shown->objectName() + QStringLiteral(": ") + fault);
+        }
+        return faults;
+    }
 
     void setState(const QString &state)
     {
         QMetaObject::invokeMethod(m_walker.get(), "setState", Q_ARG(QVariant, state));
     }
 
-    void settle()
+    void settle(QQuickWindow *window = nullptr)
     {
+        if (!window)
+            window = m_window;
         // Layouts and popups' positions are settled when the next frame is prepared.
-        m_window->update();
-        QTest::qWaitForWindowExposed(m_window);
-        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-        m_window->update();
+        window->update();
+        QTest::qWaitForWindowExposed(window);
+        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
+        window->update();
         frame.wait(testsupport::kEventTimeoutMs);
     }
 
@@ -93,49 +467,62 @@ private:
         m_window->grabWindow().save(m_pictures.filePath(name + QStringLiteral(".png")));
     }
 
-    // The controls a user can see and use that no scrolling brings inside the window.
-    QStringList unreachable() const
+    // The layout faults of a window as a user would see them: a control or text with no
+    // size, two that lie on each other, and a usable control that no scrolling brings
+    // inside its window.
+    QStringList layoutFaults(QQuickWindow *window) const
     {
         QStringList found;
-        const QRectF window(QPointF(0, 0), QSizeF(m_window->size()));
-        // Items reach the window through their visual parents, popups' items through their popup.
-        QSet<QQuickItem *> items;
-        for (QQuickItem *item : m_window->contentItem()->findChildren<QQuickItem *>())
-            items.insert(item);
-        for (QQuickItem *item : m_window->findChildren<QQuickItem *>())
-            items.insert(item);
-        for (QQuickItem *item : items) {
-            if (!isControl(item) || !item->isVisible() || !item->isEnabled() || item->width() <= 0
-                || item->height() <= 0 || effectiveOpacity(item) <= 0)
+        const QRectF bounds = QRectF(QPointF(0, 0), QSizeF(window->size())).adjusted(-1, -1, 1, 1);
+        QList<Shown> shown;
+        for (QQuickItem *item : windowItems(window)) {
+            const bool control = isControl(item);
+            if ((!control && !isText(item)) || !item->isVisible() || effectiveOpacity(item) <= 0)
                 continue;
             // Parts of another control (a drop-down's own editor, a spin box's arrows).
             if (item->parentItem() && item->parentItem()->inherits("QQuickComboBox"))
                 continue;
-            const QRectF rect = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            if (window.adjusted(-1, -1, 1, 1).contains(rect))
-                continue;
-            bool scrollable = false;
-            for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
-                if (!up->inherits("QQuickFlickable"))
+            const QRectF rect = sceneRect(item);
+            const QRectF seen = visibleRect(item);
+            const bool sized = item->width() > 0 && item->height() > 0;
+            // What a scrolling view clips it to is what counts, so far as the view lies inside.
+            if (control && sized && item->isEnabled() && !seen.isEmpty() && !bounds.contains(seen)
+                && !scrollable(item, bounds))
+                found << QStringLiteral("outside: %1").arg(describe(item, rect));
+            if (control && sized && item->isEnabled() && !seen.isEmpty() && !inFlickable(item)
+                && (seen.width() < rect.width() - 1 || seen.height() < rect.height() - 1))
+                found << QStringLiteral("cut: %1").arg(describe(item, rect));
+            if (sized && seen.isEmpty())
+                continue; // scrolled or clipped out of sight
+            if (!sized)
+                found << QStringLiteral("no size: %1").arg(describe(item, rect));
+            else
+                shown << Shown{item, seen};
+        }
+        for (int i = 0; i < shown.size(); ++i) {
+            for (int j = i + 1; j < shown.size(); ++j) {
+                const QRectF both = shown[i].rect.intersected(shown[j].rect);
+                // Touching edges and rounding are no overlap.
+                if (both.width() <= 1 || both.height() <= 1 || related(shown[i].item, shown[j].item)
+                    || layerOf(shown[i].item) != layerOf(shown[j].item) || meantToOverlay(shown[i].item)
+                    || meantToOverlay(shown[j].item))
                     continue;
-                auto *content = up->property("contentItem").value<QQuickItem *>();
-                const QRectF inContent = item->mapRectToItem(content, QRectF(0, 0, item->width(), item->height()));
-                const QRectF viewport = up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
-                scrollable = up->property("interactive").toBool() && window.adjusted(-1, -1, 1, 1).contains(viewport)
-                    && inContent.top() >= -1 && inContent.bottom() <= up->property("contentHeight").toReal() + 1
-                    && inContent.left() >= -1 && inContent.right() <= up->property("contentWidth").toReal() + 1
-                    && inContent.height() <= up->height() + 1;
-                break;
+                found << QStringLiteral("overlap: %1 and %2")
+                             .arg(describe(shown[i].item, shown[i].rect), describe(shown[j].item, shown[j].rect));
             }
-            if (!scrollable)
-                found << QStringLiteral("%1 at %2,%3 %4x%5")
-                             .arg(describe(item))
-                             .arg(rect.x())
-                             .arg(rect.y())
-                             .arg(rect.width())
-                             .arg(rect.height());
         }
         return found;
+    }
+
+    // The usable controls that no scrolling brings inside the main window.
+    QStringList unreachable() const
+    {
+        QStringList lost;
+        for (const QString &fault : layoutFaults(m_window)) {
+            if (fault.startsWith(QLatin1String("outside: ")))
+                lost << fault;
+        }
+        return lost;
     }
 
     QList<QObject *> openableDialogs() const
@@ -161,10 +548,20 @@ private Q_SLOTS:
         corvane::startup::setApplicationNames();
         configtest::openMachineStore();
         QVERIFY(clienttest::keepServicesLocal());
+        QVERIFY(m_services.start({.status = 404}));
+        QVERIFY(m_services.setRoutes({{.method = "GET",
+                                       .path = clienttest::kStunTurnRoute,
+                                       .answers = {{.status = 200, .body = clienttest::stunTurnCredentials()}}}}));
+        QVERIFY(clienttest::useStubServices(m_services));
         testsupport::useTestBackends();
+        // A loaded machine may take longer than the 500 ms a receiver is given.
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(testsupport::kEventTimeoutMs);
         radov::RADov::instance()->initialize();
 
-        m_pictures = QDir(QStringLiteral(VELMORA_SCREENSHOT_DIR) + QString::fromLocal8Bit(qgetenv("VELMORA_SCREENSHOT_SUFFIX")));
+        const QString suffix = QString::fromLocal8Bit(qgetenv("VELMORA_SCREENSHOT_SUFFIX"));
+        const QString artefacts = QString::fromLocal8Bit(qgetenv("VELMORA_ARTEFACTS"));
+        m_pictures = QDir(artefacts.isEmpty() ? QStringLiteral(VELMORA_SCREENSHOT_DIR) + suffix
+                                              : artefacts + QStringLiteral("/client.shell.screens") + suffix);
         QVERIFY(m_pictures.mkpath(QStringLiteral(".")));
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
@@ -173,12 +570,15 @@ private Q_SLOTS:
         QVERIFY(m_window);
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QCOMPARE(m_window->size(), kWindowSize);
+        m_driver = std::make_unique<testsupport::WindowDriver>(m_window);
 
         // Beside the documents, so that it sees their singletons as they do.
         QQmlComponent walker(m_engine.get());
         walker.setData("import QtQml 2.15\nimport Corvane 1.0\nimport CustomComponents 1.0\n"
                        "QtObject {\n"
                        "    function setState(s) { States.state = s }\n"
+                       "    function setActiveView(v) { States.activeView = v; return v }\n"
+                       "    function wbTool() { return States.wbTool }\n"
                        "    function languages() { return TranslatorManager.languages }\n"
                        "    function fontFamily() { return Style.fontRegular.name }\n"
                        "}",
@@ -189,6 +589,9 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        // The media engine ends only without calls.
+        if (!leave())
+            qWarning("The meeting did not end; the media engine may not shut down");
         m_walker.reset();
         m_engine.reset();
         radov::RADov::instance()->deinititialize();
@@ -328,6 +731,193 @@ private Q_SLOTS:
         picture(QStringLiteral("join-error"));
         const QStringList lost = unreachable();
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
+    }
+
+    // The meeting's screens and windows as a user meets them, each in the state a row
+    // reaches from its room's meeting: no one presenting (also in the lobby, and as the
+    // teacher who may control the display), someone presenting with the annotation tools,
+    // the participants, the grid, the shared items' tabs with cards in each state, and
+    // remote control starting and connected.
+    void meeting_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("shows");
+        const QStringList none;
+        QTest::newRow("idle") << "plain" << none << "Meeting" << "pnlMeetingIdle";
+        QTest::newRow("lobby") << "lobby" << none << "Meeting" << "pnlMeetingIdle";
+        QTest::newRow("teacher idle") << "teacher" << none << "Meeting" << "btnIdleRemoteControl";
+        QTest::newRow("presenter with tools") << "presenter" << QStringList{"frame"} << "Meeting" << "LeftPanelTools";
+        QTest::newRow("moderated presenter with tools")
+            << "moderated presenter" << QStringList{"frame"} << "Meeting" << "LeftPanelTools";
+        QTest::newRow("participants") << "teacher" << QStringList{"LeftPanelAttendees"} << "Attendees" << "pnlAttendees";
+        QTest::newRow("grid view") << "teacher" << QStringList{"grid"} << "Meeting" << "pnlMeetingGrid";
+        QTest::newRow("grid participants") << "teacher" << QStringList{"grid", "LeftPanelAttendees"} << "Attendees"
+                                           << "lstGrid";
+        QTest::newRow("shared videos") << "plain" << QStringList{"items", "LeftPanelSharedItems", "txtVideosTab"}
+                                       << "SharedItems" << "SharedItemsVideosCard1";
+        QTest::newRow("shared links") << "plain" << QStringList{"items", "LeftPanelSharedItems", "txtLinksTab"} << "SharedItems"
+                                      << "SharedItemsLinksCard1";
+        QTest::newRow("shared other files") << "plain" << QStringList{"items", "LeftPanelSharedItems", "txtOtherTab"} << "SharedItems"
+                                            << "SharedItemsOthersCard1";
+        QTest::newRow("remote control starting") << "teacher" << QStringList{"btnIdleRemoteControl"} << "RemoteControl"
+                                                 << "pnlRemoteControlLoading";
+        QTest::newRow("remote control connected") << "teacher" << QStringList{"controlled"} << "RemoteControl"
+                                                  << "pnlRemoteControlConnected";
+    }
+
+    void meeting()
+    {
+        QFETCH(QString, room);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, state);
+        QFETCH(QString, shows);
+        QVERIFY(join(room));
+        for (const QString &step : steps)
+            QVERIFY2(perform(step), qPrintable(step));
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), state, testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(m_driver->shown(shows), testsupport::kEventTimeoutMs);
+        const QStringList faults = look(QStringLiteral("meeting-") + tag());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // Each dialog and popup of the meeting's screens, opened as a user opens it.
+    void meetingDialogs_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("exit question") << "plain" << QStringList{"LeftPanelExit"} << "dlgMainModal";
+        QTest::newRow("source selection") << "plain" << QStringList{"btnIdleShare"} << "sourceSelectionDialog";
+        QTest::newRow("invited to the grid") << "plain" << QStringList{"invite"} << "dlgMainModal";
+        QTest::newRow("share menu") << "plain" << QStringList{"LeftPanelSharedItems", "btnSharedItemsAdd"}
+                                    << "popSharedItemsShare";
+        QTest::newRow("share link") << "plain"
+                                    << QStringList{"LeftPanelSharedItems", "btnSharedItemsAdd", "btnSharedItemsShareLink"}
+                                    << "dlgShareLink";
+        QTest::newRow("remove shared item")
+            << "plain" << QStringList{"items", "LeftPanelSharedItems", "txtVideosTab", "SharedItemsVideosRemove1"}
+            << "dlgMainModal";
+        QTest::newRow("someone presenting") << "presenter" << QStringList{"frame", "btnHeaderShare"} << "dlgMainModal";
+        QTest::newRow("clear annotations") << "presenter" << QStringList{"frame", "Clear"} << "dlgClearWhiteboard";
+        QTest::newRow("pen colours") << "presenter" << QStringList{"frame", "Pen", "Pen"} << "penPanel";
+        QTest::newRow("annotations disabled") << "moderated presenter" << QStringList{"frame", "Pen"} << "dlgMainModal";
+        QTest::newRow("remote control stopped") << "teacher" << QStringList{"controlled", "stopped"} << "dlgMainModal";
+    }
+
+    void meetingDialogs()
+    {
+        QFETCH(QString, room);
+        QFETCH(QStringList, steps);
+        QFETCH(QString, dialog);
+        QVERIFY(join(room));
+        for (const QString &step : steps)
+            QVERIFY2(perform(step), qPrintable(step));
+        QVERIFY(m_driver->opened(dialog));
+        const QStringList faults = look(QStringLiteral("meeting-dialog-") + tag());
+        QMetaObject::invokeMethod(named(dialog), "close");
+        QVERIFY(QTest::qWaitFor([&] { return !named(dialog)->property("visible").toBool(); },
+                                testsupport::kEventTimeoutMs));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The user presenting the screen: the presenting screen, the button that opens the
+    // sharing toolbar, the toolbar, the pen taken up there, the statistics window and, for a teacher, whose navigation bar stays, the question
+    // to stop sharing before leaving.
+    void presenting_data()
+    {
+        QTest::addColumn<QString>("room");
+        QTest::newRow("participant") << "plain";
+        QTest::newRow("teacher") << "teacher";
+    }
+
+    void presenting()
+    {
+        QFETCH(QString, room);
+        QVERIFY(join(room));
+        QVERIFY(m_driver->click(QStringLiteral("btnIdleShare")));
+        QVERIFY(m_driver->opened(QStringLiteral("sourceSelectionDialog")));
+        QVERIFY(m_driver->click(QStringLiteral("sourceSelectionItem0Text")));
+        QVERIFY(m_driver->click(QStringLiteral("sourceSelectionShare")));
+        QVERIFY(m_receiver->waitForSubject(QStringLiteral("active-display-change")));
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Presenter"), testsupport::kEventTimeoutMs);
+        QQuickWindow *menu = window(QStringLiteral("menuButtonToolbarWindow"));
+        QQuickWindow *toolbar = window(QStringLiteral("toolbarWindow"));
+        QVERIFY(menu && toolbar);
+        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), testsupport::kEventTimeoutMs);
+        QStringList faults = look(QStringLiteral("presenting-") + tag());
+
+        QVERIFY(testsupport::WindowDriver(menu).click(QStringLiteral("menuButtonToolbar")));
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), testsupport::kEventTimeoutMs);
+        faults << look(QStringLiteral("presenting-toolbar-") + tag());
+
+        const testsupport::WindowDriver onToolbar(toolbar);
+        QVERIFY(onToolbar.click(QStringLiteral("ShareScreenToolbarPen")));
+        QTRY_COMPARE_WITH_TIMEOUT(walk("wbTool").toInt(), 1, testsupport::kEventTimeoutMs);
+        faults << look(QStringLiteral("presenting-pen-") + tag());
+
+        QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(window(QStringLiteral("statsWindow")) && window(QStringLiteral("statsWindow"))->isVisible(),
+                                 testsupport::kEventTimeoutMs);
+        // Its reports, as the call gives them each second.
+        QTRY_VERIFY_WITH_TIMEOUT(testsupport::WindowDriver(window(QStringLiteral("statsWindow")))
+                                     .shown(QStringLiteral("txtStatsReportScreen")),
+                                 testsupport::kEventTimeoutMs);
+        faults << look(QStringLiteral("presenting-statistics-") + tag());
+        window(QStringLiteral("statsWindow"))->close();
+
+        if (room == QLatin1String("teacher")) {
+            QVERIFY(m_driver->click(QStringLiteral("LeftPanelExit")));
+            // The question to stop sharing first while the screen is captured, else to leave.
+            QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("dlgStopSharingScreen"))->property("opened").toBool()
+                                         || named(QStringLiteral("dlgMainModal"))->property("opened").toBool(),
+                                     testsupport::kEventTimeoutMs);
+            faults << look(QStringLiteral("presenting-exit-") + tag());
+        }
+        QVERIFY(leave());
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // A click on each annotation tool of the meeting view, where the window shows it,
+    // while someone presents: the pen and the eraser become the tool, clear asks first,
+    // capture shares a picture of the presenter's view.
+    void annotationTools_data()
+    {
+        QTest::addColumn<QString>("tool");
+        QTest::addColumn<int>("wbTool");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("pen") << "Pen" << 1 << "";
+        QTest::newRow("eraser") << "Eraser" << 9 << "";
+        QTest::newRow("clear") << "Clear" << 0 << "dlgClearWhiteboard";
+        QTest::newRow("capture") << "Capture" << 0 << "";
+    }
+
+    void annotationTools()
+    {
+        QFETCH(QString, tool);
+        QFETCH(int, wbTool);
+        QFETCH(QString, opens);
+        QVERIFY(join(QStringLiteral("presenter")));
+        QVERIFY(perform(QStringLiteral("frame")));
+        QCOMPARE(walk("wbTool").toInt(), 0);
+        const int sentBefore = m_receiver->received.size();
+        QVERIFY(m_driver->click(tool));
+        if (!opens.isEmpty()) {
+            QVERIFY(m_driver->opened(opens));
+            QMetaObject::invokeMethod(named(opens), "close");
+        }
+        if (tool == QLatin1String("Capture")) {
+            QVERIFY(m_receiver->waitFor([&] {
+                for (int i = sentBefore; i < m_receiver->received.size(); ++i) {
+                    if (m_receiver->received[i].value(QLatin1String("subject")).toString() == QLatin1String("addMedia"))
+                        return true;
+                }
+                return false;
+            }));
+        }
+        QCOMPARE(walk("wbTool").toInt(), wbTool);
     }
 };
 
