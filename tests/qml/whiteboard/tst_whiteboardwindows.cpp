@@ -318,6 +318,8 @@ class TestWhiteboardWindows : public QObject
         return popup->property("title").toString();
     }
 
+    // Clicks where the button is drawn: a dialog just opened lays its buttons out when its
+    // window next draws, and a click before that lands where they were laid out before.
     void clickDialogButton(const QString &dialog, const QString &button)
     {
         QObject *popup = object(dialog);
@@ -326,8 +328,13 @@ class TestWhiteboardWindows : public QObject
         QVERIFY(contents);
         QQuickItem *target = contents->findChild<QQuickItem *>(button);
         QVERIFY(target);
+        QQuickWindow *window = target->window();
+        QVERIFY(window);
+        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
+        window->update();
+        QTRY_VERIFY_WITH_TIMEOUT(drawn.size() > 0, testsupport::kEventTimeoutMs);
         const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
     }
 
     void closeDialog()
