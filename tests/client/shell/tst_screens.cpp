@@ -449,10 +449,11 @@ private:
             window = m_window;
         // Layouts and popups' positions are settled when the next frame is prepared.
         window->update();
-        QTest::qWaitForWindowExposed(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kEventTimeoutMs));
+        // Counted, not waited on: the render thread may swap before a wait would begin.
         QSignalSpy frame(window, &QQuickWindow::frameSwapped);
         window->update();
-        frame.wait(testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frame.size() > 0, testsupport::kEventTimeoutMs);
     }
 
     void typeText(const QString &text)
