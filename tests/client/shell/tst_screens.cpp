@@ -13,6 +13,7 @@
 #include "tests/support/qml/WindowDriver.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "tests/support/x11/TestDisplay.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
 #include <QApplication>
@@ -853,9 +854,16 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), testsupport::kEventTimeoutMs);
         faults << look(QStringLiteral("presenting-toolbar-") + tag());
 
+        // The annotation overlay opens over the shared screen only where a compositing
+        // manager makes it see-through.
+        testsupport::Compositor compositor;
+        QVERIFY(compositor.start());
         const testsupport::WindowDriver onToolbar(toolbar);
         QVERIFY(onToolbar.click(QStringLiteral("ShareScreenToolbarPen")));
         QTRY_COMPARE_WITH_TIMEOUT(walk("wbTool").toInt(), 1, testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(window(QStringLiteral("whiteboardWindow"))
+                                     && window(QStringLiteral("whiteboardWindow"))->isVisible(),
+                                 testsupport::kEventTimeoutMs);
         faults << look(QStringLiteral("presenting-pen-") + tag());
 
         QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
