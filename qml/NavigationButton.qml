@@ -85,6 +85,8 @@ Button {
         }
     }
 
+    // A pressed, active or hovered button lies on the light active surface, under the dark
+    // label and icons it keeps (on the dark inverse surface they could not be read).
     states: [
         State {
             name: "disabled"
@@ -99,7 +101,7 @@ Button {
         State {
             name: "pressed"
             when: control.pressed || control.focusState
-            PropertyChanges { target: backgroundRect; color: Colors.colorSurfacePrimaryInverse }
+            PropertyChanges { target: backgroundRect; color: Colors.colorSurfaceActive }
             PropertyChanges { target: image; source: control.activeImage }
             PropertyChanges { target: backgroundImage; source: control.backgroundImagePressed }
             PropertyChanges { target: label; color: Colors.colorTextPrimary }
@@ -107,15 +109,16 @@ Button {
         State {
             name: "active"
             when: control.active
-            PropertyChanges { target: backgroundRect; color: Colors.colorSurfacePrimaryInverse }
+            PropertyChanges { target: backgroundRect; color: Colors.colorSurfaceActive }
             PropertyChanges { target: image; source: control.activeImage }
             PropertyChanges { target: label; color: Colors.colorTextPrimary }
         },
         State {
             name: "hovered"
             when: control.hovered
-            PropertyChanges { target: backgroundRect; color: Colors.colorSurfacePrimaryInverse }
+            PropertyChanges { target: backgroundRect; color: Colors.colorSurfaceActive }
             PropertyChanges { target: backgroundImage; source: control.backgroundImageHover }
+            PropertyChanges { target: label; color: Colors.colorTextPrimary }
         }
     ]
 }

@@ -51,6 +51,7 @@ TestCase {
     Component { id: progressComponent; CustomProgressBar { width: 200; value: 0.5 } }
     Component { id: linkComponent; App.LinkButton { objectName: "probe"; text: "Sample" } }
     Component { id: checkBoxButtonComponent; App.CheckBoxButton { objectName: "probe"; text: "Sample" } }
+    Component { id: navigationComponent; App.NavigationButton { objectName: "probe"; text: "Sample" } }
 
     // Relative luminance of an opaque colour.
     function luminance(c) {
@@ -123,6 +124,12 @@ TestCase {
         case "switch":
             return { texts: [], fill: control.indicator.color, border: control.indicator.border.color,
                      borderWidth: control.indicator.border.width }
+        case "navigation": {
+            // The button's own "color" is its resting fill, not its text: the label is in the content.
+            const label = findByText(control.contentItem, "Sample")
+            verify(label, "no text drawn")
+            return { texts: [label.color], fill: control.background.color, border: Colors.transparent, borderWidth: 0 }
+        }
         case "progress":
             return { texts: [], fill: control.background.color, border: Colors.transparent, borderWidth: 0 }
         default: {
@@ -196,6 +203,12 @@ TestCase {
                                            "sidebarBgDefault")
                                 .concat(statusRows("status", ["default", "hover", "pressed", "active"],
                                                    { type: "subitem" }, "sidebarBgDefault")), { boundary: false }))
+        // The sharing toolbar's and the side menu's buttons, one of a bar: the bar is their edge.
+        data = data.concat(rows("navigation", navigationComponent,
+                                [{ tag: "default", properties: {}, surface: "colorSurfaceElevated" },
+                                 { tag: "active", properties: { active: true }, surface: "colorSurfaceElevated" },
+                                 { tag: "focus", properties: { focusState: true }, surface: "colorSurfaceElevated" }],
+                                { boundary: false }))
         data = data.concat(rows("checkBox", checkBoxComponent,
                                 [{ tag: "unchecked", properties: { checked: false } },
                                  { tag: "checked", properties: { checked: true } }]))

@@ -219,7 +219,7 @@ TestCase {
         compare(bar.visible, false)
         navigation.active = true
         compare(bar.visible, true)
-        verify(Qt.colorEqual(navigation.background.color, Colors.colorSurfacePrimaryInverse))
+        verify(Qt.colorEqual(navigation.background.color, Colors.colorSurfaceActive))
         navigation.showBar = false
         compare(bar.visible, false)
         navigation.showBar = true
