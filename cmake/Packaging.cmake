@@ -3,6 +3,8 @@
 
 # Names and version of the package come from the build configuration the program reads.
 file(READ ${PROJECT_SOURCE_DIR}/assets/config.json velmora_config)
+# A new version or name there configures again, so that the package follows it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/config.json)
 string(JSON VELMORA_APP_NAME GET "${velmora_config}" app appName)
 string(JSON VELMORA_ORGANIZATION GET "${velmora_config}" app organization)
 string(JSON VELMORA_VERSION_NAME GET "${velmora_config}" app versionName)

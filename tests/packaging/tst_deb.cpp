@@ -35,6 +35,10 @@ struct Run
     QString output;
 };
 
+// Only a guard against a hung tool: cpack and lintian on the sanitizer build's programs
+// take minutes on a loaded two-core machine.
+constexpr int kToolLimitMs = 10 * 60 * 1000;
+
 // A tool's exit code and its output (both channels).
 Run run(const QString &program, const QStringList &arguments, const QString &workingFolder = QString())
 {
@@ -44,7 +48,7 @@ Run run(const QString &program, const QStringList &arguments, const QString &wor
         process.setWorkingDirectory(workingFolder);
     process.start(program, arguments);
     Run result;
-    if (!process.waitForFinished(2 * testsupport::kEventTimeoutMs)) {
+    if (!process.waitForFinished(kToolLimitMs)) {
         process.kill();
         process.waitForFinished();
     }
@@ -350,7 +354,7 @@ private Q_SLOTS:
     // Last: it has run beside the checks before it.
     void lintianFindsNoError()
     {
-        QVERIFY(m_lintian.waitForFinished(2 * testsupport::kEventTimeoutMs));
+        QVERIFY(m_lintian.waitForFinished(kToolLimitMs));
         const QStringList lines = QString::fromUtf8(m_lintian.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : lines)
             qInfo().noquote() << line;
