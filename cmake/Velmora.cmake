@@ -23,25 +23,31 @@ function(velmora_add_library target)
   endif()
 endfunction()
 
-# velmora_add_test(<name> SOURCES ... [LIBS ...] [XVFB] [TIMEOUT s] [LABELS ...] [ENV ...] [ARGS ...])
+# velmora_add_test(<name> SOURCES ... [LIBS ...] [BUNDLE <bundle>] [XVFB] [TIMEOUT s] [LABELS ...]
+#                  [ENV ...] [ARGS ...])
 # Builds one QtTest executable (target tst_<name> with dots as underscores) and registers
 # it with CTest. XVFB runs it under a private X server; every other test gets the
 # offscreen platform.
+#
+# BUNDLE puts the suite into the executable tst_bundle_<bundle> with the other suites of
+# that name (same folder, the same libraries and messenger): their sources compile as one
+# and link once, which is most of what a suite costs to build. CTest still runs each
+# suite on its own (`tst_bundle_<bundle> tst_<name> <its first .cpp> ...`). A bundled
+# suite's sources share one translation unit with the others', so their file-local names
+# must differ; its target is the bundle's, so a suite that needs target settings of its
+# own stays alone. VELMORA_TEST_BUNDLES=OFF builds every suite alone.
 function(velmora_add_test name)
-  cmake_parse_arguments(ARG "XVFB" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;ARGS" ${ARGN})
+  cmake_parse_arguments(ARG "XVFB" "TIMEOUT;BUNDLE" "SOURCES;LIBS;LABELS;ENV;ARGS" ${ARGN})
   set(exe tst_${name})
   string(REPLACE "." "_" exe "${exe}")
-  add_executable(${exe} ${ARG_SOURCES})
-  target_link_libraries(${exe} PRIVATE Qt::Test ${ARG_LIBS})
-  set_target_properties(${exe} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  target_link_libraries(${exe} PRIVATE test_support)
-  # The messenger the test links stands after every library that calls it.
-  if("test_support_messenger" IN_LIST ARG_LIBS)
-    set_target_properties(${exe} PROPERTIES VELMORA_MESSENGER test_support_messenger)
-  elseif("xmpp_local" IN_LIST ARG_LIBS)
-    set_target_properties(${exe} PROPERTIES VELMORA_MESSENGER xmpp_local)
+  if(ARG_BUNDLE AND VELMORA_TEST_BUNDLES)
+    set(target tst_bundle_${ARG_BUNDLE})
+    velmora_test_bundle(${target} "${exe}" "${ARG_SOURCES}" "${ARG_LIBS}")
+  else()
+    set(target ${exe})
+    add_executable(${target} ${ARG_SOURCES})
+    velmora_test_target(${target} "${ARG_LIBS}")
   endif()
-  target_compile_definitions(${exe} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   set(xvfb)
   if(ARG_XVFB)
     set(xvfb XVFB)
@@ -50,10 +56,70 @@ function(velmora_add_test name)
     ENV ${ARG_ENV} ARGS ${ARG_ARGS})
 endfunction()
 
+# What every test executable gets.
+function(velmora_test_target target libs)
+  target_link_libraries(${target} PRIVATE Qt::Test ${libs})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
+  target_link_libraries(${target} PRIVATE test_support)
+  # The messenger the test links stands after every library that calls it.
+  if("test_support_messenger" IN_LIST libs)
+    set_target_properties(${target} PROPERTIES VELMORA_MESSENGER test_support_messenger)
+  elseif("xmpp_local" IN_LIST libs)
+    set_target_properties(${target} PROPERTIES VELMORA_MESSENGER xmpp_local)
+  endif()
+  target_compile_definitions(${target} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  # The suites' own code is mostly waits and checks: unoptimised it compiles a third faster
+  # under the sanitizers and runs no slower that a suite would notice; the code under test
+  # keeps its optimisation.
+  if(VELMORA_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  endif()
+endfunction()
+
+# Adds a suite's sources to its bundle, made with the first suite that names it.
+function(velmora_test_bundle target exe sources libs)
+  list(SORT libs)
+  if(NOT TARGET ${target})
+    add_executable(${target})
+    velmora_test_target(${target} "${libs}")
+    target_link_libraries(${target} PRIVATE test_bundle_main)
+    # In one translation unit every suite's file is an included one, which is what GCC's
+    # warning about members of file-local types is meant for.
+    target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/bundle/TestBundle.h
+      -Wno-subobject-linkage)
+    # All of a bundle in one translation unit: a name two suites both define is an error
+    # here instead of one suite running the other's code.
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
+      VELMORA_BUNDLE_LIBS "${libs}" VELMORA_BUNDLE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  else()
+    get_target_property(bundle_libs ${target} VELMORA_BUNDLE_LIBS)
+    get_target_property(bundle_dir ${target} VELMORA_BUNDLE_DIR)
+    if(NOT bundle_libs STREQUAL libs OR NOT bundle_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+      message(FATAL_ERROR "${exe}: the suites of ${target} must share their folder and libraries "
+        "(${bundle_dir}: ${bundle_libs})")
+    endif()
+  endif()
+  target_sources(${target} PRIVATE ${sources})
+  set(main_source)
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\.cpp$")
+      get_filename_component(main_source "${source}" NAME)
+      break()
+    endif()
+  endforeach()
+  set_property(GLOBAL PROPERTY VELMORA_BUNDLED_${exe} "${target};${exe};${main_source}")
+endfunction()
+
 # velmora_add_test_run(<name> TARGET <test target> [XVFB] [TIMEOUT s] [LABELS ...] [ENV ...] [ARGS ...])
 # Registers another run of a test executable (other arguments or environment).
 function(velmora_add_test_run name)
   cmake_parse_arguments(ARG "XVFB" "TARGET;TIMEOUT" "LABELS;ENV;ARGS" ${ARGN})
+  # A bundled suite runs as its bundle, told which suite.
+  get_property(bundled GLOBAL PROPERTY VELMORA_BUNDLED_${ARG_TARGET})
+  if(bundled)
+    list(POP_FRONT bundled ARG_TARGET)
+    set(ARG_ARGS ${bundled} ${ARG_ARGS})
+  endif()
   if(ARG_XVFB)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-xvfb.sh $<TARGET_FILE:${ARG_TARGET}> ${ARG_ARGS})
   else()

@@ -5,6 +5,7 @@
 #include "client/config/HardwareIdentifier.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/TestMain.h"
 
 #include <QBuffer>
 #include <QHostInfo>
@@ -369,7 +370,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     // A fresh data location before the first Globals::instance().
     QTemporaryDir dataHome;

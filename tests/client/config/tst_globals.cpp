@@ -2,6 +2,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Openssl.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TestMain.h"
 
 #include <QSslKey>
 #include <QTemporaryDir>
@@ -136,7 +137,7 @@ int scenarioTls(const QString &workFolder)
     return 0;
 }
 
-int runScenario(const QStringList &arguments)
+int runGlobalsScenario(const QStringList &arguments)
 {
     const QString name = arguments.value(0);
     if (name == QLatin1String("log"))
@@ -227,14 +228,14 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.value(1) == QLatin1String("--scenario")) {
         QCoreApplication::setApplicationName(QStringLiteral("My App"));
         QCoreApplication::setOrganizationName(QStringLiteral("Org Name"));
-        return runScenario(arguments.mid(2));
+        return runGlobalsScenario(arguments.mid(2));
     }
     TestGlobals test;
     return QTest::qExec(&test, argc, argv);

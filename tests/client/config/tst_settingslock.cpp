@@ -5,6 +5,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/Openssl.h"
+#include "tests/support/TestMain.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -207,7 +208,7 @@ int scenarioWriteFails(SettingsLockController *lock, const QString &how)
     return 0;
 }
 
-int runScenario(const QStringList &arguments)
+int runLockScenario(const QStringList &arguments)
 {
     configtest::openMachineStore();
     CHECK(AppConfigurationManager::instance()->setSerialNumber(arguments.value(1)));
@@ -330,14 +331,14 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.value(1) == QLatin1String("--scenario")) {
         QCoreApplication::setApplicationName(QStringLiteral("Pin Lock"));
         QCoreApplication::setOrganizationName(QStringLiteral("Velmora Tests"));
-        return runScenario(arguments.mid(2));
+        return runLockScenario(arguments.mid(2));
     }
     TestSettingsLock test;
     return QTest::qExec(&test, argc, argv);

@@ -4,6 +4,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Openssl.h"
+#include "tests/support/TestMain.h"
 
 #include <QMetaProperty>
 #include <QTemporaryDir>
@@ -436,7 +437,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     // Fresh data and configuration locations before anything reads them.
     QTemporaryDir home;

@@ -4,6 +4,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/TestMain.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -297,7 +298,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     if (argc > 3 && qstrcmp(argv[1], "--start") == 0)
         return printStart(argc, argv);
