@@ -3,6 +3,7 @@
 #include "analytics/events/common/CounterEvent.h"
 #include "tests/analytics/AnalyticsTestSupport.h"
 #include "tests/support/HttpsStubServer.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/Waits.h"
 
 #include <QJsonArray>
@@ -204,7 +205,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     if (argc == 5 && std::string(argv[1]) == "--child") {
         const std::string mode = argv[2];
