@@ -1,5 +1,6 @@
 #include "avcore/EncodedVideoFrame.h"
 #include "avcore/VideoDataFrame.h"
+#include "tests/avcore/ColorFormatMetaType.h"
 
 #include <QtTest>
 
@@ -10,8 +11,6 @@
 
 using avcore::ColorFormat;
 using avcore::VideoDataFrame;
-
-Q_DECLARE_METATYPE(avcore::ColorFormat)
 
 namespace {
 

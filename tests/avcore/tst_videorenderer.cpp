@@ -2,6 +2,7 @@
 #include "avcore/KUQTSurfaceItem.h"
 #include "avcore/QTVideoSource.h"
 #include "avcore/VideoDataFrame.h"
+#include "tests/avcore/ColorFormatMetaType.h"
 #include "tests/support/OpenGlDriver.h"
 
 #include <QOffscreenSurface>
@@ -24,8 +25,6 @@
 using avcore::ColorFormat;
 using avcore::KUQTSurfaceItem;
 using avcore::VideoDataFrame;
-
-Q_DECLARE_METATYPE(avcore::ColorFormat)
 
 namespace {
 
@@ -390,3 +389,5 @@ private:
 
 QTEST_MAIN(TestVideoRenderer)
 #include "tst_videorenderer.moc"
+
+#undef COMPARE_PIXEL
