@@ -14,7 +14,7 @@ using namespace radov;
 
 namespace {
 
-constexpr int kConnectMs = 60000;
+constexpr int kAiortcConnectMs = 60000;
 
 } // namespace
 
@@ -37,7 +37,7 @@ private Q_SLOTS:
         // Peer connections go before the library's threads.
         for (const QSharedPointer<Call> &call : RADov::instance()->calls())
             RADov::instance()->destroyCall(call);
-        QTRY_VERIFY_WITH_TIMEOUT(RADov::instance()->calls().isEmpty(), kConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(RADov::instance()->calls().isEmpty(), kAiortcConnectMs);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         RADov::instance()->deinititialize();
         testsupport::restoreDefaultBackends();
@@ -53,26 +53,26 @@ private Q_SLOTS:
         QSharedPointer<Call> call = RADov::instance()->createCall();
         call->setSignaling(far);
         call->callUp();
-        QTRY_VERIFY2_WITH_TIMEOUT(call->state() == Call::Connected, qPrintable(far->output()), kConnectMs);
-        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("state connected")), kConnectMs);
-        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("datachannel dataChannel")), kConnectMs);
+        QTRY_VERIFY2_WITH_TIMEOUT(call->state() == Call::Connected, qPrintable(far->output()), kAiortcConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("state connected")), kAiortcConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("datachannel dataChannel")), kAiortcConnectMs);
 
         const rtc::scoped_refptr<webrtc::DataChannelInterface> channel = call->peer()->dataChannel();
         QVERIFY(channel);
-        QTRY_COMPARE_WITH_TIMEOUT(channel->state(), webrtc::DataChannelInterface::kOpen, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(channel->state(), webrtc::DataChannelInterface::kOpen, kAiortcConnectMs);
         // The far end mirrors what it gets: the call reads its own messages back.
         QSignalSpy texts(call.data(), &Call::dataChannelMessage);
         QSignalSpy raws(call.data(), &Call::dataChannelRawData);
         call->sendText(QStringLiteral("ping \u00e9"));
         const QByteArray raw("\0\1\2\xff", 4);
         call->sendRawData(raw);
-        QTRY_COMPARE_WITH_TIMEOUT(texts.count() + raws.count(), 2, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(texts.count() + raws.count(), 2, kAiortcConnectMs);
         QCOMPARE(texts.first().first().toString(), QStringLiteral("ping \u00e9"));
         QCOMPARE(raws.first().first().toByteArray(), raw);
 
         RADov::instance()->destroyCall(call);
-        QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, kConnectMs);
-        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("closed")), kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, kAiortcConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("closed")), kAiortcConnectMs);
         QVERIFY(RADov::instance()->calls().isEmpty());
     }
 };

@@ -30,7 +30,7 @@ using testsupport::MemorySignaling;
 
 namespace {
 
-constexpr int kConnectMs = testsupport::kEventTimeoutMs;
+constexpr int kCallConnectMs = testsupport::kEventTimeoutMs;
 
 bool channelOpen(const QSharedPointer<Call> &call)
 {
@@ -78,7 +78,7 @@ struct CallPair
         const bool ended = QTest::qWaitFor([this] {
             return (!caller || caller->state() == Call::Disconnected)
                 && (!callee || callee->state() == Call::Disconnected);
-        }, kConnectMs);
+        }, kCallConnectMs);
         if (!ended)
             qWarning("The calls did not reach Disconnected");
     }
@@ -92,7 +92,7 @@ struct CallPair
                     && channelOpen(caller) && channelOpen(callee) && caller->peer()->isSignalingStable()
                     && callee->peer()->isSignalingStable();
             },
-            kConnectMs);
+            kCallConnectMs);
     }
 
     int offers() const { return callerSignaling->sent().count(QStringLiteral("sdp offer")); }
@@ -170,8 +170,8 @@ private Q_SLOTS:
             pair.caller->hangUp();
             QCOMPARE(pair.caller->state(), Call::Disconnecting);
             QCOMPARE(pair.callerSignaling->sentNames().last(), QStringLiteral("hangUp"));
-            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
-            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
             QVERIFY(RADov::instance()->calls().isEmpty());
             pair.callee.reset();
             QVERIFY(callee.isNull());
@@ -237,7 +237,7 @@ private Q_SLOTS:
         // Nothing reaches the peer before the delay is over.
         QVERIFY(!pair.caller->hasActiveLocalTracks());
 
-        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 3, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 3, kCallConnectMs);
         QCOMPARE(added.count(), 3);
         QCOMPARE(pair.offers(), offers + 1);
         const QStringList labels{TrackConfig::SCREEN_AD_TRACK_STR, TrackConfig::CAMERA_AD_TRACK_STR,
@@ -256,7 +256,7 @@ private Q_SLOTS:
             QVERIFY(pair.caller->getLocalTrack(label).active());
         }
         QTRY_VERIFY_WITH_TIMEOUT(pair.caller->peer()->isSignalingStable() && pair.callee->peer()->isSignalingStable(),
-                                 kConnectMs);
+                                 kCallConnectMs);
         QCOMPARE(pair.offers(), offers + 1);
         QVERIFY(pair.caller->isReadyToChangePresenter());
 
@@ -275,7 +275,7 @@ private Q_SLOTS:
             capturer.setFrame(testsupport::solidFrame(avcore::I420, 320, 240, 120, 128, 128), 0);
         });
         pusher.start(40);
-        QTRY_VERIFY_WITH_TIMEOUT(!stats.isEmpty(), kConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!stats.isEmpty(), kCallConnectMs);
         pusher.stop();
         pair.callee->removeSource(screen, &shown);
         module->setSource(nullptr);
@@ -284,7 +284,7 @@ private Q_SLOTS:
         // Removal goes through the next offer; the far end reports it.
         QSignalSpy removed(pair.callee.data(), &Call::remoteTrackRemoved);
         pair.caller->removeTrack(TrackConfig(TrackConfig::cameraAD, TrackConfig::CAMERA_AD_TRACK_STR));
-        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kCallConnectMs);
         QCOMPARE(removed.first().first().toString(), TrackConfig::CAMERA_AD_TRACK_STR);
         QCOMPARE(pair.offers(), offers + 2);
     }
@@ -347,8 +347,8 @@ private Q_SLOTS:
         const QDir folder(downloads.path());
         switch (end) {
         case FileEnd::Completed: {
-            QTRY_COMPARE_WITH_TIMEOUT(receiveCompleted.count(), 1, kConnectMs);
-            QTRY_COMPARE_WITH_TIMEOUT(sendCompleted.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(receiveCompleted.count(), 1, kCallConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(sendCompleted.count(), 1, kCallConnectMs);
             QCOMPARE(received.count(), 1);
             QFile stored(received.first().at(1).toUrl().path());
             QCOMPARE(QFileInfo(stored).absolutePath(), folder.absolutePath());
@@ -357,13 +357,13 @@ private Q_SLOTS:
             break;
         }
         case FileEnd::Rejected:
-            QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(rejected.count(), 1, kCallConnectMs);
             QCOMPARE(rejected.first().first().toUuid(), fileId);
             QCOMPARE(received.count(), 0);
             break;
         default:
-            QTRY_COMPARE_WITH_TIMEOUT(sendCanceled.count(), 1, kConnectMs);
-            QTRY_COMPARE_WITH_TIMEOUT(receiveCanceled.count(), 1, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(sendCanceled.count(), 1, kCallConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(receiveCanceled.count(), 1, kCallConnectMs);
             QCOMPARE(sendCompleted.count(), 0);
             QCOMPARE(receiveCompleted.count(), 0);
             QTRY_VERIFY_WITH_TIMEOUT(folder.entryList(QDir::Files).isEmpty(), testsupport::kEventTimeoutMs);
@@ -371,8 +371,8 @@ private Q_SLOTS:
         }
         QVERIFY(acted || end == FileEnd::Completed || end == FileEnd::Rejected);
         if (end == FileEnd::HangUp) {
-            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
-            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
         }
     }
 
@@ -413,8 +413,8 @@ private Q_SLOTS:
         CallPair pair;
         QVERIFY(pair.connect());
         pair.callee->hangUp();
-        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kConnectMs);
-        QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
         QCOMPARE(pair.caller->peer()->state(), Peer::Closed);
     }
 
@@ -527,7 +527,7 @@ private Q_SLOTS:
             QSignalSpy stats(&shown, &VideoSource::frameStats);
             const TrackConfig track = call.getRemoteTrack(label);
             call.addSource(track, &shown);
-            const bool seen = QTest::qWaitFor([&stats] { return !stats.isEmpty(); }, kConnectMs);
+            const bool seen = QTest::qWaitFor([&stats] { return !stats.isEmpty(); }, kCallConnectMs);
             call.removeSource(track, &shown);
             return seen && stats.first().mid(0, 2) == QVariantList{320, 240};
         };
@@ -535,7 +535,7 @@ private Q_SLOTS:
         // The presenter's far end shares its screen, fed by pictures the test pushes.
         QSignalSpy presented(presenter.caller.data(), &Call::remoteTrackAdded);
         presenter.callee->addTrack(TrackConfig(TrackConfig::cameraAD, TrackConfig::SCREEN_TRACK_STR));
-        QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(presented.count(), 1, kCallConnectMs);
         auto *shared = dynamic_cast<ActiveDisplayVideoCaptureImpl *>(
             WebRTCCore::instance()->getADCapturer(Common::AD_CAMERA_DEVICE_ID));
         QVERIFY(shared);
@@ -548,12 +548,12 @@ private Q_SLOTS:
         pusher.start(40);
 
         QTRY_VERIFY_WITH_TIMEOUT(presenter.caller->isReadyToChangePresenter() && viewer.caller->isReadyToChangePresenter(),
-                                 kConnectMs);
+                                 kCallConnectMs);
         facade->setPresenter(presenter.caller->id(), nullptr);
         QCOMPARE(facade->presenter(), presenter.caller->id());
         QSignalSpy relayed(viewer.callee.data(), &Call::remoteTrackAdded);
         facade->addViewer(viewer.caller->id());
-        QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(relayed.count(), 1, kCallConnectMs);
         QCOMPARE(relayed.first().first().toString(), TrackConfig::SCREEN_AD_TRACK_STR);
         QVERIFY(showsPictures(*viewer.callee, TrackConfig::SCREEN_AD_TRACK_STR));
 
@@ -578,7 +578,7 @@ private Q_SLOTS:
         QVERIFY(facade->enableTrackForwarding(true, presenter.caller->id(), viewer.caller->id(),
                                               TrackConfig::SCREEN_TRACK_STR));
         QVERIFY(forwarding->hasSource());
-        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, kConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(frames.count() > 0, kCallConnectMs);
         QCOMPARE(frames.last().buffer->width(), 320);
         QCOMPARE(frames.last().buffer->height(), 240);
         QVERIFY(facade->enableTrackForwarding(false, presenter.caller->id(), viewer.caller->id(),

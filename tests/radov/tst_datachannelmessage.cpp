@@ -13,9 +13,9 @@ using namespace radov;
 
 namespace {
 
-const QUuid kId = QUuid::fromString(QStringLiteral("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"));
+const QUuid kMessageId = QUuid::fromString(QStringLiteral("{0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0}"));
 
-QByteArray le(quint32 value)
+QByteArray messageLe(quint32 value)
 {
     QByteArray bytes;
     datachannel::appendUint32(&bytes, value);
@@ -95,15 +95,15 @@ private Q_SLOTS:
         const QByteArray data("0123456789");
         QFile file(writeFile(folder.path(), QStringLiteral("a.txt"), data));
         QVERIFY(file.open(QIODevice::ReadOnly));
-        DataChannelMessage header = DataChannelManager::createFileDataChannelMessage(kId, 10, 5, 3);
+        DataChannelMessage header = DataChannelManager::createFileDataChannelMessage(kMessageId, 10, 5, 3);
         QCOMPARE(header.idLength, 36u);
         header.bytesSent = 10;
         header.chunkSize = 10;
         header.last = true;
         QByteArray bytes;
-        QVERIFY(DataChannelManager::writeFileMessageData(&bytes, header, kId, QStringLiteral("a.txt"),
+        QVERIFY(DataChannelManager::writeFileMessageData(&bytes, header, kMessageId, QStringLiteral("a.txt"),
                                                          QStringLiteral("txt"), file, 0));
-        const QByteArray expected = le(1) + le(10) + le(10) + le(10) + le(36) + le(5) + le(3)
+        const QByteArray expected = messageLe(1) + messageLe(10) + messageLe(10) + messageLe(10) + messageLe(36) + messageLe(5) + messageLe(3)
             + QByteArray::fromHex("0100") + QByteArray("0f1e2d3c-4b5a-6978-8796-a5b4c3d2e1f0") + "a.txt" + "txt" + data;
         QCOMPARE(bytes.size(), 84);
         QCOMPARE(bytes.toHex(), expected.toHex());
@@ -117,7 +117,7 @@ private Q_SLOTS:
         QVERIFY(chunk.header.last && !chunk.header.cancelled);
         // A file that gives fewer bytes than the chunk asks for is not framed as whole.
         QByteArray past;
-        QVERIFY(!DataChannelManager::writeFileMessageData(&past, header, kId, QStringLiteral("a.txt"),
+        QVERIFY(!DataChannelManager::writeFileMessageData(&past, header, kMessageId, QStringLiteral("a.txt"),
                                                           QStringLiteral("txt"), file, 5));
     }
 
@@ -154,10 +154,10 @@ private Q_SLOTS:
         manager.setDataChannel(channel);
         QSignalSpy progress(&manager, &DataChannelManager::sendFileProgress);
         QSignalSpy completed(&manager, &DataChannelManager::sendFileCompleted);
-        manager.sendFile(kId, QUrl::fromLocalFile(path));
+        manager.sendFile(kMessageId, QUrl::fromLocalFile(path));
         // The file's thread may report before a wait would begin: count, do not wait.
         QTRY_COMPARE_WITH_TIMEOUT(completed.size(), 1, testsupport::kEventTimeoutMs);
-        QCOMPARE(completed.first().first().toUuid(), kId);
+        QCOMPARE(completed.first().first().toUuid(), kMessageId);
 
         const QList<QByteArray> sent = channel->sent();
         QCOMPARE(sent.size(), chunks.size());
@@ -176,10 +176,10 @@ private Q_SLOTS:
             QVERIFY(!chunk.header.cancelled);
             QCOMPARE(QString::fromUtf8(chunk.name), name);
             QCOMPARE(QString::fromUtf8(chunk.suffix), suffix);
-            QCOMPARE(QUuid::fromString(QLatin1String(chunk.id)), kId);
+            QCOMPARE(QUuid::fromString(QLatin1String(chunk.id)), kMessageId);
             if (chunks[i] == chunks.first() && chunks.size() > 1)
                 QCOMPARE(sent[i].size(), DataChannelMessage::kFullChunkSize);
-            QCOMPARE(progress[i], (QVariantList{kId, bytesSent, uint(size)}));
+            QCOMPARE(progress[i], (QVariantList{kMessageId, bytesSent, uint(size)}));
             carried += chunk.data;
         }
         QCOMPARE(carried, data);

@@ -21,7 +21,7 @@ using namespace radov;
 
 namespace {
 
-constexpr int kConnectMs = testsupport::kEventTimeoutMs;
+constexpr int kPeersConnectMs = testsupport::kEventTimeoutMs;
 constexpr int kTransferMs = 120000;
 
 QString sha1(const QString &name)
@@ -68,7 +68,7 @@ struct Pair
     bool connect()
     {
         peers.offerer.call();
-        return QTest::qWaitFor([this] { return open(sender) && open(receiver); }, kConnectMs);
+        return QTest::qWaitFor([this] { return open(sender) && open(receiver); }, kPeersConnectMs);
     }
 
     QString file(const QString &name, int size, quint32 seed)

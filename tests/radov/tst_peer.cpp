@@ -28,7 +28,7 @@ using testsupport::FrameCollector;
 
 namespace {
 
-constexpr int kConnectMs = testsupport::kEventTimeoutMs;
+constexpr int kPeerConnectMs = testsupport::kEventTimeoutMs;
 
 // Records the remote candidates it hands to its connection, in order.
 class RecordingPeer : public Peer
@@ -236,7 +236,7 @@ class TestPeer : public QObject
                 return link.offerer.state() == Peer::Connected && link.answerer.state() == Peer::Connected
                     && link.offerer.isSignalingStable() && link.answerer.isSignalingStable();
             },
-            kConnectMs);
+            kPeerConnectMs);
     }
 
     // Waits for both sides to be stable with every offer answered.
@@ -248,7 +248,7 @@ class TestPeer : public QObject
                     && link.saidByOfferer.offers.size() == link.saidByAnswerer.answers.size()
                     && link.heldAnswers.isEmpty();
             },
-            kConnectMs);
+            kPeerConnectMs);
     }
 
 private Q_SLOTS:
@@ -344,7 +344,7 @@ private Q_SLOTS:
         link.saidByAnswerer.gatheringDone = false;
         link.holdAnswers(true);
         link.offerer.restartIce();
-        QTRY_COMPARE_WITH_TIMEOUT(link.heldAnswers.size(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.heldAnswers.size(), 1, kPeerConnectMs);
         const int offers = link.saidByOfferer.offers.size();
         QCOMPARE(offers, 2);
         onSignalingThread([&link] {
@@ -352,11 +352,11 @@ private Q_SLOTS:
                 link.offerer.OnRenegotiationNeeded();
         });
         link.holdAnswers(false);
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.offers.size(), offers + 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.offers.size(), offers + 1, kPeerConnectMs);
         QVERIFY(settled(link));
         QCOMPARE(link.saidByOfferer.offers.size(), offers + 1);
         QTRY_VERIFY(link.saidByAnswerer.gatheringDone);
-        QTRY_COMPARE_WITH_TIMEOUT(link.offerer.state(), Peer::Connected, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.offerer.state(), Peer::Connected, kPeerConnectMs);
     }
 
     // Changes that come during a negotiation wait for its end and are then carried out
@@ -370,18 +370,18 @@ private Q_SLOTS:
         log.start();
         link.holdAnswers(true);
         link.offerer.restartIce();
-        QTRY_COMPARE_WITH_TIMEOUT(link.heldAnswers.size(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.heldAnswers.size(), 1, kPeerConnectMs);
         runBatch(link.offerer, {removeAction(TrackConfig::camera, QStringLiteral("camera")),
                                 addAction(TrackConfig::cameraAD, QStringLiteral("cameraAD"))});
         QVERIFY(log.texts().contains(QStringLiteral("Did not create offer.")));
         QVERIFY(link.saidByOfferer.localTracks.isEmpty());
         const int offers = link.saidByOfferer.offers.size();
         link.holdAnswers(false);
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.localTracks, QStringList{QStringLiteral("cameraAD")}, kConnectMs);
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.offers.size(), offers + 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.localTracks, QStringList{QStringLiteral("cameraAD")}, kPeerConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.offers.size(), offers + 1, kPeerConnectMs);
         QVERIFY(settled(link));
         QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks, QStringList{QStringLiteral("cameraAD:video")},
-                                  kConnectMs);
+                                  kPeerConnectMs);
         QVERIFY(log.warnings().contains(QStringLiteral("No exist a TrackConfig for the track \"camera\"")));
         QVERIFY(link.offerer.hasActiveTracks(PeerConfig::local));
     }
@@ -396,12 +396,12 @@ private Q_SLOTS:
         QSignalSpy removedThere(&link.answerer, &Peer::remoteTrackRemoved);
         const QString screen = TrackConfig::SCREEN_AD_TRACK_STR;
         runBatch(link.offerer, {addAction(TrackConfig::screenAD, screen)});
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 1, kPeerConnectMs);
         QVERIFY(settled(link));
         const TrackConfig first = link.offerer.config().findTrackById(PeerConfig::local, screen);
 
         runBatch(link.offerer, {removeAction(TrackConfig::screenAD, screen)});
-        QTRY_COMPARE_WITH_TIMEOUT(removedThere.count(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(removedThere.count(), 1, kPeerConnectMs);
         QCOMPARE(removedThere.first(), (QVariantList{screen, QStringLiteral("video")}));
         QCOMPARE(removedHere.count(), 1);
         QCOMPARE(removedHere.first(), (QVariantList{screen, first.uuid()}));
@@ -411,7 +411,7 @@ private Q_SLOTS:
         QVERIFY(link.answerer.config().findTrackById(PeerConfig::remote, screen).empty());
 
         runBatch(link.offerer, {addAction(TrackConfig::screenAD, screen)});
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 2, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 2, kPeerConnectMs);
         QVERIFY(settled(link));
         const TrackConfig again = link.offerer.config().findTrackById(PeerConfig::local, screen);
         QVERIFY(again.active());
@@ -428,7 +428,7 @@ private Q_SLOTS:
         const QString screen = TrackConfig::SCREEN_AD_TRACK_STR;
         runBatch(link.offerer, {addAction(TrackConfig::screenAD, screen)});
         QVERIFY(!link.offerer.hasActiveTracks(PeerConfig::local));
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 1, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 1, kPeerConnectMs);
         QVERIFY(settled(link));
         QVERIFY(link.offerer.hasActiveTracks(PeerConfig::local));
         const TrackConfig local = link.offerer.config().findTrackById(PeerConfig::local, screen);
@@ -464,7 +464,7 @@ private Q_SLOTS:
         QVERIFY(connectPair(link));
         runBatch(link.offerer, {addAction(TrackConfig::screenAD, QStringLiteral("screen")),
                                 addAction(TrackConfig::audio, QStringLiteral("audio"))});
-        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 2, kConnectMs);
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.remoteTracks.size(), 2, kPeerConnectMs);
         QVERIFY(settled(link));
 
         auto *module =
@@ -488,7 +488,7 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((link.offerer.getLocalStats(), link.answerer.getRemoteStats(),
                                   sent(QStringLiteral("screen")) && sent(QStringLiteral("audio"))
                                       && received(QStringLiteral("screen")) && received(QStringLiteral("audio"))),
-                                 kConnectMs);
+                                 kPeerConnectMs);
         pusher.stop();
         module->setSource(nullptr);
 

@@ -52,7 +52,7 @@ private:
     QList<Picture> m_pictures;
 };
 
-class Listener : public radov::VideoCapturerListener
+class WindowListener : public radov::VideoCapturerListener
 {
 public:
     void onCaptureFailed(const int &id) override
@@ -164,7 +164,7 @@ private Q_SLOTS:
 
         auto source = radov::WindowCapturerTrackSource::Create(windowDevice(int(window)));
         QVERIFY(source);
-        Listener listener;
+        WindowListener listener;
         source->RegisterCapturerListener(&listener);
         Frames frames;
         source->AddOrUpdateSink(&frames, rtc::VideoSinkWants());
