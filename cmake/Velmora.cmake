@@ -85,8 +85,10 @@ function(velmora_test_bundle target exe sources libs)
     target_link_libraries(${target} PRIVATE test_bundle_main)
     # In one translation unit every suite's file is an included one, which is what GCC's
     # warning about members of file-local types is meant for.
-    target_compile_options(${target} PRIVATE -include ${PROJECT_SOURCE_DIR}/tests/support/bundle/TestBundle.h
-      -Wno-subobject-linkage)
+    # "SHELL:" keeps the option whole beside the -include the QXmpp target adds: CMake drops
+    # a repeated option, which would leave the header's name behind on its own.
+    target_compile_options(${target} PRIVATE
+      "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/bundle/TestBundle.h" -Wno-subobject-linkage)
     # All of a bundle in one translation unit: a name two suites both define is an error
     # here instead of one suite running the other's code.
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 0
