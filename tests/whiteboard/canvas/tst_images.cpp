@@ -67,7 +67,7 @@ HttpsStubServer::Route route(const QByteArray &path, const QByteArray &body, con
     return HttpsStubServer::Route{QByteArray(), path, {answer}};
 }
 
-void flushDeletions()
+void imagesFlushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -156,7 +156,7 @@ private Q_SLOTS:
     {
         m_canvas.reset();
         m_listener.reset();
-        flushDeletions();
+        imagesFlushDeletions();
     }
 
     // The fit rule: the content touches the box (half the visible area, at most 2560 x
@@ -304,7 +304,7 @@ private Q_SLOTS:
         QSignalSpy actionChanges(m_canvas.get(), &WhiteboardCanvas::actionInProgressChanged);
         m_canvas->addImage(QUrl::fromLocalFile(path));
         m_canvas->forceClean();
-        flushDeletions();
+        imagesFlushDeletions();
         QCOMPARE(m_listener->heard.count(QStringLiteral("unlock")), 1);
         QCOMPARE(actionChanges.count(), 2);
         QVERIFY(!m_canvas->actionInProgress());
@@ -464,7 +464,7 @@ private Q_SLOTS:
         if (queueDeletion) {
             QCOMPARE(m_canvas->getShapesNumber(), 0);
             QVERIFY(!ImageCache::instance()->contains(url("/pic.png")));
-            flushDeletions();
+            imagesFlushDeletions();
             return;
         }
         IShape *shape = m_canvas->getShape(id);
@@ -497,7 +497,7 @@ private Q_SLOTS:
         // The board's replies went with it: nothing is delivered to it any more.
         QVERIFY(m_server.release() >= 0);
         QCoreApplication::processEvents();
-        flushDeletions();
+        imagesFlushDeletions();
         QCOMPARE(m_listener->heard, QStringList{QStringLiteral("lock")});
     }
 };

@@ -105,7 +105,7 @@ QPointF startPoint(const QSignalSpy &spy, int index)
     return spy.at(index).at(1).toPointF();
 }
 
-void flushDeletions()
+void inputFlushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -138,7 +138,7 @@ private Q_SLOTS:
         qRegisterMetaType<VarnixTypes::ShapeType>();
     }
 
-    void cleanup() { flushDeletions(); }
+    void cleanup() { inputFlushDeletions(); }
 
     void cleanupTestCase() { testsupport::keepOpenGlDriversLoaded(); }
 

@@ -58,7 +58,7 @@ public:
     }
 };
 
-void flushDeletions()
+void realtimeFlushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -126,7 +126,7 @@ private Q_SLOTS:
         m_canvas.reset();
         m_pipe.reset();
         m_heard.reset();
-        flushDeletions();
+        realtimeFlushDeletions();
     }
 
     // Every builder, exactly: sorted keys, compact, whole numbers without a fraction,
@@ -364,7 +364,7 @@ private Q_SLOTS:
         const bool stringUuid = QString::fromLatin1(QTest::currentDataTag()).contains(QLatin1String("string uuid"));
         for (bool feeding : {true, false}) {
             m_canvas->forceClean();
-            flushDeletions();
+            realtimeFlushDeletions();
             textShape(VarnixTypes::ShapeState(state))->setModificationDate(1);
             m_canvas->setFeedingWhiteboard(feeding);
             const QVariant before = read();
@@ -458,7 +458,7 @@ private Q_SLOTS:
         QFETCH(bool, unlockEndsAction);
         for (bool lock : {true, false}) {
             m_canvas->forceClean();
-            flushDeletions();
+            realtimeFlushDeletions();
             IShape *shape = textShape(VarnixTypes::ShapeState(state));
             QSignalSpy unlocked(shape, &IShape::unlocked);
             m_canvas->setActionInProgress(true);
@@ -527,7 +527,7 @@ private Q_SLOTS:
                                Qt::transparent);
         m_canvas->forceClean();
         QVERIFY(m_canvas->remoteDrawings().isEmpty());
-        flushDeletions();
+        realtimeFlushDeletions();
     }
 
     // Two boards joined: a stroke drawn on the first (by its tool, or by mouse events in a
@@ -611,7 +611,7 @@ private Q_SLOTS:
         m_canvas->setRealTimeListener(nullptr);
         m_pipe->peer = nullptr;
         m_canvas->setParentItem(nullptr);
-        flushDeletions();
+        realtimeFlushDeletions();
     }
 
     // A change from a persistence service replaces the model of the matching item; one
@@ -638,7 +638,7 @@ private Q_SLOTS:
         QCOMPARE(m_canvas->getShapesNumber(), 2);
         m_pipe->onCreateItemPersistenceReceive(QString(), QString(), 0, 0, QJsonObject{{QStringLiteral("type"), 99}});
         QVERIFY(log.warnings().last().endsWith(QStringLiteral("Impossible to retrieve a CanvasModel")));
-        flushDeletions();
+        realtimeFlushDeletions();
     }
 
     // An item is given only a model of its own type: another is refused with a warning
@@ -685,7 +685,7 @@ private Q_SLOTS:
             QVERIFY2(log.warnings().first().contains(QStringLiteral("refused")), qPrintable(log.warnings().first()));
             QCOMPARE(item->externalId(), QByteArray());
         }
-        flushDeletions();
+        realtimeFlushDeletions();
     }
 
     // Of a single shape the board sends its own position whatever the point given.

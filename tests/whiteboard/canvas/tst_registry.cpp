@@ -42,7 +42,7 @@ PenModel *strokeModel(qreal x)
     return model;
 }
 
-void flushDeletions()
+void registryFlushDeletions()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -106,7 +106,7 @@ private Q_SLOTS:
     {
         m_canvas.reset();
         m_listener.reset();
-        flushDeletions();
+        registryFlushDeletions();
     }
 
     void liveDuplicateRefused()
@@ -129,7 +129,7 @@ private Q_SLOTS:
         QCOMPARE(m_canvas->getShape(QUuid::fromString(QString::fromUtf8(first->id()))), first);
         QCOMPARE(m_canvas->getShapesNumber(), 1);
         QCOMPARE(m_listener->heard, QStringList());
-        flushDeletions();
+        registryFlushDeletions();
         QVERIFY(!second);
     }
 
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(m_listener->heard, QStringList({"removed:" + id + ":0", "created:" + id + ":1"}));
         QCOMPARE(m_canvas->getShape(QUuid(id)), replacement);
         QCOMPARE(m_canvas->rasterLayer()->shapes(), QList<IShape *>{replacement});
-        flushDeletions();
+        registryFlushDeletions();
         QVERIFY(!locked);
     }
 

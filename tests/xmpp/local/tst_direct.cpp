@@ -2,6 +2,7 @@
 // encodes, on port 8443. The receiver of these tests listens on 127.0.0.1:8443, which
 // no other test program uses.
 
+#include "tests/support/TestMain.h"
 #include "tests/xmpp/local/LocalFixture.h"
 
 #include <QJsonArray>
@@ -494,7 +495,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     return fixture::runTests<TestDirectLink>(argc, argv, "Direct link");
 }

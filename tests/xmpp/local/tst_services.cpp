@@ -2,6 +2,7 @@
 // (played by a server component), the LAN services the receiver announces, and the
 // meeting staying on XMPP when none of them answers.
 
+#include "tests/support/TestMain.h"
 #include "tests/xmpp/local/LocalFixture.h"
 #include "xmpp/iq/meetings/LobbyJoinedIq.h"
 #include "xmpp/iq/meetings/ReceiverJidIq.h"
@@ -591,7 +592,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     return fixture::runTests<TestServices>(argc, argv, "Announced services");
 }

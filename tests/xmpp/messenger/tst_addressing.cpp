@@ -34,7 +34,7 @@ Iq received(Iq iq, const QString &id, const QString &to, const QString &from)
 }
 
 template<typename Iq>
-Iq headed()
+Iq addressingHeaded()
 {
     Iq iq;
     iq.setFromUUID(kReceiverUID);
@@ -82,9 +82,9 @@ private:
             return m_alice->send(QJsonObject{{kSubjectKey, "addDeviceConfirmationResult"}, {kIdKey, id},
                                              {kToKey, to}, {kFromKey, from}});
         if (path == QLatin1String("acknowledgement"))
-            Q_EMIT client->muteMicIqReceived(received(headed<MuteMicIq>(), id, to, from));
+            Q_EMIT client->muteMicIqReceived(received(addressingHeaded<MuteMicIq>(), id, to, from));
         else if (path == QLatin1String("echo"))
-            Q_EMIT client->presentationModeIqReceived(received(headed<PresentationModeIq>(), id, to, from));
+            Q_EMIT client->presentationModeIqReceived(received(addressingHeaded<PresentationModeIq>(), id, to, from));
         else if (path == QLatin1String("media acknowledgement"))
             client->onStopMediaIqReceived(received(StopMediaIq(), id, to, from));
         else

@@ -8,7 +8,7 @@ using namespace mfixture;
 
 namespace {
 
-const QString kAliceUuid = QStringLiteral("uuid-alice");
+const QString kExchangeAliceUuid = QStringLiteral("uuid-alice");
 
 QJsonObject connectMessage()
 {
@@ -265,8 +265,8 @@ private Q_SLOTS:
         QFETCH(QJsonObject, fields);
         QFETCH(QJsonObject, expected);
 
-        const QString peer = fromParticipant ? kReceiverUID : kAliceUuid;
-        const QString self = fromParticipant ? kAliceUuid : kReceiverUID;
+        const QString peer = fromParticipant ? kReceiverUID : kExchangeAliceUuid;
+        const QString self = fromParticipant ? kExchangeAliceUuid : kReceiverUID;
         QJsonObject message{{kSubjectKey, kNegotiating}, {kFromKey, self}, {kToKey, peer}, {kSourceKey, self},
                             {kCallIdKey, "call-7"}};
         for (auto it = fields.begin(); it != fields.end(); ++it)
@@ -292,8 +292,8 @@ private Q_SLOTS:
     void negotiationTypeRefused()
     {
         QFETCH(QString, type);
-        QJsonObject message{{kSubjectKey, kNegotiating}, {kFromKey, kAliceUuid}, {kToKey, kReceiverUID},
-                            {kSourceKey, kAliceUuid}, {kCallIdKey, "call-7"}, {kTypeKey, type}, {kSDPKey, "v=0"}};
+        QJsonObject message{{kSubjectKey, kNegotiating}, {kFromKey, kExchangeAliceUuid}, {kToKey, kReceiverUID},
+                            {kSourceKey, kExchangeAliceUuid}, {kCallIdKey, "call-7"}, {kTypeKey, type}, {kSDPKey, "v=0"}};
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No negociation type recognized: \"" + type + "\""));
         QVERIFY(!m_alice->send(message));
     }

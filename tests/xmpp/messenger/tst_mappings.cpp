@@ -9,7 +9,7 @@ using namespace mfixture;
 
 namespace {
 
-QJsonObject connectMessage()
+QJsonObject mappingsConnectMessage()
 {
     return parseObject(R"({"subject": "connect", "from": "uuid-alice", "to": "admin-receiver", "source": "uuid-alice",
         "meetingId": "4711000042", "body": {"node": {"name": "Alice", "deviceType": "desktop", "deviceOS": "linux",
@@ -96,7 +96,7 @@ private Q_SLOTS:
     {
         QVERIFY(startBoth());
         // Alice joins; from then on each side routes the other.
-        QVERIFY(m_alice->send(connectMessage()));
+        QVERIFY(m_alice->send(mappingsConnectMessage()));
         QCOMPARE(m_roomInbox->next().value(kSubjectKey).toString(), kConnect);
     }
 

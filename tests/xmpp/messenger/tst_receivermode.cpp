@@ -13,10 +13,10 @@ using namespace xmpp::iq;
 
 namespace {
 
-const QString kBobUuid = QStringLiteral("uuid-bob");
+const QString kReceiverModeBobUuid = QStringLiteral("uuid-bob");
 const QString kCarolUuid = QStringLiteral("uuid-carol");
 
-ConnectToMeetingIq connectIq(const QString &source, const QString &clientJid)
+ConnectToMeetingIq receiverModeConnectIq(const QString &source, const QString &clientJid)
 {
     return mfixture::connectIq(source, kReceiverUID, clientJid);
 }
@@ -38,13 +38,13 @@ template<typename Iq>
 Sent sent(std::function<void(Iq &)> fill)
 {
     return [fill](Peer &peer, const QString &to) {
-        Iq iq = fromParticipant<Iq>(kBobUuid, kAll);
+        Iq iq = fromParticipant<Iq>(kReceiverModeBobUuid, kAll);
         fill(iq);
         return peer.send(iq, to);
     };
 }
 
-QJsonObject callUp(const QString &to)
+QJsonObject receiverModeCallUp(const QString &to)
 {
     return QJsonObject{{kSubjectKey, kCallUp}, {kFromKey, kReceiverUID}, {kToKey, to}, {kSourceKey, kReceiverUID},
                        {kCallIdKey, "c1"}};
@@ -87,7 +87,7 @@ private:
     void join(Peer &peer, const QString &uuid)
     {
         const int seen = m_inbox->messages.size();
-        QVERIFY(peer.send(connectIq(uuid, peer.jid()), roomJid()));
+        QVERIFY(peer.send(receiverModeConnectIq(uuid, peer.jid()), roomJid()));
         QVERIFY(m_inbox->waitFor(seen + 1));
         m_inbox->skip();
     }
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void allWithNobodyRouted()
     {
         const int first = m_bob.tap->iqs.size();
-        QVERIFY(m_room->send(callUp(QStringLiteral("all"))));
+        QVERIFY(m_room->send(receiverModeCallUp(QStringLiteral("all"))));
         QVERIFY(probe(m_bob));
         QCOMPARE(m_bob.iqsFrom(first).size(), 1); // the probe's answer alone
     }
@@ -128,44 +128,44 @@ private Q_SLOTS:
     // none for a uuid routed to the room itself.
     void allFansOut()
     {
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         join(m_carol, kCarolUuid);
         // A participant the room does not know yet is routed to the room itself.
-        QJsonObject list{{kSubjectKey, kConnectedToVelmora}, {kFromKey, kReceiverUID}, {kToKey, kBobUuid},
+        QJsonObject list{{kSubjectKey, kConnectedToVelmora}, {kFromKey, kReceiverUID}, {kToKey, kReceiverModeBobUuid},
                          {kBodyKey, QJsonObject{{kNodesKey, QJsonArray{QJsonObject{{kUIDKey, "uuid-later"}}}}}}};
         QVERIFY(m_room->send(list));
 
         const int firstBob = m_bob.tap->iqs.size();
         const int firstCarol = m_carol.tap->iqs.size();
-        QVERIFY(m_room->send(callUp(QStringLiteral("all"))));
+        QVERIFY(m_room->send(receiverModeCallUp(QStringLiteral("all"))));
         QVERIFY(probe(m_bob));
         QVERIFY(probe(m_carol));
         const QList<QDomElement> atBob = requests(m_bob, firstBob, QStringLiteral("call-up"));
         const QList<QDomElement> atCarol = requests(m_carol, firstCarol, QStringLiteral("call-up"));
         QCOMPARE(atBob.size(), 1);
         QCOMPARE(atCarol.size(), 1);
-        QCOMPARE(Peer::memberOf(atBob.first()).attribute(QStringLiteral("to")), kBobUuid);
+        QCOMPARE(Peer::memberOf(atBob.first()).attribute(QStringLiteral("to")), kReceiverModeBobUuid);
         QCOMPARE(Peer::memberOf(atCarol.first()).attribute(QStringLiteral("to")), kCarolUuid);
         QVERIFY(atBob.first().attribute(QStringLiteral("id")) != atCarol.first().attribute(QStringLiteral("id")));
 
         // The unknown participant is addressed to the room: nothing goes out for it.
-        QVERIFY(m_room->send(callUp(QStringLiteral("uuid-later"))));
+        QVERIFY(m_room->send(receiverModeCallUp(QStringLiteral("uuid-later"))));
     }
 
     // A media state for everybody is emitted and relayed to every other participant; a
     // call message for everybody is not relayed.
     void relay()
     {
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         join(m_carol, kCarolUuid);
         const int firstBob = m_bob.tap->iqs.size();
         const int firstCarol = m_carol.tap->iqs.size();
         const int seen = m_inbox->messages.size();
 
-        auto mute = fromParticipant<MuteScreenIq>(kBobUuid, kAll);
+        auto mute = fromParticipant<MuteScreenIq>(kReceiverModeBobUuid, kAll);
         mute.setValue(true);
         QVERIFY(m_bob.send(mute, roomJid()));
-        auto call = fromParticipant<CallUpIq>(kBobUuid, kAll);
+        auto call = fromParticipant<CallUpIq>(kReceiverModeBobUuid, kAll);
         call.setCallId(QStringLiteral("c9"));
         QVERIFY(m_bob.send(call, roomJid()));
         QVERIFY(m_inbox->waitFor(seen + 2));
@@ -180,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(atCarol.size(), 1);
         const QDomElement relayed = Peer::memberOf(atCarol.first());
         QCOMPARE(relayed.attribute(QStringLiteral("to")), kCarolUuid);
-        QCOMPARE(relayed.attribute(QStringLiteral("from")), kBobUuid);
+        QCOMPARE(relayed.attribute(QStringLiteral("from")), kReceiverModeBobUuid);
         QCOMPARE(relayed.firstChildElement(QStringLiteral("mute-screen")).attribute(QStringLiteral("value")),
                  QStringLiteral("true"));
     }
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("attributes");
 
         QTest::newRow("become-active-display")
-            << sent<BecomeActiveDisplayIq>([](BecomeActiveDisplayIq &iq) { iq.setTarget(kBobUuid); })
+            << sent<BecomeActiveDisplayIq>([](BecomeActiveDisplayIq &iq) { iq.setTarget(kReceiverModeBobUuid); })
             << kActiveDisplay << "become-active-display" << QStringList{"target=uuid-bob"};
         QTest::newRow("show-active-display")
             << sent<ShowActiveDisplayIq>([](ShowActiveDisplayIq &iq) { iq.setValue(true); }) << kViewActiveDisplay
@@ -240,7 +240,7 @@ private Q_SLOTS:
         QFETCH(QString, element);
         QFETCH(QStringList, attributes);
 
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         join(m_carol, kCarolUuid);
         const int firstBob = m_bob.tap->iqs.size();
         const int firstCarol = m_carol.tap->iqs.size();
@@ -258,8 +258,8 @@ private Q_SLOTS:
             return;
         const QDomElement head = Peer::memberOf(atCarol.first());
         QCOMPARE(head.attribute(QStringLiteral("to")), kCarolUuid);
-        QCOMPARE(head.attribute(QStringLiteral("from")), kBobUuid);
-        QCOMPARE(head.attribute(QStringLiteral("source")), kBobUuid);
+        QCOMPARE(head.attribute(QStringLiteral("from")), kReceiverModeBobUuid);
+        QCOMPARE(head.attribute(QStringLiteral("source")), kReceiverModeBobUuid);
         const QDomElement relayed = head.firstChildElement(element);
         QVERIFY(!relayed.isNull());
         for (const QString &attribute : qAsConst(attributes))
@@ -270,7 +270,7 @@ private Q_SLOTS:
     // own id and addressed to the participant's uuid; the receiver does not relay them.
     void mediaForAll()
     {
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         join(m_carol, kCarolUuid);
         const int firstBob = m_bob.tap->iqs.size();
         const int firstCarol = m_carol.tap->iqs.size();
@@ -280,7 +280,7 @@ private Q_SLOTS:
         QVERIFY(probe(m_carol));
         QStringList ids;
         for (auto [peer, first, uuid] :
-             {std::make_tuple(&m_bob, firstBob, kBobUuid), std::make_tuple(&m_carol, firstCarol, kCarolUuid)}) {
+             {std::make_tuple(&m_bob, firstBob, kReceiverModeBobUuid), std::make_tuple(&m_carol, firstCarol, kCarolUuid)}) {
             const QList<QDomElement> lists = peer->iqsFrom(first, QStringLiteral("mediaList"), QStringLiteral("media"));
             QCOMPARE(lists.size(), 1);
             const QDomElement head = lists.first().firstChildElement(QStringLiteral("media"));
@@ -295,7 +295,7 @@ private Q_SLOTS:
         const int seen = m_inbox->messages.size();
         const int firstAgain = m_carol.tap->iqs.size();
         PlayMediaIq play;
-        play.setFromUUID(kBobUuid);
+        play.setFromUUID(kReceiverModeBobUuid);
         play.setToUUID(kAll);
         play.setMediaId(QStringLiteral("m1"));
         QVERIFY(m_bob.send(play, roomJid()));
@@ -309,29 +309,29 @@ private Q_SLOTS:
     // account stays with it.
     void joinsNameTheirSender()
     {
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         const int firstMallory = m_mallory.tap->iqs.size();
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
-        QVERIFY(m_mallory.send(connectIq(QStringLiteral("uuid-m"), m_bob.jid()), roomJid()));
+        QVERIFY(m_mallory.send(receiverModeConnectIq(QStringLiteral("uuid-m"), m_bob.jid()), roomJid()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
-        QVERIFY(m_mallory.send(connectIq(kBobUuid, m_mallory.jid()), roomJid()));
+        QVERIFY(m_mallory.send(receiverModeConnectIq(kReceiverModeBobUuid, m_mallory.jid()), roomJid()));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Dropped: .*mallory"));
-        QVERIFY(m_mallory.send(connectIq(kReceiverUID, m_mallory.jid()), roomJid()));
+        QVERIFY(m_mallory.send(receiverModeConnectIq(kReceiverUID, m_mallory.jid()), roomJid()));
         QVERIFY(probe(m_mallory));
         QCOMPARE(m_mallory.iqsFrom(firstMallory).size(), 1); // the probe's answer alone
         QCOMPARE(m_inbox->messages.size(), 1); // bob's join alone
 
         const int firstBob = m_bob.tap->iqs.size();
-        QVERIFY(m_room->send(callUp(kBobUuid)));
+        QVERIFY(m_room->send(receiverModeCallUp(kReceiverModeBobUuid)));
         QVERIFY(m_bob.waitForIqs(firstBob, 1, QStringLiteral("call-up")));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-m\""));
-        QVERIFY(!m_room->send(callUp(QStringLiteral("uuid-m"))));
+        QVERIFY(!m_room->send(receiverModeCallUp(QStringLiteral("uuid-m"))));
     }
 
     // A participant leaving removes its own route; it cannot remove another's.
     void disconnectRemovesOnlyOwnRoute()
     {
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         join(m_carol, kCarolUuid);
 
         const int firstCarol = m_carol.tap->iqs.size();
@@ -339,29 +339,29 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("Route kept: .*uuid-carol"));
         QVERIFY(m_bob.send(fromParticipant<DisconnectFromMeetingIq>(kCarolUuid, kAll), roomJid()));
         QVERIFY(m_inbox->waitFor(seen + 1));
-        QVERIFY(m_bob.send(fromParticipant<DisconnectFromMeetingIq>(kBobUuid, kAll), roomJid()));
+        QVERIFY(m_bob.send(fromParticipant<DisconnectFromMeetingIq>(kReceiverModeBobUuid, kAll), roomJid()));
         QVERIFY(m_inbox->waitFor(seen + 2));
         QVERIFY(probe(m_carol));
         // Both were relayed to carol, whose route stayed.
         QCOMPARE(requests(m_carol, firstCarol, QStringLiteral("disconnect-from-meeting")).size(), 2);
-        QVERIFY(m_room->send(callUp(kCarolUuid)));
+        QVERIFY(m_room->send(receiverModeCallUp(kCarolUuid)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-bob\""));
-        QVERIFY(!m_room->send(callUp(kBobUuid)));
+        QVERIFY(!m_room->send(receiverModeCallUp(kReceiverModeBobUuid)));
     }
 
     // The receiver's own "client-disconnect" and "connection-refused" end a route.
     void receiverEndsRoutes()
     {
-        join(m_bob, kBobUuid);
+        join(m_bob, kReceiverModeBobUuid);
         join(m_carol, kCarolUuid);
-        QVERIFY(m_room->send(QJsonObject{{kSubjectKey, kClientDisconnected}, {kSourceKey, kBobUuid}}));
+        QVERIFY(m_room->send(QJsonObject{{kSubjectKey, kClientDisconnected}, {kSourceKey, kReceiverModeBobUuid}}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-bob\""));
-        QVERIFY(!m_room->send(callUp(kBobUuid)));
+        QVERIFY(!m_room->send(receiverModeCallUp(kReceiverModeBobUuid)));
 
         QVERIFY(m_room->send(QJsonObject{{kSubjectKey, kConnectionRefused}, {kFromKey, kReceiverUID},
                                          {kToKey, kCarolUuid}, {kBodyKey, QJsonObject{{kReasonKey, 2}}}}));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"uuid-carol\""));
-        QVERIFY(!m_room->send(callUp(kCarolUuid)));
+        QVERIFY(!m_room->send(receiverModeCallUp(kCarolUuid)));
 
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("XMPP client not known: \"\""));
         QVERIFY(!m_room->send(QJsonObject{{kSubjectKey, kClientDisconnected}}));

@@ -20,7 +20,7 @@ using ErrorInfo = DeviceInfoElementError;
 
 namespace {
 
-const QDateTime kTs = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
+const QDateTime kDeviceInfoTs = QDateTime::fromMSecsSinceEpoch(1700000000000, Qt::UTC);
 
 template<typename T>
 QString written(const T &item)
@@ -39,7 +39,7 @@ QDomElement element(const QString &xml)
     return testsupport::parseXml(xml);
 }
 
-QDomElement iqElement(const QString &inner, const QString &type = QStringLiteral("set"))
+QDomElement deviceInfoIqElement(const QString &inner, const QString &type = QStringLiteral("set"))
 {
     return testsupport::parseXml(expand(QStringLiteral("<iq type=\"%1\" id=\"d1\">%2</iq>").arg(type, inner)));
 }
@@ -64,15 +64,15 @@ QSharedPointer<Info::MediaDevice> device(bool audio, bool video, const QString &
 }
 
 template<typename Iq>
-Iq stamped(Iq iq)
+Iq deviceInfoStamped(Iq iq)
 {
     iq.setId(QStringLiteral("d1"));
     iq.setTo(QStringLiteral("peer@velmora.example/app"));
-    iq.setTs(kTs);
+    iq.setTs(kDeviceInfoTs);
     return iq;
 }
 
-QString iqText(const QString &type, const QString &member)
+QString deviceInfoIqText(const QString &type, const QString &member)
 {
     return expand(QStringLiteral("<iq id=\"d1\" to=\"peer@velmora.example/app\" type=\"%1\">"
                                  "<commands xmlns=\"{ns}\" ts=\"1700000000000\">%2</commands></iq>")
@@ -581,10 +581,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("written");
         QTest::addColumn<QString>("expected");
 
-        GetDeviceInfoRequestIq get = stamped(GetDeviceInfoRequestIq());
+        GetDeviceInfoRequestIq get = deviceInfoStamped(GetDeviceInfoRequestIq());
         get.setType(QXmppIq::Result);
         QTest::newRow("get answer, nothing set")
-            << stanzaToXml(get) << iqText("result", "<get-device-info><device-info/></get-device-info>");
+            << stanzaToXml(get) << deviceInfoIqText("result", "<get-device-info><device-info/></get-device-info>");
         for (const auto &set : std::initializer_list<void (GetDeviceInfoRequestIq::*)(const QString &)>{
                  &GetDeviceInfoRequestIq::setDeviceName, &GetDeviceInfoRequestIq::setLockSettingsCode,
                  &GetDeviceInfoRequestIq::setBackgroundImageUrl, &GetDeviceInfoRequestIq::setProxyType,
@@ -592,12 +592,12 @@ private Q_SLOTS:
                  &GetDeviceInfoRequestIq::setProxyPassword, &GetDeviceInfoRequestIq::setProxyPacUrl})
             (get.*set)(QString());
         QTest::newRow("get answer, empty texts flag nothing")
-            << stanzaToXml(get) << iqText("result", "<get-device-info><device-info/></get-device-info>");
+            << stanzaToXml(get) << deviceInfoIqText("result", "<get-device-info><device-info/></get-device-info>");
         get.setProxyPort(0);
         QTest::newRow("get answer, port 0")
-            << stanzaToXml(get) << iqText("result", "<get-device-info><device-info><proxy port=\"0\"/></device-info></get-device-info>");
+            << stanzaToXml(get) << deviceInfoIqText("result", "<get-device-info><device-info><proxy port=\"0\"/></device-info></get-device-info>");
 
-        GetDeviceInfoRequestIq answer = stamped(GetDeviceInfoRequestIq());
+        GetDeviceInfoRequestIq answer = deviceInfoStamped(GetDeviceInfoRequestIq());
         answer.setType(QXmppIq::Result);
         answer.setDeviceName(QStringLiteral("Room 4"));
         answer.setCloudConnections(false);
@@ -613,7 +613,7 @@ private Q_SLOTS:
         answer.addMediaDevice(device(false, true, QStringLiteral("cam")));
         QTest::newRow("get answer as the messenger builds it")
             << stanzaToXml(answer)
-            << iqText("result",
+            << deviceInfoIqText("result",
                       "<get-device-info><device-info><device name=\"Room 4\"/><cloud-connections enabled=\"false\"/>"
                       "<file-sharing enabled=\"true\"/><airplay enabled=\"true\"/>"
                       "<lock-settings enabled=\"true\" code=\"9876\"/><background-image url=\"default\"/>"
@@ -622,23 +622,23 @@ private Q_SLOTS:
                       "<video type=\"camera\" id=\"cam\" name=\"CAM\" selected=\"false\"/>"
                       "</media-devices></device-info></get-device-info>");
 
-        SetDeviceInfoRequestIq ack = stamped(SetDeviceInfoRequestIq());
+        SetDeviceInfoRequestIq ack = deviceInfoStamped(SetDeviceInfoRequestIq());
         ack.setType(QXmppIq::Result);
-        QTest::newRow("set acknowledgement") << stanzaToXml(ack) << iqText("result", "<set-device-info/>");
-        SetDeviceInfoRequestIq set = stamped(SetDeviceInfoRequestIq());
+        QTest::newRow("set acknowledgement") << stanzaToXml(ack) << deviceInfoIqText("result", "<set-device-info/>");
+        SetDeviceInfoRequestIq set = deviceInfoStamped(SetDeviceInfoRequestIq());
         set.setCloudConnections(true);
         QTest::newRow("set without device name")
-            << stanzaToXml(set) << iqText("set", "<set-device-info/>");
-        SetDeviceInfoRequestIq named = stamped(SetDeviceInfoRequestIq());
+            << stanzaToXml(set) << deviceInfoIqText("set", "<set-device-info/>");
+        SetDeviceInfoRequestIq named = deviceInfoStamped(SetDeviceInfoRequestIq());
         named.setDeviceName(QStringLiteral("Room 5"));
         QTest::newRow("set with a device name only")
             << stanzaToXml(named)
-            << iqText("set", "<set-device-info><device-info><device name=\"Room 5\"/></device-info></set-device-info>");
+            << deviceInfoIqText("set", "<set-device-info><device-info><device name=\"Room 5\"/></device-info></set-device-info>");
         named.setPin(true);
         named.setProxyHost(QString());
         QTest::newRow("set with name, pin and empty proxy host")
             << stanzaToXml(named)
-            << iqText("set", "<set-device-info><device-info><device name=\"Room 5\"/><pin enabled=\"true\"/>"
+            << deviceInfoIqText("set", "<set-device-info><device-info><device name=\"Room 5\"/><pin enabled=\"true\"/>"
                              "<proxy port=\"0\"/></device-info></set-device-info>");
     }
 
@@ -688,7 +688,7 @@ private Q_SLOTS:
         QFETCH(QString, inner);
         QFETCH(bool, get);
         QFETCH(bool, set);
-        const QDomElement iq = iqElement(inner);
+        const QDomElement iq = deviceInfoIqElement(inner);
         QVERIFY(!iq.isNull());
         QCOMPARE(GetDeviceInfoRequestIq::isGetDeviceInfoRequestIq(iq), get);
         QCOMPARE(SetDeviceInfoRequestIq::isSetDeviceInfoRequestIq(iq), set);
@@ -715,13 +715,13 @@ private Q_SLOTS:
             ? QStringLiteral("<set-device-info/>")
             : QStringLiteral("<set-device-info><device-info>%1</device-info></set-device-info>").arg(sections);
         SetDeviceInfoRequestIq set;
-        set.parse(iqElement(QStringLiteral("<commands xmlns=\"{ns}\" ts=\"1\">%1</commands>").arg(memberText)));
+        set.parse(deviceInfoIqElement(QStringLiteral("<commands xmlns=\"{ns}\" ts=\"1\">%1</commands>").arg(memberText)));
         QCOMPARE(::flags(set), flags);
     }
 
     void deviceInfoRoundTrips()
     {
-        SetDeviceInfoRequestIq set = stamped(SetDeviceInfoRequestIq());
+        SetDeviceInfoRequestIq set = deviceInfoStamped(SetDeviceInfoRequestIq());
         set.setDeviceName(QStringLiteral("Hörsaal 2"));
         set.setCloudConnections(true);
         set.setShareInternet(false);
@@ -741,7 +741,7 @@ private Q_SLOTS:
         const SetDeviceInfoRequestIq copy = testsupport::reparse(set);
         QCOMPARE(copy.type(), QXmppIq::Set);
         QCOMPARE(copy.id(), QStringLiteral("d1"));
-        QCOMPARE(copy.ts(), kTs);
+        QCOMPARE(copy.ts(), kDeviceInfoTs);
         QCOMPARE(flags(copy), QStringLiteral("11101011111"));
         QCOMPARE(copy.deviceName(), set.deviceName());
         QVERIFY(copy.cloudConnections());
@@ -759,7 +759,7 @@ private Q_SLOTS:
         QCOMPARE(copy.mediaDevices().first()->name, QStringLiteral("MIC"));
         QCOMPARE(stanzaToXml(copy), stanzaToXml(set));
 
-        GetDeviceInfoRequestIq get = stamped(GetDeviceInfoRequestIq());
+        GetDeviceInfoRequestIq get = deviceInfoStamped(GetDeviceInfoRequestIq());
         get.setType(QXmppIq::Result);
         get.setDeviceName(QStringLiteral("Room 4"));
         get.setFileSharing(true);

@@ -12,7 +12,7 @@ using testsupport::stanzaToXml;
 
 namespace {
 
-const QString kNs = QStringLiteral("https://velmora.example/ns/velmora-signaling");
+const QString kDispatcherNs = QStringLiteral("https://velmora.example/ns/velmora-signaling");
 
 struct Row
 {
@@ -129,7 +129,7 @@ QString stanza(const QString &members, const QString &typeAttribute = QStringLit
                const QString &headAttributes = QStringLiteral("ts=\"1\" from=\"a\" to=\"b\" source=\"c\""))
 {
     return QStringLiteral("<iq id=\"s1\"%1><velmora-signaling xmlns=\"%2\" %3>%4</velmora-signaling></iq>")
-        .arg(typeAttribute, kNs, headAttributes, members);
+        .arg(typeAttribute, kDispatcherNs, headAttributes, members);
 }
 
 } // namespace
@@ -158,7 +158,7 @@ private Q_SLOTS:
     {
         XMPPVelmoraSignalingManager manager;
         QCOMPARE(manager.discoveryFeatures(), QStringList{Namespaces::SIGNALING});
-        QCOMPARE(Namespaces::SIGNALING, kNs);
+        QCOMPARE(Namespaces::SIGNALING, kDispatcherNs);
     }
 
     // The table, the recorder and the class declare the same 55 signals.
@@ -198,7 +198,7 @@ private Q_SLOTS:
                                "to=\"bob@velmora.example/desk\"><velmora-signaling xmlns=\"%3\" ts=\"%1\" "
                                "from=\"from-%1\" to=\"to-%1\" source=\"source-%1\">%4</velmora-signaling></iq>")
                     .arg(n)
-                    .arg(type, kNs, minimalMember(row));
+                    .arg(type, kDispatcherNs, minimalMember(row));
             const QStringList head{QStringLiteral("id=row-%1").arg(n),
                                    QStringLiteral("type=") + type,
                                    QStringLiteral("from=ann@velmora.example/desk"),
@@ -353,16 +353,16 @@ private Q_SLOTS:
         const QString callUp = minimal("call-up");
         QTest::newRow("message") << QStringLiteral("<message to=\"a@b\"><velmora-signaling xmlns=\"%1\" ts=\"1\" "
                                                    "from=\"a\" to=\"b\" source=\"c\">%2</velmora-signaling></message>")
-                                        .arg(kNs, callUp);
+                                        .arg(kDispatcherNs, callUp);
         QTest::newRow("presence") << QStringLiteral("<presence><velmora-signaling xmlns=\"%1\" ts=\"1\" from=\"a\" "
                                                     "to=\"b\" source=\"c\">%2</velmora-signaling></presence>")
-                                         .arg(kNs, callUp);
+                                         .arg(kDispatcherNs, callUp);
         QTest::newRow("capital IQ") << stanza(callUp).replace(QStringLiteral("<iq "), QStringLiteral("<IQ "))
                                                 .replace(QStringLiteral("</iq>"), QStringLiteral("</IQ>"));
-        QTest::newRow("foreign namespace") << stanza(callUp).replace(kNs, QStringLiteral("https://velmora.example/ns/media"));
+        QTest::newRow("foreign namespace") << stanza(callUp).replace(kDispatcherNs, QStringLiteral("https://velmora.example/ns/media"));
         QTest::newRow("namespace in other case")
-            << stanza(callUp).replace(kNs, QStringLiteral("https://velmora.example/ns/Velmora-signaling"));
-        QTest::newRow("no namespace") << stanza(callUp).replace(QStringLiteral(" xmlns=\"%1\"").arg(kNs), QString());
+            << stanza(callUp).replace(kDispatcherNs, QStringLiteral("https://velmora.example/ns/Velmora-signaling"));
+        QTest::newRow("no namespace") << stanza(callUp).replace(QStringLiteral(" xmlns=\"%1\"").arg(kDispatcherNs), QString());
         for (const char *attribute : {"ts", "from", "to", "source"}) {
             QStringList head;
             for (const QString &pair : {QStringLiteral("ts=\"1\""), QStringLiteral("from=\"a\""),
@@ -376,11 +376,11 @@ private Q_SLOTS:
             << QStringLiteral("<iq type=\"set\"><velmora-signaling xmlns=\"urn:other\" ts=\"1\" from=\"a\" to=\"b\" "
                               "source=\"c\">%1</velmora-signaling><velmora-signaling xmlns=\"%2\" ts=\"1\" from=\"a\" "
                               "to=\"b\" source=\"c\">%1</velmora-signaling></iq>")
-                   .arg(callUp, kNs);
+                   .arg(callUp, kDispatcherNs);
         QTest::newRow("member outside the head")
             << QStringLiteral("<iq type=\"set\">%1<velmora-signaling xmlns=\"%2\" ts=\"1\" from=\"a\" to=\"b\" "
                               "source=\"c\"/></iq>")
-                   .arg(callUp, kNs);
+                   .arg(callUp, kDispatcherNs);
         QTest::newRow("no head") << QStringLiteral("<iq type=\"set\">%1</iq>").arg(callUp);
         QTest::newRow("empty iq") << QStringLiteral("<iq type=\"get\"/>");
         QTest::newRow("unknown member") << stanza(QStringLiteral("<start-meeting meeting-id=\"m\"/>"));
