@@ -7,6 +7,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/MessageLog.h"
+#include "tests/support/TestMain.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -111,7 +112,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();

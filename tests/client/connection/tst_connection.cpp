@@ -52,7 +52,7 @@ namespace {
 
 const QString kWebSocketMeeting = QStringLiteral("0123456789");
 const QString kLobbyReceiver = QStringLiteral("rx@meetings.example/lobby");
-const QString kToken = QStringLiteral("token-of-a-teacher");
+const QString kTeacherToken = QStringLiteral("token-of-a-teacher");
 
 QStringList statusNames(const QList<Connection::Status> &statuses)
 {
@@ -279,7 +279,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         QFETCH(QStringList, sent);
         QFETCH(QList<int>, errors);
-        SettingsManager::instance()->setUserToken(kToken);
+        SettingsManager::instance()->setUserToken(kTeacherToken);
         if (lobby) {
             QVERIFY(enterLobby(connection()));
         } else {

@@ -6,6 +6,7 @@
 // 127.0.0.11:8443 (meeting id 2130706443); no other test program uses that address.
 
 #include "JoinFixture.h"
+#include "tests/support/TestMain.h"
 
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/connection/Meeting.h"
@@ -242,7 +243,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     // Fresh preferences: the receiver's certificate is pinned on first use.
     QTemporaryDir home;

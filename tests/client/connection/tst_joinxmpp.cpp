@@ -6,6 +6,7 @@
 // (Connected without a call) and left.
 
 #include "JoinFixture.h"
+#include "tests/support/TestMain.h"
 
 #include "client/sessions/Session.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
@@ -22,7 +23,7 @@ using corvane::Session;
 namespace {
 
 const QString kMeetingId = QStringLiteral("123456");
-const QString kReceiver = QStringLiteral("admin-receiver");
+const QString kXmppReceiver = QStringLiteral("admin-receiver");
 
 } // namespace
 
@@ -78,7 +79,7 @@ private Q_SLOTS:
         const QJsonObject connect = receiver.messages(QStringLiteral("connect")).last();
         QCOMPARE(connect.value("from").toString(), uid);
         QCOMPARE(connect.value("source").toString(), uid);
-        QCOMPARE(connect.value("to").toString(), kReceiver);
+        QCOMPARE(connect.value("to").toString(), kXmppReceiver);
         QCOMPARE(connect.value("meetingId").toString(), kMeetingId);
         QCOMPARE(connect.value("body").toObject().value("node").toObject().value("deviceOS").toString(),
                  QStringLiteral("linux"));
@@ -133,7 +134,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QTemporaryDir home;
     configtest::usePrivateLocations(home.path());

@@ -6,6 +6,7 @@
 #include "client/shell/Client.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/SignalJournal.h"
+#include "tests/support/TestMain.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -260,7 +261,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QTemporaryDir home;
     configtest::usePrivateLocations(home.path());

@@ -32,7 +32,7 @@ using testsupport::SignalJournal;
 namespace {
 
 const QString kMe = QStringLiteral("me");
-const QString kReceiver = QStringLiteral("admin-receiver");
+const QString kMeetingReceiver = QStringLiteral("admin-receiver");
 
 Session *participant(const QString &uid, const QString &deviceType = QStringLiteral("desktop"))
 {
@@ -53,12 +53,12 @@ void receive(const QJsonObject &message)
 
 QJsonObject announcement(const QString &target)
 {
-    return message("active-display", kReceiver, {{"target", target}});
+    return message("active-display", kMeetingReceiver, {{"target", target}});
 }
 
 QJsonObject response(bool success)
 {
-    return message("active-display-response", kReceiver, {{"body", QJsonObject{{"success", success}}}});
+    return message("active-display-response", kMeetingReceiver, {{"body", QJsonObject{{"success", success}}}});
 }
 
 } // namespace
@@ -270,7 +270,7 @@ void TestMeeting::setTeacherLobby()
     const QJsonArray users{QJsonObject{{"client-uid", "u1"}, {"name", "One"}},
                            QJsonObject{{"client-uid", kMe}, {"name", "Me"}},
                            QJsonObject{{"client-uid", "u2"}, {"name", "Two"}, {"deviceType", "desktop"}}};
-    receive(message("set-teacher", kReceiver, {{"target", kMe}, {"teacher", 3}, {"users", users}}));
+    receive(message("set-teacher", kMeetingReceiver, {{"target", kMe}, {"teacher", 3}, {"users", users}}));
 
     corvane::SessionsModel *sessions = m->sessionsModel();
     QCOMPARE(sessions->rowCount(), 3);
@@ -291,7 +291,7 @@ void TestMeeting::setTeacherLobby()
     QList<QPointer<Session>> listed;
     for (Session *s : sessions->getSessionList())
         listed.append(s);
-    receive(message("set-teacher", kReceiver, {{"target", kMe}, {"teacher", 2}}));
+    receive(message("set-teacher", kMeetingReceiver, {{"target", kMe}, {"teacher", 2}}));
     QCOMPARE(sessions->rowCount(), 0);
     QCOMPARE(local->teacherStatus(), Session::TeacherStatusInactive);
     QCOMPARE(teachers.size(), 2);
@@ -306,12 +306,12 @@ void TestMeeting::setTeacherPlain()
     Session *local = makeLocal();
     m->addSession(participant("p"));
     QSignalSpy teachers(m, &Meeting::activeTeachersChanged);
-    receive(message("set-teacher", kReceiver, {{"target", kMe}, {"teacher", 3}, {"users", QJsonArray{}}}));
+    receive(message("set-teacher", kMeetingReceiver, {{"target", kMe}, {"teacher", 3}, {"users", QJsonArray{}}}));
     QCOMPARE(local->teacherStatus(), Session::TeacherStatusActive);
     QCOMPARE(m->sessionsModel()->rowCount(), 1);
-    receive(message("set-teacher", kReceiver, {{"target", "nobody"}, {"teacher", 3}}));
+    receive(message("set-teacher", kMeetingReceiver, {{"target", "nobody"}, {"teacher", 3}}));
     QCOMPARE(teachers.size(), 2);
-    receive(message("set-teacher", kReceiver, {{"target", ""}, {"teacher", 3}}));
+    receive(message("set-teacher", kMeetingReceiver, {{"target", ""}, {"teacher", 3}}));
     QCOMPARE(teachers.size(), 2);
 }
 
@@ -507,16 +507,16 @@ void TestMeeting::presenterGoneReadsNull()
 {
     makeLocal();
     Session *p = participant("p");
-    Session *r = participant(kReceiver);
+    Session *r = participant(kMeetingReceiver);
     m->addSession(p);
     m->addSession(r);
     m->setPresenter(p);
     m->setReceiver(r);
     QSignalSpy presenter(m, &Meeting::presenterChanged);
     QSignalSpy receiver(m, &Meeting::receiverChanged);
-    receive(message("set-connection-status", kReceiver, {{"target", "p"}, {"connection-status", 3}}));
-    receive(message("set-connection-status", kReceiver, {{"target", "p"}, {"connection-status", 0}}));
-    m->removeSession(kReceiver);
+    receive(message("set-connection-status", kMeetingReceiver, {{"target", "p"}, {"connection-status", 3}}));
+    receive(message("set-connection-status", kMeetingReceiver, {{"target", "p"}, {"connection-status", 0}}));
+    m->removeSession(kMeetingReceiver);
     QTRY_VERIFY(!m->presenter() && !m->receiver());
     QCOMPARE(presenter.size(), 1);
     QCOMPARE(receiver.size(), 1);
@@ -571,7 +571,7 @@ void TestMeeting::attendeeViews()
 {
     makeLocal();
     m->addSession(participant("a"));
-    m->addSession(participant(kReceiver));
+    m->addSession(participant(kMeetingReceiver));
     m->addSession(participant("wb", "whiteboard"));
     Session *connecting = new Session(QJsonObject{{"uid", "c"}, {"deviceType", "desktop"}, {"connection-status", 1}});
     m->addSession(connecting);
@@ -701,7 +701,7 @@ void TestMeeting::clearState()
     m->setLocalSession(nullptr);
     m->setLocalSession(local);
     Session *p = participant("p");
-    Session *r = participant(kReceiver);
+    Session *r = participant(kMeetingReceiver);
     m->addSession(p);
     m->addSession(r);
     m->setReceiver(r);

@@ -17,7 +17,7 @@ Q_DECLARE_METATYPE(MeetingADController::ADChangeStatus)
 
 namespace {
 
-const QString kMe = QStringLiteral("me-uid");
+const QString kAdMe = QStringLiteral("me-uid");
 const QString kOther = QStringLiteral("other-uid");
 
 const QList<Status> kAllStates{
@@ -67,7 +67,7 @@ void bringTo(MeetingADController &controller, Status state)
     QCOMPARE(controller.adChangeStatus(), state);
 }
 
-QJsonObject announcement(const QString &source, const QVariant &target)
+QJsonObject adAnnouncement(const QString &source, const QVariant &target)
 {
     QJsonObject message{{"subject", "active-display"}, {"source", source}};
     if (target.isValid())
@@ -214,7 +214,7 @@ void TestMeetingADController::responses()
     QFETCH(QStringList, emitted);
 
     MeetingADController controller;
-    controller.setClientUID(kMe);
+    controller.setClientUID(kAdMe);
     bringTo(controller, from);
     SignalJournal journal(&controller);
     MessageLog log;
@@ -248,7 +248,7 @@ void TestMeetingADController::announcements_data()
             to = C::ADChangeInvitationReceived;
             emitted = QStringList{changed, "presenterInvitationReceived"};
         }
-        QTest::addRow("me, %s", name(state)) << state << QVariant(kMe) << to << emitted << QString();
+        QTest::addRow("me, %s", name(state)) << state << QVariant(kAdMe) << to << emitted << QString();
 
         // Nobody: an empty target and a missing one alike.
         to = state;
@@ -291,7 +291,7 @@ void TestMeetingADController::announcements()
     QFETCH(QString, uidArgument);
 
     MeetingADController controller;
-    controller.setClientUID(kMe);
+    controller.setClientUID(kAdMe);
     bringTo(controller, from);
     SignalJournal journal(&controller);
     QStringList uids;
@@ -300,7 +300,7 @@ void TestMeetingADController::announcements()
                         &MeetingADController::presenterChangeFromInvitedToOther}) {
         connect(&controller, signal, this, [&uids](const QString &uid) { uids.append(uid); });
     }
-    controller.onPresenterChanged(announcement("admin-receiver", target));
+    controller.onPresenterChanged(adAnnouncement("admin-receiver", target));
     QCOMPARE(controller.adChangeStatus(), to);
     QCOMPARE(journal.names, emitted);
     QCOMPARE(uids, uidArgument.isEmpty() ? QStringList{} : QStringList{uidArgument});
@@ -311,18 +311,18 @@ void TestMeetingADController::announcements()
 void TestMeetingADController::ownAnnouncementDiscarded()
 {
     MeetingADController controller;
-    controller.setClientUID(kMe);
+    controller.setClientUID(kAdMe);
     SignalJournal journal(&controller);
     MessageLog log;
     log.start();
-    controller.onPresenterChanged(announcement(kMe, kMe));
-    controller.onPresenterChanged(announcement(kMe, QString()));
-    controller.onPresenterChanged(announcement(kMe, kOther));
+    controller.onPresenterChanged(adAnnouncement(kAdMe, kAdMe));
+    controller.onPresenterChanged(adAnnouncement(kAdMe, QString()));
+    controller.onPresenterChanged(adAnnouncement(kAdMe, kOther));
     log.stop();
     QCOMPARE(controller.adChangeStatus(), MeetingADController::ADChangeIdle);
     QCOMPARE(journal.names, QStringList{});
     QCOMPARE(log.texts().filter("self message <PresenterChanged> discarded.").size(), 3);
-    QVERIFY(controller.isMine(QJsonObject{{"source", kMe}}));
+    QVERIFY(controller.isMine(QJsonObject{{"source", kAdMe}}));
     QVERIFY(!controller.isMine(QJsonObject{{"source", kOther}}));
 }
 
@@ -331,7 +331,7 @@ void TestMeetingADController::ownAnnouncementDiscarded()
 void TestMeetingADController::resetForgetsUid()
 {
     MeetingADController controller;
-    controller.setClientUID(kMe);
+    controller.setClientUID(kAdMe);
     bringTo(controller, MeetingADController::ADChangePresenter);
     controller.reset();
     QCOMPARE(controller.adChangeStatus(), MeetingADController::ADChangeIdle);

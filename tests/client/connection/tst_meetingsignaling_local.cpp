@@ -5,6 +5,7 @@
 // program uses it.
 
 #include "client/connection/MeetingSignaling.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "xmpp/common/ClientMessenger.h"
 #include "xmpp/local/LocalClientMessenger.h"
@@ -75,7 +76,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     // Fresh preferences: the receiver's certificate is pinned on first use.
     QTemporaryDir home;

@@ -10,6 +10,7 @@
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
 
@@ -764,7 +765,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QTemporaryDir home;
     configtest::usePrivateLocations(home.path());

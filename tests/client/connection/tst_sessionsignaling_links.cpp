@@ -9,6 +9,7 @@
 #include "client/connection/SessionSignaling.h"
 #include "client/sessions/Session.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "tests/xmpp/XmppTestFixture.h"
 #include "xmpp/iq/meetings/LobbyExitedIq.h"
@@ -26,14 +27,14 @@ using corvane::client::SessionSignaling;
 namespace {
 
 const QString kLanMeetingId = QStringLiteral("2130706438");
-const QHostAddress kReceiverAddress(QStringLiteral("127.0.0.6"));
-constexpr quint16 kReceiverPort = 8443;
+const QHostAddress kLinksReceiverAddress(QStringLiteral("127.0.0.6"));
+constexpr quint16 kLinksReceiverPort = 8443;
 const QString kXmppMeetingId = QStringLiteral("123456789");
 const QString kReceiverJid = QStringLiteral("room@velmora.example/rx");
 // Only a limit against a hang: what is awaited surely comes.
-constexpr int kWaitMs = 30000;
+constexpr int kLinksWaitMs = 30000;
 
-QByteArray compact(const QJsonObject &object)
+QByteArray compactLinks(const QJsonObject &object)
 {
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -59,32 +60,32 @@ private Q_SLOTS:
     void overTheLan()
     {
         testsupport::WebSocketReceiver receiver;
-        QVERIFY(receiver.listen(kReceiverAddress, kReceiverPort));
+        QVERIFY(receiver.listen(kLinksReceiverAddress, kLinksReceiverPort));
 
         // A loaded machine may take longer than the 500 ms a receiver is given.
-        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kWaitMs);
+        corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kLinksWaitMs);
         SessionSignaling signaling;
         QSignalSpy connecting(&signaling, &SessionSignaling::connecting);
         QSignalSpy subscribed(&signaling, &SessionSignaling::websocketConnected);
         signaling.connectWithId(kLanMeetingId);
-        QVERIFY(connecting.wait(kWaitMs));
+        QVERIFY(connecting.wait(kLinksWaitMs));
         QCOMPARE(connecting.at(0).at(0).value<SessionSignaling::ConnectionType>(),
                  SessionSignaling::ConnectionTypeWebSocket);
 
         signaling.sendLocalSubscription(QStringLiteral("me-1"));
-        QVERIFY(receiver.waitForFrames(1, kWaitMs));
+        QVERIFY(receiver.waitForFrames(1, kLinksWaitMs));
         const QJsonObject expected{
             {QStringLiteral("subject"), QStringLiteral("local-subscription")},
             {QStringLiteral("localSubscription"),
              QJsonObject{{QStringLiteral("uid"), QStringLiteral("me-1")},
                          {QStringLiteral("channel"), kLanMeetingId},
                          {QStringLiteral("flavour"), corvane::AppConfigurationManager::instance()->branding()}}}};
-        QCOMPARE(receiver.frames, QList<QByteArray>{compact(expected)});
+        QCOMPARE(receiver.frames, QList<QByteArray>{compactLinks(expected)});
 
-        QVERIFY(receiver.sendBinary(compact(QJsonObject{
+        QVERIFY(receiver.sendBinary(compactLinks(QJsonObject{
             {QStringLiteral("subject"), QStringLiteral("local-subscription")},
             {QStringLiteral("localSubscription"), QJsonObject{{QStringLiteral("state"), QStringLiteral("ok")}}}})));
-        QVERIFY(subscribed.wait(kWaitMs));
+        QVERIFY(subscribed.wait(kLinksWaitMs));
         QCOMPARE(subscribed.at(0).at(0).toString(), QStringLiteral("ok"));
         signaling.logout();
     }
@@ -113,7 +114,7 @@ private Q_SLOTS:
         QSignalSpy exited(&signaling, &SessionSignaling::lobbyExited);
         QSignalSpy errors(&signaling, &SessionSignaling::connectionError);
         signaling.connectWithId(kXmppMeetingId);
-        QVERIFY(connecting.wait(kWaitMs));
+        QVERIFY(connecting.wait(kLinksWaitMs));
         QCOMPARE(connecting.at(0).at(0).value<SessionSignaling::ConnectionType>(),
                  SessionSignaling::ConnectionTypeXmpp);
 
@@ -124,7 +125,7 @@ private Q_SLOTS:
                                 xmpp::iq::ReceiverJidIq(kXmppMeetingId, QStringLiteral("uuid-1"), kReceiverJid,
                                                         QStringLiteral("ongoing"), QString(), 2),
                                 request));
-        QVERIFY(available.wait(kWaitMs));
+        QVERIFY(available.wait(kLinksWaitMs));
         QCOMPARE(available.at(0).at(0).toString(), kReceiverJid);
         QCOMPARE(available.at(0).at(2).toInt(), 2);
         QCOMPARE(available.at(0).at(3).toString(), QStringLiteral("uuid-1"));
@@ -136,21 +137,21 @@ private Q_SLOTS:
         QVERIFY(!request.isNull());
         QVERIFY(fixture::answer(service, xmpp::iq::LobbyJoinedIq(kXmppMeetingId, QStringLiteral("1700000000000")),
                                 request));
-        QVERIFY(joined.wait(kWaitMs));
+        QVERIFY(joined.wait(kLinksWaitMs));
         QCOMPARE(joined.at(0).at(0).toString(), kXmppMeetingId);
 
         signaling.sendExitLobby();
         request = fixture::nextRequest(service);
         QVERIFY(!request.isNull());
         QVERIFY(fixture::answer(service, xmpp::iq::LobbyExitedIq(kXmppMeetingId), request));
-        QVERIFY(exited.wait(kWaitMs));
+        QVERIFY(exited.wait(kLinksWaitMs));
         QCOMPARE(exited.at(0).at(0).toString(), kXmppMeetingId);
         QCOMPARE(errors.count(), 0);
         signaling.logout();
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     // Fresh preferences: the receiver's certificate is pinned on first use.
     QTemporaryDir home;

@@ -23,7 +23,7 @@ using testsupport::HttpsStubServer;
 
 namespace {
 
-const QString kSharedKey = QStringLiteral("0E5C7A92-4B1D-4F3A-9C86-D27E1B5A3F04");
+const QString kDiscoverySharedKey = QStringLiteral("0E5C7A92-4B1D-4F3A-9C86-D27E1B5A3F04");
 const QByteArray kMembers = "/orpheal/rest/v2/velmora/brindle/members";
 
 QByteArray members(const QJsonArray &array)
@@ -39,7 +39,7 @@ QJsonObject member(const QString &id, const QString &name, const QString &meetin
 }
 
 // Member records as "memberId|name|branding|meetingId|role".
-QStringList describe(const QList<MachineInfo> &infos)
+QStringList describeMachines(const QList<MachineInfo> &infos)
 {
     QStringList rows;
     for (const MachineInfo &info : infos)
@@ -95,14 +95,14 @@ private:
         QVERIFY2(QRegularExpression(QStringLiteral("^[a-z]{20}$")).match(QString::fromLatin1(token)).hasMatch(),
                  token.constData());
         QCOMPARE(request.header("x-rnd-token-signature"),
-                 QMessageAuthenticationCode::hash(token, kSharedKey.toLatin1(), QCryptographicHash::Sha1).toBase64());
+                 QMessageAuthenticationCode::hash(token, kDiscoverySharedKey.toLatin1(), QCryptographicHash::Sha1).toBase64());
     }
 
 private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_machine.setUp());
-        QVERIFY(config()->writeSettingForKey(QStringLiteral("discovery/sharedkey"), kSharedKey));
+        QVERIFY(config()->writeSettingForKey(QStringLiteral("discovery/sharedkey"), kDiscoverySharedKey));
         NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
         m_log.start(true);
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QVERIFY(received.wait());
         QTest::qWait(0);
         QCOMPARE(received.size(), 1);
-        QCOMPARE(describe(listAt(received, 0)), rows);
+        QCOMPARE(describeMachines(listAt(received, 0)), rows);
         QCOMPARE(warnings(), logged);
     }
 

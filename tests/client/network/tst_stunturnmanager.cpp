@@ -25,7 +25,7 @@ const QString kFallback = QStringLiteral("stun:127.0.0.1:19302");
 const QString kRoute = QStringLiteral("/stunturn-api/rest/credentials");
 // The time the service is given in tests where it answers: longer than any answer takes
 // on a loaded machine. Only the test of the time-out keeps the program's own.
-constexpr int kAnsweredTimeoutMs = 60000;
+constexpr int kStunTurnAnsweredTimeoutMs = 60000;
 
 QByteArray credentials(int ttl, const QJsonArray &uris = {QStringLiteral("stun:127.0.0.1:3478"),
                                                           QStringLiteral("turn:127.0.0.1:3478?transport=udp")})
@@ -118,7 +118,7 @@ private Q_SLOTS:
         // A lifetime of 0 expires at once, so the second load asks again.
         QVERIFY(startServer(answer(200, credentials(0))));
         StunTurnManager manager;
-        manager.setRequestTimeout(kAnsweredTimeoutMs);
+        manager.setRequestTimeout(kStunTurnAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
         QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
@@ -184,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QStringList, logged);
         QVERIFY(startServer(answer(200, body)));
         StunTurnManager manager;
-        manager.setRequestTimeout(kAnsweredTimeoutMs);
+        manager.setRequestTimeout(kStunTurnAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
         QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
@@ -204,7 +204,7 @@ private Q_SLOTS:
     {
         QVERIFY(startServer(answer(200, credentials(3600))));
         StunTurnManager manager;
-        manager.setRequestTimeout(kAnsweredTimeoutMs);
+        manager.setRequestTimeout(kStunTurnAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
         QVERIFY(ready.wait(testsupport::kEventTimeoutMs));
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(startServer({.status = status, .body = R"({"message": "unavailable"})", .hang = hang}));
         StunTurnManager manager;
         if (!hang)
-            manager.setRequestTimeout(kAnsweredTimeoutMs);
+            manager.setRequestTimeout(kStunTurnAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         QElapsedTimer elapsed;
         elapsed.start();
@@ -282,7 +282,7 @@ private Q_SLOTS:
     {
         QVERIFY(startServer(answer(200, credentials(3600)), QStringLiteral("HTTPS://127.0.0.1:%1")));
         StunTurnManager manager;
-        manager.setRequestTimeout(kAnsweredTimeoutMs);
+        manager.setRequestTimeout(kStunTurnAnsweredTimeoutMs);
         QSignalSpy ready(&manager, &StunTurnManager::stunTurnServerReady);
         manager.loadServers();
         QVERIFY(ready.wait(testsupport::kEventTimeoutMs));

@@ -1,5 +1,6 @@
 #include "client/config/Globals.h"
 #include "client/screen/ScreenshotWorker.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/Waits.h"
 
 #include <QGuiApplication>
@@ -234,7 +235,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QGuiApplication::setApplicationName(QStringLiteral("Velmora Test Client"));
     QGuiApplication::setOrganizationName(QStringLiteral("Velmora Tests"));

@@ -1,5 +1,6 @@
 #include "client/screen/Utils.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestMain.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -177,7 +178,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     if (argc > 1 && qstrcmp(argv[1], "--ratios") == 0)
         return printRatios(argc, argv);

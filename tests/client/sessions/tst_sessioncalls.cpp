@@ -30,10 +30,10 @@ using testsupport::SignalJournal;
 
 namespace {
 
-const QString kClient = QStringLiteral("client-uid");
-const QString kReceiver = QStringLiteral("admin-receiver");
+const QString kCallsClient = QStringLiteral("client-uid");
+const QString kCallsReceiver = QStringLiteral("admin-receiver");
 
-RecordingMessenger *messenger()
+RecordingMessenger *callsMessenger()
 {
     return RecordingMessenger::instance();
 }
@@ -51,15 +51,15 @@ class TestSessionCalls : public QObject
     // The peer hears what the client sends and answers through the messenger.
     void startPeer()
     {
-        m_peer = std::make_unique<ReceiverCallPeer>(kReceiver, kClient);
-        m_toPeer = QObject::connect(messenger(), &RecordingMessenger::sentRecorded, m_peer.get(), [this] {
-            const QJsonObject message = messenger()->sentValues().last().toObject();
+        m_peer = std::make_unique<ReceiverCallPeer>(kCallsReceiver, kCallsClient);
+        m_toPeer = QObject::connect(callsMessenger(), &RecordingMessenger::sentRecorded, m_peer.get(), [this] {
+            const QJsonObject message = callsMessenger()->sentValues().last().toObject();
             QMetaObject::invokeMethod(
                 m_peer.get(), [this, message] { m_peer->receive(message); }, Qt::QueuedConnection);
         });
         m_peer->setTransport([](const QJsonObject &message) {
             QMetaObject::invokeMethod(
-                messenger(), [message] { messenger()->receive(message); }, Qt::QueuedConnection);
+                callsMessenger(), [message] { callsMessenger()->receive(message); }, Qt::QueuedConnection);
         });
     }
 
@@ -74,7 +74,7 @@ private Q_SLOTS:
 
     void init()
     {
-        messenger()->reset();
+        callsMessenger()->reset();
         startPeer();
     }
 
@@ -97,10 +97,10 @@ private Q_SLOTS:
     // drops the call and stays connected.
     void lobbyCallEndedByPeer()
     {
-        LobbySession session(QJsonObject{{"uid", kClient},
+        LobbySession session(QJsonObject{{"uid", kCallsClient},
                                          {"name", "Waiting"},
                                          {"deviceType", "lobby"},
-                                         {"admin-receiver", kReceiver}});
+                                         {"admin-receiver", kCallsReceiver}});
         session.setCaller(true);
         SignalJournal journal(&session);
         session.setSplitView(true);
@@ -119,10 +119,10 @@ private Q_SLOTS:
     // Leaving split view hangs the lobby call up.
     void lobbyCallEndedBySplitView()
     {
-        LobbySession session(QJsonObject{{"uid", kClient},
+        LobbySession session(QJsonObject{{"uid", kCallsClient},
                                          {"name", "Waiting"},
                                          {"deviceType", "lobby"},
-                                         {"admin-receiver", kReceiver}});
+                                         {"admin-receiver", kCallsReceiver}});
         session.setCaller(true);
         session.setSplitView(true);
         QVERIFY(QTest::qWaitFor([&] { return m_peer->connected() && session.hasCall(); }, kEventTimeoutMs));
@@ -137,7 +137,7 @@ private Q_SLOTS:
     {
         SessionsModel model;
         auto *session = new WebRTCSession(
-            QJsonObject{{"uid", kClient}, {"name", "Ann"}, {"deviceType", "desktop"}, {"deviceOS", "linux"}});
+            QJsonObject{{"uid", kCallsClient}, {"name", "Ann"}, {"deviceType", "desktop"}, {"deviceOS", "linux"}});
         QPointer<WebRTCSession> guard(session);
         model.addSession(session);
         session->setCaller(true);
@@ -147,7 +147,7 @@ private Q_SLOTS:
 
         QSignalSpy count(&model, &SessionsModel::countChanged);
         QSignalSpy disconnected(&model, &SessionsModel::sessionDisconnected);
-        model.removeSession(kClient);
+        model.removeSession(kCallsClient);
         QCOMPARE(model.rowCount(), 0);
         QCOMPARE(count.size(), 1);
         QCOMPARE(session->status(), Session::SessionDisconnecting);

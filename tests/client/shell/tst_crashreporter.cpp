@@ -5,6 +5,7 @@
 #include "platform/foundation/Bundle.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/TestMain.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Waits.h"
 
@@ -267,7 +268,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char *argv[])
+VELMORA_TEST_MAIN(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments();

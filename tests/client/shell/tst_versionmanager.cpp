@@ -18,7 +18,7 @@ using updatetest::json;
 
 namespace {
 
-const QByteArray kInfoPath = "/api/velmora/rest/pub/releases/generic/6f3c2a1e-9b4d-4e7a-8c15-2d0f7b9e4a63/"
+const QByteArray kVersionInfoPath = "/api/velmora/rest/pub/releases/generic/6f3c2a1e-9b4d-4e7a-8c15-2d0f7b9e4a63/"
                              "2.45.2.48377/update/info";
 const QString kNewTag = QStringLiteral("2.46.0");
 const QString kNewerTag = QStringLiteral("2.46.1");
@@ -55,7 +55,7 @@ private:
     bool announce(const QJsonObject &object)
     {
         const int before = answersLogged();
-        if (!m_server.setRoutes({{.method = "GET", .path = kInfoPath, .answers = {{.body = json(object)}}},
+        if (!m_server.setRoutes({{.method = "GET", .path = kVersionInfoPath, .answers = {{.body = json(object)}}},
                                  {.method = "GET", .path = "/package",
                                   .answers = {{.body = m_package, .contentType = "application/octet-stream"}}}}))
             return false;
@@ -80,7 +80,7 @@ private Q_SLOTS:
         configtest::openMachineStore();
         corvane::NetworkAccessManagerFactory::instance()->setSslConfiguration(HttpsStubServer::trustingConfiguration());
 
-        QVERIFY(m_server.start({.status = 404, .routes = {{.method = "GET", .path = kInfoPath, .answers = {{.status = 204}}}}}));
+        QVERIFY(m_server.start({.status = 404, .routes = {{.method = "GET", .path = kVersionInfoPath, .answers = {{.status = 204}}}}}));
         QVERIFY(config()->writeSettingForKey(QStringLiteral("rest/updatehost"), m_server.url(QString())));
         // Stands in for the system's installer: records the arguments it was given.
         const QString installer = m_home.filePath(QStringLiteral("installer"));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QSignalSpy updating(manager, &VersionManager::receiverUpdating);
         QSignalSpy forced(manager, &VersionManager::forceUpdateSuccess);
         QSignalSpy success(manager, &VersionManager::downloadSuccess);
-        QVERIFY(m_server.setRoutes({{.method = "GET", .path = kInfoPath, .answers = {{.body = json(newRelease())}}},
+        QVERIFY(m_server.setRoutes({{.method = "GET", .path = kVersionInfoPath, .answers = {{.body = json(newRelease())}}},
                                     {.method = "GET", .path = "/package",
                                      .answers = {{.body = m_package, .contentType = "application/octet-stream"}}}}));
         manager->forceUpdate();
