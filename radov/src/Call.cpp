@@ -83,7 +83,8 @@ Call::~Call()
 
 void Call::connectPeer(bool withForwardedSignals)
 {
-    connect(m_peer, &Peer::stateChanged, this, &Call::onPeerStateChanged);
+    // The state as announced, not as read when the queued call arrives.
+    connect(m_peer, &Peer::stateChanged, this, [this](Peer::State state) { onPeerStateChanged(state); });
     connect(m_peer, &Peer::sdpCreated, this, &Call::onSdpCreated);
     connect(m_peer, &Peer::iceAdded, this, &Call::onIceAdded);
     connect(m_peer, &Peer::remoteTrackAdded, this, &Call::onRemoteTrackAdded);
@@ -340,12 +341,11 @@ bool Call::isForMe(const QUuid &callId) const
     return false;
 }
 
-void Call::onPeerStateChanged()
+void Call::onPeerStateChanged(int peerState)
 {
-    Peer *peer = checkedPeer();
-    if (!peer)
+    if (!checkedPeer())
         return;
-    switch (peer->state()) {
+    switch (static_cast<Peer::State>(peerState)) {
     case Peer::Idle:
         changeState(Idle);
         break;

@@ -174,7 +174,7 @@ Q_SIGNALS:
     void resolutionChanged(const QSize &size);
 
 public Q_SLOTS:
-    void onPeerStateChanged();
+    void onPeerStateChanged(int peerState); // a Peer::State
     void onSdpCreated(const QString &type, const QString &sdp);
     void onIceAdded(const QString &sdp_mid, const int &sdp_mline_index, const QString &sdp);
     void onIceReceived(const QUuid &callId, int sdpMLineIndex, const QString &sdpMid, const QString &ice);

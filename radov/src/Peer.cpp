@@ -101,6 +101,8 @@ Peer::Peer(const PeerConfig &config, const IceServers &servers, QObject *parent)
     , setLocalObserver(new SetLocalDescriptionObserver())
     , setRemoteObserver(new SetRemoteDescriptionObserver())
 {
+    // stateChanged crosses threads with its state.
+    qRegisterMetaType<radov::Peer::State>();
     webrtc::PeerConnectionDependencies dependencies(this);
     dependencies.allocator = configureProxy(Proxy::instance()->config());
     peerConnection = WebRTCCore::instance()->createPeer(rtcConfiguration(servers), std::move(dependencies));
@@ -162,7 +164,7 @@ void Peer::setState(const State &state)
     const State old = currentState.exchange(state);
     qDebug() << "Old state: " << stateName(old) << ", new state: " << stateName(state);
     if (old != state)
-        Q_EMIT stateChanged();
+        Q_EMIT stateChanged(state);
 }
 
 PeerConfig Peer::config() const

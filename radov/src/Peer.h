@@ -173,7 +173,9 @@ public:
     static State peerState(const webrtc::PeerConnectionInterface::PeerConnectionState &state);
 
 Q_SIGNALS:
-    void stateChanged();
+    // Carries the state it announces: a receiver on another thread that read state()
+    // later could miss a step (Connecting when Connected follows at once).
+    void stateChanged(radov::Peer::State state);
     void sdpCreated(const QString &type, const QString &sdp);
     void iceAdded(const QString &sdp_mid, const int &sdp_mline_index, const QString &sdp);
     void remoteTrackAdded(const QString &id, const QString &trackType);

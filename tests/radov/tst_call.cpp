@@ -22,6 +22,8 @@
 #include <QSharedPointer>
 #include <QtTest>
 
+#include <thread>
+
 #include "api/data_channel_interface.h"
 #include "api/media_stream_interface.h"
 
@@ -179,6 +181,24 @@ private Q_SLOTS:
         QCOMPARE(callerStates.mid(callerStates.size() - 2),
                  (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
         QCOMPARE(calleeStates, (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
+    }
+
+    // The peer reports its states on the library's thread; the call follows each one,
+    // even when the next comes before the call's thread has taken the first.
+    void followsEveryPeerState()
+    {
+        QList<Call::State> states; // outlives the pair, which ends the call
+        CallPair pair;
+        QVERIFY(pair.connect());
+        recordStates(*pair.caller, states);
+        Peer *peer = pair.caller->peer();
+        std::thread library([peer] {
+            peer->setState(Peer::Connecting);
+            peer->setState(Peer::Connected);
+        });
+        library.join();
+        QTRY_COMPARE_WITH_TIMEOUT(states, (QList<Call::State>{Call::Connecting, Call::Connected}),
+                                  testsupport::kEventTimeoutMs);
     }
 
     // The program may quit while a call is connected or still closing, its holders gone:
