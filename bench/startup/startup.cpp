@@ -2,7 +2,9 @@
 // first one (bench_startup_bare), under a private Xvfb: the time from starting the
 // process to its first window being mapped and to the first picture drawn into it, and,
 // 5 s after the start, the resident memory (VmRSS), the proportional set size (Pss of
-// smaps_rollup) and the number of shared libraries mapped. The two programs start
+// smaps_rollup) and the number of shared libraries mapped. Beside the time to the window,
+// the CPU time its main thread had run by then and the time it waited for a core: on a
+// shared machine the wall time swings with the load, the work done much less. The two programs start
 // alternately (which goes first swaps each round), each with a fresh QML cache (an empty
 // cache folder) and with a warm one (the folder its previous run filled); each has a
 // private home of its own that outlives the runs, as a user's does.
@@ -46,6 +48,8 @@ struct Sample
     bool ok = false;
     double mappedMs = 0;
     double drawnMs = 0;
+    double mainCpuMs = 0;
+    double mainWaitMs = 0;
     double rssMiB = 0;
     double pssMiB = 0;
     int libraries = 0;
@@ -102,6 +106,16 @@ QByteArray readProcFile(qint64 pid, const char *name)
 {
     QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The main thread's time on a core and waiting for one (schedstat, in ns).
+void mainThreadTimes(qint64 pid, Sample &sample)
+{
+    const QList<QByteArray> fields = readProcFile(pid, "schedstat").simplified().split(' ');
+    if (fields.size() < 2)
+        return;
+    sample.mainCpuMs = fields.at(0).toDouble() / 1e6;
+    sample.mainWaitMs = fields.at(1).toDouble() / 1e6;
 }
 
 // The distinct shared libraries in the process's mappings.
@@ -177,6 +191,7 @@ public:
             XNextEvent(m_display, &event);
             if (event.type == MapNotify && window == None && !event.xmap.override_redirect) {
                 sample.mappedMs = clock.nsecsElapsed() / 1e6;
+                mainThreadTimes(process.processId(), sample);
                 window = event.xmap.window;
                 // Both programs' windows are 1280 by 768; any other (a "already running"
                 // alert) is not the start measured.
@@ -266,7 +281,7 @@ double median(std::vector<double> values)
 
 struct Series
 {
-    std::vector<double> mapped, drawn, rss, pss, libraries;
+    std::vector<double> mapped, drawn, mainCpu, mainWait, rss, pss, libraries;
     int failed = 0;
 
     void add(const Sample &sample)
@@ -277,6 +292,8 @@ struct Series
         }
         mapped.push_back(sample.mappedMs);
         drawn.push_back(sample.drawnMs);
+        mainCpu.push_back(sample.mainCpuMs);
+        mainWait.push_back(sample.mainWaitMs);
         rss.push_back(sample.rssMiB);
         pss.push_back(sample.pssMiB);
         libraries.push_back(sample.libraries);
@@ -380,10 +397,12 @@ int main(int argc, char *argv[])
             const Sample warm = bench.run(subject.program, subject.arguments, subject.name,
                                           home.filePath(subject.name + QStringLiteral("-warm-cache")));
             subject.warm.add(warm);
-            std::printf("round %d %-7s fresh: mapped %7.1f ms drawn %7.1f ms | warm: mapped %7.1f ms drawn %7.1f ms "
+            std::printf("round %d %-7s fresh: mapped %7.1f ms drawn %7.1f ms (main thread %6.1f ms, waited %6.1f ms) "
+                        "| warm: mapped %7.1f ms drawn %7.1f ms (main thread %6.1f ms, waited %6.1f ms) "
                         "| RSS %6.1f MiB PSS %6.1f MiB, %d libraries\n",
-                        round + 1, subject.label, fresh.mappedMs, fresh.drawnMs, warm.mappedMs, warm.drawnMs,
-                        warm.rssMiB, warm.pssMiB, warm.libraries);
+                        round + 1, subject.label, fresh.mappedMs, fresh.drawnMs, fresh.mainCpuMs, fresh.mainWaitMs,
+                        warm.mappedMs, warm.drawnMs, warm.mainCpuMs, warm.mainWaitMs, warm.rssMiB, warm.pssMiB,
+                        warm.libraries);
             std::fflush(stdout);
         }
     }
@@ -399,7 +418,7 @@ int main(int argc, char *argv[])
                          const char *unit) {
         const double a = median(mine);
         const double c = median(theirs);
-        std::printf("%-36s program %8.1f %s  bare %8.1f %s  ratio %5.2fx\n", what.constData(), a, unit, c, unit,
+        std::printf("%-42s program %8.1f %s  bare %8.1f %s  ratio %5.2fx\n", what.constData(), a, unit, c, unit,
                     c > 0 ? a / c : 0.0);
     };
     std::printf("medians; load average %s\n", qPrintable(loadAverage()));
@@ -407,6 +426,10 @@ int main(int argc, char *argv[])
     line("first window mapped, warm cache", p.warm.mapped, b.warm.mapped, "ms");
     line("first picture drawn, fresh cache", p.fresh.drawn, b.fresh.drawn, "ms");
     line("first picture drawn, warm cache", p.warm.drawn, b.warm.drawn, "ms");
+    line("main thread on a core to the window, fresh", p.fresh.mainCpu, b.fresh.mainCpu, "ms");
+    line("main thread on a core to the window, warm", p.warm.mainCpu, b.warm.mainCpu, "ms");
+    line("main thread waiting for a core, fresh", p.fresh.mainWait, b.fresh.mainWait, "ms");
+    line("main thread waiting for a core, warm", p.warm.mainWait, b.warm.mainWait, "ms");
     std::vector<double> programRss = p.fresh.rss, bareRss = b.fresh.rss;
     programRss.insert(programRss.end(), p.warm.rss.begin(), p.warm.rss.end());
     bareRss.insert(bareRss.end(), b.warm.rss.begin(), b.warm.rss.end());

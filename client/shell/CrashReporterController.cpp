@@ -23,8 +23,12 @@ CrashReporterController::CrashReporterController(QString logFilePath, QObject *p
     options.attachStacktrace = true;
     platform::crashreporter::start(options);
 
-    m_settings->setValue(LOG_FILE_SETTING_KEY, logFilePath);
-    m_settings->sync();
+    // The path is the same from run to run; rewriting it unchanged would cost a locked and
+    // synced write of the settings file at every start, before the first window is shown.
+    if (m_settings->value(LOG_FILE_SETTING_KEY).toString() != logFilePath) {
+        m_settings->setValue(LOG_FILE_SETTING_KEY, logFilePath);
+        m_settings->sync();
+    }
 }
 
 CrashReporterController::~CrashReporterController() = default;
