@@ -68,9 +68,8 @@ function(velmora_test_target target libs)
     set_target_properties(${target} PROPERTIES VELMORA_MESSENGER xmpp_local)
   endif()
   target_compile_definitions(${target} PRIVATE VELMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  # The suites' own code is mostly waits and checks: unoptimised it compiles a third faster
-  # under the sanitizers and runs no slower that a suite would notice; the code under test
-  # keeps its optimisation.
+  # The suites' own code is mostly waits and checks: unoptimised it compiles about a third
+  # faster under the sanitizers (a bundle's one source); the code under test keeps -O1.
   if(VELMORA_SANITIZE)
     target_compile_options(${target} PRIVATE -O0)
   endif()
@@ -83,10 +82,10 @@ function(velmora_test_bundle target exe sources libs)
     add_executable(${target})
     velmora_test_target(${target} "${libs}")
     target_link_libraries(${target} PRIVATE test_bundle_main)
-    # In one translation unit every suite's file is an included one, which is what GCC's
-    # warning about members of file-local types is meant for.
-    # "SHELL:" keeps the option whole beside the -include the QXmpp target adds: CMake drops
-    # a repeated option, which would leave the header's name behind on its own.
+    # "SHELL:" keeps the -include whole beside the one the QXmpp target adds (CMake drops a
+    # repeated option and would leave the header's name on its own). No warning about
+    # members of file-local types: in one translation unit every suite's file is an
+    # included one, which is what that warning is meant for.
     target_compile_options(${target} PRIVATE
       "SHELL:-include ${PROJECT_SOURCE_DIR}/tests/support/bundle/TestBundle.h" -Wno-subobject-linkage)
     # All of a bundle in one translation unit: a name two suites both define is an error

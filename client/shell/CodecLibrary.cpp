@@ -20,10 +20,8 @@ extern "C" {
 
 namespace {
 
-#define VELMORA_STRINGIFY_(x) #x
-#define VELMORA_STRINGIFY(x) VELMORA_STRINGIFY_(x)
 // The major version the archive was built against: its ABI.
-constexpr char kCodecLibrary[] = "libavcodec.so." VELMORA_STRINGIFY(LIBAVCODEC_VERSION_MAJOR);
+constexpr char kCodecLibrary[] = "libavcodec.so." QT_STRINGIFY(LIBAVCODEC_VERSION_MAJOR);
 
 // libavcodec and, as its dependency, libavutil: one handle finds the symbols of both.
 void *codecLibrary()

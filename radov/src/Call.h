@@ -174,7 +174,6 @@ Q_SIGNALS:
     void resolutionChanged(const QSize &size);
 
 public Q_SLOTS:
-    void onPeerStateChanged(int peerState); // a Peer::State
     void onSdpCreated(const QString &type, const QString &sdp);
     void onIceAdded(const QString &sdp_mid, const int &sdp_mline_index, const QString &sdp);
     void onIceReceived(const QUuid &callId, int sdpMLineIndex, const QString &sdpMid, const QString &ice);
@@ -205,6 +204,8 @@ private:
     friend class CallDeleter;
 
     void changeState(State state);
+    // Follows the peer's state as the peer announced it (a Peer::State).
+    void onPeerStateChanged(int peerState);
     void connectPeer(bool withForwardedSignals);
     void connectDataChannelManager();
     // Ends every transfer at once (a partial received file is removed) by taking the

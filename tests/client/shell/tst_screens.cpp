@@ -338,6 +338,18 @@ private:
         return QTest::qWaitFor([&] { return appState() == QLatin1String("Meeting"); }, testsupport::kEventTimeoutMs);
     }
 
+    // Joins that room and takes those steps: empty, or what did not succeed.
+    QString joinAndPerform(const QString &room, const QStringList &steps)
+    {
+        if (!join(room))
+            return QStringLiteral("join ") + room;
+        for (const QString &step : steps) {
+            if (!perform(step))
+                return step;
+        }
+        return QString();
+    }
+
     bool leave()
     {
         for (QObject *dialog : openableDialogs())
@@ -775,9 +787,8 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QFETCH(QString, state);
         QFETCH(QString, shows);
-        QVERIFY(join(room));
-        for (const QString &step : steps)
-            QVERIFY2(perform(step), qPrintable(step));
+        const QString failed = joinAndPerform(room, steps);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QTRY_COMPARE_WITH_TIMEOUT(appState(), state, testsupport::kEventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_driver->shown(shows), testsupport::kEventTimeoutMs);
         const QStringList faults = look(QStringLiteral("meeting-") + tag());
@@ -813,9 +824,8 @@ private Q_SLOTS:
         QFETCH(QString, room);
         QFETCH(QStringList, steps);
         QFETCH(QString, dialog);
-        QVERIFY(join(room));
-        for (const QString &step : steps)
-            QVERIFY2(perform(step), qPrintable(step));
+        const QString failed = joinAndPerform(room, steps);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         QVERIFY(m_driver->opened(dialog));
         const QStringList faults = look(QStringLiteral("meeting-dialog-") + tag());
         QMetaObject::invokeMethod(named(dialog), "close");
