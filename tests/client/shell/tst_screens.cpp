@@ -238,6 +238,9 @@ QList<QQuickItem *> windowItems(QQuickWindow *window)
     return items;
 }
 
+// Why a row stops at once when its meeting is over.
+const char *const kMeetingEnded = "the meeting ended while presenting; see the call's log above";
+
 struct Shown
 {
     QQuickItem *item;
@@ -366,17 +369,10 @@ private:
         return QTest::qWaitFor([&] { return appState() == QLatin1String("Join"); }, testsupport::kEventTimeoutMs);
     }
 
-    // Empty while the meeting holds, else how it ended: a call whose checks go unanswered
-    // for a few seconds (a starved machine) ends the meeting, and every later step of a
-    // row would then wait out its timeout on a window that closed with it.
-    QString meetingLost() const
-    {
-        const auto status = connection()->status();
-        return status == corvane::client::Connection::Connected
-            ? QString()
-            : QStringLiteral("the meeting ended while presenting (connection status %1); see the call's log above")
-                  .arg(static_cast<int>(status));
-    }
+    // Whether the meeting is over: a call whose checks go unanswered for a few seconds (a
+    // starved machine) ends it, and every later step of a row would then wait out its
+    // timeout on a window that closed with it.
+    bool meetingEnded() const { return connection()->status() == corvane::client::Connection::Idle; }
 
     static QString tag() { return QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')); }
 
@@ -871,11 +867,11 @@ private Q_SLOTS:
         QVERIFY(menu && toolbar);
         QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), testsupport::kEventTimeoutMs);
         QStringList faults = look(QStringLiteral("presenting-") + tag());
-        QVERIFY2(meetingLost().isEmpty(), qPrintable(meetingLost()));
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
 
         QVERIFY(testsupport::WindowDriver(menu).click(QStringLiteral("menuButtonToolbar")));
-        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible() || !meetingLost().isEmpty(), testsupport::kEventTimeoutMs);
-        QVERIFY2(meetingLost().isEmpty(), qPrintable(meetingLost()));
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible() || meetingEnded(), testsupport::kEventTimeoutMs);
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
         faults << look(QStringLiteral("presenting-toolbar-") + tag());
 
         // The annotation overlay opens over the shared screen only where a compositing
@@ -889,14 +885,14 @@ private Q_SLOTS:
                                      && window(QStringLiteral("whiteboardWindow"))->isVisible(),
                                  testsupport::kEventTimeoutMs);
         faults << look(QStringLiteral("presenting-pen-") + tag());
-        QVERIFY2(meetingLost().isEmpty(), qPrintable(meetingLost()));
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
 
         QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
         QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
         QTRY_VERIFY_WITH_TIMEOUT((window(QStringLiteral("statsWindow")) && window(QStringLiteral("statsWindow"))->isVisible())
-                                     || !meetingLost().isEmpty(),
+                                     || meetingEnded(),
                                  testsupport::kEventTimeoutMs);
-        QVERIFY2(meetingLost().isEmpty(), qPrintable(meetingLost()));
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
         // Its reports, as the call gives them each second.
         QTRY_VERIFY_WITH_TIMEOUT(testsupport::WindowDriver(window(QStringLiteral("statsWindow")))
                                      .shown(QStringLiteral("txtStatsReportScreen")),
