@@ -14,6 +14,8 @@
 // Run it inside the private network namespace (tests/support/netns-run.sh) so that the
 // program's service look-ups stay on the machine.
 
+#include "ProcessMemory.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -21,7 +23,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSet>
 #include <QSharedMemory>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -39,6 +40,8 @@
 #include <unistd.h>
 
 namespace {
+
+using namespace benchmemory;
 
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 768;
@@ -94,20 +97,6 @@ private:
     QString m_display;
 };
 
-double readStatusKiB(const QByteArray &text, const QByteArray &field)
-{
-    const QRegularExpression pattern(QStringLiteral("^%1:\\s+(\\d+) kB").arg(QString::fromLatin1(field)),
-                                     QRegularExpression::MultilineOption);
-    const auto match = pattern.match(QString::fromLatin1(text));
-    return match.hasMatch() ? match.captured(1).toDouble() : -1;
-}
-
-QByteArray readProcFile(qint64 pid, const char *name)
-{
-    QFile file(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(name)));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The main thread's time on a core and waiting for one (schedstat, in ns).
 void mainThreadTimes(qint64 pid, Sample &sample)
 {
@@ -116,21 +105,6 @@ void mainThreadTimes(qint64 pid, Sample &sample)
         return;
     sample.mainCpuMs = fields.at(0).toDouble() / 1e6;
     sample.mainWaitMs = fields.at(1).toDouble() / 1e6;
-}
-
-// The distinct shared libraries in the process's mappings.
-int sharedLibraryCount(qint64 pid)
-{
-    QSet<QByteArray> paths;
-    for (const QByteArray &line : readProcFile(pid, "maps").split('\n')) {
-        const int slash = line.indexOf('/');
-        if (slash < 0)
-            continue;
-        const QByteArray path = line.mid(slash);
-        if (path.contains(".so"))
-            paths.insert(path);
-    }
-    return paths.size();
 }
 
 class Bench
@@ -225,8 +199,8 @@ public:
         if (rest > 0)
             QThread::msleep(static_cast<unsigned long>(rest));
         const qint64 pid = process.processId();
-        sample.rssMiB = readStatusKiB(readProcFile(pid, "status"), "VmRSS") / 1024;
-        sample.pssMiB = readStatusKiB(readProcFile(pid, "smaps_rollup"), "Pss") / 1024;
+        sample.rssMiB = residentMiB(pid);
+        sample.pssMiB = proportionalMiB(pid);
         sample.libraries = sharedLibraryCount(pid);
         sample.ok = process.state() == QProcess::Running;
         stop(process);
@@ -269,15 +243,6 @@ private:
     bool m_hasDamage = false;
     int m_damageEvent = 0;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
-}
 
 struct Series
 {

@@ -9,9 +9,9 @@
 #include "tests/support/webrtc/ReceiverCallPeer.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "tests/support/x11/AccessibilityBus.h"
+#include "tests/support/x11/ProgramDriver.h"
 #include "tests/support/x11/TestDisplay.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -136,17 +136,9 @@ private:
         return process;
     }
 
-    // The first mapped window of the process, once it has one; 0 when it ended first.
     unsigned long windowOf(QProcess *process)
     {
-        QDeadlineTimer deadline(kLongWait);
-        while (!deadline.hasExpired() && process->state() == QProcess::Running) {
-            const QList<unsigned long> windows = m_display->mappedWindowsOf(process->processId());
-            if (!windows.isEmpty())
-                return windows.first();
-            QTest::qWait(50);
-        }
-        return 0;
+        return testsupport::ProgramDriver::windowOf(*m_display, process, kLongWait);
     }
 
     static QStringList snapshot(const QString &folder)
@@ -180,10 +172,7 @@ private:
 
     static bool xdotool(const QStringList &arguments)
     {
-        QProcess process;
-        process.start(QStringLiteral("xdotool"), arguments);
-        return process.waitForFinished(kLongWait) && process.exitStatus() == QProcess::NormalExit
-            && process.exitCode() == 0;
+        return testsupport::ProgramDriver::xdotool(arguments, kLongWait);
     }
 
     // The accessibility bus, started before the first program that is read through it.
@@ -197,20 +186,12 @@ private:
         return m_bus.get();
     }
 
-    // Whether the process shows (or, with shown false, no longer shows) a control of
-    // that locator within the long wait; the names shown are logged when not.
+    // Reads and drives the program through the accessibility bus (started with it).
+    testsupport::ProgramDriver driver() { return testsupport::ProgramDriver(*bus(), kLongWait); }
+
     bool awaitLocator(QProcess *process, const QString &locator, bool shown = true)
     {
-        const bool reached = QTest::qWaitFor(
-            [&] {
-                return process->state() == QProcess::Running
-                    && bus()->find(process->processId(), locator).has_value() == shown;
-            },
-            kLongWait);
-        if (!reached)
-            qWarning("%s %s; shown: %s", qPrintable(locator), shown ? "not shown" : "still shown",
-                     qPrintable(bus()->visibleNames(process->processId()).join(QLatin1String(", "))));
-        return reached;
+        return driver().awaitLocator(process, locator, shown);
     }
 
     // What a failed step leaves to go on: the controls shown and the end of the run's log.
@@ -233,35 +214,12 @@ private:
         return object ? object->name : QString();
     }
 
-    // Whether the two controls are placed apart within the long wait: a dialog can be
-    // shown a moment before its rows and columns are laid out, its controls on one spot.
     bool awaitApart(QProcess *process, const QString &first, const QString &second)
     {
-        const auto box = [&](const QString &locator) {
-            const auto object = bus()->find(process->processId(), locator);
-            return object ? bus()->extents(*object) : QRect();
-        };
-        return QTest::qWaitFor(
-            [&] {
-                const QRect a = box(first);
-                const QRect b = box(second);
-                return !a.isEmpty() && !b.isEmpty() && !a.intersects(b);
-            },
-            kLongWait);
+        return driver().awaitApart(process, first, second);
     }
 
-    // A click in the middle of the shown control of that locator.
-    bool click(QProcess *process, const QString &locator)
-    {
-        const auto object = bus()->find(process->processId(), locator);
-        const QRect box = object ? bus()->extents(*object) : QRect();
-        if (box.isEmpty()) {
-            qWarning("no %s to click", qPrintable(locator));
-            return false;
-        }
-        return xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(box.center().x()),
-                        QString::number(box.center().y()), QStringLiteral("click"), QStringLiteral("1")});
-    }
+    bool click(QProcess *process, const QString &locator) { return driver().click(process, locator); }
 
     // Whether the process ends normally with status 0 within the long wait.
     static bool quitsWithZero(QProcess *process)
@@ -311,17 +269,7 @@ private:
     void joinAsAda(QProcess *process, const Install &install, unsigned long window,
                    testsupport::ScriptedReceiver &receiver, const QString &meetingId)
     {
-        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
-        QVERIFY(xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)}));
-        QVERIFY(click(process, QStringLiteral("txtFieldMeetingIdInput")));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), meetingId}));
-        QVERIFY(click(process, QStringLiteral("txtFieldNameInput")));
-        QVERIFY(xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), QStringLiteral("Ada")}));
-        QVERIFY(click(process, QStringLiteral("btnConnect")));
-        // A first join asks for the streaming quality; the default is taken.
-        QVERIFY(awaitLocator(process, QStringLiteral("btnQualityConfirm")));
-        QVERIFY(awaitApart(process, QStringLiteral("btnQualityConfirm"), QStringLiteral("txtQualityTitleTxt")));
-        QVERIFY(click(process, QStringLiteral("btnQualityConfirm")));
+        QVERIFY(driver().typeJoin(process, window, meetingId, QStringLiteral("Ada")));
 
         if (!receiver.waitForSubject(QStringLiteral("connect"))) {
             report(process, install);

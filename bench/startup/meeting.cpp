@@ -1,0 +1,205 @@
+// The program's memory in a meeting: the program is started under the display this runs
+// on (tests/support/with-xvfb.sh gives a private one), joins the scripted receiver's
+// meeting over the LAN WebSocket as a user does (the meeting id and a name typed into the
+// join form, the streaming-quality question confirmed) and, once the call is up and the
+// meeting screen shows (nobody presenting), its resident memory (VmRSS) and proportional
+// set (Pss) are read at fixed times; the same figures 5 s after the start, before the
+// join, stand beside them. Medians of the rounds, each a fresh start with a home that
+// outlives the rounds (as a user's does).
+//
+//   bench_meeting_memory [--rounds N] [--program PATH]
+//
+// Run it inside the private network namespace with a display of its own:
+//   tests/support/netns-run.sh tests/support/with-xvfb.sh build/bench/bin/bench_meeting_memory
+
+#include "ProcessMemory.h"
+
+#include "radov/src/RADov.h"
+#include "tests/support/receiver/ScriptedReceiver.h"
+#include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/webrtc/WebRTCTestBackends.h"
+#include "tests/support/x11/AccessibilityBus.h"
+#include "tests/support/x11/ProgramDriver.h"
+#include "tests/support/x11/TestDisplay.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+using namespace benchmemory;
+
+// A start, a join and a call on a loaded machine take their time.
+constexpr int kWaitMs = 120000;
+constexpr int kBeforeJoinMs = 5000;
+// When the figures are read, after the meeting screen shows.
+const std::vector<int> kInMeetingMs = {0, 5000, 10000, 15000};
+const QHostAddress kAddress(QStringLiteral("127.0.0.47"));
+
+struct Round
+{
+    bool ok = false;
+    double startRss = 0;
+    double startPss = 0;
+    std::vector<double> rss;
+    std::vector<double> pss;
+};
+
+// Keeps this process's event loop (the receiver's end of the call) running meanwhile.
+void waitUntil(const QElapsedTimer &clock, qint64 atMs)
+{
+    const qint64 rest = atMs - clock.elapsed();
+    if (rest > 0)
+        QTest::qWait(static_cast<int>(rest));
+}
+
+void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
+
+Round runOnce(const QString &program, testsupport::TestDisplay &display, testsupport::AccessibilityBus &bus,
+              const QString &home)
+{
+    Round round;
+    testsupport::ScriptedReceiver receiver;
+    if (!receiver.listenOnLan(kAddress)) {
+        std::fprintf(stderr, "the receiver does not listen at %s\n", qPrintable(kAddress.toString()));
+        return round;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
+    environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+    // Qt programs join the accessibility bus only with a session bus.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+    environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardOutputFile(QProcess::nullDevice());
+    process.setStandardErrorFile(home + QStringLiteral("/stderr.log"));
+    process.setProgram(program);
+    QElapsedTimer clock;
+    clock.start();
+    process.start();
+    process.waitForStarted(kWaitMs);
+    const testsupport::ProgramDriver driver(bus, kWaitMs);
+    const unsigned long window = testsupport::ProgramDriver::windowOf(display, &process, kWaitMs);
+    if (!window) {
+        std::fprintf(stderr, "the program showed no window (see %s/stderr.log)\n", qPrintable(home));
+        stop(process);
+        return round;
+    }
+    waitUntil(clock, kBeforeJoinMs);
+    const qint64 pid = process.processId();
+    round.startRss = residentMiB(pid);
+    round.startPss = proportionalMiB(pid);
+
+    if (!driver.typeJoin(&process, window, testsupport::ScriptedReceiver::lanMeetingId(kAddress),
+                         QStringLiteral("Ada"))
+        || !receiver.waitForSubject(QStringLiteral("connect"), 1, kWaitMs) || !receiver.waitForCall(kWaitMs)
+        || !driver.awaitLocator(&process, QStringLiteral("txtNoOnePresentingTitle"))) {
+        std::fprintf(stderr, "the program did not reach the meeting (see %s/stderr.log)\n", qPrintable(home));
+        stop(process);
+        return round;
+    }
+    QElapsedTimer inMeeting;
+    inMeeting.start();
+    for (const int atMs : kInMeetingMs) {
+        waitUntil(inMeeting, atMs);
+        round.rss.push_back(residentMiB(pid));
+        round.pss.push_back(proportionalMiB(pid));
+    }
+    round.ok = process.state() == QProcess::Running && receiver.call() && receiver.call()->connected();
+    if (!round.ok)
+        std::fprintf(stderr, "the meeting ended before the last reading\n");
+    stop(process);
+    return round;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    int rounds = 3;
+    QString program = QStringLiteral(VELMORA_PROGRAM);
+    const QStringList arguments = app.arguments();
+    for (int i = 1; i + 1 < arguments.size(); i += 2) {
+        if (arguments.at(i) == QLatin1String("--rounds"))
+            rounds = std::max(1, arguments.at(i + 1).toInt());
+        else if (arguments.at(i) == QLatin1String("--program"))
+            program = arguments.at(i + 1);
+    }
+    QTemporaryDir home;
+    QDir(home.path()).mkpath(QStringLiteral("tmp"));
+    testsupport::TestDisplay display;
+    if (!display.isOpen()) {
+        std::fprintf(stderr, "no display\n");
+        return 1;
+    }
+    // xdotool presses and releases each key as two requests; a late release repeats it.
+    display.setKeyRepeat(false);
+    testsupport::AccessibilityBus bus;
+    if (!bus.start(display)) {
+        std::fprintf(stderr, "the accessibility bus did not start\n");
+        return 1;
+    }
+    // The receiver's end of the call.
+    testsupport::useTestBackends();
+    radov::RADov::instance()->initialize();
+
+    double load[3] = {};
+    getloadavg(load, 3);
+    std::printf("bench_meeting_memory: %d rounds of %s; load average %.2f %.2f %.2f\n", rounds, qPrintable(program),
+                load[0], load[1], load[2]);
+    std::vector<double> startRss, startPss;
+    std::vector<std::vector<double>> rss(kInMeetingMs.size()), pss(kInMeetingMs.size());
+    int failed = 0;
+    for (int i = 0; i < rounds; ++i) {
+        const Round round = runOnce(program, display, bus, home.path());
+        if (!round.ok) {
+            ++failed;
+            continue;
+        }
+        std::printf("round %d: 5 s after the start RSS %6.1f MiB PSS %6.1f MiB | in the meeting", i + 1,
+                    round.startRss, round.startPss);
+        startRss.push_back(round.startRss);
+        startPss.push_back(round.startPss);
+        for (size_t k = 0; k < kInMeetingMs.size(); ++k) {
+            std::printf("  %2d s: %6.1f/%6.1f", kInMeetingMs[k] / 1000, round.rss[k], round.pss[k]);
+            rss[k].push_back(round.rss[k]);
+            pss[k].push_back(round.pss[k]);
+        }
+        std::printf(" MiB (RSS/PSS)\n");
+    }
+    radov::RADov::instance()->deinititialize();
+    testsupport::restoreDefaultBackends();
+    getloadavg(load, 3);
+    std::printf("medians; load average %.2f %.2f %.2f; %d of %d rounds did not reach the meeting\n", load[0],
+                load[1], load[2], failed, rounds);
+    std::printf("5 s after the start, before the join    RSS %6.1f MiB  PSS %6.1f MiB\n", median(startRss),
+                median(startPss));
+    for (size_t k = 0; k < kInMeetingMs.size(); ++k)
+        std::printf("in the meeting, %2d s after it showed    RSS %6.1f MiB  PSS %6.1f MiB\n", kInMeetingMs[k] / 1000,
+                    median(rss[k]), median(pss[k]));
+    return failed == rounds ? 1 : 0;
+}
