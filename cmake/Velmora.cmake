@@ -23,6 +23,21 @@ function(velmora_add_library target)
   endif()
 endfunction()
 
+# velmora_qml_resources(<out> <qrc>)
+# The resource file's QML documents compiled with the program (Qt Quick compiler), so that
+# a first start does not compile them before the window shows; <out> names the sources to
+# build. The sanitizer test build loads them as written: the tests compile what they load,
+# and the build stays lean.
+function(velmora_qml_resources out qrc)
+  if(VELMORA_SANITIZE)
+    set(${out} ${qrc} PARENT_SCOPE)
+  else()
+    find_package(Qt5QuickCompiler REQUIRED)
+    qtquick_compiler_add_resources(compiled ${qrc})
+    set(${out} ${compiled} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # velmora_add_test(<name> SOURCES ... [LIBS ...] [BUNDLE <bundle>] [XVFB] [TIMEOUT s] [LABELS ...]
 #                  [ENV ...] [ARGS ...])
 # Builds one QtTest executable (target tst_<name> with dots as underscores) and registers

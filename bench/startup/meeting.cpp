@@ -12,7 +12,7 @@
 // Run it inside the private network namespace with a display of its own:
 //   tests/support/netns-run.sh tests/support/with-xvfb.sh build/bench/bin/bench_meeting_memory
 
-#include "ProcessMemory.h"
+#include "ProgramProcess.h"
 
 #include "radov/src/RADov.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
@@ -22,7 +22,6 @@
 #include "tests/support/x11/ProgramDriver.h"
 #include "tests/support/x11/TestDisplay.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
@@ -35,7 +34,7 @@
 
 namespace {
 
-using namespace benchmemory;
+using namespace benchprocess;
 
 // A start, a join and a call on a loaded machine take their time.
 constexpr int kWaitMs = 120000;
@@ -61,17 +60,6 @@ void waitUntil(const QElapsedTimer &clock, qint64 atMs)
         QTest::qWait(static_cast<int>(rest));
 }
 
-void stop(QProcess &process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    process.terminate();
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished(10000);
-    }
-}
-
 Round runOnce(const QString &program, testsupport::TestDisplay &display, testsupport::AccessibilityBus &bus,
               const QString &home)
 {
@@ -81,16 +69,10 @@ Round runOnce(const QString &program, testsupport::TestDisplay &display, testsup
         std::fprintf(stderr, "the receiver does not listen at %s\n", qPrintable(kAddress.toString()));
         return round;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("HOME"), home);
-    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
-    environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+    QProcessEnvironment environment = privateHomeEnvironment(home, home + QStringLiteral("/cache"));
     // Qt programs join the accessibility bus only with a session bus.
     environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
     environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
 
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -150,7 +132,6 @@ int main(int argc, char **argv)
             program = arguments.at(i + 1);
     }
     QTemporaryDir home;
-    QDir(home.path()).mkpath(QStringLiteral("tmp"));
     testsupport::TestDisplay display;
     if (!display.isOpen()) {
         std::fprintf(stderr, "no display\n");

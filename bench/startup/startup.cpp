@@ -14,7 +14,7 @@
 // Run it inside the private network namespace (tests/support/netns-run.sh) so that the
 // program's service look-ups stay on the machine.
 
-#include "ProcessMemory.h"
+#include "ProgramProcess.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,7 +41,7 @@
 
 namespace {
 
-using namespace benchmemory;
+using namespace benchprocess;
 
 constexpr int kWindowWidth = 1280;
 constexpr int kWindowHeight = 768;
@@ -127,17 +127,9 @@ public:
     Sample run(const QString &program, const QStringList &arguments, const QString &name, const QString &cache)
     {
         drain();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         const QString home = m_home + QLatin1Char('/') + name;
-        QDir().mkpath(home + QStringLiteral("/tmp"));
-        environment.insert(QStringLiteral("HOME"), home);
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
-        environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+        QProcessEnvironment environment = privateHomeEnvironment(home, cache);
         environment.insert(QStringLiteral("DISPLAY"), m_xDisplay);
-        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
 
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -222,17 +214,6 @@ private:
         while (XPending(m_display)) {
             XEvent event;
             XNextEvent(m_display, &event);
-        }
-    }
-
-    static void stop(QProcess &process)
-    {
-        if (process.state() == QProcess::NotRunning)
-            return;
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(10000);
         }
     }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSet>
 #include <QString>
@@ -9,8 +12,37 @@
 #include <algorithm>
 #include <vector>
 
-// What a benchmark reads of a running process: its files under /proc and their figures.
-namespace benchmemory {
+// How a benchmark starts the program and stops it, and what it reads of the running
+// process: its files under /proc and their figures.
+namespace benchprocess {
+
+// This process's environment for a program run with a private home (made here) and the
+// QML cache folder cache, on the X display, without a platform forced by the caller.
+inline QProcessEnvironment privateHomeEnvironment(const QString &home, const QString &cache)
+{
+    QDir().mkpath(home + QStringLiteral("/tmp"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/config"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), cache);
+    environment.insert(QStringLiteral("TMPDIR"), home + QStringLiteral("/tmp"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    return environment;
+}
+
+// Asks the process to end, then ends it.
+inline void stop(QProcess &process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(10000);
+    }
+}
 
 inline QByteArray readProcFile(qint64 pid, const char *name)
 {
@@ -62,4 +94,4 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-} // namespace benchmemory
+} // namespace benchprocess
