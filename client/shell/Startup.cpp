@@ -75,10 +75,19 @@ bool claimSingleInstance(const QString &applicationName)
     static QSharedMemory runningChecker;
     runningChecker.setKey(applicationName + QLatin1Char('-') + QString::number(::getuid()));
     // Attaching and detaching again removes a block whose last holder died (nobody
-    // attached any more); a block a running process holds survives.
-    if (runningChecker.attach(QSharedMemory::ReadWrite))
-        runningChecker.detach();
-    return runningChecker.create(1, QSharedMemory::ReadWrite);
+    // attached any more); a block a running process holds survives. The block's system
+    // key comes from its key file's inode: when the file was gone, the one made now can
+    // meet a block left behind by a killed run whose file had that inode. The second
+    // round clears such a block, its file now in place.
+    for (int round = 0; round < 2; ++round) {
+        if (runningChecker.attach(QSharedMemory::ReadWrite))
+            runningChecker.detach();
+        if (runningChecker.create(1, QSharedMemory::ReadWrite))
+            return true;
+        if (runningChecker.error() != QSharedMemory::AlreadyExists)
+            return false;
+    }
+    return false;
 }
 
 QString alreadyRunningText(const QString &applicationName)

@@ -35,7 +35,7 @@ void setApplicationNames();
 // Claims the run for this application name and user: false while another process of
 // the same name and user holds it. The claim is a one-byte System V shared-memory
 // block (mode 0600), held until the process ends; a block left behind by a process
-// that died is cleared first. Once per process.
+// that died is cleared first, also one met through a new key file. Once per process.
 bool claimSingleInstance(const QString &applicationName);
 
 // The alert text of a second start.

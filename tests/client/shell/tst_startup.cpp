@@ -15,11 +15,17 @@
 #include "tests/support/TestPaths.h"
 
 #include <QHostInfo>
+#include <QSharedMemory>
 #include <QSslKey>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The start-up steps set up process-wide singletons and logging, so each start runs
 // in a child process of this program ("--scenario start RESOURCES [KEY=VALUE...]"),
@@ -30,6 +36,18 @@ using testsupport::sourceFile;
 using testsupport::writeFile;
 
 namespace {
+
+// The System V key that ftok gives a file of that device and inode for the project id
+// Qt's shared memory uses ('Q'): the inode's low 16 bits, the device's low 8.
+key_t systemKeyOf(dev_t device, ino_t inode)
+{
+    return static_cast<key_t>((inode & 0xffff) | ((device & 0xff) << 16) | (key_t('Q') << 24));
+}
+
+// How many inodes after the removed key file's the left-behind blocks cover: a file
+// system that reuses inodes gives the new key file the old one's, others the next ones
+// (other processes make files meanwhile).
+constexpr int kInodeSpan = 512;
 
 void report(const char *name, const QString &value)
 {
@@ -285,6 +303,57 @@ private Q_SLOTS:
     }
 
     // Calls leave the loopback interface out unless the environment says exactly "1".
+    // A block a killed run left behind after its key file was removed (a temporary
+    // folder cleared): the key file made for a new start can get an inode with the old
+    // one's low bits, and with it the old block's system key. A block nobody holds is no
+    // running instance; one that a running instance holds still is.
+    void singleInstance_data()
+    {
+        QTest::addColumn<bool>("held");
+        QTest::newRow("left by a killed run") << false;
+        QTest::newRow("held by a running instance") << true;
+    }
+
+    void singleInstance()
+    {
+        QFETCH(bool, held);
+        const QString name = QStringLiteral("Startup Test %1 %2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QString::fromLatin1(QTest::currentDataTag()));
+        const QString key = name + QLatin1Char('-') + QString::number(::getuid());
+        if (held) {
+            QSharedMemory holder(key);
+            QVERIFY(holder.create(1));
+            QVERIFY(!corvane::startup::claimSingleInstance(name));
+            return;
+        }
+        // The blocks of earlier key files at that path, the file itself gone.
+        const QByteArray path = QFile::encodeName(QSharedMemory(key).nativeKey());
+        writeFile(QString::fromLocal8Bit(path), {});
+        struct stat file = {};
+        QCOMPARE(::stat(path.constData(), &file), 0);
+        QVERIFY(QFile::remove(QString::fromLocal8Bit(path)));
+        QList<int> blocks;
+        for (int i = 0; i < kInodeSpan; ++i) {
+            // A key some other block of the machine has is left to it.
+            const int id = ::shmget(systemKeyOf(file.st_dev, file.st_ino + i), 1, IPC_CREAT | IPC_EXCL | 0600);
+            if (id >= 0)
+                blocks << id;
+        }
+        const bool claimed = corvane::startup::claimSingleInstance(name);
+        int cleared = 0;
+        for (const int id : qAsConst(blocks)) {
+            shmid_ds status = {};
+            if (::shmctl(id, IPC_STAT, &status) != 0)
+                ++cleared;
+            else
+                ::shmctl(id, IPC_RMID, nullptr);
+        }
+        QVERIFY2(claimed, "a block nobody holds was taken for a running instance");
+        if (cleared == 0)
+            QSKIP("the new key file's inode fell outside the blocks laid out: nothing was shown");
+    }
+
     void mediaLoopback_data()
     {
         QTest::addColumn<QString>("value");
