@@ -23,11 +23,13 @@
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -51,6 +53,17 @@ struct Round
     std::vector<double> rss;
     std::vector<double> pss;
 };
+
+// The end of the program's standard error, for a round that failed: the home and its log
+// go with this program.
+void printLogTail(const QString &home, const char *what)
+{
+    QFile log(home + QStringLiteral("/stderr.log"));
+    const QList<QByteArray> lines = log.open(QIODevice::ReadOnly) ? log.readAll().split('\n') : QList<QByteArray>();
+    std::fprintf(stderr, "%s; the end of its standard error:\n", what);
+    for (int i = std::max(0, int(lines.size()) - 20); i < lines.size(); ++i)
+        std::fprintf(stderr, "  %s\n", lines.at(i).constData());
+}
 
 // Keeps this process's event loop (the receiver's end of the call) running meanwhile.
 void waitUntil(const QElapsedTimer &clock, qint64 atMs)
@@ -86,7 +99,7 @@ Round runOnce(const QString &program, testsupport::TestDisplay &display, testsup
     const testsupport::ProgramDriver driver(bus, kWaitMs);
     const unsigned long window = testsupport::ProgramDriver::windowOf(display, &process, kWaitMs);
     if (!window) {
-        std::fprintf(stderr, "the program showed no window (see %s/stderr.log)\n", qPrintable(home));
+        printLogTail(home, "the program showed no window");
         stop(process);
         return round;
     }
@@ -99,7 +112,7 @@ Round runOnce(const QString &program, testsupport::TestDisplay &display, testsup
                          QStringLiteral("Ada"))
         || !receiver.waitForSubject(QStringLiteral("connect"), 1, kWaitMs) || !receiver.waitForCall(kWaitMs)
         || !driver.awaitLocator(&process, QStringLiteral("txtNoOnePresentingTitle"))) {
-        std::fprintf(stderr, "the program did not reach the meeting (see %s/stderr.log)\n", qPrintable(home));
+        printLogTail(home, "the program did not reach the meeting");
         stop(process);
         return round;
     }
@@ -177,10 +190,12 @@ int main(int argc, char **argv)
     getloadavg(load, 3);
     std::printf("medians; load average %.2f %.2f %.2f; %d of %d rounds did not reach the meeting\n", load[0],
                 load[1], load[2], failed, rounds);
+    if (failed == rounds)
+        return 1;
     std::printf("5 s after the start, before the join    RSS %6.1f MiB  PSS %6.1f MiB\n", median(startRss),
                 median(startPss));
     for (size_t k = 0; k < kInMeetingMs.size(); ++k)
         std::printf("in the meeting, %2d s after it showed    RSS %6.1f MiB  PSS %6.1f MiB\n", kInMeetingMs[k] / 1000,
                     median(rss[k]), median(pss[k]));
-    return failed == rounds ? 1 : 0;
+    return 0;
 }
