@@ -17,7 +17,8 @@
 namespace benchprocess {
 
 // This process's environment for a program run with a private home (made here) and the
-// QML cache folder cache, on the X display, without a platform forced by the caller.
+// QML cache folder cache; the platform plug-in is the program's own choice (no
+// QT_QPA_PLATFORM or WAYLAND_DISPLAY passed on), so it draws on the X display.
 inline QProcessEnvironment privateHomeEnvironment(const QString &home, const QString &cache)
 {
     QDir().mkpath(home + QStringLiteral("/tmp"));

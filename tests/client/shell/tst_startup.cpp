@@ -302,7 +302,6 @@ private Q_SLOTS:
         QCOMPARE(run.results.value(QStringLiteral("apiKey")), apiKey);
     }
 
-    // Calls leave the loopback interface out unless the environment says exactly "1".
     // A block a killed run left behind after its key file was removed (a temporary
     // folder cleared): the key file made for a new start can get an inode with the old
     // one's low bits, and with it the old block's system key. A block nobody holds is no
@@ -354,6 +353,7 @@ private Q_SLOTS:
             QSKIP("the new key file's inode fell outside the blocks laid out: nothing was shown");
     }
 
+    // Calls leave the loopback interface out unless the environment says exactly "1".
     void mediaLoopback_data()
     {
         QTest::addColumn<QString>("value");
