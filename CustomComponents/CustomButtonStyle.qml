@@ -29,7 +29,14 @@ QtObject {
     readonly property var types: [primary, secondary, tertiary]
     readonly property var statuses: [_default, hover, pressed, focus, loading, disabled]
 
-    readonly property var style: build()
+    // Assigned once, when the singleton is made, rather than bound: a change of language
+    // re-evaluates the singletons' bindings, and a new table would make every control that
+    // reads it evaluate its style again (the theme is read once).
+    property var style
+
+    Component.onCompleted: {
+        style = build()
+    }
 
     function spinnerIcon(action, type) {
         if (action === neutral)

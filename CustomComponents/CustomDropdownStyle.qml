@@ -17,12 +17,20 @@ QtObject {
 
     readonly property var statuses: [_default, focus, active, pressed, hover, disabled]
 
-    readonly property var styles: buildControl()
-    readonly property var stylesDelegate: ({
-        // Light rows in the default mode, dark ones in the inverse mode.
-        "default": buildDelegate("dropdownSubItem", Colors.colorTextPrimary),
-        "inverse": buildDelegate("dropdownSubItemInverse", Colors.colorTextPrimaryInverse)
-    })
+    // Assigned once, when the singleton is made, rather than bound: a change of language
+    // re-evaluates the singletons' bindings, and a new table would make every control that
+    // reads it evaluate its style again (the theme is read once).
+    property var styles
+    property var stylesDelegate
+
+    Component.onCompleted: {
+        styles = buildControl()
+        stylesDelegate = {
+            // Light rows in the default mode, dark ones in the inverse mode.
+            "default": buildDelegate("dropdownSubItem", Colors.colorTextPrimary),
+            "inverse": buildDelegate("dropdownSubItemInverse", Colors.colorTextPrimaryInverse)
+        }
+    }
 
     function buildControl() {
         var table = {}

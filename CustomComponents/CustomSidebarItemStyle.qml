@@ -14,10 +14,17 @@ QtObject {
     readonly property string active: "active"
     readonly property string disabled: "disabled"
 
-    readonly property var style: ({
-        "item": build("sidebarBgItemBg"),
-        "subitem": build("sidebarBgSubItemBg")
-    })
+    // Assigned once, when the singleton is made, rather than bound: a change of language
+    // re-evaluates the singletons' bindings, and a new table would make every control that
+    // reads it evaluate its style again (the theme is read once).
+    property var style
+
+    Component.onCompleted: {
+        style = {
+            "item": build("sidebarBgItemBg"),
+            "subitem": build("sidebarBgSubItemBg")
+        }
+    }
 
     function build(prefix) {
         var table = {}

@@ -11,10 +11,17 @@ QtObject {
     readonly property string disabled: "disabled"
     readonly property string focus: "focus"
 
-    readonly property var style: ({
-        "on": build(Colors.colorSurfaceSuccess),
-        "off": build(Colors.colorSurfaceSecondary)
-    })
+    // Assigned once, when the singleton is made, rather than bound: a change of language
+    // re-evaluates the singletons' bindings, and a new table would make every control that
+    // reads it evaluate its style again (the theme is read once).
+    property var style
+
+    Component.onCompleted: {
+        style = {
+            "on": build(Colors.colorSurfaceSuccess),
+            "off": build(Colors.colorSurfaceSecondary)
+        }
+    }
 
     function build(track) {
         var table = {}

@@ -3,9 +3,11 @@ import QtQuick.Controls 2.15
 import QtTest 1.15
 import CustomComponents 1.0
 import Screen 1.0
+import VelmoraTest 1.0
 import "../support/qml"
 
-// Keyboard navigation, the switch, the check box, the radio button and the sidebar item.
+// Keyboard navigation, the switch, the check box, the radio button and the sidebar item;
+// the style tables across a change of language.
 TestCase {
     id: testCase
     name: "Controls"
@@ -43,6 +45,10 @@ TestCase {
         id: buttonClicks
         target: button
         signalName: "clicked"
+    }
+
+    SignalSpy {
+        id: tableChanges
     }
 
     function init() {
@@ -194,5 +200,31 @@ TestCase {
         radio.enabled = false
         compare(radio.children[0].indicator.opacity, 0.5)
         radio.enabled = true
+    }
+
+    // A change of language re-evaluates the bindings of the singletons. The style tables stay
+    // the same objects and signal no change: each change would make every control of the kind
+    // evaluate its style bindings again.
+    function test_styleTablesKeptAcrossRetranslation_data() {
+        return [
+            { tag: "button", holder: CustomButtonStyle, table: "style" },
+            { tag: "sidebar item", holder: CustomSidebarItemStyle, table: "style" },
+            { tag: "switch", holder: CustomSwitchStyle, table: "style" },
+            { tag: "text field", holder: CustomTextFieldStyle, table: "styles" },
+            { tag: "dropdown", holder: CustomDropdownStyle, table: "styles" },
+            { tag: "dropdown item", holder: CustomDropdownStyle, table: "stylesDelegate" },
+            { tag: "spinner", holder: CustomSpinnerStyle, table: "icon" }
+        ]
+    }
+
+    function test_styleTablesKeptAcrossRetranslation(data) {
+        var before = data.holder[data.table]
+        verify(before !== undefined && before !== null)
+        tableChanges.target = data.holder
+        tableChanges.signalName = data.table + "Changed"
+        tableChanges.clear()
+        TestHelper.retranslate()
+        compare(tableChanges.count, 0)
+        verify(data.holder[data.table] === before)
     }
 }

@@ -69,8 +69,9 @@ void QmlTestSetup::applicationAvailable()
         return new corvane::Utils();
     });
     qmlRegisterSingletonType<QmlTestHelper>("VelmoraTest", 1, 0, "TestHelper",
-                                            [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                QObject *helper = QmlTestHelper::instance();
+                                            [](QQmlEngine *engine, QJSEngine *) -> QObject * {
+                                                QmlTestHelper *helper = QmlTestHelper::instance();
+                                                helper->m_engine = engine;
                                                 QQmlEngine::setObjectOwnership(helper, QQmlEngine::CppOwnership);
                                                 return helper;
                                             });
@@ -174,6 +175,12 @@ void QmlTestHelper::clearTranslations()
         return;
     QCoreApplication::removeTranslator(m_translator.get());
     m_translator.reset();
+}
+
+void QmlTestHelper::retranslate()
+{
+    if (m_engine)
+        m_engine->retranslate();
 }
 
 } // namespace testsupport

@@ -4,6 +4,7 @@
 #include "tests/support/MessageLog.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -144,10 +145,15 @@ public:
     // Installs a translation of source in context (for the texts translated from now on).
     Q_INVOKABLE void translate(const QString &context, const QString &source, const QString &translation);
     Q_INVOKABLE void clearTranslations();
+    // Re-evaluates the bindings of the engine's documents, as a change of language does.
+    Q_INVOKABLE void retranslate();
 
 private:
     QmlTestHelper() = default;
 
+    friend class QmlTestSetup;
+
+    QPointer<QQmlEngine> m_engine;
     QString m_themeName;
     QString m_removedColor;
     QString m_resourceFolder;
