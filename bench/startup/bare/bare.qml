@@ -5,7 +5,7 @@ import QtQuick.Window 2.15
 
 // What the program shows first, built with Qt Quick alone: the join panel with its form
 // beside the background picture with the logo and the version, in a window of the
-// program's size.
+// program's size, its texts in the fonts the program carries.
 ApplicationWindow {
     id: window
 
@@ -17,6 +17,11 @@ ApplicationWindow {
     minimumHeight: 768
     title: "Bare"
     color: "#f4f5f7"
+    font.family: regular.name
+
+    FontLoader { id: regular; source: "qrc:/CustomComponents/fonts/Inter-Regular.ttf" }
+    FontLoader { id: bold; source: "qrc:/CustomComponents/fonts/Inter-Bold.ttf" }
+    FontLoader { id: roboto; source: "qrc:/CustomComponents/fonts/Roboto-Medium.ttf" }
 
     Component.onCompleted: {
         x = Screen.virtualX + (Screen.width - width) / 2
@@ -64,6 +69,7 @@ ApplicationWindow {
 
             Label {
                 text: "Join a session"
+                font.family: bold.name
                 font.pixelSize: 32
                 font.bold: true
             }
@@ -96,6 +102,7 @@ ApplicationWindow {
             Button {
                 Layout.fillWidth: true
                 text: "Sign in"
+                font.family: roboto.name
                 icon.source: assetsUrl + "/images/ic-google.svg"
                 icon.color: "transparent"
             }
