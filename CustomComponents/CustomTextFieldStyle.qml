@@ -16,13 +16,13 @@ QtObject {
 
     readonly property var statuses: [_default, active, error, focus, hover, disabled]
 
-    // Both modes have light fills: the text is the primary text colour in both.
     // Assigned once, when the singleton is made, rather than bound: a change of language
     // re-evaluates the singletons' bindings, and a new table would make every control that
     // reads it evaluate its style again (the theme is read once).
     property var styles
 
     Component.onCompleted: {
+        // Both modes have light fills: the text is the primary text colour in both.
         styles = {
             "default": build(_default, Colors.colorTextPrimary),
             "inverse": build(inverse, Colors.colorTextPrimary)
