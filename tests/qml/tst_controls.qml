@@ -2,6 +2,7 @@ import QtQuick 2.15
 import QtTest 1.15
 import CustomComponents 1.0
 import Screen 1.0
+import VelmoraTest 1.0
 import "qrc:/qml" as App
 import "../support/qml"
 
@@ -75,6 +76,12 @@ TestCase {
                 }
             }
         }
+    }
+
+    SignalSpy {
+        id: styleTableChanges
+        target: App.ClientCustomDropdownStyle
+        signalName: "stylesChanged"
     }
 
     function child(item, name) {
@@ -236,5 +243,17 @@ TestCase {
         toolbarButton.text = "A very long label for a toolbar button"
         verify(toolbarButton.width > Utils.scaleDimension(80))
         toolbarButton.text = "Stop"
+    }
+
+    // A change of language re-evaluates the bindings of the singletons; the dropdown's
+    // style table stays the same object and signals no change (each change would make every
+    // dropdown evaluate its style again).
+    function test_dropdownStyleKeptAcrossRetranslation() {
+        var before = App.ClientCustomDropdownStyle.styles
+        verify(before !== undefined && before !== null)
+        styleTableChanges.clear()
+        TestHelper.retranslate()
+        compare(styleTableChanges.count, 0)
+        verify(App.ClientCustomDropdownStyle.styles === before)
     }
 }

@@ -170,11 +170,6 @@ private:
         return !ids.isEmpty();
     }
 
-    static bool xdotool(const QStringList &arguments)
-    {
-        return testsupport::ProgramDriver::xdotool(arguments, kLongWait);
-    }
-
     // The accessibility bus, started before the first program that is read through it.
     testsupport::AccessibilityBus *bus()
     {
