@@ -27,6 +27,18 @@ void allowWebEngineAsRoot()
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
 }
 
+// Qt Quick sizes a window's texture atlas by the window: 2048 x 1024 for the main window,
+// 8 MiB that the software renderer holds from the first picture on. The pictures that go
+// there (icons and logos) fit in 512 x 512; larger ones get textures of their own. A size
+// set in the environment is kept.
+void sizeTextureAtlas()
+{
+    if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") || qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
+        return;
+    qputenv("QSG_ATLAS_WIDTH", "512");
+    qputenv("QSG_ATLAS_HEIGHT", "512");
+}
+
 // Without a screen a user sees, nobody could dismiss a box: the text goes to standard
 // error instead.
 bool hasDisplay()
@@ -59,6 +71,7 @@ int main(int argc, char *argv[])
     format.setProfile(QSurfaceFormat::CompatibilityProfile);
     QSurfaceFormat::setDefaultFormat(format);
     allowWebEngineAsRoot();
+    sizeTextureAtlas();
     // What the web engine's initialisation does before the application object: a context
     // every window shares. The engine itself is loaded with the sign-in window's QML
     // module, so a start that never signs in does not map or relocate its libraries.
