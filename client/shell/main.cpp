@@ -28,9 +28,9 @@ void allowWebEngineAsRoot()
 }
 
 // Qt Quick sizes a window's texture atlas by the window: 2048 x 1024 for the main window,
-// 8 MiB that the software renderer holds from the first picture on. The pictures that go
-// there (icons and logos) fit in 512 x 512; larger ones get textures of their own. A size
-// set in the environment is kept.
+// 8 MiB of texture memory from the first picture on (the process's own memory when it
+// draws in software). The pictures that go there (icons and logos) fit in 512 x 512;
+// larger ones get textures of their own. A size set in the environment is kept.
 void sizeTextureAtlas()
 {
     if (qEnvironmentVariableIsSet("QSG_ATLAS_WIDTH") || qEnvironmentVariableIsSet("QSG_ATLAS_HEIGHT"))
