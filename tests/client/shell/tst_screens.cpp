@@ -10,6 +10,7 @@
 #include "tests/client/shell/ClientTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/Frames.h"
 #include "tests/support/qml/WindowDriver.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
@@ -469,12 +470,8 @@ private:
         if (!window)
             window = m_window;
         // Layouts and popups' positions are settled when the next frame is prepared.
-        window->update();
         QVERIFY(QTest::qWaitForWindowExposed(window, testsupport::kEventTimeoutMs));
-        // Counted, not waited on: the render thread may swap before a wait would begin.
-        QSignalSpy frame(window, &QQuickWindow::frameSwapped);
-        window->update();
-        QTRY_VERIFY_WITH_TIMEOUT(frame.size() > 0, testsupport::kEventTimeoutMs);
+        QVERIFY(testsupport::waitForPreparedFrame(window));
     }
 
     void typeText(const QString &text)

@@ -10,6 +10,7 @@
 #include "client/screen/Utils.h"
 #include "qml/QmlResources.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/Frames.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 
 #include <QPointer>
@@ -188,9 +189,7 @@ bool Screen::clickItem(QQuickItem *target)
     // just shown may still sit where its row began (over its neighbour). Looked at again
     // after that frame, which may have hidden or disabled it.
     QPointer<QQuickItem> guard(target);
-    QSignalSpy framed(m_window, &QQuickWindow::frameSwapped);
-    m_window->update();
-    if (!framed.wait(testsupport::kEventTimeoutMs) || !guard || !isShown(target) || !target->isEnabled())
+    if (!testsupport::waitForPreparedFrame(m_window) || !guard || !isShown(target) || !target->isEnabled())
         return false;
     const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
     QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());

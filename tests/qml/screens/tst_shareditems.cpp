@@ -7,6 +7,7 @@
 #include "tests/qml/screens/ScreenFixture.h"
 #include "tests/support/Waits.h"
 #include "tests/support/messenger/RecordingMessenger.h"
+#include "tests/support/qml/Frames.h"
 #include "tests/support/qml/QmlTestSetup.h"
 #include "platform/foundation/Bundle.h"
 
@@ -130,6 +131,7 @@ class TestSharedItems : public QObject
     {
         QQuickItem *target = item(name);
         QVERIFY2(target && m_screen->shown(name), qPrintable(name));
+        QVERIFY(testsupport::waitForPreparedFrame(m_screen->window()));
         const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
         QTest::mouseClick(m_screen->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     }

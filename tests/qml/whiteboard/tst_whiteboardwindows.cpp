@@ -12,6 +12,7 @@
 #include "tests/support/MessageLog.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/Frames.h"
 #include "tests/support/x11/TestDisplay.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
@@ -302,7 +303,7 @@ class TestWhiteboardWindows : public QObject
     bool click(const QString &name)
     {
         QQuickItem *target = item(name);
-        if (!target || !shown(target))
+        if (!target || !shown(target) || !testsupport::waitForPreparedFrame(target->window()))
             return false;
         const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre);
@@ -330,9 +331,7 @@ class TestWhiteboardWindows : public QObject
         QVERIFY(target);
         QQuickWindow *window = target->window();
         QVERIFY(window);
-        QSignalSpy drawn(window, &QQuickWindow::frameSwapped);
-        window->update();
-        QTRY_VERIFY_WITH_TIMEOUT(drawn.size() > 0, testsupport::kEventTimeoutMs);
+        QVERIFY(testsupport::waitForPreparedFrame(window));
         const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
         QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
     }

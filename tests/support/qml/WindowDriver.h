@@ -1,12 +1,12 @@
 #pragma once
 
 #include "tests/support/Waits.h"
+#include "tests/support/qml/Frames.h"
 
 #include <QDebug>
 #include <QList>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QString>
 #include <QTest>
 
@@ -40,14 +40,12 @@ public:
         return found;
     }
 
-    // Clicks the middle of the shown item of that name where the window last drew it: a
-    // frame is drawn first, so that the item is laid out as a user sees it.
+    // Clicks the middle of the shown item of that name where the window draws it: a frame
+    // is prepared first, so that the item is laid out as a user sees it.
     bool click(const QString &objectName) const
     {
-        QSignalSpy frame(m_window, &QQuickWindow::frameSwapped);
-        m_window->update();
-        if (!frame.wait(kEventTimeoutMs)) {
-            qWarning() << "no frame drawn";
+        if (!waitForPreparedFrame(m_window)) {
+            qWarning() << "no frame prepared";
             return false;
         }
         QQuickItem *item = nullptr;

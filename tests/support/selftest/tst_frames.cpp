@@ -1,0 +1,113 @@
+#include "tests/support/OpenGlDriver.h"
+#include "tests/support/Waits.h"
+#include "tests/support/qml/Frames.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+// A test reads where an item sits (to click it) right after changing what the window
+// shows. With a render thread, a frame prepared before the change may still be drawing
+// then: its swap says nothing of the change. The wait must end only when a frame prepared
+// after it has laid the change out.
+class tst_Frames : public QObject
+{
+    Q_OBJECT
+
+private:
+    QQmlEngine m_engine;
+    std::unique_ptr<QQuickWindow> m_window;
+    QQuickItem *m_first = nullptr;
+    QQuickItem *m_second = nullptr;
+    // Set on the window's thread; the render thread waits in the next frame it draws
+    // until the test lets it go.
+    std::atomic<bool> m_holdNextFrame{false};
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_renderThread{false};
+    QSemaphore m_letGo;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QQmlComponent component(&m_engine);
+        component.setData(R"(
+            import QtQuick 2.15
+            import QtQuick.Window 2.15
+            Window {
+                width: 200; height: 100; visible: true
+                Row {
+                    Rectangle { objectName: "first"; width: 50; height: 20; color: "red" }
+                    Rectangle { objectName: "second"; width: 50; height: 20; color: "blue" }
+                }
+            })",
+                          QUrl());
+        m_window.reset(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(m_window, qPrintable(component.errorString()));
+        m_first = m_window->findChild<QQuickItem *>(QStringLiteral("first"));
+        m_second = m_window->findChild<QQuickItem *>(QStringLiteral("second"));
+        QVERIFY(m_first && m_second);
+        connect(
+            m_window.get(), &QQuickWindow::beforeRendering, this,
+            [this] {
+                m_renderThread = QThread::currentThread() != thread();
+                if (!m_holdNextFrame.exchange(false))
+                    return;
+                m_held = true;
+                m_letGo.acquire();
+            },
+            Qt::DirectConnection);
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
+        QVERIFY(testsupport::waitForPreparedFrame(m_window.get()));
+        if (!m_renderThread)
+            QSKIP("This renderer draws on the window's thread: no frame can be drawing while the test runs");
+    }
+
+    void cleanupTestCase()
+    {
+        m_window.reset();
+        testsupport::keepOpenGlDriversLoaded();
+    }
+
+    void layoutIsCurrentWhenTheWaitEnds_data()
+    {
+        QTest::addColumn<bool>("frameDrawing");
+        QTest::addColumn<qreal>("firstWidth");
+
+        QTest::newRow("no frame drawing") << false << 80.0;
+        QTest::newRow("a frame prepared before the change still drawing") << true << 120.0;
+    }
+
+    void layoutIsCurrentWhenTheWaitEnds()
+    {
+        QFETCH(bool, frameDrawing);
+        QFETCH(qreal, firstWidth);
+
+        if (frameDrawing) {
+            m_holdNextFrame = true;
+            m_window->update();
+            QVERIFY(testsupport::runUntil([this] { return m_held.load(); }));
+        }
+        // Let go as soon as the wait turns its loop, so that the held frame swaps after the
+        // change. Asked for before the change: its own request for a frame comes later, and
+        // the window's thread would wait on the held one to prepare that.
+        if (frameDrawing)
+            QTimer::singleShot(0, this, [this] {
+                m_held = false;
+                m_letGo.release();
+            });
+        m_first->setWidth(firstWidth);
+        QVERIFY(testsupport::waitForPreparedFrame(m_window.get()));
+        QCOMPARE(m_second->x(), firstWidth);
+    }
+};
+
+QTEST_MAIN(tst_Frames)
+#include "tst_frames.moc"
