@@ -13,6 +13,7 @@
 
 #include <atomic>
 #include <memory>
+#include <utility>
 
 // A test reads where an item sits (to click it) right after changing what the window
 // shows. With a render thread, a frame prepared before the change may still be drawing
@@ -33,6 +34,22 @@ private:
     std::atomic<bool> m_held{false};
     std::atomic<bool> m_renderThread{false};
     QSemaphore m_letGo;
+    std::atomic<bool> m_heldFrameLetGo{false};
+    // Until the held frame has swapped, the window's requests for a new frame wait: the
+    // window's thread would otherwise lay the change out at once on a loaded machine, and
+    // a wait for the next swap would pass by luck.
+    bool m_deferUpdates = false;
+    bool m_updateDeferred = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window.get() && event->type() == QEvent::UpdateRequest && m_deferUpdates) {
+            m_updateDeferred = true;
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -54,16 +71,36 @@ private Q_SLOTS:
         m_first = m_window->findChild<QQuickItem *>(QStringLiteral("first"));
         m_second = m_window->findChild<QQuickItem *>(QStringLiteral("second"));
         QVERIFY(m_first && m_second);
+        // Noted before the window's thread is let go after a synchronisation, so that it is
+        // known when the first wait ends.
+        connect(
+            m_window.get(), &QQuickWindow::afterSynchronizing, this,
+            [this] { m_renderThread = QThread::currentThread() != thread(); }, Qt::DirectConnection);
         connect(
             m_window.get(), &QQuickWindow::beforeRendering, this,
             [this] {
-                m_renderThread = QThread::currentThread() != thread();
                 if (!m_holdNextFrame.exchange(false))
                     return;
                 m_held = true;
                 m_letGo.acquire();
             },
             Qt::DirectConnection);
+        connect(
+            m_window.get(), &QQuickWindow::frameSwapped, this,
+            [this] {
+                if (!m_heldFrameLetGo.exchange(false))
+                    return;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_deferUpdates = false;
+                        if (std::exchange(m_updateDeferred, false))
+                            m_window->update();
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
+        m_window->installEventFilter(this);
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
         QVERIFY(testsupport::waitForPreparedFrame(m_window.get()));
         if (!m_renderThread)
@@ -72,6 +109,9 @@ private Q_SLOTS:
 
     void cleanupTestCase()
     {
+        // A case that failed while a frame was held would leave the render thread waiting.
+        if (m_held)
+            m_letGo.release();
         m_window.reset();
         testsupport::keepOpenGlDriversLoaded();
     }
@@ -94,6 +134,7 @@ private Q_SLOTS:
             m_holdNextFrame = true;
             m_window->update();
             QVERIFY(testsupport::runUntil([this] { return m_held.load(); }));
+            m_deferUpdates = true;
         }
         // Let go as soon as the wait turns its loop, so that the held frame swaps after the
         // change. Asked for before the change: its own request for a frame comes later, and
@@ -101,6 +142,7 @@ private Q_SLOTS:
         if (frameDrawing)
             QTimer::singleShot(0, this, [this] {
                 m_held = false;
+                m_heldFrameLetGo = true;
                 m_letGo.release();
             });
         m_first->setWidth(firstWidth);
