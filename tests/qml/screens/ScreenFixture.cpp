@@ -191,8 +191,7 @@ bool Screen::clickItem(QQuickItem *target)
     QPointer<QQuickItem> guard(target);
     if (!testsupport::waitForPreparedFrame(m_window) || !guard || !isShown(target) || !target->isEnabled())
         return false;
-    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-    QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    testsupport::clickCentre(target);
     return true;
 }
 

@@ -132,8 +132,7 @@ class TestSharedItems : public QObject
         QQuickItem *target = item(name);
         QVERIFY2(target && m_screen->shown(name), qPrintable(name));
         QVERIFY(testsupport::waitForPreparedFrame(m_screen->window()));
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(m_screen->window(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        testsupport::clickCentre(target);
     }
 
 private Q_SLOTS:

@@ -305,8 +305,7 @@ class TestWhiteboardWindows : public QObject
         QQuickItem *target = item(name);
         if (!target || !shown(target) || !testsupport::waitForPreparedFrame(target->window()))
             return false;
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseClick(target->window(), Qt::LeftButton, Qt::NoModifier, centre);
+        testsupport::clickCentre(target);
         return true;
     }
 
@@ -332,8 +331,7 @@ class TestWhiteboardWindows : public QObject
         QQuickWindow *window = target->window();
         QVERIFY(window);
         QVERIFY(testsupport::waitForPreparedFrame(window));
-        const QPoint centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-        QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, centre);
+        testsupport::clickCentre(target);
     }
 
     void closeDialog()

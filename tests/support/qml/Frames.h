@@ -3,7 +3,9 @@
 #include "tests/support/Waits.h"
 
 #include <QObject>
+#include <QQuickItem>
 #include <QQuickWindow>
+#include <QTest>
 
 #include <atomic>
 #include <memory>
@@ -25,6 +27,14 @@ inline bool waitForPreparedFrame(QQuickWindow *window, int timeoutMs = kEventTim
     const bool prepared = runUntil([&synced] { return synced->load(); }, timeoutMs);
     QObject::disconnect(connection);
     return prepared;
+}
+
+// Clicks the middle of the item in its window where it is laid out now: after
+// waitForPreparedFrame, where a user sees it.
+inline void clickCentre(QQuickItem *item)
+{
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    QTest::mouseClick(item->window(), Qt::LeftButton, Qt::NoModifier, centre);
 }
 
 } // namespace testsupport

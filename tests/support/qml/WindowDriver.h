@@ -58,8 +58,7 @@ public:
             qWarning() << "not shown:" << objectName;
             return false;
         }
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-        QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, centre);
+        clickCentre(item);
         return true;
     }
 
