@@ -1,6 +1,7 @@
 // Start-up of the program against a bare Qt Quick program that shows a window like its
 // first one (bench_startup_bare), under a private Xvfb: the time from starting the
-// process to its first window being mapped and to the first picture drawn into it, and,
+// process to its first window being mapped and to the first picture drawn into it (the
+// first change to the window after which it no longer shows one plain colour), and,
 // 5 s after the start, the resident memory (VmRSS), the proportional set size (Pss of
 // smaps_rollup) and the number of shared libraries mapped. Beside the time to the window,
 // the CPU time its main thread had run by then and the time it waited for a core: on a
@@ -29,6 +30,7 @@
 #include <QThread>
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/Xdamage.h>
 
 #include <algorithm>
@@ -59,7 +61,8 @@ struct Sample
 };
 
 // The private X server: started with -displayfd, which writes the display number once
-// the server accepts clients.
+// the server accepts clients, and with a black root, so that a window mapped before its
+// first picture reads as one colour.
 class Xvfb
 {
 public:
@@ -68,7 +71,7 @@ public:
         m_process.setProgram(QStringLiteral("Xvfb"));
         m_process.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                                 QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
-                                QStringLiteral("tcp"), QStringLiteral("-noreset")});
+                                QStringLiteral("tcp"), QStringLiteral("-noreset"), QStringLiteral("-br")});
         m_process.setProcessChannelMode(QProcess::SeparateChannels);
         m_process.setStandardErrorFile(QProcess::nullDevice());
         m_process.start();
@@ -97,6 +100,33 @@ private:
     QString m_display;
 };
 
+// A window whose content is not yet read is taken for not drawn: X errors (the window
+// gone between its damage and the read) must not end the bench.
+int ignoreXError(Display *, XErrorEvent *)
+{
+    return 0;
+}
+
+// Whether the window shows a picture: three rows across it (a quarter, half and three
+// quarters down) hold more than one colour. A window only mapped, or only cleared, shows
+// one; the first window of either program, a panel beside a picture, shows many.
+bool showsPicture(Display *display, Window window)
+{
+    for (const int y : {kWindowHeight / 4, kWindowHeight / 2, kWindowHeight * 3 / 4}) {
+        XImage *row = XGetImage(display, window, 0, y, kWindowWidth, 1, AllPlanes, ZPixmap);
+        if (!row)
+            return false;
+        const unsigned long first = XGetPixel(row, 0, 0);
+        bool differs = false;
+        for (int x = 1; x < kWindowWidth && !differs; ++x)
+            differs = XGetPixel(row, x, 0) != first;
+        XDestroyImage(row);
+        if (differs)
+            return true;
+    }
+    return false;
+}
+
 // The main thread's time on a core and waiting for one (schedstat, in ns).
 void mainThreadTimes(qint64 pid, Sample &sample)
 {
@@ -116,6 +146,7 @@ public:
         , m_home(home)
         , m_settleMs(settleMs)
     {
+        XSetErrorHandler(ignoreXError);
         XSelectInput(m_display, DefaultRootWindow(m_display), SubstructureNotifyMask);
         int error = 0;
         m_hasDamage = XDamageQueryExtension(m_display, &m_damageEvent, &error);
@@ -174,8 +205,15 @@ public:
                 XSync(m_display, False);
             } else if (m_hasDamage && event.type == m_damageEvent + XDamageNotify
                        && reinterpret_cast<XDamageNotifyEvent &>(event).drawable == window) {
-                sample.drawnMs = clock.nsecsElapsed() / 1e6;
-                break;
+                // The map itself damages the window; the picture is the first change
+                // after which the window shows more than one colour. The damage is
+                // cleared first so that the next change is reported again.
+                const double damagedMs = clock.nsecsElapsed() / 1e6;
+                XDamageSubtract(m_display, damage, None, None);
+                if (showsPicture(m_display, window)) {
+                    sample.drawnMs = damagedMs;
+                    break;
+                }
             }
         }
         if (damage != None)
