@@ -21,7 +21,9 @@ Item {
         height: Utils.scaleDimension(implicitHeight)
         fillMode: Image.PreserveAspectFit
         smooth: true
-        mipmap: true
+        // No mipmaps: drawn at about its own size, they would buy nothing, and a mipmapped
+        // picture takes a texture of its own (outside the shared atlas) whose levels are
+        // generated when it is first drawn.
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.Graphic)
