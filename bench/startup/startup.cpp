@@ -224,6 +224,12 @@ public:
             stop(process);
             return sample;
         }
+        // A window that never showed a picture is a failed start, not a time of 0.
+        if (m_hasDamage && sample.drawnMs == 0) {
+            std::fprintf(stderr, "%s showed no picture (see %s/stderr.log)\n", qPrintable(program), qPrintable(home));
+            stop(process);
+            return sample;
+        }
         // Memory is read at a fixed time after the start, as a user would look.
         const qint64 rest = m_settleMs - clock.elapsed();
         if (rest > 0)
