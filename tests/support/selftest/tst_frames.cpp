@@ -135,16 +135,15 @@ private Q_SLOTS:
             m_window->update();
             QVERIFY(testsupport::runUntil([this] { return m_held.load(); }));
             m_deferUpdates = true;
-        }
-        // Let go as soon as the wait turns its loop, so that the held frame swaps after the
-        // change. Asked for before the change: its own request for a frame comes later, and
-        // the window's thread would wait on the held one to prepare that.
-        if (frameDrawing)
+            // Let go as soon as the wait turns its loop, so that the held frame swaps after
+            // the change. Asked for before the change: its own request for a frame comes
+            // later, and the window's thread would wait on the held one to prepare that.
             QTimer::singleShot(0, this, [this] {
                 m_held = false;
                 m_heldFrameLetGo = true;
                 m_letGo.release();
             });
+        }
         m_first->setWidth(firstWidth);
         QVERIFY(testsupport::waitForPreparedFrame(m_window.get()));
         QCOMPARE(m_second->x(), firstWidth);
