@@ -106,13 +106,15 @@ string(REPLACE ";" " " VELMORA_PACKAGE_LINKED_FILES "${VELMORA_PACKAGE_LINKED_FI
 configure_file(${packaging_dir}/shlibdeps.cmake.in ${packaging_out}/shlibdeps.cmake @ONLY)
 set(CPACK_PRE_BUILD_SCRIPTS ${packaging_out}/shlibdeps.cmake)
 # The program loads libavcodec when a call first decodes video (client/shell/CodecLibrary.cpp),
-# so dpkg-shlibdeps does not see it: the package of the version it was built against.
+# and the analytics library loads libcurl when it first posts (platform/tracker/HttpClient.cpp),
+# so dpkg-shlibdeps sees neither: libavcodec's package of the version it was built against, and
+# libcurl's of the first version with every option the client sets (CURLOPT_PROTOCOLS_STR).
 find_path(VELMORA_AVCODEC_INCLUDE_DIR libavcodec/version_major.h REQUIRED)
 file(STRINGS ${VELMORA_AVCODEC_INCLUDE_DIR}/libavcodec/version_major.h velmora_avcodec_major
   REGEX "^#define LIBAVCODEC_VERSION_MAJOR ")
 string(REGEX REPLACE "^.* ([0-9]+)$" "\\1" velmora_avcodec_major "${velmora_avcodec_major}")
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libavcodec${velmora_avcodec_major}, qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-layouts, qml-module-qtgraphicaleffects, qml-module-qt-labs-platform, qml-module-qtwebengine, libqt5svg5")
+  "libavcodec${velmora_avcodec_major}, libcurl4 (>= 7.85.0), qml-module-qtquick2, qml-module-qtquick-window2, qml-module-qtquick-controls2, qml-module-qtquick-layouts, qml-module-qtgraphicaleffects, qml-module-qt-labs-platform, qml-module-qtwebengine, libqt5svg5")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pulseaudio | pipewire-pulse, xdg-utils, fonts-noto-cjk, fonts-dejavu-core")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

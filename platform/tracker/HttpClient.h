@@ -3,6 +3,7 @@
 #include "platform/tracker/Configuration.h"
 
 #include <atomic>
+#include <mutex>
 #include <string>
 
 typedef void CURL;
@@ -13,7 +14,8 @@ namespace tracker {
 
 // POSTs request bodies to the collector, one at a time, on the emitter's thread; the
 // connection is kept between requests. The collector's certificate and host name are
-// verified.
+// verified. libcurl (and the sixteen libraries it brings) is loaded by the first post,
+// on that thread, rather than by the loader at every start of the program.
 class HttpClient
 {
 public:
@@ -33,7 +35,12 @@ public:
     void resume();
 
 private:
+    // Makes the handles on first use; false when libcurl cannot be had.
+    bool ensureHandles();
+
     NetworkConfiguration m_network;
+    // Held while the handles are made, so that abort() wakes a request that has them.
+    std::mutex m_handlesMutex;
     CURLM *m_multi = nullptr;
     CURL *m_easy = nullptr;
     curl_slist *m_headers = nullptr;

@@ -169,13 +169,13 @@ private Q_SLOTS:
         QCOMPARE(field(QStringLiteral("Package")), m_app.value(QStringLiteral("appName")).toString().toLower());
         QCOMPARE(field(QStringLiteral("Version")), m_app.value(QStringLiteral("versionName")).toString() + QLatin1Char('.')
                      + m_app.value(QStringLiteral("buildNumber")).toString());
-        // The linked libraries' packages come from dpkg-shlibdeps; the QML modules and
-        // libavcodec that are only loaded at run time are named by the build, libavcodec's
-        // package by the major version the program loads (its ABI).
+        // The linked libraries' packages come from dpkg-shlibdeps; the QML modules,
+        // libavcodec and libcurl that are only loaded at run time are named by the build,
+        // libavcodec's package by the major version the program loads (its ABI).
         const QString depends = field(QStringLiteral("Depends"));
         for (const char *package : {"libqt5core5a", "libqt5quick5", "libpulse0", "libssl3", "libsqlite3-0",
                                     "qml-module-qtquick-controls2", "qml-module-qtgraphicaleffects",
-                                    "libavcodec" QT_STRINGIFY(LIBAVCODEC_VERSION_MAJOR)})
+                                    "libavcodec" QT_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), "libcurl4"})
             QVERIFY2(depends.contains(QLatin1String(package)), qPrintable(depends));
     }
 

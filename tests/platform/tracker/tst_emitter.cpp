@@ -66,6 +66,12 @@ private:
     QList<Result> m_results;
 };
 
+bool curlMapped()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcurl.so");
+}
+
 HttpsStubServer::Options collector(const QList<Answer> &answers, bool plainHttp = true)
 {
     HttpsStubServer::Options options;
@@ -101,6 +107,23 @@ private Q_SLOTS:
     {
         m_store = std::make_shared<MemoryEventStore>();
         m_results = std::make_shared<Results>();
+    }
+
+    // libcurl comes with the first post, on the sending thread: a program that has sent
+    // nothing yet has not mapped it. First, before any other case posts.
+    void libraryLoadedByTheFirstPost()
+    {
+        QVERIFY2(!curlMapped(), "libcurl is mapped before anything was made: something links it");
+        HttpsStubServer stub;
+        QVERIFY(stub.start(collector({Answer{}})));
+        auto sender = emitter(stub.url(QString()));
+        QVERIFY2(!curlMapped(), "libcurl is mapped by making an emitter");
+
+        m_store->add_event(payloadOfSize(10));
+        sender->start();
+        QVERIFY(stub.waitForRequests(1));
+        QTRY_COMPARE_WITH_TIMEOUT(m_results->statuses(), QList<int>{200}, testsupport::kEventTimeoutMs);
+        QVERIFY(curlMapped());
     }
 
     void requestLimits_data()
