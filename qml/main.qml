@@ -19,6 +19,22 @@ ApplicationWindow {
     readonly property string qaAccessibleNoName: ""
     // The shell's state, for the program's tests.
     readonly property string appState: States.state
+    // Set by the program once the window's first frame is on screen.
+    property bool pictureShown: false
+    // The dialogs made after the first picture (deferredDialogs), under the names the
+    // screens call them by.
+    readonly property var mainModalDialog: deferredDialogs.item ? deferredDialogs.item.mainModalDialog : null
+    readonly property var clearAnnotationsDialog: deferredDialogs.item ? deferredDialogs.item.clearAnnotationsDialog : null
+    readonly property var denyPreviewDialog: deferredDialogs.item ? deferredDialogs.item.denyPreviewDialog : null
+    readonly property var sourceSelectionDialog: deferredDialogs.item ? deferredDialogs.item.sourceSelectionDialog : null
+    readonly property var becomePresenterDialog: deferredDialogs.item ? deferredDialogs.item.becomePresenterDialog : null
+    readonly property var stopSharingScreenDialog: deferredDialogs.item ? deferredDialogs.item.stopSharingScreenDialog : null
+    readonly property var invitationDialog: deferredDialogs.item ? deferredDialogs.item.invitationDialog : null
+    readonly property var streamingQualityDialog: deferredDialogs.item ? deferredDialogs.item.streamingQualityDialog : null
+    readonly property var fileBrowser: deferredDialogs.item ? deferredDialogs.item.fileBrowser : null
+    readonly property var regionSelectorDialog: deferredDialogs.item ? deferredDialogs.item.regionSelectorDialog : null
+    readonly property var toast: deferredDialogs.item ? deferredDialogs.item.toast : null
+    readonly property var downloadDialog: deferredDialogs.item ? deferredDialogs.item.downloadDialog : null
 
     // Accepting an invitation to present: pick what to share.
     function acceptCallback() {
@@ -86,7 +102,7 @@ ApplicationWindow {
                     && session.teacherStatus !== Session.TeacherStatusActive)
                 States.activeView = States.attendeesView
             mainWindow.reconnecting = connection.status === Connection.Reconnecting
-            if (connection.status !== Connection.Connected)
+            if (connection.status !== Connection.Connected && downloadDialog)
                 downloadDialog.close()
         }
 
@@ -144,51 +160,15 @@ ApplicationWindow {
         id: shareScreenWindowsContainer
     }
 
-    MainModalDialog {
-        id: mainModalDialog
-    }
-
-    MainModalDialog {
-        id: clearAnnotationsDialog
-        objectName: "dlgClearAnnotations"
-    }
-
-    MainModalDialog {
-        id: denyPreviewDialog
-        objectName: "dlgPreviewDenied"
-    }
-
-    SourceSelectionDialog {
-        id: sourceSelectionDialog
-    }
-
-    BecomePresenterDialog {
-        id: becomePresenterDialog
-    }
-
-    StopSharingScreenDialog {
-        id: stopSharingScreenDialog
-    }
-
-    InvitationDialog {
-        id: invitationDialog
-    }
-
-    StreamingQualityPopup {
-        id: streamingQualityDialog
-    }
-
-    FileBrowser {
-        id: fileBrowser
-    }
-
-    RegionSelectorDialog {
-        id: regionSelectorDialog
-    }
-
-    Toast {
-        id: toast
-        objectName: "popMain"
+    // The dialogs and popups that no start screen shows, made once the window's first
+    // picture is on screen (pictureShown, set by the program when the first frame has
+    // been swapped), so that the first picture does not wait for them. Until then the
+    // window's properties that name them (above) are null; nothing can open them before
+    // the window shows.
+    Loader {
+        id: deferredDialogs
+        active: mainWindow.pictureShown
+        source: "MainWindowDialogs.qml"
     }
 
     // The sign-in pages, loaded when the first sign-in page is to be shown (the web
@@ -224,7 +204,4 @@ ApplicationWindow {
         }
     }
 
-    DownloadFolderDialog {
-        id: downloadDialog
-    }
 }

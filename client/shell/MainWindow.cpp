@@ -9,6 +9,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <memory>
+
 namespace corvane::startup {
 
 bool loadMainWindow(QQmlApplicationEngine &engine)
@@ -24,7 +26,20 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));
     engine.addImportPath(QStringLiteral("qrc:/"));
     engine.load(QUrl(QStringLiteral("qrc:/qml/main.qml")));
-    return !engine.rootObjects().isEmpty();
+    auto *window = qobject_cast<QQuickWindow *>(engine.rootObjects().value(0));
+    if (!window)
+        return !engine.rootObjects().isEmpty();
+    // The window makes its dialogs once its first frame is on screen (pictureShown). The
+    // frame is swapped on the render thread; the property is set on the window's own.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [window, once] {
+            QObject::disconnect(*once);
+            window->setProperty("pictureShown", true);
+        },
+        Qt::QueuedConnection);
+    return true;
 }
 
 } // namespace corvane::startup

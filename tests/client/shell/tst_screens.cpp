@@ -587,8 +587,17 @@ private Q_SLOTS:
         QVERIFY(corvane::startup::loadMainWindow(*m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
         QVERIFY(m_window);
+        // The dialogs that no start screen shows are made once the window's first frame
+        // is on screen, not with the window: its first picture does not wait for them.
+        QVERIFY2(!m_window->findChild<QObject *>(QStringLiteral("dlgQuality")), "made with the window");
+        QVERIFY(!m_window->property("streamingQualityDialog").value<QObject *>());
         QVERIFY(QTest::qWaitForWindowExposed(m_window));
         QCOMPARE(m_window->size(), kWindowSize);
+        QVERIFY(QTest::qWaitFor([this] { return m_window->property("pictureShown").toBool(); },
+                                testsupport::kEventTimeoutMs));
+        QCOMPARE(m_window->property("streamingQualityDialog").value<QObject *>(),
+                 m_window->findChild<QObject *>(QStringLiteral("dlgQuality")));
+        QVERIFY(m_window->findChild<QObject *>(QStringLiteral("popMain")));
         m_driver = std::make_unique<testsupport::WindowDriver>(m_window);
 
         // Beside the documents, so that it sees their singletons as they do.
