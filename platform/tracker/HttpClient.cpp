@@ -102,8 +102,9 @@ HttpClient::HttpClient(const NetworkConfiguration &network)
 
 HttpClient::~HttpClient()
 {
-    // Handles exist only once the library was loaded.
-    if (const CurlApi *curl = m_multi ? curlApi() : nullptr) {
+    // Handles exist only once the library was loaded; any of them may have been made.
+    if (m_multi || m_easy || m_headers) {
+        const CurlApi *curl = curlApi();
         curl->easy_cleanup(m_easy);
         curl->multi_cleanup(m_multi);
         curl->slist_free_all(m_headers);

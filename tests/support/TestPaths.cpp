@@ -20,6 +20,14 @@ QByteArray readFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+bool libraryMapped(const char *fileName)
+{
+    const QByteArray maps = readFile(QStringLiteral("/proc/self/maps"));
+    if (maps.isEmpty())
+        qFatal("Cannot read /proc/self/maps");
+    return maps.contains(QByteArray("/") + fileName);
+}
+
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

@@ -14,6 +14,9 @@ QString sourceFile(const char *relativePath);
 
 // A file's bytes (empty when it cannot be read).
 QByteArray readFile(const QString &path);
+// Whether this process has mapped a library of that file name ("libcurl.so"), as
+// /proc/self/maps lists it; stops the test program when the list cannot be read.
+bool libraryMapped(const char *fileName);
 // Writes bytes to path, replacing what was there.
 bool writeFile(const QString &path, const QByteArray &bytes);
 

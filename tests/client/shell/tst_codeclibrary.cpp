@@ -20,14 +20,6 @@
 
 namespace {
 
-bool codecLibraryMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    if (!maps.open(QIODevice::ReadOnly))
-        qFatal("Cannot read /proc/self/maps");
-    return maps.readAll().contains("/libavcodec.so");
-}
-
 // One key frame, 64 by 48, made with libx264 (Constrained Baseline, level 1.0, CRF 18):
 // SPS, PPS and one IDR slice in Annex B; the encoder's SEI left out. The picture's four
 // quadrants are flat grey of luma 40 (top left), 100, 160 and 220 (bottom right).
@@ -87,7 +79,8 @@ class TestCodecLibrary : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY2(!codecLibraryMapped(), "libavcodec is loaded before any decoder was made: the executable links it");
+        QVERIFY2(!testsupport::libraryMapped("libavcodec.so"),
+                 "libavcodec is loaded before any decoder was made: the executable links it");
         m_keyFrame = testsupport::readFile(testsupport::sourceFile("tests/client/shell/data/keyframe-64x48.h264"));
         QVERIFY(!m_keyFrame.isEmpty());
         for (const auto &format : radov::BuiltinVideoDecoderFactory().GetSupportedFormats()) {
@@ -142,7 +135,7 @@ private Q_SLOTS:
                                         .arg(quadrant.luma)));
             }
         }
-        QVERIFY2(codecLibraryMapped(), "decoded, yet libavcodec is not loaded: FFmpeg came from elsewhere");
+        QVERIFY2(testsupport::libraryMapped("libavcodec.so"), "decoded, yet libavcodec is not loaded: FFmpeg came from elsewhere");
         for (const auto &decoder : made)
             QCOMPARE(decoder->decoder->Release(), WEBRTC_VIDEO_CODEC_OK);
     }

@@ -66,12 +66,6 @@ private:
     QList<Result> m_results;
 };
 
-bool curlMapped()
-{
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcurl.so");
-}
-
 HttpsStubServer::Options collector(const QList<Answer> &answers, bool plainHttp = true)
 {
     HttpsStubServer::Options options;
@@ -113,17 +107,17 @@ private Q_SLOTS:
     // nothing yet has not mapped it. First, before any other case posts.
     void libraryLoadedByTheFirstPost()
     {
-        QVERIFY2(!curlMapped(), "libcurl is mapped before anything was made: something links it");
+        QVERIFY2(!testsupport::libraryMapped("libcurl.so"), "libcurl is mapped before anything was made: something links it");
         HttpsStubServer stub;
         QVERIFY(stub.start(collector({Answer{}})));
         auto sender = emitter(stub.url(QString()));
-        QVERIFY2(!curlMapped(), "libcurl is mapped by making an emitter");
+        QVERIFY2(!testsupport::libraryMapped("libcurl.so"), "libcurl is mapped by making an emitter");
 
         m_store->add_event(payloadOfSize(10));
         sender->start();
         QVERIFY(stub.waitForRequests(1));
         QTRY_COMPARE_WITH_TIMEOUT(m_results->statuses(), QList<int>{200}, testsupport::kEventTimeoutMs);
-        QVERIFY(curlMapped());
+        QVERIFY(testsupport::libraryMapped("libcurl.so"));
     }
 
     void requestLimits_data()
