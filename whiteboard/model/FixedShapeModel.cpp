@@ -19,6 +19,11 @@ double limited(double start, double point, double limit)
         return point;
     return point < start ? start - limit : start + limit;
 }
+
+bool unset(const QPointF &point)
+{
+    return point == QPointF(Varnix::UNSET, Varnix::UNSET);
+}
 } // namespace
 
 ShapeFrameCreator::ShapeFrameCreator(FixedShapeModel *model)
@@ -30,7 +35,7 @@ ShapeFrameCreator::ShapeFrameCreator(FixedShapeModel *model)
 
 void ShapeFrameCreator::addPoint(const QPointF &point)
 {
-    if (m_startPoint == QPointF(Varnix::UNSET, Varnix::UNSET))
+    if (unset(m_startPoint))
         m_startPoint = point;
     const QPointF end(limited(m_startPoint.x(), point.x(), MAX_EXTENT_X),
                       limited(m_startPoint.y(), point.y(), MAX_EXTENT_Y));
@@ -88,9 +93,19 @@ void FixedShapeModel::binded()
 
 void FixedShapeModel::scale(const double &factor, bool keepPosition)
 {
+    if (!scalesUsably(factor, keepPosition))
+        return;
     ShapeModel::scale(factor, keepPosition);
-    setStartPoint(m_startPoint * factor);
-    setEndPoint(m_endPoint * factor);
+    if (!unset(m_startPoint))
+        setStartPoint(m_startPoint * factor);
+    if (!unset(m_endPoint))
+        setEndPoint(m_endPoint * factor);
+}
+
+bool FixedShapeModel::scalesUsably(double factor, bool keepPosition) const
+{
+    const auto usable = [factor](const QPointF &point) { return unset(point) || usablePoint(point * factor); };
+    return ShapeModel::scalesUsably(factor, keepPosition) && usable(m_startPoint) && usable(m_endPoint);
 }
 
 void FixedShapeModel::asMap(QVariantMap &map) const

@@ -48,8 +48,11 @@ public:
     // A board point; the frame creator sets the end points, position and size.
     void addPoint(const QPointF &point) override;
     void binded() override;
-    // The base scaling, then both end points scaled about the shape's origin.
+    // The base scaling, then both end points scaled about the shape's origin (points not
+    // yet set stay unset, as in the selection group's frame).
     void scale(const double &factor, bool keepPosition) override;
+    // The base checks, and both end points within the bounds once scaled.
+    bool scalesUsably(double factor, bool keepPosition) const override;
     void asMap(QVariantMap &map) const override;
     void fromMap(const QVariantMap &map, bool *ok = nullptr) override;
     void asJson(QJsonObject &json) const override;

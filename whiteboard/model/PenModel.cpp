@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -245,6 +246,8 @@ void PenModel::binded()
 
 void PenModel::scale(const double &factor, bool keepPosition)
 {
+    if (!scalesUsably(factor, keepPosition))
+        return;
     ShapeModel::scale(factor, keepPosition);
     if (m_smoothAlgorithm)
         m_smoothAlgorithm->scale(factor);
@@ -324,14 +327,23 @@ void PenModel::fromJson(const QJsonObject &json)
         m_smoothAlgorithm->translate(m_positionDiff.x(), m_positionDiff.y());
 }
 
+bool PenModel::scalesUsably(double factor, bool keepPosition) const
+{
+    const auto usable = [factor](const QPointF &point) { return usablePoint(point * factor); };
+    return ShapeModel::scalesUsably(factor, keepPosition) && std::all_of(m_points.cbegin(), m_points.cend(), usable);
+}
+
 bool PenModel::isUsable(QString *reason) const
 {
     if (!ShapeModel::isUsable(reason))
         return false;
-    if (m_unusablePoints.isEmpty())
+    QString fault = m_unusablePoints;
+    if (fault.isEmpty() && !std::all_of(m_points.cbegin(), m_points.cend(), usablePoint))
+        fault = QStringLiteral("point out of range");
+    if (fault.isEmpty())
         return true;
     if (reason)
-        *reason = m_unusablePoints;
+        *reason = fault;
     return false;
 }
 

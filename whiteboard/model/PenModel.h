@@ -123,7 +123,8 @@ public:
     // Replays the points as if they were drawn; the position stays where the JSON puts
     // it and positionDiff() tells how far the frame moved it.
     void fromJson(const QJsonObject &json) override;
-    // The base checks, and every point within the same bounds.
+    // The base checks, and every point within the same bounds (once scaled).
+    bool scalesUsably(double factor, bool keepPosition) const override;
     bool isUsable(QString *reason = nullptr) const override;
 
     bool operator==(PenModel &other);

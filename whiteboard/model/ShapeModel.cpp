@@ -24,6 +24,14 @@ const QString ShapeModel::SCALE_KEY = QStringLiteral("scale");
 const QString ShapeModel::CREATION_DATE_KEY = QStringLiteral("creationDate");
 const QString ShapeModel::MODIFICATION_DATE_KEY = QStringLiteral("modificationDate");
 
+namespace {
+// The line width a scaling leaves, before it is stored as a whole number.
+double scaledLineWidth(int width, double factor)
+{
+    return std::max(double(Varnix::MIN_LINE_WIDTH), width * factor);
+}
+} // namespace
+
 ShapeModel::ShapeModel(QObject *parent)
     : QObject(parent)
     , m_id(QUuid::createUuid())
@@ -264,17 +272,42 @@ QString ShapeModel::text() const
 
 void ShapeModel::scale(const double &factor, bool keepPosition)
 {
+    if (!scalesUsably(factor, keepPosition))
+        return;
     m_scale = factor;
-    setLineWidth(int(std::max(double(Varnix::MIN_LINE_WIDTH), lineWidth() * factor)));
+    setLineWidth(int(scaledLineWidth(lineWidth(), factor)));
     if (!keepPosition)
         setPosition(varnixgeometry::unscalePoint(m_position, m_size, factor));
     setSize(QSizeF(m_size.width() * factor, m_size.height() * factor));
 }
 
+bool ShapeModel::scalesUsably(double factor, bool keepPosition) const
+{
+    if (!usableScale(factor) || !usableValue(scaledLineWidth(lineWidth(), factor)))
+        return false;
+    if (!usablePoint(QPointF(m_size.width() * factor, m_size.height() * factor)))
+        return false;
+    return keepPosition || usablePoint(varnixgeometry::unscalePoint(m_position, m_size, factor));
+}
+
+bool ShapeModel::usableValue(double value)
+{
+    return std::isfinite(value) && std::abs(value) <= USABLE_COORDINATE_LIMIT;
+}
+
 bool ShapeModel::usablePoint(const QPointF &point)
 {
-    const auto usable = [](double v) { return std::isfinite(v) && std::abs(v) <= USABLE_COORDINATE_LIMIT; };
-    return usable(point.x()) && usable(point.y());
+    return usableValue(point.x()) && usableValue(point.y());
+}
+
+bool ShapeModel::usableLineWidth(int width)
+{
+    return width <= USABLE_COORDINATE_LIMIT;
+}
+
+bool ShapeModel::usableScale(double factor)
+{
+    return std::isfinite(factor) && factor > 0;
 }
 
 bool ShapeModel::isUsable(QString *reason) const
@@ -288,9 +321,11 @@ bool ShapeModel::isUsable(QString *reason) const
         return fail("position out of range");
     if (!usablePoint(QPointF(m_size.width(), m_size.height())))
         return fail("size out of range");
+    if (!usableLineWidth(lineWidth()))
+        return fail("line width out of range");
     if (!std::isfinite(m_rotation))
         return fail("rotation not finite");
-    if (!std::isfinite(m_scale) || m_scale <= 0)
+    if (!usableScale(m_scale))
         return fail("scale not above 0");
     return true;
 }

@@ -35,7 +35,7 @@ public:
     static const QString CREATION_DATE_KEY;
     static const QString MODIFICATION_DATE_KEY;
 
-    // Coordinates and sizes of a usable model lie within this bound.
+    // Coordinates, sizes and line widths of a usable model lie within this bound.
     static constexpr double USABLE_COORDINATE_LIMIT = 1e6;
 
     explicit ShapeModel(QObject *parent = nullptr);
@@ -103,15 +103,28 @@ public:
     // Re-announces every field once an item has bound itself to the model.
     virtual void binded();
     virtual QString text() const;
-    // Scales about the centre (or keeping the top-left corner with keepPosition).
+    // Scales about the centre (or keeping the top-left corner with keepPosition). Scales
+    // repeat (every gesture's end), so a factor that would leave the shape unusable
+    // (scalesUsably) changes nothing.
     virtual void scale(const double &factor, bool keepPosition);
+    // Whether the shape scaled by factor would be usable (isUsable): the factor a finite
+    // number above 0, and the scaled size, line width, position (about the centre) and
+    // the kind's own points within the bounds.
+    virtual bool scalesUsably(double factor, bool keepPosition) const;
     // Whether the values, typically read from another participant's JSON, are fit to
-    // show: finite, coordinates and sizes within +-USABLE_COORDINATE_LIMIT, scale above
-    // 0. When not, reason tells the first fault found.
+    // show: finite, coordinates, sizes and the line width within
+    // +-USABLE_COORDINATE_LIMIT, scale above 0. When not, reason tells the first fault
+    // found.
     virtual bool isUsable(QString *reason = nullptr) const;
     // Both coordinates finite and within +-USABLE_COORDINATE_LIMIT: the check every road
     // that places a shape (JSON, real-time actions, received strokes) applies.
     static bool usablePoint(const QPointF &point);
+    // The same for one value.
+    static bool usableValue(double value);
+    // A line width as set (one below 0 reads 0) within the bound.
+    static bool usableLineWidth(int width);
+    // A scale factor: finite and above 0.
+    static bool usableScale(double factor);
 
     bool operator==(const ShapeModel &other) const;
     bool operator!=(const ShapeModel &other) const { return !(*this == other); }

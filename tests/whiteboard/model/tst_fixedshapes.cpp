@@ -129,6 +129,20 @@ private Q_SLOTS:
         QCOMPARE(endSpy.count(), 1);
     }
 
+    // A frame without end points, as the selection group's, scales its size; its points
+    // stay unset rather than turning infinite.
+    void scaleWithoutEndPoints()
+    {
+        RectangleModel model;
+        model.setPosition(QPointF(0, 0));
+        model.setSize(QSizeF(100, 50));
+        model.scale(2, false);
+        QCOMPARE(model.size(), QSizeF(200, 100));
+        QCOMPARE(model.position(), QPointF(-50, -25));
+        QCOMPARE(model.startPoint(), QPointF(Varnix::UNSET, Varnix::UNSET));
+        QCOMPARE(model.endPoint(), QPointF(Varnix::UNSET, Varnix::UNSET));
+    }
+
     void jsonEndPoints_data()
     {
         QTest::addColumn<QJsonValue>("start");

@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -162,11 +163,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("expectedWidth");
         QTest::addColumn<QPointF>("expectedPosition");
         QTest::addColumn<QSizeF>("expectedSize");
+        QTest::addColumn<bool>("applied");
         // Shape at (10, 10), 100 x 50.
-        QTest::newRow("width 3 halved, position kept") << 3 << 0.5 << true << 2 << QPointF(10, 10) << QSizeF(50, 25);
-        QTest::newRow("width 9 halved") << 9 << 0.5 << true << 4 << QPointF(10, 10) << QSizeF(50, 25);
-        QTest::newRow("doubled about the centre") << 3 << 2.0 << false << 6 << QPointF(-40, -15) << QSizeF(200, 100);
-        QTest::newRow("unset width stays at the minimum") << -1 << 3.0 << true << 2 << QPointF(10, 10) << QSizeF(300, 150);
+        QTest::newRow("width 3 halved, position kept") << 3 << 0.5 << true << 2 << QPointF(10, 10) << QSizeF(50, 25)
+                                                       << true;
+        QTest::newRow("width 9 halved") << 9 << 0.5 << true << 4 << QPointF(10, 10) << QSizeF(50, 25) << true;
+        QTest::newRow("doubled about the centre") << 3 << 2.0 << false << 6 << QPointF(-40, -15) << QSizeF(200, 100)
+                                                  << true;
+        QTest::newRow("unset width stays at the minimum") << -1 << 3.0 << true << 2 << QPointF(10, 10)
+                                                          << QSizeF(300, 150) << true;
+        // What scaling leaves must be usable: sizes and widths within +-10^6.
+        QTest::newRow("grown to the bound") << 3 << 1e4 << true << 30000 << QPointF(10, 10) << QSizeF(1e6, 5e5) << true;
+        QTest::newRow("grown just beyond the bound")
+            << 3 << 10000.0001 << true << 3 << QPointF(10, 10) << QSizeF(100, 50) << false;
+        QTest::newRow("width grown to the bound") << 200000 << 5.0 << true << 1000000 << QPointF(10, 10)
+                                                  << QSizeF(500, 250) << true;
+        QTest::newRow("width grown just beyond the bound")
+            << 200001 << 5.0 << true << 200001 << QPointF(10, 10) << QSizeF(100, 50) << false;
+        QTest::newRow("about the centre, past the bound")
+            << 3 << 19999.0 << false << 3 << QPointF(10, 10) << QSizeF(100, 50) << false;
     }
 
     void scale()
@@ -177,6 +192,7 @@ private Q_SLOTS:
         QFETCH(int, expectedWidth);
         QFETCH(QPointF, expectedPosition);
         QFETCH(QSizeF, expectedSize);
+        QFETCH(bool, applied);
         PlainModel model;
         model.setPosition(QPointF(10, 10));
         model.setSize(QSizeF(100, 50));
@@ -185,7 +201,8 @@ private Q_SLOTS:
         QCOMPARE(model.lineWidth(), expectedWidth);
         QCOMPARE(model.position(), expectedPosition);
         QCOMPARE(model.size(), expectedSize);
-        QCOMPARE(model.getScale(), factor);
+        QCOMPARE(model.getScale(), applied ? factor : 1.0);
+        QVERIFY(model.isUsable());
     }
 
     void transform()
@@ -209,6 +226,54 @@ private Q_SLOTS:
         QCOMPARE(model.getScale(), 0.5);
         QCOMPARE(model.size(), QSizeF(50, 25));
         QCOMPARE(model.lineWidth(), 4);
+    }
+
+    // However many scalings come and whatever their factor, every kind of shape stays
+    // usable: a scaling that would leave a size, a line width, an end point or a stroke
+    // point beyond +-10^6, or whose factor is not a finite number above 0, leaves the shape
+    // as it was; the others apply (applied: their product).
+    void repeatedScalingStaysUsable_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVector<double>>("factors");
+        QTest::addColumn<double>("applied");
+        const QList<fixtures::Kind> kinds = fixtures::kinds();
+        for (int i = 0; i < kinds.size(); ++i) {
+            const char *name = kinds.at(i).name;
+            const auto row = [name](const char *what) { return &QTest::addRow("%s, %s", name, what); };
+            *row("1e7 twice") << i << QVector<double>{1e7, 1e7} << 1.0;
+            *row("99 to 100, five times") << i << QVector<double>{99, 99.5, 100, 99.25, 99.75} << 99.0;
+            // The fixtures' frames, 136 wide, reach the bound after 21; the stroke's points
+            // (up to 130) after 22.
+            const bool pen = qstrcmp(name, "pen stroke") == 0;
+            *row("1.5, fifty times") << i << QVector<double>(50, 1.5) << std::pow(1.5, pen ? 22 : 21);
+            *row("1e300") << i << QVector<double>{1e300} << 1.0;
+            *row("infinity") << i << QVector<double>{qInf()} << 1.0;
+            *row("NaN") << i << QVector<double>{qQNaN()} << 1.0;
+            *row("negative") << i << QVector<double>{-1} << 1.0;
+            *row("zero") << i << QVector<double>{0} << 1.0;
+            // The width, held at 2 by the tiny scale, cannot grow to 2e300.
+            *row("1e-300, then 1e300") << i << QVector<double>{1e-300, 1e300} << 1e-300;
+        }
+    }
+
+    void repeatedScalingStaysUsable()
+    {
+        QFETCH(int, kind);
+        QFETCH(QVector<double>, factors);
+        QFETCH(double, applied);
+        const std::unique_ptr<ShapeModel> model = fixtures::kinds().at(kind).make();
+        const QSizeF size = model->size();
+        QVERIFY(model->isUsable());
+        double rotation = model->rotation();
+        for (const double factor : factors) {
+            // Each one a gesture of its own, as the items' pinch would give it.
+            model->transform(model->position(), ++rotation, factor, false);
+            QString reason;
+            QVERIFY2(model->isUsable(&reason), qPrintable(reason));
+        }
+        QVERIFY(qFuzzyCompare(model->size().width(), size.width() * applied));
+        QVERIFY(qFuzzyCompare(model->size().height(), size.height() * applied));
     }
 
     void bindedAnnouncesEveryField()
@@ -348,6 +413,10 @@ private Q_SLOTS:
         QTest::newRow("background colour missing") << "backgroundcolor" << missing << "backgroundcolor" << QVariant("0") << true;
         QTest::newRow("line width missing") << "lineWidth" << missing << "lineWidth" << QVariant(0) << true;
         QTest::newRow("line width out of range") << "lineWidth" << QJsonValue(1e12) << "lineWidth" << QVariant(0) << true;
+        QTest::newRow("line width at the limit") << "lineWidth" << QJsonValue(1e6) << "lineWidth" << QVariant(1000000)
+                                                 << true;
+        QTest::newRow("line width beyond the limit") << "lineWidth" << QJsonValue(1e6 + 1) << "lineWidth"
+                                                     << QVariant(1000001) << false;
         QTest::newRow("rotation missing") << "rotation" << missing << "rotation" << QVariant(0.0) << true;
         QTest::newRow("rotation as text") << "rotation" << QJsonValue("90") << "rotation" << QVariant(0.0) << true;
         QTest::newRow("scale missing") << "scale" << missing << "scale" << QVariant(1.0) << true;
