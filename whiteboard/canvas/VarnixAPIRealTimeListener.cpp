@@ -131,6 +131,16 @@ double readDouble(const QJsonValue &value)
     return value.isDouble() ? value.toDouble() : 0.0;
 }
 
+// A double key narrowed to single precision; one beyond its range reads infinite (which
+// no shape takes) rather than being converted.
+float readFloat(const QJsonValue &value)
+{
+    const double number = readDouble(value);
+    if (std::abs(number) > double(std::numeric_limits<float>::max()))
+        return number > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return float(number);
+}
+
 // A shape type of the enumeration; any other number is malformed and reads as None.
 VarnixTypes::ShapeType readType(const QJsonValue &value)
 {
@@ -180,14 +190,17 @@ QColor readColor(const QJsonValue &value)
 
 QSizeF readSize(const QJsonObject &object)
 {
-    return QSizeF(float(readDouble(object.value(kWidth))), float(readDouble(object.value(kHeight))));
+    return QSizeF(readFloat(object.value(kWidth)), readFloat(object.value(kHeight)));
 }
 
-// Points and sizes are held to the bounds a shape's JSON must keep: an action that would
-// put a shape where no model may be is dropped, as the JSON would be.
+// Points, sizes and line widths are held to the bounds a shape's JSON must keep: an
+// action that would put a shape where no model may be is dropped, as the JSON would be.
+// Scales and turns depend on the shape they apply to: the board judges them.
 bool usableAction(int code, const QPointF &point, const QJsonObject &object)
 {
     if (placesAtPoint(code) && !ShapeModel::usablePoint(point))
+        return false;
+    if (code == Start && !ShapeModel::usableLineWidth(readInt(object.value(kLineWidth))))
         return false;
     if (givesSize(code)
         && !ShapeModel::usablePoint(QPointF(readDouble(object.value(kWidth)), readDouble(object.value(kHeight)))))
@@ -486,8 +499,8 @@ void VarnixAPIRealTimeListener::onRealTimeCommandReceive(const QString &text)
         break;
     case Transform:
     case EndTransform: {
-        const float rotate = float(readDouble(object.value(kRotate)));
-        const float scale = float(readDouble(object.value(kScale)));
+        const float rotate = readFloat(object.value(kRotate));
+        const float scale = readFloat(object.value(kScale));
         if (code == Transform)
             onTransformCommandReceived(id, type, rotate, scale);
         else

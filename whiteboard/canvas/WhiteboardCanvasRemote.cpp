@@ -8,15 +8,28 @@
 #include "whiteboard/items/GroupedShapeItem.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/model/ShapeModel.h"
 #include "whiteboard/tools/DrawingTool.h"
 #include "whiteboard/tools/PostitTool.h"
 #include "whiteboard/tools/TextTool.h"
 
 #include <QDateTime>
 
+#include <cmath>
+
 namespace {
 
 constexpr int HIGHLIGHT_ALPHA = 100;
+
+// Whether a remote turn and scale leave the shape usable, as the pinch that ends them
+// scales it (about its centre on the board). Ends repeat without limit, so it is the
+// shape as scaled that is judged, not the factor alone; a scale of 1 changes no size.
+bool usableTransform(const QQuickItem *board, IShape *shape, float rotation, float scale)
+{
+    const ShapeModel *model = shape->model();
+    const bool keepPosition = shape->parentItem() != board;
+    return model && std::isfinite(rotation) && (scale == 1.0f || model->scalesUsably(scale, keepPosition));
+}
 
 GroupedShapeItem *asGroup(IShape *shape)
 {
@@ -133,7 +146,9 @@ void WhiteboardCanvas::moveGroupedDrawing(const QList<QString> &ids, const Varni
                                           const QPointF &offset)
 {
     for (const QString &id : ids) {
-        if (IShape *shape = lockedShape(id))
+        // Offsets add up: a shape moves only to where a usable one may lie.
+        IShape *shape = lockedShape(id);
+        if (shape && ShapeModel::usablePoint(shape->position() + offset))
             shape->setPosition(shape->position() + offset);
     }
 }
@@ -172,7 +187,7 @@ void WhiteboardCanvas::sizeDrawing(QString id, const VarnixTypes::ShapeType &, Q
 void WhiteboardCanvas::transformDrawing(QString id, const VarnixTypes::ShapeType &, float rotation, float scale)
 {
     IShape *shape = lockedShape(id);
-    if (!shape)
+    if (!shape || !usableTransform(this, shape, rotation, scale))
         return;
     shape->setRotation(rotation);
     shape->setScale(scale);
@@ -181,7 +196,7 @@ void WhiteboardCanvas::transformDrawing(QString id, const VarnixTypes::ShapeType
 void WhiteboardCanvas::endTransformDrawing(QString id, const VarnixTypes::ShapeType &, float rotation, float scale)
 {
     IShape *shape = lockedShape(id);
-    if (!shape)
+    if (!shape || !usableTransform(this, shape, rotation, scale))
         return;
     shape->setRotation(rotation);
     shape->setScale(scale);

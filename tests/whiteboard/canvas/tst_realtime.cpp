@@ -8,6 +8,7 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
 #include "tests/whiteboard/canvas/RecordingListener.h"
+#include "tests/whiteboard/model/ModelFixtures.h"
 #include "whiteboard/canvas/VarnixAPIRealTimeListener.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
@@ -23,7 +24,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 using testsupport::kEventTimeoutMs;
@@ -389,6 +392,31 @@ private Q_SLOTS:
         QTest::newRow("7 size") << withId("{\"action\":7,\"height\":9,\"uuid\":\"ID\",\"width\":2e9}") << "width";
         QTest::newRow("7 size, height") << withId("{\"action\":7,\"height\":-2e9,\"uuid\":\"ID\",\"width\":9}")
                                         << "height";
+        // Scales and turns no shape can take, once narrowed to single precision, and a
+        // line width no shape may have.
+        QTest::newRow("8 transform, scale 1e300")
+            << withId("{\"action\":8,\"rotate\":0,\"scale\":1e300,\"uuid\":\"ID\"}") << "scale";
+        QTest::newRow("8 transform, scale 1e39")
+            << withId("{\"action\":8,\"rotate\":0,\"scale\":1e39,\"uuid\":\"ID\"}") << "scale";
+        QTest::newRow("8 transform, scale -2") << withId("{\"action\":8,\"rotate\":0,\"scale\":-2,\"uuid\":\"ID\"}")
+                                               << "scale";
+        QTest::newRow("8 transform, scale 0") << withId("{\"action\":8,\"rotate\":0,\"scale\":0,\"uuid\":\"ID\"}")
+                                              << "scale";
+        QTest::newRow("8 transform, no scale") << withId("{\"action\":8,\"rotate\":0,\"uuid\":\"ID\"}") << "scale";
+        QTest::newRow("8 transform, turn 1e300")
+            << withId("{\"action\":8,\"rotate\":1e300,\"scale\":1,\"uuid\":\"ID\"}") << "rotation";
+        QTest::newRow("9 end transform, scale 1e-300")
+            << withId("{\"action\":9,\"rotate\":0,\"scale\":1e-300,\"uuid\":\"ID\"}") << "width";
+        QTest::newRow("9 end transform, turn -1e39")
+            << withId("{\"action\":9,\"rotate\":-1e39,\"scale\":2,\"uuid\":\"ID\"}") << "width";
+        QTest::newRow("0 start, line width 1000001")
+            << QStringLiteral("{\"action\":0,\"line-width\":1000001,\"type\":1,\"uuid\":\"%1\",\"x\":1,\"y\":1}")
+                   .arg(QUuid::createUuid().toString())
+            << "drawings";
+        QTest::newRow("0 start, line width 2^31 - 1")
+            << QStringLiteral("{\"action\":0,\"line-width\":2147483647,\"type\":1,\"uuid\":\"%1\",\"x\":1,\"y\":1}")
+                   .arg(QUuid::createUuid().toString())
+            << "drawings";
     }
 
     void unusablePlacesDropped()
@@ -396,13 +424,19 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, probe);
         IShape *shape = textShape(VarnixTypes::Locked);
-        const auto read = [shape, probe] {
+        const auto read = [this, shape, probe] {
             if (probe == QLatin1String("x"))
                 return shape->x();
             if (probe == QLatin1String("y"))
                 return shape->y();
             if (probe == QLatin1String("width"))
                 return shape->width();
+            if (probe == QLatin1String("scale"))
+                return shape->scale();
+            if (probe == QLatin1String("rotation"))
+                return shape->rotation();
+            if (probe == QLatin1String("drawings"))
+                return qreal(m_canvas->remoteDrawings().size());
             return shape->height();
         };
         const double before = read();
@@ -425,6 +459,147 @@ private Q_SLOTS:
         send("{\"action\":2,\"type\":1,\"uuid\":\"ID\",\"x\":2e9,\"y\":0}");
         QVERIFY(m_canvas->remoteDrawings().isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(m_canvas->getShapesNumber(), 1, kEventTimeoutMs);
+    }
+
+    // However many scales, turns and moves a remote party repeats, each is applied only
+    // while the shape stays usable (ShapeModel::isUsable: sizes, line widths, end points
+    // and stroke points within +-10^6, finite turns): the shape ends usable, grown by the
+    // product of the scales that applied (about its centre) and moved by the moves that
+    // did, and the board can still be queried.
+    void repeatedTransformsStayUsable_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("actions"); // ID stands for the shape's id
+        QTest::addColumn<double>("applied");
+        QTest::addColumn<QPointF>("moved");
+
+        const auto number = [](double value) { return QString::number(value, 'g', 17); };
+        const auto endTransform = [number](double rotate, const QString &scale) {
+            return QStringLiteral("{\"action\":9,\"rotate\":%1,\"scale\":%2,\"uuid\":\"ID\"}")
+                .arg(number(rotate), scale);
+        };
+        // Each end a gesture of its own: a turn that differs from the last one.
+        const auto endTransforms = [endTransform, number](const QVector<double> &scales) {
+            QStringList actions;
+            for (int i = 0; i < scales.size(); ++i)
+                actions.append(endTransform(i, number(scales.at(i))));
+            return actions;
+        };
+        const QString endMoveGrouped = QStringLiteral("{\"action\":6,\"uuid\":[\"ID\"]}");
+        const auto endMove = [number](double x, double y) {
+            return QStringLiteral("{\"action\":5,\"uuid\":\"ID\",\"x\":%1,\"y\":%2}").arg(number(x), number(y));
+        };
+
+        QTest::newRow("text box, two ends of 1e7, an end of a grouped move")
+            << "text box" << endTransforms({1e7, 1e7}) + QStringList{endMoveGrouped} << 1.0 << QPointF();
+        QTest::newRow("text box, five ends of 99 to 100")
+            << "text box" << endTransforms({99, 99.5, 100, 99.25, 99.75}) << 99.0 << QPointF();
+        // The fixtures' frames, 136 wide, reach the bound after 21 ends of 1.5 or 12 of 2;
+        // the stroke's points (up to 130) after 22 of 1.5.
+        QTest::newRow("rectangle, fifty ends of 1.5")
+            << "rectangle" << endTransforms(QVector<double>(50, 1.5)) << std::pow(1.5, 21) << QPointF();
+        QTest::newRow("pen stroke, fifty ends of 1.5")
+            << "pen stroke" << endTransforms(QVector<double>(50, 1.5)) << std::pow(1.5, 22) << QPointF();
+        QTest::newRow("image, fifty ends of 2")
+            << "image with url" << endTransforms(QVector<double>(50, 2)) << 4096.0 << QPointF();
+        QTest::newRow("document, an end of 1e300")
+            << "document" << QStringList{endTransform(1, QStringLiteral("1e300"))} << 1.0 << QPointF();
+        QTest::newRow("sticky note, ends of -1, 0 and 1e-300")
+            << "sticky note" << endTransforms({-1, 0, 1e-300}) << 1.0 << QPointF();
+        // An end of a move finishes with the item's own scale: a live scale of 1e7 that no
+        // end followed would otherwise be applied at each.
+        QTest::newRow("line, a live scale of 1e7, two ends of a move")
+            << "line"
+            << QStringList{QStringLiteral("{\"action\":8,\"rotate\":0,\"scale\":1e7,\"uuid\":\"ID\"}"),
+                           endMove(10, 10), endMove(20, 20)}
+            << 1.0 << QPointF(20 - 10.5, 20 + 20);
+        QStringList moves;
+        for (int i = 0; i < 50; ++i)
+            moves.append(QStringLiteral("{\"action\":4,\"uuid\":[\"ID\"],\"x\":100000,\"y\":100000}"));
+        QTest::newRow("text box, fifty grouped moves of 10^5")
+            << "text box" << moves + QStringList{endMoveGrouped} << 1.0 << QPointF(900000, 900000);
+        QTest::newRow("arrow, turns of 1e300 and 1e39")
+            << "arrow"
+            << QStringList{QStringLiteral("{\"action\":8,\"rotate\":1e300,\"scale\":1,\"uuid\":\"ID\"}"),
+                           endTransform(1e39, QStringLiteral("1.5"))}
+            << 1.0 << QPointF();
+    }
+
+    void repeatedTransformsStayUsable()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, actions);
+        QFETCH(double, applied);
+        QFETCH(QPointF, moved);
+        const QString id = QString::fromLatin1(fixtures::SHAPE_ID);
+        std::unique_ptr<ShapeModel> made;
+        for (const fixtures::Kind &fixture : fixtures::kinds()) {
+            if (kind == QLatin1String(fixture.name))
+                made = fixture.make();
+        }
+        QVERIFY(made);
+        made->setCurrentState(VarnixTypes::Drawed);
+        const QSizeF size = made->size();
+        const QPointF centre = made->position() + QPointF(size.width(), size.height()) / 2;
+        m_canvas->addShape(made.release(), false, true);
+        IShape *shape = m_canvas->getShape(QUuid::fromString(id));
+        QVERIFY(shape);
+        const auto send = [this, &id](QString text) {
+            m_pipe->onRealTimeCommandReceive(text.replace(QStringLiteral("ID"), id));
+        };
+        send(QStringLiteral("{\"action\":11,\"uuid\":\"ID\"}"));
+        QCOMPARE(shape->currentState(), VarnixTypes::Locked);
+        for (const QString &action : qAsConst(actions)) {
+            send(action);
+            QString reason;
+            QVERIFY2(shape->model()->isUsable(&reason), qPrintable(action + QLatin1Char(' ') + reason));
+            QVERIFY(std::isfinite(shape->rotation()));
+            QVERIFY(std::isfinite(shape->scale()) && shape->scale() > 0);
+        }
+        const ShapeModel *model = shape->model();
+        QVERIFY(qFuzzyCompare(model->size().width(), size.width() * applied));
+        QVERIFY(qFuzzyCompare(model->size().height(), size.height() * applied));
+        const QPointF reached = model->position() + QPointF(model->size().width(), model->size().height()) / 2;
+        QVERIFY2((reached - (centre + moved)).manhattanLength() < 1e-6 * (1 + size.width() * applied),
+                 qPrintable(QStringLiteral("%1,%2").arg(reached.x()).arg(reached.y())));
+        // Unlocked, the board's queries (which take sizes as whole numbers) take it as it is.
+        send(QStringLiteral("{\"action\":13,\"uuid\":\"ID\"}"));
+        const QList<IShape *> found = m_canvas->intersectingShapesAt(QRectF(-2e6, -2e6, 4e6, 4e6), false);
+        QCOMPARE(found.contains(shape), shape->isMovable());
+    }
+
+    // The board's entry points themselves refuse turns and scales no shape can take, also
+    // those no JSON number carries (NaN, infinity): shape and model stay as they were.
+    void unusableTransformsRefusedByTheBoard_data()
+    {
+        QTest::addColumn<float>("rotation");
+        QTest::addColumn<float>("scale");
+        const float inf = std::numeric_limits<float>::infinity();
+        QTest::newRow("NaN scale") << 0.f << std::numeric_limits<float>::quiet_NaN();
+        QTest::newRow("infinite scale") << 0.f << inf;
+        QTest::newRow("negative scale") << 0.f << -2.f;
+        QTest::newRow("zero scale") << 0.f << 0.f;
+        QTest::newRow("scale past the bound") << 0.f << 1e7f;
+        QTest::newRow("NaN turn") << std::numeric_limits<float>::quiet_NaN() << 2.f;
+        QTest::newRow("infinite turn") << -inf << 2.f;
+    }
+
+    void unusableTransformsRefusedByTheBoard()
+    {
+        QFETCH(float, rotation);
+        QFETCH(float, scale);
+        IShape *shape = textShape(VarnixTypes::Locked);
+        QJsonObject before;
+        shape->model()->asJson(before);
+        m_canvas->transformDrawing(kId, VarnixTypes::Text, rotation, scale);
+        QCOMPARE(shape->scale(), 1.0);
+        QCOMPARE(shape->rotation(), 0.0);
+        m_canvas->endTransformDrawing(kId, VarnixTypes::Text, rotation, scale);
+        QCOMPARE(shape->scale(), 1.0);
+        QCOMPARE(shape->rotation(), 0.0);
+        QJsonObject after;
+        shape->model()->asJson(after);
+        QCOMPARE(after, before);
     }
 
     // A remote lock takes a shape the local user has selected from them first (ending
