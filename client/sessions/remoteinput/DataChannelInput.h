@@ -37,8 +37,8 @@ struct ReceivingSession
 // Acts on one payload received on the data channel: mouse, wheel and touch input go to
 // the cursor while a screen is shared and remote input is allowed; a pen or eraser
 // stroke, whatever is shared, comes back as a new pen model for the caller to pass on
-// (it owns it). Keyboard payloads, other kinds and short or inconsistent payloads are
-// dropped.
+// (it owns it), unless the board would refuse the model. Keyboard payloads, other kinds
+// and short or inconsistent payloads are dropped.
 std::unique_ptr<PenModel> treatRawData(const QByteArray &data, const ReceivingSession &session);
 
 } // namespace datachannel

@@ -286,6 +286,12 @@ PenModel *newPenModel(const DataChannelStroke &stroke)
     for (const Point &point : stroke.points)
         model->addPoint(QPointF(point.x, point.y));
     model->setCalculatedFrame();
+    // Points within the bounds may still make a stroke the board would refuse: none, a
+    // frame beyond them, a width beyond them.
+    if (!model->isUsable()) {
+        delete model;
+        return nullptr;
+    }
     return model;
 }
 

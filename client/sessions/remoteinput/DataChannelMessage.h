@@ -148,7 +148,9 @@ std::optional<DataChannelTouchEvent> decodeTouchEvent(const QByteArray &data);
 // colour are not read (brushColor is 0).
 std::optional<DataChannelStroke> decodeStroke(const QByteArray &data);
 // A new pen model without parent carrying the received stroke, built in the order a
-// drawn stroke is (its brush colour is the line colour); the caller owns it.
+// drawn stroke is (its brush colour is the line colour); the caller owns it. Null when
+// the model is not one the board would show (ShapeModel::isUsable: a stroke without
+// points, or whose frame or width lies beyond the bounds).
 PenModel *newPenModel(const DataChannelStroke &stroke);
 
 } // namespace datachannel

@@ -105,14 +105,14 @@ QByteArray strokeBytes(qint32 type, qint32 count, int pointsHeld)
 }
 
 // A pen stroke with its first and last points as given (not read from the points).
-QByteArray strokeAt(const Point &first, const Point &last, const QVector<Point> &points)
+QByteArray strokeAt(const Point &first, const Point &last, const QVector<Point> &points, qint32 lineWidth = 2)
 {
     DataChannelStroke stroke;
     stroke.shapeType = VarnixTypes::Pen;
     stroke.first = first;
     stroke.last = last;
     stroke.lineColor = 0xFF00FF00;
-    stroke.lineWidth = 2;
+    stroke.lineWidth = lineWidth;
     stroke.points = points;
     return datachannel::encodeStroke(stroke);
 }
@@ -343,6 +343,40 @@ private Q_SLOTS:
         drawn->setCalculatedFrame();
         QCOMPARE(model->position(), drawn->position());
         QCOMPARE(model->size(), drawn->size());
+    }
+
+    // A stroke the board would refuse as a pen model (ShapeModel::isUsable: its frame, 27
+    // beyond its points, and its width within +-10^6) is dropped where it enters, though
+    // each of its points is within the bounds.
+    void unusableStrokesRefused_data()
+    {
+        QTest::addColumn<QByteArray>("payload");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("one point") << strokeAt({5, 5}, {5, 5}, {{5, 5}}) << true;
+        QTest::newRow("no points") << strokeAt({5, 5}, {5, 5}, {}) << false;
+        QTest::newRow("points spanning 1.2e6")
+            << strokeAt({0, -600000}, {0, 600000}, {{0, -600000}, {0, 600000}}) << false;
+        QTest::newRow("point at -1e6") << strokeAt({-1000000, 0}, {-1000000, 0}, {{-1000000, 0}}) << false;
+        QTest::newRow("frame at the bound") << strokeAt({-999973, 0}, {-999973, 0}, {{-999973, 0}}) << true;
+        QTest::newRow("frame just beyond the bound") << strokeAt({-999974, 0}, {-999974, 0}, {{-999974, 0}}) << false;
+        QTest::newRow("span at the bound")
+            << strokeAt({0, -499973}, {0, 499973}, {{0, -499973}, {0, 499973}}) << true;
+        QTest::newRow("span just beyond the bound")
+            << strokeAt({0, -499973}, {0, 499974}, {{0, -499973}, {0, 499974}}) << false;
+        QTest::newRow("width at the bound") << strokeAt({5, 5}, {5, 5}, {{5, 5}}, 1000000) << true;
+        QTest::newRow("width just beyond the bound") << strokeAt({5, 5}, {5, 5}, {{5, 5}}, 1000001) << false;
+        QTest::newRow("width 2^31 - 1") << strokeAt({5, 5}, {5, 5}, {{5, 5}}, 2147483647) << false;
+    }
+
+    void unusableStrokesRefused()
+    {
+        QFETCH(QByteArray, payload);
+        QFETCH(bool, shown);
+        QVERIFY(datachannel::decodeStroke(payload));
+        const std::unique_ptr<PenModel> model = datachannel::treatRawData(payload, datachannel::ReceivingSession());
+        QCOMPARE(bool(model), shown);
+        if (model)
+            QVERIFY(model->isUsable());
     }
 
     void receiving_data()
