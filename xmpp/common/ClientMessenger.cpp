@@ -17,4 +17,11 @@ void ClientMessenger::setClientId(const QString &id)
     qWarning() << Q_FUNC_INFO << "Unimplemented code.";
 }
 
+void ClientMessenger::pinReceiverCertificate(const QString &address, const QString &fingerprint)
+{
+    Q_UNUSED(address)
+    Q_UNUSED(fingerprint)
+    qWarning() << Q_FUNC_INFO << "Unimplemented code.";
+}
+
 } // namespace corvane

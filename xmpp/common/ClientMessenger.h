@@ -35,6 +35,10 @@ public:
     virtual void setChannel(const QString &channel) = 0;
     virtual QString socketPeerAddress() = 0;
     virtual void setReconnectEnabled(bool enabled) = 0;
+    // Pins the receiver certificate of that SHA-256 fingerprint (hex) for address, in
+    // place of the one pinned before: the user trusts a receiver whose certificate
+    // changed. Not supported by default: logs a warning and changes nothing.
+    virtual void pinReceiverCertificate(const QString &address, const QString &fingerprint);
 
 Q_SIGNALS:
     // One incoming signalling message (a JSON object with "subject").
@@ -63,9 +67,11 @@ Q_SIGNALS:
     void meetingErrorReceived(int errorCode, const QString &errorType, const QString &errorMessage);
     // The XMPP login was refused at once or failed.
     void loginFail();
-    // The receiver at address presented another certificate than the one it showed the
-    // first time: the link was refused before anything was sent over it.
-    void receiverCertificateRefused(const QString &address);
+    // The receiver at address presented another certificate than the one pinned for it
+    // (both SHA-256 fingerprints, hex): the link was refused before anything was sent
+    // over it.
+    void receiverCertificateRefused(const QString &address, const QString &pinnedFingerprint,
+                                    const QString &presentedFingerprint);
 };
 
 } // namespace corvane

@@ -17,6 +17,7 @@
 #include <QMetaEnum>
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -27,6 +28,16 @@
 namespace corvane {
 
 const QString LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP = QStringLiteral("receiver-certificates");
+
+namespace {
+
+// The preference holding the fingerprint pinned for a receiver's address.
+QString pinKey(const QString &host)
+{
+    return LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + host;
+}
+
+} // namespace
 
 ClientMessenger *ClientMessenger::instance()
 {
@@ -354,7 +365,24 @@ QString LocalClientMessenger::fingerprint(const QSslCertificate &certificate)
 
 QString LocalClientMessenger::pinnedFingerprint(const QString &host)
 {
-    return SettingsManager::instance()->value(RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + host, QString()).toString();
+    return SettingsManager::instance()->value(pinKey(host), QString()).toString();
+}
+
+void LocalClientMessenger::setPinnedFingerprint(const QString &host, const QString &fingerprint)
+{
+    SettingsManager::instance()->setValue(pinKey(host), fingerprint);
+}
+
+void LocalClientMessenger::pinReceiverCertificate(const QString &address, const QString &fingerprint)
+{
+    static const QRegularExpression sha256(QStringLiteral("^[0-9a-fA-F]{64}$"));
+    if (address.isEmpty() || !sha256.match(fingerprint).hasMatch()) {
+        qWarning() << Q_FUNC_INFO << "Not a SHA-256 fingerprint for" << address << ":" << fingerprint;
+        return;
+    }
+    qInfo() << Q_FUNC_INFO << "The user trusts the receiver at" << address << "- its certificate is pinned, SHA-256"
+            << fingerprint << "in place of" << pinnedFingerprint(address);
+    setPinnedFingerprint(address, fingerprint.toLower());
 }
 
 void LocalClientMessenger::pinFirstLink(const QString &host, const QSslCertificate &certificate, bool vouched)
@@ -370,7 +398,7 @@ void LocalClientMessenger::pinFirstLink(const QString &host, const QSslCertifica
         return;
     qInfo() << Q_FUNC_INFO << "First link to the receiver at" << host << "- its certificate is pinned, SHA-256"
             << presented;
-    SettingsManager::instance()->setValue(RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/') + host, presented);
+    setPinnedFingerprint(host, presented);
 }
 
 void LocalClientMessenger::refuseChangedCertificate(const QString &pinned, const QString &presented)
@@ -378,7 +406,7 @@ void LocalClientMessenger::refuseChangedCertificate(const QString &pinned, const
     qWarning() << Q_FUNC_INFO << "The receiver at" << m_socketHost
                << "presented a changed certificate: link refused. Pinned SHA-256" << pinned << "presented SHA-256"
                << presented;
-    Q_EMIT receiverCertificateRefused(m_socketHost);
+    Q_EMIT receiverCertificateRefused(m_socketHost, pinned, presented);
 }
 
 void LocalClientMessenger::askAuthorities(const QList<QSslCertificate> &chain, std::function<void(bool)> answer)

@@ -32,8 +32,9 @@ class FeatureFlagsManager;
 //
 // Receivers present self-signed certificates: the first certificate seen at an address
 // is pinned (its SHA-256 fingerprint in the user preferences) and a different one later
-// is refused before anything is sent. A certificate that the system's authorities vouch
-// for is accepted as it is.
+// is refused before anything is sent and reported with both fingerprints; only the
+// user's word (pinReceiverCertificate) replaces a pin. A certificate that the system's
+// authorities vouch for is accepted as it is.
 //
 // A lost WebSocket link is retried once after 5 s when the meeting permits reconnection
 // and the "SIGNALING_RECONNECTION" feature flag is on. The XMPP client's own
@@ -97,6 +98,9 @@ public:
     // The meeting's reconnection permission, used at the next loss of a WebSocket link
     // and when the chosen link has been up for 30 s.
     void setReconnectEnabled(bool enabled) override;
+    // The user trusts the certificate of that fingerprint at address: it replaces the
+    // pinned one, so that the next link there takes it.
+    void pinReceiverCertificate(const QString &address, const QString &fingerprint) override;
 
     bool isLobby() const;
     QString receiverJid() const;
@@ -154,6 +158,7 @@ private:
     Trust trustReceiverCertificate();
     static QString fingerprint(const QSslCertificate &certificate);
     static QString pinnedFingerprint(const QString &host);
+    static void setPinnedFingerprint(const QString &host, const QString &fingerprint);
     // After the first link to host: its certificate is pinned unless an authority vouched for it.
     static void pinFirstLink(const QString &host, const QSslCertificate &certificate, bool vouched);
     void refuseChangedCertificate(const QString &pinned, const QString &presented);

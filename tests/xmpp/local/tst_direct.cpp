@@ -7,6 +7,7 @@
 
 #include <QJsonArray>
 #include <QSslConfiguration>
+#include <QSignalSpy>
 #include <QThread>
 
 using corvane::LocalClientMessenger;
@@ -460,6 +461,7 @@ private Q_SLOTS:
                 answeredFirst = log.contains(QStringLiteral("vouched for by a trusted authority"));
             rig.messenger.send(kConnect);
         };
+        QSignalSpy refusals(&rig.messenger, &corvane::ClientMessenger::receiverCertificateRefused);
         rig.messenger.setChannel(kLoopbackId);
         rig.messenger.initialize(QJsonObject());
         QVERIFY(!rig.messenger.send(kConnect));
@@ -485,12 +487,67 @@ private Q_SLOTS:
         } else {
             QCOMPARE(receiver.frames, QList<QByteArray>());
             QCOMPARE(rig.messenger.connectionStep(), LocalClientMessenger::Idle);
+            // Reported with both fingerprints, for the user to compare.
+            QCOMPARE(refusals.count(), 1);
+            QCOMPARE(refusals.at(0), (QVariantList{QStringLiteral("127.0.0.1"), testsupport::certificateFingerprint(pinned),
+                                                  testsupport::certificateFingerprint(presented)}));
             QVERIFY(fixture::logged(
                 log, QtWarningMsg,
                 QStringLiteral("The receiver at \"127.0.0.1\" presented a changed certificate: link refused. Pinned "
                                "SHA-256 \"%1\" presented SHA-256 \"%2\"")
                     .arg(testsupport::certificateFingerprint(pinned), testsupport::certificateFingerprint(presented))));
         }
+        rig.messenger.logout();
+    }
+
+    void userTrustsChangedCertificate_data()
+    {
+        // The fingerprint the user trusts, as the refusal reported it or otherwise; whether
+        // it replaces the pin, and whether the next link is then taken.
+        QTest::addColumn<QString>("trusted");
+        QTest::addColumn<bool>("pinned");
+        QTest::addColumn<bool>("taken");
+        const QString presented = testsupport::certificateFingerprint(QStringLiteral("receiver-other"));
+        QTest::newRow("the presented one") << presented << true << true;
+        QTest::newRow("the presented one in capitals") << presented.toUpper() << true << true;
+        QTest::newRow("another certificate's") << testsupport::certificateFingerprint(QStringLiteral("server")) << true
+                                                << false;
+        QTest::newRow("not hex") << QString(64, QLatin1Char('z')) << false << false;
+        QTest::newRow("too short") << presented.left(62) << false << false;
+        QTest::newRow("empty") << QString() << false << false;
+    }
+
+    // A refused certificate is taken on the next link once the user pinned it; only a
+    // SHA-256 fingerprint replaces the pin.
+    void userTrustsChangedCertificate()
+    {
+        QFETCH(QString, trusted);
+        QFETCH(bool, pinned);
+        QFETCH(bool, taken);
+        const QString before = testsupport::certificateFingerprint(QStringLiteral("receiver"));
+        fixture::pin(QStringLiteral("127.0.0.1"), before);
+        WebSocketReceiver receiver(QStringLiteral("receiver-other"));
+        QVERIFY(receiver.listen(kLoopback, kPort));
+        Rig rig(false);
+        const QStringList refused{QStringLiteral("receiverCertificateRefused(127.0.0.1)"),
+                                  QStringLiteral("connectToLocalMeetingError")};
+        rig.messenger.setChannel(kLoopbackId);
+        rig.messenger.initialize(QJsonObject());
+        QVERIFY(rig.recorder.waitFor(refused.last()));
+        QCOMPARE(rig.recorder.names, refused);
+        rig.recorder.names.clear();
+
+        rig.messenger.pinReceiverCertificate(QStringLiteral("127.0.0.1"), trusted);
+        QCOMPARE(fixture::pinnedAt(QStringLiteral("127.0.0.1")), pinned ? trusted.toLower() : before);
+        rig.messenger.initialize(QJsonObject());
+        const QStringList expected = taken ? QStringList{QStringLiteral("connectedToWebSocket")} : refused;
+        QVERIFY(rig.recorder.waitFor(expected.last()));
+        QCOMPARE(rig.recorder.names, expected);
+        QVERIFY(rig.messenger.send(kConnect) == taken);
+        if (taken)
+            QVERIFY(receiver.waitForFrames(1));
+        else
+            QCOMPARE(receiver.frames, QList<QByteArray>());
         rig.messenger.logout();
     }
 };
