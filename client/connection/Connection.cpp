@@ -78,6 +78,10 @@ Connection::Connection(QObject *parent)
     connect(&m_signaling, &SessionSignaling::reconnecting, this, &Connection::onReconnecting);
     connect(&m_signaling, &SessionSignaling::clearWhiteboard, this, &Connection::onWhiteboardCleared);
     connect(&m_signaling, &SessionSignaling::connectionError, this, &Connection::onConnectionError);
+    connect(&m_signaling, &SessionSignaling::receiverCertificateChanged, this,
+            &Connection::onReceiverCertificateChanged);
+    connect(&m_receiverIdentity, &ReceiverIdentityCheck::trusted, this, &Connection::onReceiverIdentityTrusted);
+    connect(&m_receiverIdentity, &ReceiverIdentityCheck::cancelled, this, &Connection::onReceiverIdentityCancelled);
     connect(&m_signaling, &SessionSignaling::presentationMessage, this, &Connection::onPresentationMessage);
     connect(&m_signaling, &SessionSignaling::resultPresentationMessage, this,
             &Connection::onResultPresentationMessage);
@@ -160,6 +164,9 @@ void Connection::setStatus(Status status)
     if (status == m_status)
         return;
     m_status = status;
+    // A question about the receiver's certificate belongs to the join that asked it.
+    if (m_status != Connecting)
+        m_receiverIdentity.clear();
     Q_EMIT statusChanged();
 }
 
@@ -613,6 +620,34 @@ void Connection::onConnectionError(int code)
     m_signaling.logout();
     removeSession();
     Q_EMIT connectionError(SignalingError(code));
+}
+
+void Connection::onReceiverCertificateChanged(const QString &address, const QString &pinnedFingerprint,
+                                              const QString &presentedFingerprint)
+{
+    if (m_status != Connecting)
+        return;
+    // The join waits, still connecting, until the user trusts the new certificate or
+    // cancels; the link is already closed and nothing was sent over it.
+    qInfo() << Q_FUNC_INFO << "The room display at" << address << "presents another certificate: asking the user";
+    m_receiverIdentity.ask(address, pinnedFingerprint, presentedFingerprint);
+}
+
+void Connection::onReceiverIdentityTrusted(const QString &address, const QString &fingerprint)
+{
+    ClientMessenger::instance()->pinReceiverCertificate(address, fingerprint);
+    if (m_status != Connecting)
+        return;
+    // The same join again, now with the new certificate pinned.
+    m_signaling.connectWithId(m_signaling.meetingId());
+}
+
+void Connection::onReceiverIdentityCancelled()
+{
+    if (m_status != Connecting)
+        return;
+    m_signaling.logout();
+    removeSession();
 }
 
 void Connection::onLobbyJoined(const QString &meetingId)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client/connection/ReceiverIdentityCheck.h"
 #include "client/connection/SessionSignaling.h"
 
 #include <QJsonObject>
@@ -63,6 +64,8 @@ class Connection : public QObject
     Q_PROPERTY(corvane::client::Limitations *limitations READ limitations NOTIFY limitationsChanged)
     Q_PROPERTY(corvane::remotecontrol::RemoteControlController *remoteControlController READ
                    remoteControlController NOTIFY remoteControlControllerChanged)
+    // The user's word on a room display whose certificate changed, while a join waits for it.
+    Q_PROPERTY(corvane::client::ReceiverIdentityCheck *receiverIdentity READ receiverIdentity CONSTANT)
 
 public:
     enum Status {
@@ -131,6 +134,7 @@ public:
     SourceManager *sourceManager() const { return m_sourceManager; }
     remotecontrol::RemoteControlController *remoteControlController() const;
     bool reconnecting() const { return m_reconnecting; }
+    ReceiverIdentityCheck *receiverIdentity() { return &m_receiverIdentity; }
     // While the signalling link is re-established no media reconnection starts.
     void setReconnecting(bool on);
 
@@ -211,6 +215,10 @@ private Q_SLOTS:
     void onDisconnected();
     void onReconnecting();
     void onConnectionError(int code);
+    void onReceiverCertificateChanged(const QString &address, const QString &pinnedFingerprint,
+                                      const QString &presentedFingerprint);
+    void onReceiverIdentityTrusted(const QString &address, const QString &fingerprint);
+    void onReceiverIdentityCancelled();
     void onCapabilitiesReceived(const QJsonObject &message);
     void onLobbyJoined(const QString &meetingId);
     void onLobbyExited(const QString &meetingId);
@@ -288,6 +296,7 @@ private:
     bool isCurrentMeeting(const char *logPrefix, const QString &meetingId) const;
 
     SessionSignaling m_signaling;
+    ReceiverIdentityCheck m_receiverIdentity;
     Meeting *m_meeting = nullptr;
     Limitations *m_limitations = nullptr;
     LocalCamera *m_localCamera = nullptr;

@@ -11,6 +11,8 @@
 #include <QJsonArray>
 #include <QTimer>
 
+#include <utility>
+
 namespace corvane::client {
 
 using namespace SignalingDefs;
@@ -48,6 +50,8 @@ SessionSignaling::SessionSignaling(QObject *parent)
         connect(m_messenger, &ClientMessenger::connectedToWebSocket, this, &SessionSignaling::onConnectedToWebSocket);
         connect(m_messenger, &ClientMessenger::connectedToXMPP, this, &SessionSignaling::onConnectedToXmpp);
         connect(m_messenger, &ClientMessenger::receiverJidReceived, this, &SessionSignaling::onReceiverJidReceived);
+        connect(m_messenger, &ClientMessenger::receiverCertificateRefused, this,
+                &SessionSignaling::onReceiverCertificateRefused);
         connect(m_messenger, &ClientMessenger::connectToLocalMeetingError, this,
                 &SessionSignaling::onConnectToLocalMeetingError);
         connect(m_messenger, &ClientMessenger::requestReceiverJIDError, this,
@@ -85,6 +89,7 @@ void SessionSignaling::connectWithId(const QString &meetingId)
     // A new join: whatever an earlier one waited for is over.
     stopConnectTimer();
     m_meetingId = meetingId;
+    m_refusedCertificate.clear();
     initSignaling();
 }
 
@@ -145,6 +150,7 @@ void SessionSignaling::sendExitLobby()
 void SessionSignaling::logout()
 {
     stopConnectTimer();
+    m_refusedCertificate.clear();
     Signaling::logout();
 }
 
@@ -515,8 +521,22 @@ void SessionSignaling::onReceiverJidReceived(const QString &meetingId, const QSt
     }
 }
 
+void SessionSignaling::onReceiverCertificateRefused(const QString &address, const QString &pinnedFingerprint,
+                                                    const QString &presentedFingerprint)
+{
+    // Kept until the attempt ends: a refused link to an announced service only passes
+    // the join on to the next service or XMPP, while the end of a direct link is the
+    // join's end.
+    m_refusedCertificate = QStringList{address, pinnedFingerprint, presentedFingerprint};
+}
+
 void SessionSignaling::onConnectToLocalMeetingError()
 {
+    if (m_refusedCertificate.size() == 3) {
+        const QStringList refused = std::exchange(m_refusedCertificate, {});
+        Q_EMIT receiverCertificateChanged(refused[0], refused[1], refused[2]);
+        return;
+    }
     emitError(BadMeetingId);
 }
 

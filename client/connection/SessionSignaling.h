@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 
 class QTimer;
@@ -125,6 +126,11 @@ Q_SIGNALS:
     void lobbyUserRemove(const QString &uid, const QString &name);
     void receiverPreviewScreenAction(const QString &uid, bool isApproved);
     void moderatorPreviewScreen(const QJsonObject &message);
+    // The join's receiver at address presented another certificate than the one pinned
+    // for it (SHA-256 fingerprints, hex) and its link was refused: the join waits for the
+    // user's word instead of failing.
+    void receiverCertificateChanged(const QString &address, const QString &pinnedFingerprint,
+                                    const QString &presentedFingerprint);
 
 protected:
     void loadMessageHandlers() override;
@@ -134,6 +140,8 @@ private Q_SLOTS:
     void onConnectedToXmpp();
     void onReceiverJidReceived(const QString &meetingId, const QString &meetingUuid, const QString &branding,
                                const QString &receiverJid, int status, int lobbySize, const QString &clientJid);
+    void onReceiverCertificateRefused(const QString &address, const QString &pinnedFingerprint,
+                                      const QString &presentedFingerprint);
     void onConnectToLocalMeetingError();
     void onRequestReceiverJidError();
     void onJoinLobbyError();
@@ -179,6 +187,9 @@ private:
     void moderatorPreviewScreenReceived(const QJsonObject &message);
 
     QString m_meetingId;
+    // The certificate refusal that ended the current join's receiver link, if one did:
+    // address, pinned and presented fingerprints.
+    QStringList m_refusedCertificate;
     QTimer *m_connectTimer = nullptr;
     int m_connectTimeoutMs = kConnectTimeoutMs;
 };

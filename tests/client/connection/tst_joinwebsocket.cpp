@@ -15,6 +15,7 @@
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/websocket/WebSocketReceiver.h"
 #include "tests/support/x11/TestDisplay.h"
 #include "xmpp/local/LocalClientMessenger.h"
 
@@ -22,6 +23,8 @@
 #include <QJsonArray>
 #include <QQuickWindow>
 #include <QScreen>
+#include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -224,6 +227,62 @@ private Q_SLOTS:
         QCOMPARE(receiver.messages(QStringLiteral("view-active-display")).first().value("view"), QJsonValue(false));
         QCOMPARE(m_connection->session()->uid(), uid);
         QVERIFY(leave(receiver, 1));
+    }
+
+    void changedCertificate_data()
+    {
+        QTest::addColumn<bool>("trust");
+        QTest::newRow("trusted: the pin is replaced and the join goes on") << true;
+        QTest::newRow("cancelled: the join ends and the pin stays") << false;
+    }
+
+    // A room display at the address of a pinned one presents another certificate: the
+    // join waits for the user with both fingerprints, nothing sent, until the user trusts
+    // it (the join goes on by itself) or cancels (the join ends quietly).
+    void changedCertificate()
+    {
+        QFETCH(bool, trust);
+        using corvane::client::ReceiverIdentityCheck;
+        const QString pinKey = corvane::LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP + QLatin1Char('/')
+            + kAddress.toString();
+        const QString before = testsupport::certificateFingerprint(QStringLiteral("receiver"));
+        const QString presented = testsupport::certificateFingerprint(QStringLiteral("receiver-other"));
+        QSettings().setValue(pinKey, before);
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kAddress, QStringLiteral("receiver-other")));
+        StatusLog statuses(m_connection.get());
+        QSignalSpy errors(m_connection.get(), &Connection::connectionError);
+        ReceiverIdentityCheck *check = m_connection->receiverIdentity();
+
+        m_connection->connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
+        QVERIFY(QTest::qWaitFor([&] { return check->pending(); }, kEventTimeoutMs));
+        QCOMPARE(check->address(), kAddress.toString());
+        QCOMPARE(check->pinnedFingerprintText(), ReceiverIdentityCheck::readable(before));
+        QCOMPARE(check->presentedFingerprintText(), ReceiverIdentityCheck::readable(presented));
+        QCOMPARE(m_connection->status(), Connection::Connecting);
+        QVERIFY(receiver.waitForClosedLinks(1));
+        QCOMPARE(receiver.received, QList<QJsonObject>());
+        QCOMPARE(errors.count(), 0);
+        QCOMPARE(QSettings().value(pinKey).toString(), before);
+
+        if (trust) {
+            check->trust();
+            QVERIFY(!check->pending());
+            QCOMPARE(QSettings().value(pinKey).toString(), presented);
+            QVERIFY(waitForStatus(*m_connection, Connection::Connected));
+            QVERIFY(receiver.waitForSubject(QStringLiteral("view-active-display")));
+            QCOMPARE(receiver.meetingSubjects().first(), QStringLiteral("local-subscription"));
+            QVERIFY(leave(receiver, 2));
+        } else {
+            check->cancel();
+            QVERIFY(!check->pending());
+            QCOMPARE(m_connection->status(), Connection::Idle);
+            QCOMPARE(statuses.seen, (QList<Connection::Status>{Connection::Connecting, Connection::Idle}));
+            QCOMPARE(QSettings().value(pinKey).toString(), before);
+            QCOMPARE(receiver.received, QList<QJsonObject>());
+        }
+        QCOMPARE(errors.count(), 0);
+        QSettings().setValue(pinKey, testsupport::certificateFingerprint(QStringLiteral("receiver")));
     }
 
     // The receiver's media played by python3-aiortc: the call connects, the join

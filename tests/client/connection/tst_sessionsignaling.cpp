@@ -563,6 +563,17 @@ private Q_SLOTS:
                                  << QStringList{"0"};
         QTest::newRow("local meeting unreachable") << Fire([](auto *m) { Q_EMIT m->connectToLocalMeetingError(); })
                                                    << QByteArray("connectionError") << QStringList{"13"};
+        // A direct link ended by a changed certificate waits for the user's word; a refused
+        // service link only passes the join on, and is no question yet.
+        QTest::newRow("local meeting with a changed certificate")
+            << Fire([](auto *m) {
+                   Q_EMIT m->receiverCertificateRefused("10.0.0.7", "aa01", "bb02");
+                   Q_EMIT m->connectToLocalMeetingError();
+               })
+            << QByteArray("receiverCertificateChanged") << QStringList{"10.0.0.7", "aa01", "bb02"};
+        QTest::newRow("service with a changed certificate")
+            << Fire([](auto *m) { Q_EMIT m->receiverCertificateRefused("10.0.0.7", "aa01", "bb02"); })
+            << QByteArray() << QStringList();
         QTest::newRow("receiver request error") << Fire([](auto *m) { Q_EMIT m->requestReceiverJIDError(); })
                                                 << QByteArray("connectionError") << QStringList{"10"};
         QTest::newRow("lobby join error") << Fire([](auto *m) { Q_EMIT m->joinLobbyError(); })

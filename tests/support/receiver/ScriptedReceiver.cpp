@@ -74,9 +74,9 @@ QString ScriptedReceiver::lanMeetingId(const QHostAddress &address)
     return QString::number(address.toIPv4Address());
 }
 
-bool ScriptedReceiver::listenOnLan(const QHostAddress &address)
+bool ScriptedReceiver::listenOnLan(const QHostAddress &address, const QString &certificate)
 {
-    m_lan = std::make_unique<WebSocketReceiver>(QStringLiteral("receiver"));
+    m_lan = std::make_unique<WebSocketReceiver>(certificate);
     connect(m_lan.get(), &WebSocketReceiver::frameReceived, this, [this](const QByteArray &frame) {
         const QJsonDocument document = QJsonDocument::fromJson(frame);
         if (document.isObject())

@@ -55,8 +55,8 @@ public:
 
     // The 10-digit meeting id that stands for an IPv4 address on the LAN.
     static QString lanMeetingId(const QHostAddress &address);
-    // Listens at address, port 8443, with the test certificate "receiver".
-    bool listenOnLan(const QHostAddress &address);
+    // Listens at address, port 8443, with that test certificate.
+    bool listenOnLan(const QHostAddress &address, const QString &certificate = QStringLiteral("receiver"));
     // Logs the receiver-mode messenger in to server as user (password "<user>-secret",
     // resource "receiver"); service, connected as the meetings service, is answered from
     // then on.
