@@ -67,4 +67,8 @@ Item {
     DownloadFolderDialog {
         id: downloadDialogMade
     }
+
+    ReceiverIdentityDialog {
+        id: receiverIdentityDialogMade
+    }
 }

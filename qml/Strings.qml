@@ -554,6 +554,12 @@ QtObject {
     readonly property string localNetworkRequiredText: qsTr("To connect, open settings and allow local network access for this app.")
     readonly property string localNetworkRequiredOpenBtn: qsTr("Open settings")
     readonly property string localNetworkRequiredCancelBtn: qsTr("Cancel")
+    readonly property string receiverIdentityTitle: qsTr("The room display's identity has changed")
+    readonly property string receiverIdentityMessage: qsTr("The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.")
+    readonly property string receiverIdentityPreviousFingerprint: qsTr("Previous fingerprint (SHA-256)")
+    readonly property string receiverIdentityNewFingerprint: qsTr("New fingerprint (SHA-256)")
+    readonly property string receiverIdentityTrustBtn: qsTr("Trust and connect")
+    readonly property string receiverIdentityCancelBtn: qsTr("Cancel")
 
     // Meeting panels
     readonly property string leftPanelExitDialogTitle: qsTr("Are you sure you want to leave this session now?")

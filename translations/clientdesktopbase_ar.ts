@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>لا يمكن التقاط شاشتك في جلسة سطح المكتب هذه. لمشاركتها، سجّل الخروج واختر جلسة على X11 (Xorg) في شاشة تسجيل الدخول.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>تغيّرت هوية شاشة القاعة</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>تعرض شاشة القاعة على العنوان %1 شهادة مختلفة عن الشهادة التي عرضتها من قبل. يحدث هذا عند إعادة ضبط الشاشة أو إعادة تثبيتها، أو عندما تحصل شاشة أخرى على عنوانها، لكنه قد يعني أيضًا أن شخصًا ما يعترض الاتصال. لا تتصل إلا إذا كنت تثق بهذه الشاشة.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>البصمة السابقة (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>البصمة الجديدة (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>الثقة والاتصال</translation>
+    </message>
 </context>
 </TS>

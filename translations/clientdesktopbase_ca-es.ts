@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>No es pot capturar la pantalla en aquesta sessió d&apos;escriptori. Per compartir-la, tanca la sessió i tria una sessió amb X11 (Xorg) a la pantalla d&apos;inici de sessió.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>La identitat de la pantalla de la sala ha canviat</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>La pantalla de la sala a %1 presenta un certificat diferent del que presentava abans. Això passa quan la pantalla s&apos;ha restablert o reinstal·lat, o quan una altra pantalla té ara la seva adreça, però també pot voler dir que algú està interceptant la connexió. Connecta&apos;t només si confies en aquesta pantalla.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Empremta digital anterior (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Empremta digital nova (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Confia-hi i connecta&apos;t</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>V této desktopové relaci nelze zachytit vaši obrazovku. Chcete-li ji sdílet, odhlaste se a na přihlašovací obrazovce vyberte relaci v systému X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Identita displeje v místnosti se změnila</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Displej v místnosti na adrese %1 předkládá jiný certifikát než dříve. K tomu dochází, když byl displej resetován nebo přeinstalován nebo když jeho adresu nyní má jiný displej, může to však také znamenat, že někdo připojení odposlouchává. Připojte se, pouze pokud tomuto displeji důvěřujete.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Předchozí otisk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nový otisk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Důvěřovat a připojit</translation>
+    </message>
 </context>
 </TS>

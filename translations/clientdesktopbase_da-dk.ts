@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Din skærm kan ikke optages i denne skrivebordssession. Log ud, og vælg en session på X11 (Xorg) på loginskærmen for at dele den.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Lokalets skærm har skiftet identitet</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Lokalets skærm på %1 viser et andet certifikat end det, den viste før. Det sker, når skærmen er blevet nulstillet eller geninstalleret, eller når en anden skærm nu har dens adresse, men det kan også betyde, at nogen opsnapper forbindelsen. Opret kun forbindelse, hvis du har tillid til denne skærm.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Tidligere fingeraftryk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nyt fingeraftryk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Hav tillid og opret forbindelse</translation>
+    </message>
 </context>
 </TS>

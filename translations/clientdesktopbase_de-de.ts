@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Ihr Bildschirm kann in dieser Desktop-Sitzung nicht aufgenommen werden. Um ihn zu teilen, melden Sie sich ab und wählen Sie auf dem Anmeldebildschirm eine Sitzung unter X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Die Identität des Bildschirms im Raum hat sich geändert</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Der Bildschirm im Raum unter %1 legt ein anderes Zertifikat vor als bisher. Das passiert, wenn der Bildschirm zurückgesetzt oder neu installiert wurde oder ein anderer Bildschirm jetzt seine Adresse hat. Es kann aber auch bedeuten, dass jemand die Verbindung abfängt. Verbinden Sie sich nur, wenn Sie diesem Bildschirm vertrauen.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Bisheriger Fingerabdruck (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Neuer Fingerabdruck (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Vertrauen und verbinden</translation>
+    </message>
 </context>
 </TS>

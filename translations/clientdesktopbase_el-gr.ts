@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Δεν είναι δυνατή η λήψη της οθόνης σας σε αυτήν τη συνεδρία επιφάνειας εργασίας. Για να την κοινοποιήσετε, αποσυνδεθείτε και επιλέξτε μια συνεδρία σε X11 (Xorg) στην οθόνη σύνδεσης.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Η ταυτότητα της οθόνης της αίθουσας άλλαξε</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Η οθόνη της αίθουσας στη διεύθυνση %1 παρουσιάζει διαφορετικό πιστοποιητικό από αυτό που παρουσίαζε πριν. Αυτό συμβαίνει όταν η οθόνη έχει επαναφερθεί ή επανεγκατασταθεί ή όταν μια άλλη οθόνη έχει πλέον τη διεύθυνσή της, αλλά μπορεί επίσης να σημαίνει ότι κάποιος υποκλέπτει τη σύνδεση. Συνδεθείτε μόνο αν εμπιστεύεστε αυτήν την οθόνη.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Προηγούμενο αποτύπωμα (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Νέο αποτύπωμα (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Εμπιστοσύνη και σύνδεση</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>No se puede capturar tu pantalla en esta sesión de escritorio. Para compartirla, cierra sesión y elige una sesión en X11 (Xorg) en la pantalla de inicio de sesión.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>La identidad de la pantalla de la sala ha cambiado</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>La pantalla de la sala en %1 presenta un certificado distinto del que presentaba antes. Esto ocurre cuando la pantalla se ha restablecido o reinstalado, o cuando otra pantalla tiene ahora su dirección, pero también puede significar que alguien está interceptando la conexión. Conéctate solo si confías en esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Huella digital anterior (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nueva huella digital (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Confiar y conectar</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Sinu ekraani ei saa selles töölauaseansis jäädvustada. Selle jagamiseks logi välja ja vali sisselogimiskuval X11 (Xorg) seanss.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Ruumi ekraani identiteet on muutunud</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Ruumi ekraan aadressil %1 esitab teistsuguse sertifikaadi kui varem. Nii juhtub, kui ekraan on lähtestatud või uuesti installitud või kui mõnel teisel ekraanil on nüüd tema aadress, kuid see võib tähendada ka seda, et keegi kuulab ühendust pealt. Ühenda ainult siis, kui usaldad seda ekraani.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Eelmine sõrmejälg (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Uus sõrmejälg (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Usalda ja ühenda</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Näyttöäsi ei voi kaapata tässä työpöytäistunnossa. Jos haluat jakaa sen, kirjaudu ulos ja valitse kirjautumisnäkymässä X11 (Xorg) -istunto.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Huoneen näytön identiteetti on muuttunut</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Osoitteessa %1 oleva huoneen näyttö esittää eri varmenteen kuin aiemmin. Näin käy, kun näyttö on palautettu tai asennettu uudelleen tai kun toisella näytöllä on nyt sen osoite, mutta se voi myös tarkoittaa, että joku sieppaa yhteyden. Yhdistä vain, jos luotat tähän näyttöön.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Aiempi sormenjälki (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Uusi sormenjälki (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Luota ja yhdistä</translation>
+    </message>
 </context>
 </TS>

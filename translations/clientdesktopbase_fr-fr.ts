@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Votre écran ne peut pas être capturé dans cette session de bureau. Pour le partager, fermez votre session et choisissez une session sous X11 (Xorg) sur l&apos;écran de connexion.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>L&apos;identité de l&apos;écran de la salle a changé</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>L&apos;écran de la salle à l&apos;adresse %1 présente un certificat différent de celui qu&apos;il présentait auparavant. Cela se produit lorsque l&apos;écran a été réinitialisé ou réinstallé, ou lorsqu&apos;un autre écran a désormais son adresse, mais cela peut aussi signifier que quelqu&apos;un intercepte la connexion. Ne vous connectez que si vous faites confiance à cet écran.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Empreinte précédente (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nouvelle empreinte (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Faire confiance et se connecter</translation>
+    </message>
 </context>
 </TS>

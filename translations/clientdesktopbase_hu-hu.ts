@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Ebben az asztali munkamenetben a képernyője nem rögzíthető. A megosztásához jelentkezzen ki, és a bejelentkezési képernyőn válasszon X11 (Xorg) alatti munkamenetet.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Megváltozott a terem kijelzőjének identitása</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>A(z) %1 címen lévő termi kijelző más tanúsítványt mutat be, mint korábban. Ez akkor fordul elő, ha a kijelzőt visszaállították vagy újratelepítették, vagy ha most egy másik kijelzőé a címe, de azt is jelentheti, hogy valaki lehallgatja a kapcsolatot. Csak akkor csatlakozzon, ha megbízik ebben a kijelzőben.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Korábbi ujjlenyomat (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Új ujjlenyomat (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Megbízom benne, csatlakozás</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Non è possibile acquisire il tuo schermo in questa sessione desktop. Per condividerlo, termina la sessione utente e, nella schermata di accesso, scegli una sessione su X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>L&apos;identità dello schermo della sala è cambiata</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Lo schermo della sala all&apos;indirizzo %1 presenta un certificato diverso da quello presentato in precedenza. Succede quando lo schermo è stato ripristinato o reinstallato, o quando un altro schermo ha ora il suo indirizzo, ma può anche significare che qualcuno sta intercettando la connessione. Connettiti solo se ti fidi di questo schermo.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Impronta digitale precedente (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nuova impronta digitale (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Fidati e connetti</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>このデスクトップセッションでは画面をキャプチャできません。画面を共有するには、ログアウトしてログイン画面で X11 (Xorg) のセッションを選択してください。</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>会議室ディスプレイの識別情報が変更されました</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>%1 にある会議室のディスプレイが、以前とは異なる証明書を提示しています。これは、ディスプレイがリセットまたは再インストールされた場合や、別のディスプレイがそのアドレスを使うようになった場合に起こりますが、第三者が接続を傍受している可能性もあります。このディスプレイを信頼できる場合にのみ接続してください。</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>以前のフィンガープリント (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>新しいフィンガープリント (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>信頼して接続</translation>
+    </message>
 </context>
 </TS>

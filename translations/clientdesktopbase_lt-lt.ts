@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Šioje darbalaukio sesijoje jūsų ekrano užfiksuoti negalima. Kad jį bendrintumėte, atsijunkite ir prisijungimo ekrane pasirinkite X11 (Xorg) sesiją.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Patalpos ekrano tapatybė pasikeitė</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Patalpos ekranas adresu %1 pateikia kitą sertifikatą nei anksčiau. Taip nutinka, kai ekranas buvo atkurtas ar įdiegtas iš naujo arba kai jo adresą dabar turi kitas ekranas, tačiau tai taip pat gali reikšti, kad kažkas perima ryšį. Prisijunkite tik tada, jei pasitikite šiuo ekranu.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Ankstesnis kontrolinis kodas (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Naujas kontrolinis kodas (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Pasitikėti ir prisijungti</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Skjermen din kan ikke tas opp i denne skrivebordsøkten. For å dele den må du logge ut og velge en økt på X11 (Xorg) på påloggingsskjermen.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Identiteten til rommets skjerm er endret</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Rommets skjerm på %1 viser et annet sertifikat enn det den viste før. Dette skjer når skjermen er tilbakestilt eller installert på nytt, eller når en annen skjerm nå har adressen dens, men det kan også bety at noen avlytter tilkoblingen. Koble til bare hvis du stoler på denne skjermen.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Forrige fingeravtrykk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nytt fingeravtrykk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Stol på og koble til</translation>
+    </message>
 </context>
 </TS>

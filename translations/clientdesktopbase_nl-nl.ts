@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Je scherm kan in deze desktopsessie niet worden vastgelegd. Als je het wilt delen, log je uit en kies je op het inlogscherm een sessie op X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>De identiteit van het scherm in de ruimte is gewijzigd</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Het scherm in de ruimte op %1 toont een ander certificaat dan eerder. Dat gebeurt als het scherm opnieuw is ingesteld of opnieuw is geïnstalleerd, of als een ander scherm nu zijn adres heeft, maar het kan ook betekenen dat iemand de verbinding onderschept. Maak alleen verbinding als je dit scherm vertrouwt.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Vorige vingerafdruk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nieuwe vingerafdruk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Vertrouwen en verbinden</translation>
+    </message>
 </context>
 </TS>

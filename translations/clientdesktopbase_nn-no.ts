@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Skjermen din kan ikkje takast opp i denne skrivebordsøkta. For å dele han må du logge ut og velje ei økt på X11 (Xorg) på innloggingsskjermen.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Identiteten til skjermen i rommet er endra</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Skjermen i rommet på %1 viser eit anna sertifikat enn det han viste før. Dette skjer når skjermen er tilbakestilt eller installert på nytt, eller når ein annan skjerm no har adressa hans, men det kan òg tyde på at nokon avlyttar tilkoplinga. Kopl til berre om du stolar på denne skjermen.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Førre fingeravtrykk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nytt fingeravtrykk (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Stol på og kopl til</translation>
+    </message>
 </context>
 </TS>

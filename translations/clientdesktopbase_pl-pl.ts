@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>W tej sesji pulpitu nie można przechwycić ekranu. Aby go udostępnić, wyloguj się i na ekranie logowania wybierz sesję X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Tożsamość ekranu w sali uległa zmianie</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Ekran w sali pod adresem %1 przedstawia inny certyfikat niż wcześniej. Dzieje się tak, gdy ekran został zresetowany lub ponownie zainstalowany albo gdy inny ekran ma teraz jego adres, ale może to też oznaczać, że ktoś przechwytuje połączenie. Połącz się tylko wtedy, gdy ufasz temu ekranowi.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Poprzedni odcisk palca (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nowy odcisk palca (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Zaufaj i połącz</translation>
+    </message>
 </context>
 </TS>

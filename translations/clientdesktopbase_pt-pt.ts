@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Não é possível capturar o seu ecrã nesta sessão de ambiente de trabalho. Para o partilhar, termine a sessão e escolha uma sessão em X11 (Xorg) no ecrã de início de sessão.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>A identidade do ecrã da sala mudou</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>O ecrã da sala em %1 apresenta um certificado diferente do que apresentava antes. Isto acontece quando o ecrã foi reposto ou reinstalado, ou quando outro ecrã passou a ter o seu endereço, mas também pode significar que alguém está a intercetar a ligação. Ligue-se apenas se confiar neste ecrã.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Impressão digital anterior (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nova impressão digital (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Confiar e ligar</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Ecranul tău nu poate fi capturat în această sesiune desktop. Pentru a-l partaja, deconectează-te și alege o sesiune pe X11 (Xorg) în ecranul de autentificare.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Identitatea ecranului din sală s-a schimbat</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Ecranul din sală de la adresa %1 prezintă un alt certificat decât cel prezentat anterior. Acest lucru se întâmplă când ecranul a fost resetat sau reinstalat ori când un alt ecran are acum adresa lui, dar poate însemna și că cineva interceptează conexiunea. Conectează-te doar dacă ai încredere în acest ecran.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Amprenta anterioară (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Amprenta nouă (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Acordă încredere și conectează-te</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>В этом сеансе рабочего стола невозможно захватить ваш экран. Чтобы показать его, выйдите из системы и выберите сеанс X11 (Xorg) на экране входа.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Идентификационные данные экрана комнаты изменились</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Экран комнаты по адресу %1 предъявляет не тот сертификат, что раньше. Так бывает, если экран сбросили или переустановили или если его адрес теперь получил другой экран, но это также может означать, что кто-то перехватывает соединение. Подключайтесь, только если доверяете этому экрану.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Предыдущий отпечаток (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Новый отпечаток (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Доверять и подключиться</translation>
+    </message>
 </context>
 </TS>

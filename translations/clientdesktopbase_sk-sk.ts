@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>V tejto desktopovej relácii nemožno zachytiť vašu obrazovku. Ak ju chcete zdieľať, odhláste sa a na prihlasovacej obrazovke vyberte reláciu v systéme X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Identita displeja v miestnosti sa zmenila</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Displej v miestnosti na adrese %1 predkladá iný certifikát ako predtým. Stáva sa to, keď bol displej obnovený alebo preinštalovaný alebo keď jeho adresu teraz má iný displej, môže to však znamenať aj to, že niekto pripojenie odpočúva. Pripojte sa, iba ak tomuto displeju dôverujete.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Predchádzajúci odtlačok (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nový odtlačok (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Dôverovať a pripojiť</translation>
+    </message>
 </context>
 </TS>

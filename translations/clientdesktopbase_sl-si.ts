@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>V tej namizni seji vašega zaslona ni mogoče zajeti. Če ga želite deliti, se odjavite in na prijavnem zaslonu izberite sejo v sistemu X11 (Xorg).</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Identiteta zaslona v prostoru se je spremenila</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Zaslon v prostoru na naslovu %1 predstavlja drugačno potrdilo kot prej. To se zgodi, če je bil zaslon ponastavljen ali znova nameščen ali če ima njegov naslov zdaj drug zaslon, lahko pa pomeni tudi, da nekdo prestreza povezavo. Povežite se le, če temu zaslonu zaupate.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Prejšnji prstni odtis (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nov prstni odtis (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Zaupaj in poveži</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Din skärm kan inte fångas i den här skrivbordssessionen. Om du vill dela den loggar du ut och väljer en session med X11 (Xorg) på inloggningsskärmen.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Rummets skärm har bytt identitet</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Rummets skärm på %1 visar ett annat certifikat än det den visade tidigare. Det händer när skärmen har återställts eller installerats om, eller när en annan skärm nu har dess adress, men det kan också betyda att någon avlyssnar anslutningen. Anslut bara om du litar på den här skärmen.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Tidigare fingeravtryck (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Nytt fingeravtryck (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Lita på och anslut</translation>
+    </message>
 </context>
 </TS>

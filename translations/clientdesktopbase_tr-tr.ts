@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Bu masaüstü oturumunda ekranınız yakalanamıyor. Paylaşmak için oturumu kapatın ve giriş ekranında X11 (Xorg) üzerinde bir oturum seçin.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Oda ekranının kimliği değişti</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>%1 adresindeki oda ekranı daha önce sunduğundan farklı bir sertifika sunuyor. Bu durum ekran sıfırlandığında veya yeniden kurulduğunda ya da adresini artık başka bir ekran kullandığında olur, ancak birinin bağlantıyı dinlediği anlamına da gelebilir. Yalnızca bu ekrana güveniyorsanız bağlanın.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Önceki parmak izi (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Yeni parmak izi (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Güven ve bağlan</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>У цьому сеансі робочого столу неможливо захопити ваш екран. Щоб показати його, вийдіть із системи та виберіть сеанс X11 (Xorg) на екрані входу.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Ідентифікаційні дані екрана кімнати змінилися</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Екран кімнати за адресою %1 надає не той сертифікат, що раніше. Так буває, якщо екран скинули чи перевстановили або якщо його адресу тепер отримав інший екран, але це також може означати, що хтось перехоплює з’єднання. Підключайтеся, лише якщо довіряєте цьому екрану.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Попередній відбиток (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Новий відбиток (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Довіряти й підключитися</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>Không thể ghi lại màn hình của bạn trong phiên màn hình nền này. Để chia sẻ màn hình, hãy đăng xuất và chọn một phiên trên X11 (Xorg) tại màn hình đăng nhập.</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>Danh tính của màn hình phòng đã thay đổi</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>Màn hình phòng tại %1 đang xuất trình một chứng chỉ khác với chứng chỉ trước đây. Điều này xảy ra khi màn hình được đặt lại hoặc cài đặt lại, hoặc khi một màn hình khác hiện dùng địa chỉ của nó, nhưng cũng có thể có nghĩa là ai đó đang chặn kết nối. Chỉ kết nối nếu bạn tin tưởng màn hình này.</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>Dấu vân tay trước đây (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>Dấu vân tay mới (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>Tin cậy và kết nối</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>无法在此桌面会话中捕获你的屏幕。要共享屏幕，请注销并在登录界面选择 X11 (Xorg) 会话。</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>会议室显示屏的身份已更改</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>位于 %1 的会议室显示屏出示的证书与之前不同。显示屏被重置或重新安装，或另一台显示屏现在使用了该地址时会出现这种情况，但这也可能意味着有人正在拦截连接。请仅在信任此显示屏时连接。</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>之前的指纹 (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>新指纹 (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>信任并连接</translation>
+    </message>
 </context>
 </TS>

@@ -1439,5 +1439,25 @@
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
         <translation>無法在此桌面工作階段中擷取您的螢幕。若要分享螢幕，請登出並在登入畫面選擇 X11 (Xorg) 工作階段。</translation>
     </message>
+    <message>
+        <source>The room display&apos;s identity has changed</source>
+        <translation>會議室螢幕的身分已變更</translation>
+    </message>
+    <message>
+        <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
+        <translation>位於 %1 的會議室螢幕出示的憑證與先前不同。螢幕經過重設或重新安裝，或另一台螢幕現在使用該位址時會發生這種情況，但這也可能表示有人正在攔截連線。請僅在信任此螢幕時連線。</translation>
+    </message>
+    <message>
+        <source>Previous fingerprint (SHA-256)</source>
+        <translation>先前的指紋 (SHA-256)</translation>
+    </message>
+    <message>
+        <source>New fingerprint (SHA-256)</source>
+        <translation>新的指紋 (SHA-256)</translation>
+    </message>
+    <message>
+        <source>Trust and connect</source>
+        <translation>信任並連線</translation>
+    </message>
 </context>
 </TS>
