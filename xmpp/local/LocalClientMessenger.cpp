@@ -25,6 +25,11 @@
 #include <QWebSocket>
 #include <QtConcurrent>
 
+#include <poll.h>
+
+#include <memory>
+#include <utility>
+
 namespace corvane {
 
 const QString LocalClientMessenger::RECEIVER_CERTIFICATES_GROUP = QStringLiteral("receiver-certificates");
@@ -238,6 +243,8 @@ void LocalClientMessenger::nextConnectionStep()
 void LocalClientMessenger::initWebSocket(const QString &host, const int &port)
 {
     qInfo() << Q_FUNC_INFO << "Init local connection";
+    m_attemptClock.start();
+    m_clientBehind = false;
     if (m_webSocket) {
         // Later, not at once: this may run inside one of the old socket's own signals.
         m_webSocket->disconnect(this);
@@ -294,21 +301,69 @@ void LocalClientMessenger::limitReceiverSilence()
     // client's own share of the handshake (key exchange, certificates) on a busy
     // machine: it starts again whenever the client has written and waits, and when the
     // receiver's bytes come in, after the TLS layer's handlers (connected before these)
-    // have worked on them. The socket's transport lies under the WebSocket and its TLS layer.
-    auto *tls = m_webSocket->findChild<QSslSocket *>();
-    QTcpSocket *transport = tls ? tls->findChild<QTcpSocket *>() : nullptr;
-    if (!transport) {
+    // have worked on them. The socket's transport lies under the WebSocket and its TLS
+    // layer. When it runs out, what the receiver sent and the client has not worked on
+    // yet is looked for first (receiverAnswerWaiting).
+    m_tlsLayer = m_webSocket->findChild<QSslSocket *>();
+    m_transport = m_tlsLayer ? m_tlsLayer->findChild<QTcpSocket *>() : nullptr;
+    if (!m_transport) {
         qWarning() << Q_FUNC_INFO << "No transport under the WebSocket: the time limit counts the whole handshake";
         return;
     }
     const QPointer<QWebSocket> socket = m_webSocket;
-    const auto restart = [this, socket] {
-        if (socket && socket == m_webSocket && m_socketTimer.isActive())
-            m_socketTimer.start();
+    // Each step in ms since "Init local connection", while the attempt runs.
+    const auto step = [this, socket](const char *what) {
+        if (!socket || socket != m_webSocket || !m_socketTimer.isActive())
+            return;
+        m_socketTimer.start();
+        m_stepSinceBehind = true;
+        qDebug() << "Local link" << m_attemptClock.elapsed() << "ms:" << what;
+        handshakeStep(what);
     };
-    connect(transport, &QAbstractSocket::connected, this, restart);
-    connect(transport, &QIODevice::bytesWritten, this, restart);
-    connect(transport, &QIODevice::readyRead, this, restart);
+    auto written = std::make_shared<bool>(false);
+    auto read = std::make_shared<bool>(false);
+    connect(m_transport, &QAbstractSocket::connected, this, [step] { step("TCP connected"); });
+    connect(m_transport, &QIODevice::bytesWritten, this, [step, written] {
+        step(std::exchange(*written, true) ? "bytes written" : "ClientHello written");
+    });
+    connect(m_transport, &QIODevice::readyRead, this, [step, read] {
+        step(std::exchange(*read, true) ? "bytes read" : "first byte read");
+    });
+}
+
+void LocalClientMessenger::handshakeStep(const char *step)
+{
+    Q_UNUSED(step)
+}
+
+bool LocalClientMessenger::receiverAnswerWaiting() const
+{
+    if (!m_transport)
+        return false;
+    // Read and decrypted, waiting for the WebSocket layer (it works on them in a later
+    // turn of the event loop), or read and not yet decrypted.
+    if ((m_tlsLayer && m_tlsLayer->bytesAvailable() > 0) || m_transport->bytesAvailable() > 0)
+        return true;
+    // Still with the system: bytes, the end of the link, or a connection made that the
+    // event loop has not reported (a timer may be served first after a stall, or inside
+    // a nested event loop, where socket events wait).
+    const qintptr descriptor = m_transport->socketDescriptor();
+    if (descriptor < 0)
+        return false;
+    pollfd waiting{int(descriptor), POLLIN | POLLOUT, 0};
+    if (::poll(&waiting, 1, 0) <= 0)
+        return false;
+    if (waiting.revents & (POLLIN | POLLERR | POLLHUP))
+        return true;
+    return m_transport->state() == QAbstractSocket::ConnectingState && (waiting.revents & POLLOUT);
+}
+
+bool LocalClientMessenger::requestUnsent() const
+{
+    // The client's bytes not yet handed to the system: the receiver cannot answer them.
+    // (The TLS layer's own buffer is left out: there, data waits for the handshake, that
+    // is for the receiver.)
+    return m_transport && m_transport->bytesToWrite() > 0;
 }
 
 LocalClientMessenger::Trust LocalClientMessenger::trustReceiverCertificate()
@@ -472,13 +527,32 @@ void LocalClientMessenger::expireAttempt()
     if (!m_socketTimer.isActive())
         return;
     m_socketTimer.stop();
-    onSocketTimeout();
+    endAttempt();
 }
 
 void LocalClientMessenger::onSocketTimeout()
 {
+    // Only the receiver's silence ends an attempt: when its answer is there and the
+    // client has not worked on it, or the client's own bytes have not left, the time
+    // went to the client, and the limit starts again, as long as the client gets on
+    // with the handshake meanwhile (a client that does not, after a whole limit more,
+    // is stuck rather than slow).
+    if (m_webSocket && (receiverAnswerWaiting() || requestUnsent()) && (!m_clientBehind || m_stepSinceBehind)) {
+        qDebug() << "Local link" << m_attemptClock.elapsed()
+                 << "ms: the time limit ran out with the receiver's answer or the client's request still in this"
+                    " client; it starts again";
+        m_clientBehind = true;
+        m_stepSinceBehind = false;
+        m_socketTimer.start();
+        return;
+    }
+    endAttempt();
+}
+
+void LocalClientMessenger::endAttempt()
+{
     qDebug() << Q_FUNC_INFO << "WebSocket timeout reached, aborting connection:" << m_reconnectEnabled
-             << int(m_connectionStep);
+             << int(m_connectionStep) << "after" << m_attemptClock.elapsed() << "ms";
     const bool mayReconnect = reconnectionFlag() && m_reconnectEnabled;
     logoutWebSocket();
     switch (m_connectionStep) {

@@ -6,9 +6,11 @@
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslError>
 #include <QString>
@@ -16,6 +18,8 @@
 
 #include <functional>
 
+class QSslSocket;
+class QTcpSocket;
 class QWebSocket;
 
 namespace corvane {
@@ -26,8 +30,10 @@ class FeatureFlagsManager;
 // a meeting id of exactly 10 characters is the receiver's IPv4 address on the local
 // network, reached over a secure WebSocket on port 8443 (no fallback); any other id
 // logs in to XMPP, and once the receiver's JID is known each LAN service that the
-// receiver announced is tried over a secure WebSocket, 500 ms each, the meeting staying
-// on XMPP when none answers. Over a WebSocket every message is one binary frame of
+// receiver announced is tried over a secure WebSocket, the meeting staying on XMPP when
+// none answers. An attempt ends when the receiver has stayed silent for 500 ms of time it
+// owed an answer; time the client itself took (its own work, its event loop's turn to the
+// receiver's bytes) does not count. Over a WebSocket every message is one binary frame of
 // compact JSON; whichever link carries them, incoming messages leave through received().
 //
 // Receivers present self-signed certificates: the first certificate seen at an address
@@ -117,7 +123,12 @@ protected:
     // Shorter waits for tests.
     void setReconnectDelay(int msec) { m_reconnectTimer.setInterval(msec); }
     void setStableDelay(int msec) { m_stableTimer.setInterval(msec); }
+    // Ends the attempt under way as its time limit ends one whose receiver is silent.
     void expireAttempt();
+    // Each step of an attempt's handshake on its transport ("TCP connected",
+    // "ClientHello written", "first byte read", "bytes written", "bytes read"), once the
+    // time limit has taken it into account. Nothing here; tests hold the client there.
+    virtual void handshakeStep(const char *step);
 
 private Q_SLOTS:
     void onConnected();
@@ -167,6 +178,13 @@ private:
     // The link's certificate is trusted: it carries the meeting.
     void acceptLink();
     void limitReceiverSilence();
+    // Whether the receiver's bytes (or the end of its link, or the connection itself)
+    // have come and the client has not worked on them yet.
+    bool receiverAnswerWaiting() const;
+    // Whether the client's own bytes of the handshake have not been handed to the system.
+    bool requestUnsent() const;
+    // The end of an attempt by its time limit.
+    void endAttempt();
     // Ends an attempt whose receiver was not trusted as if its link had dropped.
     void refuseLink();
     QString ownJid() const;
@@ -178,6 +196,15 @@ private:
     // whether its certificate has been checked: nothing travels over it before.
     QString m_socketHost;
     bool m_socketVerified = false;
+    // Since the current attempt began ("Init local connection"): its log lines' times.
+    QElapsedTimer m_attemptClock;
+    // The current socket's TLS layer and its transport.
+    QPointer<QSslSocket> m_tlsLayer;
+    QPointer<QTcpSocket> m_transport;
+    // Whether the time limit of the current attempt has run out while the client was
+    // behind, and whether a step of the handshake came since.
+    bool m_clientBehind = false;
+    bool m_stepSinceBehind = false;
     QJsonObject m_xmppParams;
     XMPPClientMessenger *m_xmppMessenger = nullptr;
     ConnectionStep m_connectionStep = Idle;

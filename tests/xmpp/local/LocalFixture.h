@@ -44,10 +44,18 @@ public:
 
     // Every XMPP messenger made, in order (one per messenger at most).
     QList<XmppMessenger *> made;
+    // Called at each step of an attempt's handshake, on the client's thread.
+    std::function<void(const QString &)> onHandshakeStep;
 
     XmppMessenger *xmpp() const { return made.isEmpty() ? nullptr : made.first(); }
 
 protected:
+    void handshakeStep(const char *step) override
+    {
+        if (onHandshakeStep)
+            onHandshakeStep(QString::fromLatin1(step));
+    }
+
     XMPPClientMessenger *createXmppMessenger() override
     {
         auto *messenger = new XmppMessenger;

@@ -7,8 +7,13 @@
 
 #include <QJsonArray>
 #include <QSslConfiguration>
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QThread>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
 
 using corvane::LocalClientMessenger;
 using fixture::Rig;
@@ -69,6 +74,50 @@ public:
 private:
     QSslConfiguration m_saved;
     bool m_trust;
+};
+
+// A receiver on a thread of its own, which answers while the client's thread is held.
+class ThreadedReceiver
+{
+public:
+    ThreadedReceiver()
+    {
+        m_thread.start();
+        m_context.moveToThread(&m_thread);
+    }
+    ~ThreadedReceiver()
+    {
+        run([this] { m_receiver.reset(); });
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool listen(const QHostAddress &address, quint16 port)
+    {
+        bool listening = false;
+        run([&] {
+            m_receiver = std::make_unique<WebSocketReceiver>();
+            listening = m_receiver->listen(address, port);
+        });
+        return listening;
+    }
+
+    int handshakes()
+    {
+        int count = 0;
+        run([&] { count = m_receiver->handshakes; });
+        return count;
+    }
+
+private:
+    void run(const std::function<void()> &work)
+    {
+        QMetaObject::invokeMethod(&m_context, work, Qt::BlockingQueuedConnection);
+    }
+
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<WebSocketReceiver> m_receiver;
 };
 
 } // namespace
@@ -187,6 +236,66 @@ private Q_SLOTS:
         QCOMPARE(rig.recorder.names, QStringList{QStringLiteral("connectedToWebSocket")});
         QCOMPARE(fixture::expiredAttempts(log), 0);
         QCOMPARE(receiver.handshakes, 1);
+        rig.messenger.logout();
+    }
+
+    void clientHeldInHandshake_data()
+    {
+        // The steps of the handshake at which the client's thread is held past the time
+        // limit (each step whose name contains the text), and how: busy, or running a
+        // nested event loop (where timers are served and socket events wait); whether the
+        // link is made. Held at two steps in a row, the client used to find its time limit
+        // served before the receiver's answer that had long come.
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<bool>("nested");
+        QTest::addColumn<bool>("linked");
+        for (const char *step : {"TCP connected", "ClientHello written", "first byte read", "bytes written", "bytes read"})
+            QTest::addRow("busy at %s", step) << QString::fromLatin1(step) << false << true;
+        QTest::newRow("busy at every read") << "read" << false << true;
+        QTest::newRow("busy at every step") << "" << false << true;
+        // The receiver's next bytes are read inside that loop and never handed on: the
+        // client is stuck, not slow, and the attempt still ends.
+        QTest::newRow("stuck after the first byte read") << "first byte read" << true << false;
+    }
+
+    // The receiver answers at once, on a thread of its own, while the client's thread is
+    // held at a step of the handshake for longer than the attempt's time limit: the time
+    // went to the client, and the link is made.
+    void clientHeldInHandshake()
+    {
+        QFETCH(QString, step);
+        QFETCH(bool, nested);
+        QFETCH(bool, linked);
+        ThreadedReceiver receiver;
+        QVERIFY(receiver.listen(kLoopback, kPort));
+        testsupport::MessageLog log;
+        log.start();
+        Rig rig(false);
+        rig.messenger.setAttemptTimeLimit(LocalClientMessenger::m_timeout);
+        constexpr int kHeldMs = LocalClientMessenger::m_timeout * 3 / 2;
+        int held = 0;
+        rig.messenger.onHandshakeStep = [&](const QString &reached) {
+            if (!reached.contains(step))
+                return;
+            ++held;
+            if (!nested) {
+                QThread::msleep(kHeldMs);
+                return;
+            }
+            QEventLoop loop;
+            QTimer::singleShot(kHeldMs, &loop, &QEventLoop::quit);
+            loop.exec();
+        };
+        rig.messenger.setChannel(kLoopbackId);
+        QVERIFY(rig.messenger.initialize(QJsonObject()));
+        // The link, or the end of the attempt.
+        QVERIFY(QTest::qWaitFor([&] { return !rig.recorder.names.isEmpty(); }, testsupport::kEventTimeoutMs));
+        rig.messenger.onHandshakeStep = nullptr;
+        QVERIFY(held > 0);
+        QCOMPARE(rig.recorder.names,
+                 QStringList{linked ? QStringLiteral("connectedToWebSocket") : QStringLiteral("connectToLocalMeetingError")});
+        QCOMPARE(fixture::expiredAttempts(log), linked ? 0 : 1);
+        QCOMPARE(receiver.handshakes(), 1);
         rig.messenger.logout();
     }
 
