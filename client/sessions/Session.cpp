@@ -12,9 +12,11 @@
 #include <QQuickWindow>
 #include <QtQml>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace corvane {
 
@@ -121,9 +123,29 @@ void Session::unimplemented(const char *function) const
 
 // -- Reading a node ------------------------------------------------------------------
 
+void Session::addUidIndex(UidIndex *index)
+{
+    if (index && !m_uidIndexes.contains(index))
+        m_uidIndexes.append(index);
+}
+
+void Session::removeUidIndex(UidIndex *index)
+{
+    const int at = int(std::find(m_uidIndexes.begin(), m_uidIndexes.end(), index) - m_uidIndexes.begin());
+    if (at < m_uidIndexes.size())
+        m_uidIndexes.remove(at);
+}
+
 void Session::update(const QJsonObject &node)
 {
-    m_uid = readString(node, SignalingDefs::kUIDKey, QStringLiteral("No UID"));
+    const QString uid = readString(node, SignalingDefs::kUIDKey, QStringLiteral("No UID"));
+    if (uid != m_uid) {
+        const QString previous = std::exchange(m_uid, uid);
+        // A copy: an index may let go of the session while it is told.
+        const QVarLengthArray<UidIndex *, 1> indexes = m_uidIndexes;
+        for (UidIndex *index : indexes)
+            index->sessionUidChanged(this, previous);
+    }
 
     const QString name = readString(node, SignalingDefs::kNameKey, QStringLiteral("No name found"));
     if (name != m_name) {

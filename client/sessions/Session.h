@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 #include <QUrl>
+#include <QVarLengthArray>
 
 namespace avcore {
 class QTVideoSource;
@@ -239,6 +240,20 @@ public:
     int isScreenApproved() const { return m_isScreenApproved ? 1 : 0; }
     WhiteBoardManager *getWbManager() { return &m_wbManager; }
 
+    // Whatever finds sessions by uid (the sessions model) registers here to hear of every
+    // change of it: update() changes the uid without a signal. An index removes itself
+    // before it goes; a session deleted while registered just stops calling.
+    class UidIndex
+    {
+    public:
+        virtual void sessionUidChanged(Session *session, const QString &previous) = 0;
+
+    protected:
+        ~UidIndex() = default;
+    };
+    void addUidIndex(UidIndex *index);
+    void removeUidIndex(UidIndex *index);
+
     // Reads a participant node: every field, then the node itself replaces the old one
     // (so jsonNode() afterwards is exactly node, whatever the setters refused).
     void update(const QJsonObject &node);
@@ -345,6 +360,9 @@ protected:
 
 private:
     void construct();
+
+    // Not copied with the session: an index registers each object it lists.
+    QVarLengthArray<UidIndex *, 1> m_uidIndexes;
 };
 
 // Makes the session's enumerations known to QML as the uncreatable type "Session" of

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <functional>
 
 namespace corvane {
@@ -17,6 +18,10 @@ SessionsModel::~SessionsModel()
     for (const auto &session : qAsConst(m_sessions)) {
         if (session)
             session->disconnect(this);
+    }
+    for (const auto &sessions : qAsConst(m_byUid)) {
+        for (Session *session : sessions)
+            session->removeUidIndex(this);
     }
     if (m_localSession)
         m_localSession->disconnect(this);
@@ -169,6 +174,7 @@ void SessionsModel::addSession(Session *session)
     beginInsertRows(QModelIndex(), row, row);
     session->setParent(this);
     m_sessions.append(session);
+    indexSession(session, row);
     endInsertRows();
 
     connect(session, &Session::statusChanged, this, &SessionsModel::onStatusChanged);
@@ -179,16 +185,6 @@ void SessionsModel::addSession(Session *session)
     connect(session, &Session::isMaximizedChanged, this, &SessionsModel::onIsMaximizedChanged);
     connect(session, &Session::shapeReceived, this, &SessionsModel::shapeReceived);
     connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::shapeAdded);
-    // Deleted by someone else: its row goes with it.
-    connect(session, &QObject::destroyed, this, [this] {
-        const int dead = m_sessions.indexOf(QPointer<Session>());
-        if (dead < 0)
-            return;
-        beginRemoveRows(QModelIndex(), dead, dead);
-        m_sessions.removeAt(dead);
-        endRemoveRows();
-        Q_EMIT countChanged();
-    });
     Q_EMIT countChanged();
 }
 
@@ -196,9 +192,8 @@ void SessionsModel::removeSession(const int &row)
 {
     if (row < 0 || row >= m_sessions.size())
         return;
-    beginRemoveRows(QModelIndex(), row, row);
-    Session *session = m_sessions.takeAt(row);
-    endRemoveRows();
+    Session *session = m_sessions.at(row).data();
+    takeRow(row, session);
     Q_EMIT countChanged();
     // Its connections stay: the Disconnected status that closing leads to deletes it.
     // Closed only once the row is gone, so that what closing sets off sees the model
@@ -211,18 +206,24 @@ void SessionsModel::removeSession(const int &row)
 
 void SessionsModel::removeSession(const QString &uid)
 {
-    for (int row = 0; row < m_sessions.size(); ++row) {
-        if (m_sessions.at(row) && m_sessions.at(row)->uid() == uid) {
-            removeSession(row);
-            return;
-        }
-    }
+    if (Session *session = this->session(uid))
+        removeSession(rowOf(session));
 }
 
 void SessionsModel::removeSession(Session *session)
 {
     if (session)
         removeSession(rowOf(session));
+}
+
+void SessionsModel::takeRow(int row, Session *session, bool dying)
+{
+    beginRemoveRows(QModelIndex(), row, row);
+    m_sessions.removeAt(row);
+    // Before the views hear of it: whoever they tell must no longer find the session.
+    if (session)
+        unindexSession(session, dying);
+    endRemoveRows();
 }
 
 // -- Lookups ------------------------------------------------------------------------------
@@ -234,11 +235,22 @@ Session *SessionsModel::session(const int &row) const
 
 Session *SessionsModel::session(const QString &uid) const
 {
-    for (const auto &session : m_sessions) {
-        if (session && session->uid() == uid)
-            return session;
+    const auto filed = m_byUid.constFind(uid);
+    if (filed == m_byUid.constEnd())
+        return nullptr;
+    if (filed->size() == 1)
+        return filed->first();
+    // Different sessions with one uid: the one in the earliest row, as a scan would find.
+    Session *first = nullptr;
+    int firstRow = -1;
+    for (Session *session : *filed) {
+        const int row = rowOf(session);
+        if (row >= 0 && (firstRow < 0 || row < firstRow)) {
+            first = session;
+            firstRow = row;
+        }
     }
-    return nullptr;
+    return first;
 }
 
 Session *SessionsModel::getSession(const QString &uid) const
@@ -248,12 +260,13 @@ Session *SessionsModel::getSession(const QString &uid) const
 
 bool SessionsModel::exists(const QString &uid) const
 {
-    return session(uid) != nullptr;
+    return m_byUid.contains(uid);
 }
 
 QList<Session *> SessionsModel::getSessionList() const
 {
     QList<Session *> list;
+    list.reserve(m_sessions.size());
     for (const auto &session : m_sessions)
         list.append(session.data());
     return list;
@@ -261,11 +274,103 @@ QList<Session *> SessionsModel::getSessionList() const
 
 int SessionsModel::rowOf(const Session *session) const
 {
-    for (int row = 0; row < m_sessions.size(); ++row) {
-        if (m_sessions.at(row) == session)
-            return row;
+    const auto listed = m_listed.constFind(session);
+    if (listed == m_listed.constEnd())
+        return -1;
+    if (listed->copies > 1) {
+        // Listed twice: the first copy's row, which a hint cannot tell.
+        for (int row = 0; row < m_sessions.size(); ++row) {
+            if (m_sessions.at(row) == session)
+                return row;
+        }
+        return -1;
     }
-    return -1;
+    const int hint = listed->row;
+    if (hint < m_sessions.size() && m_sessions.at(hint) == session)
+        return hint;
+    // Rows were taken out or moved since the hints were made: one pass makes them all
+    // right again, and they hold until the next such change.
+    refreshRows();
+    const int row = m_listed.value(session).row;
+    // A session in the middle of being deleted reads null in its row.
+    return row < m_sessions.size() && m_sessions.at(row) == session ? row : -1;
+}
+
+// -- Index by uid -------------------------------------------------------------------------
+
+void SessionsModel::indexSession(Session *session, int row)
+{
+    const auto listed = m_listed.find(session);
+    if (listed != m_listed.end()) {
+        ++listed->copies;
+        return;
+    }
+    Session *key = session;
+    // Deleted by someone else: its rows read null and go, and so does its entry.
+    const QMetaObject::Connection deathWatch = connect(session, &QObject::destroyed, &m_deathWatch, [this, key] {
+        if (!m_listed.contains(key))
+            return;
+        for (int row = m_sessions.size() - 1; row >= 0; --row) {
+            if (!m_sessions.at(row)) {
+                takeRow(row, key, true);
+                Q_EMIT countChanged();
+            }
+        }
+    });
+    m_listed.insert(session, Listed{row, 1, session->uid(), deathWatch});
+    fileUnder(session->uid(), session);
+    session->addUidIndex(this);
+}
+
+void SessionsModel::unindexSession(Session *session, bool dying)
+{
+    const auto listed = m_listed.find(session);
+    if (listed == m_listed.end() || --listed->copies > 0)
+        return;
+    unfile(listed->uid, session);
+    disconnect(listed->deathWatch);
+    m_listed.erase(listed);
+    // A session being deleted has lost its own part already: nothing to tell it.
+    if (!dying)
+        session->removeUidIndex(this);
+}
+
+void SessionsModel::sessionUidChanged(Session *session, const QString &previous)
+{
+    const auto listed = m_listed.find(session);
+    if (listed == m_listed.end())
+        return;
+    Q_UNUSED(previous)
+    unfile(listed->uid, session);
+    listed->uid = session->uid();
+    fileUnder(listed->uid, session);
+}
+
+void SessionsModel::fileUnder(const QString &uid, Session *session)
+{
+    m_byUid[uid].append(session);
+}
+
+void SessionsModel::unfile(const QString &uid, const Session *session)
+{
+    const auto filed = m_byUid.find(uid);
+    if (filed == m_byUid.end())
+        return;
+    const auto at = std::find(filed->begin(), filed->end(), session);
+    if (at != filed->end())
+        filed->erase(at);
+    if (filed->isEmpty())
+        m_byUid.erase(filed);
+}
+
+void SessionsModel::refreshRows() const
+{
+    // From the end, so that a session listed twice keeps its first row.
+    for (int row = m_sessions.size() - 1; row >= 0; --row) {
+        const auto listed = m_listed.find(m_sessions.at(row).data());
+        if (listed != m_listed.end())
+            listed->row = row;
+    }
 }
 
 // -- Selection ------------------------------------------------------------------------
@@ -405,9 +510,7 @@ void SessionsModel::onStatusChanged()
     if (row >= 0) {
         Q_EMIT dataChanged(index(row), index(row), {StatusRole});
         if (status == Session::SessionDisconnected) {
-            beginRemoveRows(QModelIndex(), row, row);
-            m_sessions.removeAt(row);
-            endRemoveRows();
+            takeRow(row, session);
             Q_EMIT countChanged();
         }
     }

@@ -3,8 +3,10 @@
 #include "client/sessions/Session.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QVarLengthArray>
 
 class ShapeModel;
 
@@ -18,7 +20,7 @@ namespace corvane {
 // sends to every connected participant.
 //
 // Main thread only.
-class SessionsModel : public QAbstractListModel
+class SessionsModel : public QAbstractListModel, private Session::UidIndex
 {
     Q_OBJECT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
@@ -123,8 +125,35 @@ private:
     // The connected remote sessions, the ones the bulk operations act on.
     QList<Session *> connectedRemoteSessions() const;
 
+    // Takes a row out of the list and the index; session is the row's session, or,
+    // dying, the one being deleted whose row now reads null.
+    void takeRow(int row, Session *session, bool dying = false);
+    // The index: each listed session once, with the row where it first appears (a hint,
+    // made right again in one pass when rows have moved) and the uid it is filed under.
+    struct Listed
+    {
+        int row;
+        int copies;
+        QString uid;
+        QMetaObject::Connection deathWatch;
+    };
+    void indexSession(Session *session, int row);
+    // One copy fewer; the last one takes the session out of the index.
+    void unindexSession(Session *session, bool dying);
+    void sessionUidChanged(Session *session, const QString &previous) override;
+    void fileUnder(const QString &uid, Session *session);
+    void unfile(const QString &uid, const Session *session);
+    void refreshRows() const;
+
     // Guarded: a session deleted elsewhere reads null and is skipped.
     QList<QPointer<Session>> m_sessions;
+    // Every listed session; a session listed twice counts its copies.
+    mutable QHash<const Session *, Listed> m_listed;
+    // Each uid's listed sessions (nearly always one); the first in row order answers.
+    QHash<QString, QVarLengthArray<Session *, 1>> m_byUid;
+    // Context of each listed session's destroyed connection, which, unlike the model's
+    // other connections to it, stays until the session leaves the list.
+    QObject m_deathWatch;
     QPointer<Session> m_localSession;
     QPointer<Session> m_whiteboardSession;
 };

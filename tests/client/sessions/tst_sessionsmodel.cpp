@@ -106,6 +106,20 @@ RecordingSession *make(const Attendee &a)
     return session;
 }
 
+// A session that stays what it is when the model takes it out, so that a sequence of
+// changes decides alone when it goes.
+class KeptSession : public Session
+{
+public:
+    explicit KeptSession(const QString &uid)
+    {
+        m_uid = uid;
+        m_name = uid;
+        m_type = SessionTypeDesktop;
+    }
+    void close() override {}
+};
+
 // The journal writes dataChanged twice per emission (the signal and its clone without
 // the roles argument); one entry per emission is kept.
 QStringList emissions(QStringList names)
@@ -171,6 +185,8 @@ private Q_SLOTS:
     void gridFilter();
     void countFollowsChanges();
     void teacherFilter();
+    void lookupsFollowChanges_data();
+    void lookupsFollowChanges();
 };
 
 void TestSessionsModel::roles()
@@ -855,6 +871,183 @@ void TestSessionsModel::teacherFilter()
     QCOMPARE(seen.last(), 1);
     model.removeSession(QStringLiteral("b"));
     QCOMPARE(seen.last(), 0);
+}
+
+void TestSessionsModel::lookupsFollowChanges_data()
+{
+    // One step a line: "add K UID" makes session K and appends it, "again K" appends it a
+    // second time, "removeRow R", "removeUid UID", "removeSession K", "move F T",
+    // "uid K UID" (a node with another uid), "delete K" (deleted by its owner),
+    // "disconnect K" (it reports Disconnected), "local K UID teacher|none" (the local
+    // session), "clear" (every session taken out, as leaving the meeting does).
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("appended") << QStringList{"add a u1", "add b u2", "add c u3"};
+    QTest::newRow("taken out") << QStringList{"add a u1", "add b u2", "add c u3", "add d u4",
+                                              "removeRow 1", "removeUid u4", "removeSession a", "removeUid u3"};
+    QTest::newRow("moved") << QStringList{"add a u1", "add b u2", "add c u3", "add d u4", "add e u5",
+                                          "move 4 0", "move 1 3", "removeUid u2", "move 0 2", "removeRow 0"};
+    QTest::newRow("uid changed") << QStringList{"add a u1", "add b u2", "uid a u9", "uid b u1", "removeUid u1",
+                                                "uid a u2", "add c u9", "removeUid u2", "uid c u1"};
+    QTest::newRow("one uid, two sessions")
+        << QStringList{"add a x", "add b x", "add c y", "move 0 2", "uid c x", "removeUid x", "removeUid x",
+                       "move 0 1", "removeUid x"};
+    QTest::newRow("listed twice") << QStringList{"add a u1", "add b u2", "again a", "removeRow 0", "move 0 1",
+                                                 "uid a u3", "removeSession a", "removeUid u2"};
+    QTest::newRow("deleted elsewhere") << QStringList{"add a u1", "add b u2", "again b", "add c u3", "delete b",
+                                                      "add d u2", "move 0 2", "delete a"};
+    QTest::newRow("disconnected") << QStringList{"add a u1", "add b u2", "add c u3", "disconnect b", "add d u2",
+                                                 "move 0 2", "disconnect d"};
+    QTest::newRow("cleared and filled again")
+        << QStringList{"add a u1", "add b u2", "again a", "move 0 2", "clear", "add c u2", "add d u1", "uid c u3"};
+    QTest::newRow("local session") << QStringList{"add a u1", "local l me teacher", "add b u2", "uid l u1",
+                                                  "local m me2 none", "uid l me", "add c me"};
+}
+
+// Every lookup by uid answers what a walk along the rows would, and every row's change
+// reaches the right row, whatever happened to the rows and the uids before.
+void TestSessionsModel::lookupsFollowChanges()
+{
+    QFETCH(QStringList, steps);
+
+    auto model = std::make_unique<SessionsModel>();
+    QAbstractItemModelTester tester(model.get(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    QHash<QString, QPointer<Session>> named;
+    // The rows as they should be.
+    QList<QPointer<Session>> rows;
+    QSet<QString> everyUid{QStringLiteral("nobody")};
+
+    const auto firstRowOf = [&rows](const Session *session) {
+        for (int row = 0; row < rows.size(); ++row) {
+            if (rows.at(row) == session)
+                return row;
+        }
+        return -1;
+    };
+    const auto takeFirst = [&](const Session *session) {
+        const int row = firstRowOf(session);
+        if (row >= 0)
+            rows.removeAt(row);
+    };
+    const auto dropDead = [&rows] { rows.removeAll(QPointer<Session>()); };
+
+    for (const QString &step : steps) {
+        const QStringList word = step.split(QLatin1Char(' '));
+        const QString &what = word.at(0);
+        if (what == QLatin1String("add")) {
+            auto *session = new KeptSession(word.at(2));
+            named.insert(word.at(1), session);
+            everyUid.insert(word.at(2));
+            model->addSession(session);
+            rows.append(session);
+        } else if (what == QLatin1String("again")) {
+            model->addSession(named.value(word.at(1)));
+            rows.append(named.value(word.at(1)));
+        } else if (what == QLatin1String("removeRow")) {
+            const int row = word.at(1).toInt();
+            model->removeSession(row);
+            if (row >= 0 && row < rows.size())
+                rows.removeAt(row);
+        } else if (what == QLatin1String("removeUid")) {
+            model->removeSession(word.at(1));
+            for (int row = 0; row < rows.size(); ++row) {
+                if (rows.at(row)->uid() == word.at(1)) {
+                    rows.removeAt(row);
+                    break;
+                }
+            }
+        } else if (what == QLatin1String("removeSession")) {
+            model->removeSession(named.value(word.at(1)).data());
+            takeFirst(named.value(word.at(1)));
+        } else if (what == QLatin1String("move")) {
+            const int high = qMax(word.at(1).toInt(), word.at(2).toInt());
+            const int low = qMin(word.at(1).toInt(), word.at(2).toInt());
+            model->move(word.at(1).toInt(), word.at(2).toInt());
+            if (low >= 0 && high < rows.size() && low != high)
+                rows.move(high, low);
+        } else if (what == QLatin1String("uid")) {
+            Session *session = named.value(word.at(1));
+            everyUid.insert(word.at(2));
+            // The rest of the node as it was, so that only the uid changes.
+            QJsonObject node = session->jsonNode();
+            node.insert(QStringLiteral("uid"), word.at(2));
+            node.insert(QStringLiteral("name"), session->name());
+            node.insert(QStringLiteral("deviceType"), QStringLiteral("desktop"));
+            node.insert(QStringLiteral("connection-status"), int(session->status()));
+            node.insert(QStringLiteral("teacher"), int(session->teacherStatus()));
+            session->update(node);
+            QCOMPARE(session->uid(), word.at(2));
+        } else if (what == QLatin1String("delete")) {
+            delete named.value(word.at(1)).data();
+            dropDead();
+        } else if (what == QLatin1String("disconnect")) {
+            Session *session = named.value(word.at(1));
+            bringTo(session, Session::SessionDisconnected);
+            takeFirst(session);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(!named.value(word.at(1)));
+            dropDead();
+        } else if (what == QLatin1String("local")) {
+            if (Session *previous = model->localSession())
+                takeFirst(previous);
+            // Listed, it becomes the model's child like any other; otherwise it goes with
+            // the test.
+            auto *local = new KeptSession(word.at(2));
+            local->setParent(this);
+            named.insert(word.at(1), local);
+            everyUid.insert(word.at(2));
+            const bool teacher = word.at(3) == QLatin1String("teacher");
+            local->setTeacherStatus(teacher ? Session::TeacherStatusActive : Session::TeacherStatusNone);
+            model->setLocalSession(local);
+            if (teacher)
+                rows.append(local);
+        } else if (what == QLatin1String("clear")) {
+            for (Session *session : model->getSessionList())
+                model->removeSession(session);
+            rows.clear();
+        } else {
+            QFAIL(qPrintable("Unknown step " + step));
+        }
+
+        const QByteArray after = "after \"" + step.toUtf8() + "\"";
+        QCOMPARE(model->getSessionList(), (QList<Session *>(rows.begin(), rows.end())));
+        for (const QString &uid : qAsConst(everyUid)) {
+            Session *expected = nullptr;
+            for (const auto &session : qAsConst(rows)) {
+                if (session->uid() == uid) {
+                    expected = session;
+                    break;
+                }
+            }
+            if (model->session(uid) != expected || model->getSession(uid) != expected
+                || model->exists(uid) != (expected != nullptr))
+                QFAIL(after + " the lookup of " + uid.toUtf8() + " is wrong");
+        }
+        for (int row = 0; row < rows.size(); ++row) {
+            Session *session = rows.at(row);
+            if (firstRowOf(session) != row)
+                continue;
+            QSignalSpy changed(model.get(), &SessionsModel::dataChanged);
+            session->setPositionInPresentation(session->positionInPresentation() + 1);
+            // Listed twice, a session tells the model twice.
+            bool rightRow = !changed.isEmpty();
+            for (const QList<QVariant> &emission : qAsConst(changed))
+                rightRow = rightRow && emission.at(0).toModelIndex().row() == row;
+            if (!rightRow)
+                QFAIL(after + " a change of " + session->uid().toUtf8() + " missed its row "
+                      + QByteArray::number(row));
+        }
+    }
+    // Sessions that outlive the model hear nothing more from it.
+    std::vector<std::unique_ptr<Session>> survivors;
+    for (const auto &session : qAsConst(named)) {
+        if (session) {
+            session->setParent(nullptr);
+            survivors.emplace_back(session.data());
+        }
+    }
+    model.reset();
+    for (auto &session : survivors)
+        session->update(QJsonObject{{"uid", "after the model"}});
 }
 
 QTEST_MAIN(TestSessionsModel)
