@@ -8,6 +8,7 @@
 #include "xmpp/signaling/SignalingDefs.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QMetaEnum>
 #include <QUrl>
 
@@ -202,22 +203,27 @@ void Meeting::setLocalSession(Session *session)
 
 void Meeting::updatePresentationUserList(const QJsonArray &rows)
 {
+    // Each uid's first row, found once: a meeting of hundreds would otherwise search
+    // every row for every session.
+    QHash<QString, QJsonArray> rowOf;
+    rowOf.reserve(rows.size());
+    for (const QJsonValue &value : rows) {
+        const QJsonArray row = value.toArray();
+        const QString uid = row.at(0).toVariant().toString();
+        if (!rowOf.contains(uid))
+            rowOf.insert(uid, row);
+    }
     for (Session *session : m_sessions.getSessionList()) {
         if (!session)
             continue;
-        bool found = false;
-        for (const QJsonValue &value : rows) {
-            const QJsonArray row = value.toArray();
-            if (row.at(0).toVariant().toString() != session->uid())
-                continue;
+        const auto found = rowOf.constFind(session->uid());
+        if (found != rowOf.constEnd()) {
+            const QJsonArray &row = *found;
             qDebug() << "Update position in view from:" << session->positionInPresentation() << " to:"
                      << row.at(1).toVariant();
             session->setPositionInPresentation(row.at(1).toVariant().toInt());
             session->setIsMaximized(row.at(2).toVariant().toBool());
-            found = true;
-            break;
-        }
-        if (!found) {
+        } else {
             session->setPositionInPresentation(Session::kSplitViewDisabled);
             session->setIsMaximized(false);
             session->setSplitView(false);

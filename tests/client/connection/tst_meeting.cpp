@@ -537,7 +537,9 @@ void TestMeeting::presentationGrid()
         sessions.append(s);
     }
     QSignalSpy received(m, &Meeting::presentationUserListReceived);
-    m->updatePresentationUserList(QJsonArray{QJsonArray{"a", 1, true}, QJsonArray{"c", "0"}, QJsonArray{}});
+    // A uid's first row counts; a later one for it is not read.
+    m->updatePresentationUserList(
+        QJsonArray{QJsonArray{"a", 1, true}, QJsonArray{"c", "0"}, QJsonArray{}, QJsonArray{"a", 3, false}});
     QCOMPARE(received.size(), 1);
     QCOMPARE(sessions[0]->positionInPresentation(), 1);
     QVERIFY(sessions[0]->isMaximized());
