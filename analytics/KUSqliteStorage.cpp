@@ -133,6 +133,7 @@ KUSqliteStorage::KUSqliteStorage(const std::string &db_path, int busy_timeout_ms
     }
     m_db_path = db_path;
     m_db = db;
+    m_busy_timeout_ms = busy_timeout_ms;
     // Another process holding the write lock for a moment must not cost an event.
     sqlite3_busy_timeout(m_db, busy_timeout_ms);
 
@@ -152,6 +153,10 @@ KUSqliteStorage::KUSqliteStorage(const std::string &db_path, int busy_timeout_ms
             fail(message, writeLine);
         }
     };
+    // Before the log and any table exist, or it has no effect: free pages can then be
+    // handed back without rewriting the file. An older file is converted when its queue
+    // is empty. A file this fails on fails the next step, which says what is wrong.
+    sqlite3_exec(m_db, "PRAGMA auto_vacuum=INCREMENTAL;", nullptr, nullptr, nullptr);
     run("PRAGMA journal_mode=WAL;", "FATAL: Cannot enable WAL: ", false);
     run("CREATE TABLE IF NOT EXISTS " + db_table_events + "(" + db_column_events_id + " INTEGER PRIMARY KEY, "
             + db_column_events_data + " STRING" + ");",
@@ -245,16 +250,97 @@ void KUSqliteStorage::get_all_event_rows(std::list<tracker::EventRow> *event_lis
 
 void KUSqliteStorage::delete_event_rows_with_ids(const std::list<int> &id_list)
 {
-    std::lock_guard<std::mutex> lock(m_lock);
-    exec("DELETE FROM " + db_table_events + " " + "WHERE " + db_column_events_id + " in ("
-             + tracker::Utils::int_list_to_string(id_list, ",") + ");",
-         "ERROR: Failed to execute delete_range_query: ");
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!exec("DELETE FROM " + db_table_events + " " + "WHERE " + db_column_events_id + " in ("
+                      + tracker::Utils::int_list_to_string(id_list, ",") + ");",
+                  "ERROR: Failed to execute delete_range_query: ")
+            || id_list.empty())
+            return;
+    }
+    shrinkWhenEmpty();
 }
 
 void KUSqliteStorage::delete_all_event_rows()
 {
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        if (!exec("DELETE FROM " + db_table_events + ";", "ERROR: Failed to execute delete_all_query: "))
+            return;
+    }
+    shrinkWhenEmpty();
+}
+
+int KUSqliteStorage::queryInteger(const std::string &query, const char *failure)
+{
+    int value = -1;
+    if (!exec(query, failure, count_callback, &value))
+        return -1;
+    return value;
+}
+
+void KUSqliteStorage::shrinkWhenEmpty()
+{
+    const char *failure = "ERROR: Failed to vacuum the event store: ";
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        // Only an empty queue: moving rows that wait to be sent would rewrite them for
+        // nothing, and the next send frees their pages anyway.
+        if (queryInteger("SELECT EXISTS(SELECT 1 FROM " + db_table_events + ");", failure) != 0
+            || queryInteger("PRAGMA freelist_count;", failure) <= 0)
+            return;
+        const int mode = queryInteger("PRAGMA auto_vacuum;", failure);
+        if (mode < 0)
+            return;
+        if (mode != 2) {
+            // A file from before incremental vacuum: with nothing queued, VACUUM rewrites
+            // only the schema, and the setting then holds for good.
+            if (!exec("PRAGMA auto_vacuum=INCREMENTAL; VACUUM;", failure))
+                return;
+        }
+    }
+    // Steps of a few pages, the lock let go between them: an event tracked meanwhile
+    // takes a free page or waits for one step. The count bounds the loop should events
+    // keep freeing pages.
+    for (int step = 0; step < 1 << 16; ++step) {
+        int left = 0;
+        {
+            std::lock_guard<std::mutex> lock(m_lock);
+            if (!exec("PRAGMA incremental_vacuum(" + std::to_string(m_vacuum_step_pages) + ");", failure))
+                break;
+            left = queryInteger("PRAGMA freelist_count;", failure);
+        }
+        if (left <= 0)
+            break;
+        vacuumStepped();
+    }
+    checkpoint();
+}
+
+void KUSqliteStorage::checkpoint()
+{
+    sqlite3 *copier = nullptr;
+    if (sqlite3_open_v2(m_db_path.c_str(), &copier, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+        int logged = 0;
+        int copied = 0;
+        const int result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
+        if (result != SQLITE_OK)
+            std::cerr << "ERROR: Failed to checkpoint the event store: " << result << "; " << sqlite3_errmsg(copier)
+                      << std::endl;
+    } else {
+        std::cerr << "ERROR: Cannot open the event store to checkpoint: " << sqlite3_errmsg(copier) << std::endl;
+    }
+    sqlite3_close(copier);
+    // What is left to copy now is what was written during the copy: a few pages. Without
+    // waiting for another process's reader or writer, under the lock that tracking waits
+    // on: the log is emptied the next time instead.
     std::lock_guard<std::mutex> lock(m_lock);
-    exec("DELETE FROM " + db_table_events + ";", "ERROR: Failed to execute delete_all_query: ");
+    sqlite3_busy_timeout(m_db, 0);
+    const int result = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_db, m_busy_timeout_ms);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
+        std::cerr << "ERROR: Failed to checkpoint the event store: " << result << "; " << sqlite3_errmsg(m_db)
+                  << std::endl;
 }
 
 int KUSqliteStorage::count_all_event_rows()

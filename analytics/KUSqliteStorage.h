@@ -20,6 +20,12 @@ namespace analytics {
 // that meets another process's lock waits up to the busy time-out before it fails.
 // SQL failures write one "ERROR: " line to standard error and are otherwise ignored;
 // only opening throws (std::runtime_error, "FATAL: ...").
+//
+// The file gives back what sent events took: once a delete leaves the queue empty, the
+// deleting thread (the sender's, never the tracking one) hands the free pages back to
+// the file system in short steps, each holding the lock for about one event's write, so
+// that events tracked meanwhile wait no longer than that. A file made before the store
+// could do so is converted by one VACUUM the first time its queue is empty.
 class KUSqliteStorage : public tracker::EventStore, public tracker::SessionStore
 {
 public:
@@ -45,7 +51,26 @@ public:
 
     const std::string &get_db_path() const { return m_db_path; }
 
+    // Pages handed back per step: small enough that a step costs about what one event's
+    // write does.
+    static constexpr int default_vacuum_step_pages = 256;
+
+protected:
+    // Called between two steps of giving back free pages, without the lock.
+    virtual void vacuumStepped() {}
+
+    int m_vacuum_step_pages = default_vacuum_step_pages;
+
 private:
+    // When the queue is empty and the file holds free pages: gives them back and shrinks
+    // the file and its log. Called without the lock.
+    void shrinkWhenEmpty();
+    // Copies the log into the database on a connection of its own, which writers do not
+    // wait for, then empties the log under the lock; the file shrinks with the copy.
+    void checkpoint();
+    // Reads one integer from a statement's first row under the lock held by the caller;
+    // -1 on failure.
+    int queryInteger(const std::string &query, const char *failure);
     // Runs a select of event rows under the lock and reads their texts into pairs after
     // it; rows whose data cannot be read are deleted with an error line, since they could
     // never be sent and would hold up every later batch.
@@ -56,6 +81,7 @@ private:
               void *data = nullptr);
 
     std::string m_db_path;
+    int m_busy_timeout_ms = default_busy_timeout_ms;
     std::mutex m_lock;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_add_stmt = nullptr;

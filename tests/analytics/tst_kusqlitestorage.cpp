@@ -9,7 +9,12 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+#include <map>
+#include <mutex>
+#include <set>
 #include <stdexcept>
+#include <thread>
 
 using analytics::KUSqliteStorage;
 using testsupport::CerrCapture;
@@ -72,6 +77,35 @@ private:
     QProcess m_process;
     QByteArray m_output;
 };
+
+// A store that shows the steps in which it gives free pages back, and lets a test act
+// between them.
+class SteppingStore : public KUSqliteStorage
+{
+public:
+    SteppingStore(const std::string &path, int stepPages)
+        : KUSqliteStorage(path)
+    {
+        m_vacuum_step_pages = stepPages;
+    }
+
+    int steps = 0;
+    std::function<void()> onStep;
+
+protected:
+    void vacuumStepped() override
+    {
+        ++steps;
+        if (onStep)
+            onStep();
+    }
+};
+
+// The database and its log: what the store takes on the disk.
+qint64 storeSize(const QString &file)
+{
+    return QFileInfo(file).size() + QFileInfo(file + QStringLiteral("-wal")).size();
+}
 
 } // namespace
 
@@ -141,6 +175,114 @@ private Q_SLOTS:
             store.get_all_event_rows(&rows);
             QCOMPARE(ids(rows), QList<int>({1}));
         }
+        QCOMPARE(errors.lines(), QStringList());
+    }
+
+    void fileShrinksOnceSent_data()
+    {
+        // Statements for the sqlite3 shell that make the file before the store opens it.
+        QTest::addColumn<QStringList>("madeBefore");
+        QTest::addColumn<int>("queuedBefore");
+        QTest::newRow("new file") << QStringList() << 0;
+        // A store from before incremental vacuum: it keeps working and is converted.
+        const QString schema = QStringLiteral(
+            "PRAGMA journal_mode=WAL; CREATE TABLE events(id INTEGER PRIMARY KEY, data STRING);"
+            " CREATE TABLE sessions(id INTEGER PRIMARY KEY, data STRING);");
+        const QString rows = QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)"
+            " INSERT INTO events(data) SELECT '{\"eid\":\"before-' || i || '\",\"pad\":\"' || hex(zeroblob(700))"
+            " || '\"}' FROM n;");
+        QTest::newRow("earlier file, events queued") << QStringList{schema, rows} << 300;
+        QTest::newRow("earlier file, grown and emptied")
+            << QStringList{schema, rows, QStringLiteral("DELETE FROM events;")} << 0;
+    }
+
+    // Once the sender has emptied the queue, the file is about as small as a new one,
+    // and every event, including those stored while free pages were given back, was
+    // read exactly once.
+    void fileShrinksOnceSent()
+    {
+        QFETCH(QStringList, madeBefore);
+        QFETCH(int, queuedBefore);
+
+        qint64 emptySize = 0;
+        {
+            const QString empty = path("empty.db");
+            QFile::remove(empty);
+            KUSqliteStorage store(empty.toStdString());
+            emptySize = storeSize(empty);
+        }
+        QVERIFY(emptySize > 0);
+
+        const QString file = path("shrinks.db");
+        QFile::remove(file);
+        for (const QString &statements : madeBefore)
+            sqliteShell(file, {statements});
+        CerrCapture errors;
+        SteppingStore store(file.toStdString(), 8);
+        QCOMPARE(store.count_all_event_rows(), queuedBefore);
+
+        std::map<std::string, int> seen;
+        std::set<std::string> stored;
+        for (int i = 1; i <= queuedBefore; ++i)
+            stored.insert("before-" + std::to_string(i));
+        std::mutex storedLock;
+        const std::string pad(1400, 'x');
+        const auto track = [&](const std::string &marker) {
+            tracker::Payload event = payload(marker);
+            event.add("pad", pad);
+            store.add_event(event);
+            std::lock_guard<std::mutex> lock(storedLock);
+            stored.insert(marker);
+        };
+        const auto send = [&] {
+            for (;;) {
+                std::list<tracker::EventRow> rows;
+                store.get_event_rows_batch(&rows, 500);
+                if (rows.empty())
+                    return;
+                std::list<int> sent;
+                for (const auto &row : rows) {
+                    ++seen[row.event.get().at("eid")];
+                    sent.push_back(row.id);
+                }
+                store.delete_event_rows_with_ids(sent);
+            }
+        };
+
+        // Between the first steps, events come from here and from a tracking thread of
+        // their own, which the steps leave the lock to.
+        std::thread tracking;
+        store.onStep = [&] {
+            if (store.steps == 1)
+                tracking = std::thread([&] {
+                    for (int i = 0; i < 40; ++i)
+                        track("concurrent-" + std::to_string(i));
+                });
+            if (store.steps <= 5)
+                track("between-steps-" + std::to_string(store.steps));
+        };
+        for (int round = 0; round < 2; ++round) {
+            for (int i = 0; i < 1000; ++i)
+                track("round-" + std::to_string(round) + "-" + std::to_string(i));
+            const qint64 grown = storeSize(file);
+            QVERIFY2(grown > 20 * emptySize, qPrintable(QString::number(grown)));
+            send();
+            if (tracking.joinable())
+                tracking.join();
+            send();
+        }
+
+        const qint64 size = storeSize(file);
+        QVERIFY2(size <= 2 * emptySize, qPrintable(QStringLiteral("%1 against %2 empty").arg(size).arg(emptySize)));
+        QVERIFY(store.steps > 5);
+        QCOMPARE(store.count_all_event_rows(), 0);
+        QCOMPARE(seen.size(), stored.size());
+        for (const auto &[marker, times] : seen) {
+            QVERIFY2(stored.count(marker) == 1, marker.c_str());
+            QVERIFY2(times == 1, marker.c_str());
+        }
+        QCOMPARE(sqliteShell(file, {QStringLiteral("PRAGMA auto_vacuum;")}), QByteArray("2"));
         QCOMPARE(errors.lines(), QStringList());
     }
 
