@@ -7,6 +7,13 @@
 
 namespace corvane {
 
+namespace {
+
+// How far around its hint a session's row is looked for before every hint is made again.
+constexpr int kHintReach = 32;
+
+} // namespace
+
 SessionsModel::SessionsModel(QObject *parent)
     : QAbstractListModel(parent)
 {
@@ -177,12 +184,11 @@ void SessionsModel::addSession(Session *session)
     indexSession(session, row);
     endInsertRows();
 
-    connect(session, &Session::statusChanged, this, &SessionsModel::onStatusChanged);
-    connect(session, &Session::rotationChanged, this, &SessionsModel::onRotationChanged);
-    connect(session, &Session::teacherStatusChanged, this, &SessionsModel::onTeacherStatusChanged);
-    connect(session, &Session::positionInPresentationChanged, this,
-            &SessionsModel::onPositionInPresentationChanged);
-    connect(session, &Session::isMaximizedChanged, this, &SessionsModel::onIsMaximizedChanged);
+    connect(session, &Session::statusChanged, this, [this, session] { statusChangedOf(session); });
+    connect(session, &Session::rotationChanged, this, [this, session] { Q_EMIT rotationChanged(session); });
+    connect(session, &Session::teacherStatusChanged, this, [this, session] { teacherStatusChangedOf(session); });
+    connect(session, &Session::positionInPresentationChanged, this, [this, session] { positionChangedOf(session); });
+    connect(session, &Session::isMaximizedChanged, this, [this, session] { isMaximizedChangedOf(session); });
     connect(session, &Session::shapeReceived, this, &SessionsModel::shapeReceived);
     connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::shapeAdded);
     Q_EMIT countChanged();
@@ -288,8 +294,17 @@ int SessionsModel::rowOf(const Session *session) const
     const int hint = listed->row;
     if (hint < m_sessions.size() && m_sessions.at(hint) == session)
         return hint;
-    // Rows were taken out or moved since the hints were made: one pass makes them all
-    // right again, and they hold until the next such change.
+    // Rows taken out or moved since the hint was made put a session a few places off it:
+    // looked for around the hint first, and only when it is further off are all the hints
+    // made right again, in one pass.
+    const int from = qMax(0, qMin(hint, m_sessions.size()) - kHintReach);
+    const int to = qMin(m_sessions.size(), hint + kHintReach + 1);
+    for (int row = from; row < to; ++row) {
+        if (m_sessions.at(row) == session) {
+            m_listed[session].row = row;
+            return row;
+        }
+    }
     refreshRows();
     const int row = m_listed.value(session).row;
     // A session in the middle of being deleted reads null in its row.
@@ -425,18 +440,22 @@ void SessionsModel::setWhiteboardSession(Session *session)
 {
     if (session == m_whiteboardSession)
         return;
-    if (m_whiteboardSession)
-        disconnect(m_whiteboardSession, &Session::whiteboardShapeAdded, this, &SessionsModel::onShapeAdded);
+    disconnect(m_whiteboardShapes);
     m_whiteboardSession = session;
     if (session)
-        connect(session, &Session::whiteboardShapeAdded, this, &SessionsModel::onShapeAdded);
+        m_whiteboardShapes = connect(session, &Session::whiteboardShapeAdded, this,
+                                     [this](const ShapeModel *shape) { relayShape(shape); });
     Q_EMIT whiteboardSessionChanged();
 }
 
 void SessionsModel::onShapeAdded(const ShapeModel *shape)
 {
-    if (!senderSession())
-        return;
+    if (senderSession())
+        relayShape(shape);
+}
+
+void SessionsModel::relayShape(const ShapeModel *shape)
+{
     for (Session *session : connectedRemoteSessions())
         session->notifyShapeAdded(shape, 1.0, 1.0);
 }
@@ -500,11 +519,41 @@ void SessionsModel::notifyRow(const Session *session, int role)
         Q_EMIT dataChanged(index(row), index(row), {role});
 }
 
+// The slots work on the sender, for whoever calls them. The model's own connections go
+// straight to the handlers with the session they were made for: asking Qt for the
+// sender walks every connection to the model, one per session and signal.
 void SessionsModel::onStatusChanged()
 {
-    Session *session = senderSession();
-    if (!session)
-        return;
+    if (Session *session = senderSession())
+        statusChangedOf(session);
+}
+
+void SessionsModel::onRotationChanged()
+{
+    if (Session *session = senderSession())
+        Q_EMIT rotationChanged(session);
+}
+
+void SessionsModel::onTeacherStatusChanged()
+{
+    if (Session *session = senderSession())
+        teacherStatusChangedOf(session);
+}
+
+void SessionsModel::onPositionInPresentationChanged()
+{
+    if (Session *session = senderSession())
+        positionChangedOf(session);
+}
+
+void SessionsModel::onIsMaximizedChanged()
+{
+    if (Session *session = senderSession())
+        isMaximizedChangedOf(session);
+}
+
+void SessionsModel::statusChangedOf(Session *session)
+{
     const Session::SessionStatus status = session->status();
     const int row = rowOf(session);
     if (row >= 0) {
@@ -539,35 +588,20 @@ void SessionsModel::onStatusChanged()
     }
 }
 
-void SessionsModel::onRotationChanged()
+void SessionsModel::teacherStatusChangedOf(Session *session)
 {
-    if (Session *session = senderSession())
-        Q_EMIT rotationChanged(session);
-}
-
-void SessionsModel::onTeacherStatusChanged()
-{
-    Session *session = senderSession();
-    if (!session)
-        return;
     Q_EMIT teacherStatusChanged(session);
     notifyRow(session, TeacherStatusRole);
 }
 
-void SessionsModel::onPositionInPresentationChanged()
+void SessionsModel::positionChangedOf(Session *session)
 {
-    Session *session = senderSession();
-    if (!session)
-        return;
     Q_EMIT positionInPresentationChanged(session);
     notifyRow(session, PositionRole);
 }
 
-void SessionsModel::onIsMaximizedChanged()
+void SessionsModel::isMaximizedChangedOf(Session *session)
 {
-    Session *session = senderSession();
-    if (!session)
-        return;
     Q_EMIT isMaximizedChanged(session);
     notifyRow(session, IsMaximizedRole);
 }

@@ -120,6 +120,12 @@ private Q_SLOTS:
 
 private:
     Session *senderSession() const;
+    void statusChangedOf(Session *session);
+    void teacherStatusChangedOf(Session *session);
+    void positionChangedOf(Session *session);
+    void isMaximizedChangedOf(Session *session);
+    // Hands a stroke of the whiteboard session to every connected participant.
+    void relayShape(const ShapeModel *shape);
     int rowOf(const Session *session) const;
     void notifyRow(const Session *session, int role);
     // The connected remote sessions, the ones the bulk operations act on.
@@ -156,6 +162,7 @@ private:
     QObject m_deathWatch;
     QPointer<Session> m_localSession;
     QPointer<Session> m_whiteboardSession;
+    QMetaObject::Connection m_whiteboardShapes;
 };
 
 } // namespace corvane
