@@ -37,13 +37,15 @@ void TeacherFilterProxyModel::setSourceModel(QAbstractItemModel *model)
 
 void TeacherFilterProxyModel::onNumItemsChanged()
 {
-    invalidate();
+    // The proxy has filtered the rows that came, went or moved already (its own
+    // connections come first): filtering every row again would add nothing.
     Q_EMIT numItemsChanged();
 }
 
-void TeacherFilterProxyModel::onDataChanged()
+void TeacherFilterProxyModel::onDataChanged(const QModelIndex &, const QModelIndex &, const QVector<int> &roles)
 {
-    invalidate();
+    if (roles.isEmpty() || roles.contains(filterRole()))
+        invalidate();
     Q_EMIT numItemsChanged();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QSortFilterProxyModel>
+#include <QVector>
 
 namespace corvane::teacher {
 
 // The sessions whose value under the filter role (the teacher status, for the meeting)
-// is the filter value; numItems follows every change of the source.
+// is the filter value; numItems follows every change of the source, and is announced
+// after each.
 class TeacherFilterProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT
@@ -26,7 +28,9 @@ Q_SIGNALS:
 
 private Q_SLOTS:
     void onNumItemsChanged();
-    void onDataChanged();
+    // Filters again only when the filter role may have changed: with hundreds of rows,
+    // filtering them all for every other change of a row (a grid place) adds up.
+    void onDataChanged(const QModelIndex &topLeft, const QModelIndex &bottomRight, const QVector<int> &roles);
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;

@@ -869,8 +869,16 @@ void TestSessionsModel::teacherFilter()
     QCOMPARE(seen.last(), 2);
     a->setTeacherStatus(Session::TeacherStatusInactive);
     QCOMPARE(seen.last(), 1);
+    // Any other change of a row is announced too, the count unchanged.
+    const int announced = seen.size();
+    a->setPositionInPresentation(4);
+    QCOMPARE(seen.size(), announced + 1);
+    QCOMPARE(seen.last(), 1);
     model.removeSession(QStringLiteral("b"));
     QCOMPARE(seen.last(), 0);
+    model.addSession(make({"c", "C", Session::SessionTypeDesktop, Session::SessionConnected,
+                           Session::TeacherStatusActive}));
+    QCOMPARE(seen.last(), 1);
 }
 
 void TestSessionsModel::lookupsFollowChanges_data()
