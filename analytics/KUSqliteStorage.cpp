@@ -299,10 +299,23 @@ void KUSqliteStorage::shrinkWhenEmpty()
                 return;
         }
     }
+    // The log is copied into the database after each step on a connection of its own,
+    // which neither holds the lock nor makes writers wait: the file shrinks a step at a
+    // time, and the log never grows to where a commit under the lock would copy it.
+    sqlite3 *copier = nullptr;
+    // A new connection finds the log only once it reads the file: until then a
+    // checkpoint on it copies nothing.
+    if (sqlite3_open_v2(m_db_path.c_str(), &copier, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(copier, "PRAGMA schema_version;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::cerr << "ERROR: Cannot open the event store to checkpoint: " << sqlite3_errmsg(copier) << std::endl;
+        sqlite3_close(copier);
+        copier = nullptr;
+    }
     // Steps of a few pages, the lock let go between them: an event tracked meanwhile
     // takes a free page or waits for one step. The count bounds the loop should events
     // keep freeing pages.
     for (int step = 0; step < 1 << 16; ++step) {
+        beforeVacuumStep();
         int left = 0;
         {
             std::lock_guard<std::mutex> lock(m_lock);
@@ -310,30 +323,29 @@ void KUSqliteStorage::shrinkWhenEmpty()
                 break;
             left = queryInteger("PRAGMA freelist_count;", failure);
         }
+        copyLog(copier);
         if (left <= 0)
             break;
-        vacuumStepped();
-    }
-    checkpoint();
-}
-
-void KUSqliteStorage::checkpoint()
-{
-    sqlite3 *copier = nullptr;
-    if (sqlite3_open_v2(m_db_path.c_str(), &copier, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        int logged = 0;
-        int copied = 0;
-        const int result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, &copied);
-        if (result != SQLITE_OK)
-            std::cerr << "ERROR: Failed to checkpoint the event store: " << result << "; " << sqlite3_errmsg(copier)
-                      << std::endl;
-    } else {
-        std::cerr << "ERROR: Cannot open the event store to checkpoint: " << sqlite3_errmsg(copier) << std::endl;
     }
     sqlite3_close(copier);
-    // What is left to copy now is what was written during the copy: a few pages. Without
-    // waiting for another process's reader or writer, under the lock that tracking waits
-    // on: the log is emptied the next time instead.
+    emptyLog();
+}
+
+void KUSqliteStorage::copyLog(sqlite3 *copier)
+{
+    if (!copier)
+        return;
+    const int result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    if (result != SQLITE_OK)
+        std::cerr << "ERROR: Failed to checkpoint the event store: " << result << "; " << sqlite3_errmsg(copier)
+                  << std::endl;
+}
+
+void KUSqliteStorage::emptyLog()
+{
+    // What is left to copy now is what was written since the last copy: a few pages.
+    // Without waiting for another process's reader or writer, under the lock that
+    // tracking waits on: the log is emptied the next time instead.
     std::lock_guard<std::mutex> lock(m_lock);
     sqlite3_busy_timeout(m_db, 0);
     const int result = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);

@@ -56,8 +56,8 @@ public:
     static constexpr int default_vacuum_step_pages = 256;
 
 protected:
-    // Called between two steps of giving back free pages, without the lock.
-    virtual void vacuumStepped() {}
+    // Called before each step of giving back free pages, without the lock.
+    virtual void beforeVacuumStep() {}
 
     int m_vacuum_step_pages = default_vacuum_step_pages;
 
@@ -65,9 +65,11 @@ private:
     // When the queue is empty and the file holds free pages: gives them back and shrinks
     // the file and its log. Called without the lock.
     void shrinkWhenEmpty();
-    // Copies the log into the database on a connection of its own, which writers do not
-    // wait for, then empties the log under the lock; the file shrinks with the copy.
-    void checkpoint();
+    // Copies the log into the database on the given connection (none: nothing), which
+    // writers do not wait for; the file shrinks with the copy.
+    void copyLog(sqlite3 *copier);
+    // Empties the log under the lock, once nearly everything in it is copied.
+    void emptyLog();
     // Reads one integer from a statement's first row under the lock held by the caller;
     // -1 on failure.
     int queryInteger(const std::string &query, const char *failure);

@@ -79,7 +79,7 @@ private:
 };
 
 // A store that shows the steps in which it gives free pages back, and lets a test act
-// between them.
+// before each.
 class SteppingStore : public KUSqliteStorage
 {
 public:
@@ -93,7 +93,7 @@ public:
     std::function<void()> onStep;
 
 protected:
-    void vacuumStepped() override
+    void beforeVacuumStep() override
     {
         ++steps;
         if (onStep)
@@ -254,12 +254,12 @@ private Q_SLOTS:
         // their own, which the steps leave the lock to.
         std::thread tracking;
         store.onStep = [&] {
-            if (store.steps == 1)
+            if (store.steps == 2)
                 tracking = std::thread([&] {
                     for (int i = 0; i < 40; ++i)
                         track("concurrent-" + std::to_string(i));
                 });
-            if (store.steps <= 5)
+            if (store.steps >= 2 && store.steps <= 6)
                 track("between-steps-" + std::to_string(store.steps));
         };
         for (int round = 0; round < 2; ++round) {
