@@ -25,31 +25,33 @@ void Participant::setScreenEnabled(bool enabled, bool log)
     Q_EMIT screenEnabledChanged();
 }
 
+// Stores a field and writes it into the node; false when it had the value already.
+template<typename Value>
+bool Participant::assign(Value &field, Value value, const char *key)
+{
+    if (field == value)
+        return false;
+    field = value;
+    node.insert(QLatin1String(key), value);
+    return true;
+}
+
 void Participant::setPosition(int value)
 {
-    if (position == value)
-        return;
-    position = value;
-    node.insert(QStringLiteral("position"), value);
-    Q_EMIT positionChanged();
+    if (assign(position, value, "position"))
+        Q_EMIT positionChanged();
 }
 
 void Participant::setMaximized(bool value)
 {
-    if (maximized == value)
-        return;
-    maximized = value;
-    node.insert(QStringLiteral("maximized"), value);
-    Q_EMIT maximizedChanged();
+    if (assign(maximized, value, "maximized"))
+        Q_EMIT maximizedChanged();
 }
 
 void Participant::setSplitView(bool value)
 {
-    if (splitView == value)
-        return;
-    splitView = value;
-    node.insert(QStringLiteral("presentation"), value);
-    Q_EMIT splitViewChanged();
+    if (assign(splitView, value, "presentation"))
+        Q_EMIT splitViewChanged();
 }
 
 int Model::rowCount(const QModelIndex &parent) const

@@ -49,6 +49,10 @@ Q_SIGNALS:
     void positionChanged();
     void maximizedChanged();
     void splitViewChanged();
+
+private:
+    template<typename Value>
+    bool assign(Value &field, Value value, const char *key);
 };
 
 // Roles as the meeting's sessions model numbers them.
