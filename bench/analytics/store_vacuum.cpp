@@ -361,7 +361,10 @@ int main(int argc, char **argv)
     const auto sendStart = Clock::now();
     bool oursDrained = false;
     bool bareDrained = false;
-    while (!oursDrained || !bareDrained) {
+    // Until the store has given its pages back while the tracking thread went on (the
+    // first send that finds the queue empty afterwards), and the bare store caught up.
+    const auto caughtUp = [&] { return !vacuums.empty() || Clock::now() - sendStart > std::chrono::minutes(2); };
+    while (!oursDrained || !bareDrained || !caughtUp()) {
         if (drainBatch(*ours, vacuums) < batch_size)
             oursDrained = true;
         if (bare->drainBatch() < batch_size)
