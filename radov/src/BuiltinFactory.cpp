@@ -11,6 +11,12 @@
 
 #include <QDebug>
 
+#include <atomic>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+}
+
 namespace radov {
 
 namespace {
@@ -18,6 +24,22 @@ namespace {
 void append(std::vector<webrtc::SdpVideoFormat> &formats, const std::vector<webrtc::SdpVideoFormat> &more)
 {
     formats.insert(formats.end(), more.begin(), more.end());
+}
+
+// The library's H264 decoder wraps FFmpeg's and does not fail softly without it: none is
+// made then, and H264 is listed no more.
+std::atomic<bool> h264DecoderMissing{false};
+
+bool h264DecoderAvailable()
+{
+    static const bool available = [] {
+        const bool found = avcodec_find_decoder(AV_CODEC_ID_H264) != nullptr;
+        if (!found)
+            qWarning() << "FFmpeg's H264 decoder is missing: H264 video is not decoded";
+        h264DecoderMissing = !found;
+        return found;
+    }();
+    return available;
 }
 
 } // namespace
@@ -53,13 +75,17 @@ std::vector<webrtc::SdpVideoFormat> BuiltinVideoDecoderFactory::GetSupportedForm
 {
     std::vector<webrtc::SdpVideoFormat> formats = {webrtc::SdpVideoFormat(cricket::kVp8CodecName)};
     append(formats, webrtc::SupportedVP9DecoderCodecs());
-    append(formats, webrtc::SupportedH264DecoderCodecs());
+    // Not asked here: that would load FFmpeg for every call.
+    if (!h264DecoderMissing)
+        append(formats, webrtc::SupportedH264DecoderCodecs());
     return formats;
 }
 
 std::unique_ptr<webrtc::VideoDecoder> BuiltinVideoDecoderFactory::CreateVideoDecoder(
     const webrtc::SdpVideoFormat &format)
 {
+    if (absl::EqualsIgnoreCase(format.name, cricket::kH264CodecName))
+        h264DecoderAvailable();
     if (!format.IsCodecInList(GetSupportedFormats())) {
         qDebug() << Q_FUNC_INFO << "Unable to create decoder with unsupported format";
         return nullptr;

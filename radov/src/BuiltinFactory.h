@@ -21,7 +21,9 @@ public:
     std::unique_ptr<webrtc::VideoEncoder> CreateVideoEncoder(const webrtc::SdpVideoFormat &format) override;
 };
 
-// The decoders of the same codecs.
+// The decoders of the same codecs. H264 only while FFmpeg's decoder is there: the first
+// H264 decoder asked for finds out (and loads FFmpeg where the program loads it on
+// demand); missing, none is made and H264 is listed no more.
 class BuiltinVideoDecoderFactory : public webrtc::VideoDecoderFactory
 {
 public:
