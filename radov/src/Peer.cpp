@@ -447,10 +447,11 @@ void Peer::setSessionDescription(const QString &type, const QString &sdp)
         const webrtc::SdpType kind = (*shared)->GetType();
         if (!applicable(kind, signalingState, false))
             return;
-        // The far end's video bandwidth goes into the answer to this offer.
+        // The far end's video bandwidth goes into the answer to this offer; 0 leaves it
+        // to the local limits, also when an earlier offer of this exchange gave one.
         if (kind == webrtc::SdpType::kOffer) {
-            if (const uint32_t bandwidth = sdp::remoteVideoBandwidthKbps(sdp))
-                remoteVideoBitrate = bandwidth;
+            if (const std::optional<uint32_t> bandwidth = sdp::remoteVideoBandwidthKbps(sdp))
+                remoteVideoBitrate = *bandwidth;
         }
         peerConnection->SetRemoteDescription(std::move(*shared), setRemoteObserver);
     });

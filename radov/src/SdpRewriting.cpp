@@ -114,10 +114,10 @@ QString rewriteBandwidth(const QString &sdp, uint32_t videoKbps)
     return output.join(lineBreak);
 }
 
-uint32_t remoteVideoBandwidthKbps(const QString &sdp)
+std::optional<uint32_t> remoteVideoBandwidthKbps(const QString &sdp)
 {
     static const QRegularExpression bandwidth(QStringLiteral("b=AS:\\s?(\\d+)"));
-    uint32_t found = 0;
+    std::optional<uint32_t> found;
     bool inVideo = false;
     for (const QString &rawLine : sdp.split(QLatin1Char('\n'))) {
         const QString line = rawLine.trimmed();

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace radov {
 
@@ -30,8 +31,9 @@ uint32_t videoBandwidthKbps(int width, int height, int fps);
 QString rewriteBandwidth(const QString &sdp, uint32_t videoKbps);
 
 // The far end's video bandwidth in kbit/s: the last "b=AS:" line of its video sections,
-// 0 when there is none (or its number does not fit).
-uint32_t remoteVideoBandwidthKbps(const QString &sdp);
+// 0 when its number is 0 or does not fit (the local limits apply then), none when there
+// is no such line.
+std::optional<uint32_t> remoteVideoBandwidthKbps(const QString &sdp);
 
 } // namespace sdp
 

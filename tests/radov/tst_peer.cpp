@@ -335,6 +335,43 @@ private Q_SLOTS:
         QVERIFY(section(link.saidByAnswerer.answers.last(), QStringLiteral("m=video")).contains(QStringLiteral("b=AS:2500")));
     }
 
+    // A second offer of one exchange, come before the answer to the first: its video
+    // bandwidth replaces the first's, and 0 leaves the answer to the local limits; without
+    // a bandwidth line the first's holds. (A number that does not fit is refused with the
+    // whole offer by the library's parser.)
+    void remoteOfferBandwidth_data()
+    {
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("answered");
+        QTest::newRow("another value") << QStringLiteral("b=AS:1000") << QStringLiteral("b=AS:1000");
+        QTest::newRow("zero") << QStringLiteral("b=AS:0") << QStringLiteral("b=AS:4044");
+        QTest::newRow("no bandwidth line") << QString() << QStringLiteral("b=AS:2500");
+    }
+
+    void remoteOfferBandwidth()
+    {
+        QFETCH(QString, second);
+        QFETCH(QString, answered);
+        PeerLink link;
+        QVERIFY(connectPair(link));
+        runBatch(link.offerer, {addAction(TrackConfig::screenAD, QStringLiteral("screen"))});
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByOfferer.offers.size(), 2, kPeerConnectMs);
+        QVERIFY(settled(link));
+        const QString offer = link.saidByOfferer.offers.last();
+        QVERIFY(section(offer, QStringLiteral("m=video")).contains(QStringLiteral("b=AS:4044")));
+        const auto withBandwidth = [&offer](const QString &line) {
+            return QString(offer).replace(QStringLiteral("b=AS:4044\r\n"), line.isEmpty() ? QString() : line + QStringLiteral("\r\n"));
+        };
+        const int answers = link.saidByAnswerer.answers.size();
+        // Both are read before this thread makes the answer.
+        link.answerer.setSessionDescription(QStringLiteral("offer"), withBandwidth(QStringLiteral("b=AS:2500")));
+        link.answerer.setSessionDescription(QStringLiteral("offer"), withBandwidth(second));
+        QTRY_COMPARE_WITH_TIMEOUT(link.saidByAnswerer.answers.size(), answers + 1, kPeerConnectMs);
+        const QStringList video = section(link.saidByAnswerer.answers.last(), QStringLiteral("m=video"));
+        QVERIFY2(video.contains(answered), qPrintable(video.join(QLatin1Char('\n'))));
+        QTRY_VERIFY_WITH_TIMEOUT(link.answerer.isSignalingStable(), kPeerConnectMs);
+    }
+
     // Three renegotiation notices while an offer is out make one more offer, once the
     // answer is in; an ICE restart gathers again and ends with the marker again.
     void noticesDuringNegotiationGiveOneOffer()

@@ -193,27 +193,32 @@ private Q_SLOTS:
         QCOMPARE(sdp::preferH264(lines(input)), lines(expected));
     }
 
+    // -1: no bandwidth line in a video section, so the peer keeps what it had.
     void remoteVideoBandwidth_data()
     {
         QTest::addColumn<QString>("sdp");
-        QTest::addColumn<uint>("kbps");
+        QTest::addColumn<qint64>("kbps");
         QTest::newRow("space after the colon")
-            << QStringLiteral("v=0\r\nm=video 9 RTP/SAVPF 96\r\nb=AS: 2500\r\n") << 2500u;
+            << QStringLiteral("v=0\r\nm=video 9 RTP/SAVPF 96\r\nb=AS: 2500\r\n") << qint64(2500);
         QTest::newRow("audio section ignored")
             << QStringLiteral("m=audio 9 RTP/SAVPF 0\r\nb=AS:64\r\nm=video 9 RTP/SAVPF 96\r\nc=IN IP4 0.0.0.0\r\n")
-            << 0u;
+            << qint64(-1);
         QTest::newRow("a data section keeps video open")
-            << QStringLiteral("m=video 9 RTP/SAVPF 96\nm=application 9 DTLS/SCTP 5000\nb=AS:30\n") << 30u;
+            << QStringLiteral("m=video 9 RTP/SAVPF 96\nm=application 9 DTLS/SCTP 5000\nb=AS:30\n") << qint64(30);
         QTest::newRow("the last one wins")
-            << QStringLiteral("m=video 9 RTP/SAVPF 96\nb=AS:100\nm=video 9 RTP/SAVPF 97\nb=AS:200\n") << 200u;
-        QTest::newRow("does not fit") << QStringLiteral("m=video 9 RTP/SAVPF 96\nb=AS:99999999999\n") << 0u;
+            << QStringLiteral("m=video 9 RTP/SAVPF 96\nb=AS:100\nm=video 9 RTP/SAVPF 97\nb=AS:200\n") << qint64(200);
+        QTest::newRow("zero") << QStringLiteral("m=video 9 RTP/SAVPF 96\nb=AS:0\n") << qint64(0);
+        QTest::newRow("a later zero wins")
+            << QStringLiteral("m=video 9 RTP/SAVPF 96\nb=AS:100\nb=AS:0\n") << qint64(0);
+        QTest::newRow("does not fit") << QStringLiteral("m=video 9 RTP/SAVPF 96\nb=AS:99999999999\n") << qint64(0);
     }
 
     void remoteVideoBandwidth()
     {
         QFETCH(QString, sdp);
-        QFETCH(uint, kbps);
-        QCOMPARE(sdp::remoteVideoBandwidthKbps(sdp), kbps);
+        QFETCH(qint64, kbps);
+        const std::optional<uint32_t> found = sdp::remoteVideoBandwidthKbps(sdp);
+        QCOMPARE(found ? qint64(*found) : qint64(-1), kbps);
     }
 
     // The peer reads the core's settings each time it rewrites.
