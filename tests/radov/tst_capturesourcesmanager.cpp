@@ -1,9 +1,13 @@
 #include "radov/src/CaptureSourcesManager.h"
 #include "radov/src/WebRTCCore.h"
+#include "tests/support/MessageLog.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "tests/support/x11/TestDisplay.h"
 #include "tests/support/Waits.h"
 
+#include <QRegularExpression>
+#include <QSemaphore>
+#include <QSet>
 #include <QtTest>
 
 using radov::CaptureSource;
@@ -33,6 +37,28 @@ class TestCaptureSourcesManager : public QObject
     CaptureSourcesManager *manager = nullptr;
     QList<Announcement> changes;
     QList<Announcement> titles;
+    // Every preview sink's birth and death: each logs its address when made and when
+    // destroyed.
+    testsupport::MessageLog log;
+
+    // The preview sinks made from the log's message first on.
+    int sinksMade(int first) const
+    {
+        static const QRegularExpression sink(QStringLiteral("^radov::VideoSource\\((0x[0-9a-f]+)"));
+        QSet<QString> alive;
+        int made = 0;
+        const QStringList texts = log.texts();
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString address = sink.match(texts.at(i)).captured(1);
+            if (address.isEmpty())
+                continue;
+            if (alive.remove(address))
+                continue;
+            alive.insert(address);
+            made += i >= first;
+        }
+        return made;
+    }
 
     QList<Announcement> changesFor(int id) const
     {
@@ -59,6 +85,7 @@ private Q_SLOTS:
         QVERIFY(windowManager.start());
         testsupport::useTestBackends();
         QVERIFY(core->init());
+        log.start(true);
         manager = new CaptureSourcesManager();
         // Queued into this thread, as to the session layer.
         connect(manager, &CaptureSourcesManager::sourceChanged, this,
@@ -76,6 +103,7 @@ private Q_SLOTS:
         changes.clear();
         titles.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        log.stop();
         core->deinit();
         testsupport::restoreDefaultBackends();
     }
@@ -141,6 +169,24 @@ private Q_SLOTS:
             std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return a.added; }),
             std::count_if(changes.cbegin(), changes.cend(), [](const Announcement &a) { return !a.added; }),
             testsupport::kEventTimeoutMs);
+    }
+
+    // The loop asks this thread for a preview sink and ends before the request is
+    // handled (the picker closed at once): no sink is made, since no loop would take it.
+    void sinkAskedForAfterTheLoopEnded()
+    {
+        QSemaphore asked;
+        const QMetaObject::Connection counting = connect(
+            manager, &CaptureSourcesManager::createVideoSink, this, [&asked] { asked.release(); }, Qt::DirectConnection);
+        manager->init();
+        // This thread handles no event until the loop has ended.
+        QVERIFY(asked.tryAcquire(1, testsupport::kEventTimeoutMs));
+        manager->release();
+        QVERIFY(manager->wait(testsupport::kEventTimeoutMs));
+        disconnect(counting);
+        const int ended = log.texts().size();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(sinksMade(ended), 0);
     }
 };
 
