@@ -358,7 +358,9 @@ private Q_SLOTS:
     // Last: it has run beside the checks before it.
     void lintianFindsNoError()
     {
-        QVERIFY(m_lintian.waitForFinished(kToolLimitMs));
+        // It may have ended already, while the checks before ran their event loops.
+        QVERIFY(m_lintian.state() == QProcess::NotRunning || m_lintian.waitForFinished(kToolLimitMs));
+        QVERIFY2(m_lintian.error() == QProcess::UnknownError, qPrintable(m_lintian.errorString()));
         const QStringList lines = QString::fromUtf8(m_lintian.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : lines)
             qInfo().noquote() << line;
