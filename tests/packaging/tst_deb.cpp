@@ -161,7 +161,8 @@ private Q_SLOTS:
 
         // The longest check runs while the others do.
         m_lintian.setProcessChannelMode(QProcess::MergedChannels);
-        m_lintian.start(QStringLiteral("lintian"), {QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package});
+        m_lintian.start(QStringLiteral("lintian"),
+                        {QStringLiteral("--display-info"), QStringLiteral("--tag-display-limit"), QStringLiteral("0"), m_package});
     }
 
     void control()
@@ -199,6 +200,42 @@ private Q_SLOTS:
         const QFileInfo file(installed(path));
         QVERIFY2(file.isFile(), qPrintable(path));
         QCOMPARE(file.isExecutable(), executable);
+    }
+
+    // Every program and library of the package, each with Debian's hardening as
+    // hardening-check sees it: position independent, a read-only GOT bound at start, the
+    // stack protector and _FORTIFY_SOURCE's checked functions. Not control-flow marks:
+    // Debian 12's own start files and C library carry none, so no program linked there
+    // has them. The sanitizer build has neither the stack protector nor _FORTIFY_SOURCE
+    // (the sanitizers check those accesses themselves).
+    void hardening_data()
+    {
+        QTest::addColumn<QString>("path");
+        int found = 0;
+        QDirIterator it(m_root, QDir::Files | QDir::NoSymLinks, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly) || file.read(4) != "\x7f" "ELF")
+                continue;
+            const QString installedPath = path.mid(m_root.size());
+            QTest::newRow(qPrintable(installedPath)) << installedPath;
+            ++found;
+        }
+        // The program, the virtual audio device and the analytics library at least.
+        if (found < 3)
+            QTest::newRow("too few programs and libraries") << QString();
+    }
+
+    void hardening()
+    {
+        QFETCH(QString, path);
+        QVERIFY(!path.isEmpty());
+        QStringList options{QStringLiteral("--nocfprotection")};
+        if (VELMORA_SANITIZED_BUILD)
+            options << QStringLiteral("--nostackprotector") << QStringLiteral("--nofortify");
+        const Run check = run(QStringLiteral("hardening-check"), options << installed(path));
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output));
     }
 
     // Every data file of the source tree's "assets" (configuration, theme, the theme's
@@ -356,7 +393,7 @@ private Q_SLOTS:
     }
 
     // Last: it has run beside the checks before it.
-    void lintianFindsNoError()
+    void lintianFindsNoErrorAndNoHardeningTag()
     {
         // It may have ended already, while the checks before ran their event loops.
         QVERIFY(m_lintian.state() == QProcess::NotRunning || m_lintian.waitForFinished(kToolLimitMs));
@@ -364,8 +401,14 @@ private Q_SLOTS:
         const QStringList lines = QString::fromUtf8(m_lintian.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         for (const QString &line : lines)
             qInfo().noquote() << line;
-        for (const QString &line : lines)
+        for (const QString &line : lines) {
             QVERIFY2(!line.startsWith(QLatin1String("E: ")), qPrintable(line));
+            // Nothing of Debian's hardening is missing (but _FORTIFY_SOURCE in the
+            // sanitizer build, see hardening()).
+            const bool unfortified = line.contains(QLatin1String(" hardening-no-fortify-functions "));
+            QVERIFY2(!line.contains(QLatin1String(" hardening-")) || (VELMORA_SANITIZED_BUILD && unfortified),
+                     qPrintable(line));
+        }
         QCOMPARE(m_lintian.exitStatus(), QProcess::NormalExit);
         QCOMPARE(m_lintian.exitCode(), 0);
     }
