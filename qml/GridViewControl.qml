@@ -17,9 +17,14 @@ Button {
     padding: Utils.scaleDimension(Style.sizes.size7)
     hoverEnabled: true
 
+    // Dark while hovered or pressed: the texts turn to the inverse colour then, and the
+    // icons are of a grey that stands out from both backgrounds.
+    readonly property bool dark: hovered || pressed
+    readonly property color textColor: dark ? Colors.colorTextPrimaryInverse : Colors.colorTextPrimary
+
     background: Rectangle {
         radius: Utils.scaleDimension(Style.sizes.size5)
-        color: control.hovered || control.pressed ? Colors.colorSurfacePrimaryInverse : Colors.colorSurfaceElevated
+        color: control.dark ? Colors.colorSurfacePrimaryInverse : Colors.colorSurfaceElevated
     }
 
     contentItem: RowLayout {
@@ -41,7 +46,7 @@ Button {
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 style: CustomText.Styles.TextsLargeBold
-                color: Colors.colorTextPrimary
+                color: control.textColor
             }
 
             CustomText {
@@ -52,7 +57,7 @@ Button {
                 wrapMode: Text.WordWrap
                 elide: Text.ElideRight
                 style: CustomText.Styles.TextsSmallRegular
-                color: Colors.colorTextPrimary
+                color: control.textColor
             }
         }
 

@@ -62,11 +62,14 @@ Item {
     objectName: "pnlMeetingHeader"
     height: Utils.scaleDimension(backgroundMode ? 120 : 88)
 
+    // Dark enough behind the texts, down to the meeting id, to keep them readable over a
+    // white shared screen; it fades out below them.
     Rectangle {
         anchors.fill: parent
         visible: header.backgroundMode
         gradient: Gradient {
             GradientStop { position: 0.0; color: "#ff000000" }
+            GradientStop { position: 0.75; color: "#b3000000" }
             GradientStop { position: 1.0; color: "#00000000" }
         }
     }

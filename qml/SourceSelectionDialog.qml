@@ -184,10 +184,12 @@ ModalDialog {
                     enabled: root.canShareAudio && root.hasSelection
                 }
 
+                // Greyed out with its box while no sound can be shared.
                 CustomText {
                     anchors.verticalCenter: parent.verticalCenter
+                    enabled: shareAudioCheck.enabled
                     style: CustomText.Styles.TextsSmallRegular
-                    color: shareAudioCheck.enabled ? Colors.colorTextPrimary : Colors.colorTextTertiaryInverse
+                    color: enabled ? Colors.colorTextPrimary : Colors.colorTextDisabled
                     text: Strings.sourceSelectionDialogShareAudio
                 }
             }

@@ -80,7 +80,8 @@ Popup {
         Image {
             anchors.verticalCenter: parent.verticalCenter
             visible: toast.showIcon
-            source: Assets.iconCheckWhite
+            // A dark check: the toast is light.
+            source: ComponentAssets.icCheckSuccess
             width: Utils.scaleDimension(20)
             height: width
             sourceSize: Qt.size(width, height)

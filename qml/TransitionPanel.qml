@@ -17,6 +17,8 @@ Item {
             width: Utils.scaleDimension(30)
             height: Utils.scaleDimension(30)
             running: panel.visible
+            // The panel is light: the white spinner would not show on it.
+            icon: ComponentAssets.icSpinnerDark
         }
 
         CustomText {

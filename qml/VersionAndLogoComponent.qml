@@ -37,6 +37,8 @@ Column {
         id: version
         objectName: "txtJoinSessionVersion"
         anchors.right: parent.right
+        // Its plate (below) ends where the logo does.
+        anchors.rightMargin: Utils.scaleDimension(Style.sizes.size5)
         visible: !control.positionAtTop
         text: control.versionText
         style: CustomText.Styles.CaptionsLargeRegular
@@ -45,5 +47,20 @@ Column {
 
         Accessible.role: Locators.role(Window.window, Accessible.StaticText)
         Accessible.name: Locators.name(Window.window, "txtJoinSessionVersion", text)
+
+        // Under the text, a plate of the page's own surface: the tertiary colour stays
+        // readable also where the block stands on the join screen's dark picture (the
+        // inverse colour of the Daveno edition needs none).
+        Rectangle {
+            z: -1
+            anchors.fill: parent
+            anchors.leftMargin: -Utils.scaleDimension(Style.sizes.size5)
+            anchors.rightMargin: -Utils.scaleDimension(Style.sizes.size5)
+            anchors.topMargin: -Utils.scaleDimension(Style.sizes.size2)
+            anchors.bottomMargin: -Utils.scaleDimension(Style.sizes.size2)
+            radius: Utils.scaleDimension(Style.sizes.size3)
+            color: !control.alternativeColors && Style.davenoBrandingClient ? Colors.transparent
+                                                                           : Colors.colorSurfacePrimary
+        }
     }
 }
