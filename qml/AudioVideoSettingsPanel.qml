@@ -42,7 +42,9 @@ ScrollView {
         ClientCustomDropdown {
             id: qualityDropdown
             objectName: "ddSettingsStreamingQuality"
-            width: Utils.scaleDimension(432)
+            // The settings page's element width, as far as the page has room; a choice too
+            // long even for that wraps.
+            width: Math.min(parent.width, Utils.scaleDimension(Style.settingsContentElementWidth))
             model: StreamingQualityModel {}
             textRole: "description"
             valueRole: "name"
@@ -73,6 +75,8 @@ ScrollView {
             CheckBoxButton {
                 id: touchbackCheckBox
                 objectName: "chkSettingsTouchback"
+                // The label wraps within the page.
+                textWidth: parent.width - widthCheckBox - spacing
                 text: Strings.settingsPanelStreamingTouchbackControlTitle
                 checked: Client.settings.enableTouchback
                 // Stays checked only when the program may send input to the desktop.

@@ -17,7 +17,8 @@ ComboBox {
     readonly property var currentStyle: ClientCustomDropdownStyle.styles[status]
 
     implicitWidth: Utils.scaleDimension(240)
-    implicitHeight: Utils.scaleDimension(60)
+    // At least its design height; taller when a long translation wraps.
+    implicitHeight: Math.max(Utils.scaleDimension(60), implicitContentHeight + topPadding + bottomPadding)
     padding: Utils.scaleDimension(16)
     hoverEnabled: !Utils.touchScreen()
     textRole: "text"
@@ -39,8 +40,12 @@ ComboBox {
         }
     ]
 
+    // Both lines wrap rather than lose their ends in a longer language.
     contentItem: Item {
+        implicitHeight: Math.max(lines.implicitHeight, chevron.implicitHeight)
+
         Column {
+            id: lines
             anchors.left: parent.left
             anchors.right: chevron.left
             anchors.rightMargin: Utils.scaleDimension(8)
@@ -52,6 +57,7 @@ ComboBox {
                 text: qsTranslate("Strings", String(control.sectionTitle === undefined ? "" : control.sectionTitle))
                 style: CustomText.Styles.TextsMediumBold
                 color: control.currentStyle.textColor
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
                 visible: !control.singleValue
             }
@@ -62,6 +68,7 @@ ComboBox {
                 text: qsTranslate("Strings", control.sectionSubtitle)
                 style: CustomText.Styles.TextsMediumRegular
                 color: control.currentStyle.textColor
+                wrapMode: Text.Wrap
                 elide: Text.ElideRight
             }
         }

@@ -32,9 +32,11 @@ ItemDelegate {
     highlighted: dropdown !== null && dropdown.highlightedIndex === index
 
     contentItem: Row {
+        id: row
         spacing: Utils.scaleDimension(8)
 
         Item {
+            id: mark
             width: Utils.scaleDimension(24)
             height: Utils.scaleDimension(24)
             anchors.verticalCenter: parent.verticalCenter
@@ -47,11 +49,16 @@ ItemDelegate {
             }
         }
 
+        // As wide as the row leaves it, the lines wrapping within: a row shows its whole
+        // text in every language.
         Column {
+            width: control.availableWidth - mark.width - row.spacing
             anchors.verticalCenter: parent.verticalCenter
 
             CustomText {
                 objectName: "dropdownItemValue" + index
+                width: parent.width
+                wrapMode: Text.Wrap
                 text: qsTranslate("Strings", control.itemValue)
                 style: CustomText.Styles.TextsMediumBold
                 color: ClientCustomDropdownStyle.styles[ClientCustomDropdownStyle._default].textColor
@@ -60,6 +67,8 @@ ItemDelegate {
 
             CustomText {
                 objectName: "dropdownItemText" + index
+                width: parent.width
+                wrapMode: Text.Wrap
                 text: qsTranslate("Strings", control.itemText)
                 style: CustomText.Styles.TextsMediumRegular
                 color: ClientCustomDropdownStyle.styles[ClientCustomDropdownStyle._default].textColor

@@ -33,7 +33,7 @@ Item {
 
         MeetingCredentialsControls {
             width: Utils.scaleDimension(432)
-            height: parent.height
+            height: Math.max(parent.height, implicitHeight)
             anchors.horizontalCenter: parent.horizontalCenter
         }
     }

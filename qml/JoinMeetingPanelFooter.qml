@@ -13,11 +13,17 @@ RowLayout {
 
     spacing: Utils.scaleDimension(5)
 
+    // Each link is as wide as its text, no wider; where the row is narrower than the
+    // texts (a long language), the links shrink, down to their longest words, and their
+    // texts wrap.
+
     LinkButton {
         objectName: "btnJoinMeetingSettings"
         text: Strings.joinMeetingSettingsBtnText
         visible: Qt.platform.os !== "ios"
-        Layout.maximumWidth: footer.linkMaximumWidth
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(minimumTextWidth, footer.linkMaximumWidth)
+        Layout.maximumWidth: Math.min(implicitWidth, footer.linkMaximumWidth)
         onClicked: {
             States.state = States.settingsState
             Analytics.homeSettingsPressed()
@@ -34,7 +40,9 @@ RowLayout {
         objectName: "btnJoinMeetingNeedHelp"
         text: Strings.joinMeetingNeedHelpBtnText
         link: Strings.joinMeetingNeedHelpLink
-        Layout.maximumWidth: footer.linkMaximumWidth
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(minimumTextWidth, footer.linkMaximumWidth)
+        Layout.maximumWidth: Math.min(implicitWidth, footer.linkMaximumWidth)
     }
 
     CustomText {
@@ -46,6 +54,8 @@ RowLayout {
         objectName: "btnJoinMeetingPrivacyPolicy"
         text: Strings.joinMeetingPrivacyPolicyBtnText
         link: Strings.joinMeetingPrivacyPolicyLink
-        Layout.maximumWidth: footer.linkMaximumWidth
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.min(minimumTextWidth, footer.linkMaximumWidth)
+        Layout.maximumWidth: Math.min(implicitWidth, footer.linkMaximumWidth)
     }
 }

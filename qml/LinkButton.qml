@@ -11,6 +11,8 @@ Button {
     property alias horizontalAlignment: label.horizontalAlignment
     property alias style: label.style
     property alias color: label.color
+    // The narrowest the link can be without cutting a word: its longest word.
+    readonly property real minimumTextWidth: words.contentWidth + leftPadding + rightPadding
 
     leftPadding: 0
     rightPadding: 0
@@ -34,6 +36,16 @@ Button {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: control.clicked()
+        }
+
+        // The text with a line for each word: as wide as its longest word.
+        Text {
+            id: words
+            visible: false
+            width: 1
+            wrapMode: Text.WordWrap
+            text: control.text
+            font: label.font
         }
     }
 }

@@ -59,6 +59,8 @@ ModalDialog {
         CheckBoxButton {
             id: rememberCheckBox
             objectName: "chkQualityRemember"
+            // The label wraps within the dialog.
+            textWidth: parent.width - widthCheckBox - spacing
             text: Strings.streamingQualitySettingsRememberChoiceText
             checked: !Client.settings.askResolution
         }
