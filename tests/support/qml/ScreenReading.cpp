@@ -401,12 +401,15 @@ QStringList fitFaults(QQuickWindow *window)
             continue;
         const qreal contentWidth = item->property("contentWidth").toReal();
         const qreal contentHeight = item->property("contentHeight").toReal();
+        const int lineCount = item->property("lineCount").toInt();
         QString why;
         if (item->property("truncated").toBool())
             why = QStringLiteral("elided");
         else if (contentWidth > item->width() + 1)
             why = QStringLiteral("%1 wide in a box of %2").arg(contentWidth).arg(item->width());
-        else if (contentHeight > item->height() + 1)
+        // A line a little taller than its box (a fallback font's metrics) shows whole;
+        // half a line more spills onto what follows.
+        else if (contentHeight > item->height() + std::max(1.0, contentHeight / std::max(1, lineCount) / 2))
             why = QStringLiteral("%1 high in a box of %2").arg(contentHeight).arg(item->height());
         else if (seen.width() < painted.width() - 1 || seen.height() < painted.height() - 1)
             why = QStringLiteral("cut to %1x%2 of %3x%4")

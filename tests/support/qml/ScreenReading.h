@@ -63,9 +63,9 @@ ShownItems shownItems(QQuickWindow *window, const QQuickItem *within = nullptr);
 // line naming the item, its ratio and the two colours.
 QStringList contrastFaults(QQuickWindow *window, const QImage &picture, const QQuickItem *within = nullptr);
 
-// The texts shown cut short: elided (Text.truncated), wider or taller than their box, or
-// reaching past what their clipping parents, their popup or the window show (a scrolling
-// view counts as far as it can scroll).
+// The texts shown cut short: elided (Text.truncated), wider than their box or taller by
+// half a line or more, or reaching past what their clipping parents, their popup or the
+// window show (a scrolling view counts as far as it can scroll).
 QStringList fitFaults(QQuickWindow *window);
 
 // The rectangle a text item's letters take, in the window's coordinates.

@@ -19,6 +19,8 @@ Window {
         x: 10; y: 180; width: 60; height: 30; clip: true
         Text { objectName: "clipped"; text: "A long text, clipped"; font.pixelSize: 16 }
     }
+    Text { objectName: "squeezed"; x: 10; y: 215; width: 60; height: 20; wrapMode: Text.WordWrap; text: "Three lines of words"; font.pixelSize: 16 }
+    Text { objectName: "snug"; x: 10; y: 280; height: 16; text: "Snug"; font.pixelSize: 16 }
     Flickable {
         x: 250; y: 10; width: 200; height: 40; clip: true; contentHeight: 200
         Text { objectName: "scrolled"; y: 100; text: "Further down"; font.pixelSize: 16 }

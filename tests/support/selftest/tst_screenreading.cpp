@@ -156,7 +156,8 @@ private Q_SLOTS:
             texts << item->objectName();
         texts.sort();
         QCOMPARE(texts,
-                 QStringList({"clipped", "elided", "faint", "inList", "pastPopup", "readable", "whiteOnBlue", "wider"}));
+                 QStringList({"clipped", "elided", "faint", "inList", "pastPopup", "readable", "snug", "squeezed",
+                              "whiteOnBlue", "wider"}));
         QStringList icons;
         for (const QQuickItem *item : shown.icons)
             icons << item->objectName();
@@ -170,12 +171,14 @@ private Q_SLOTS:
         QVERIFY(contrast.filter(QStringLiteral("icon ")).size() == 1);
 
         const QStringList fit = testsupport::fitFaults(m_window.get());
-        QCOMPARE(fit.size(), 4);
+        QCOMPARE(fit.size(), 5);
         QVERIFY2(fit.filter(QRegularExpression("^elided: .* elided ")).size() == 1, qPrintable(fit.join('\n')));
         QVERIFY2(fit.filter(QRegularExpression("^[0-9.]+ wide in a box of 60: .* wider ")).size() == 1,
                  qPrintable(fit.join('\n')));
         QVERIFY2(fit.filter(QRegularExpression("^cut to .* clipped ")).size() == 1, qPrintable(fit.join('\n')));
         QVERIFY2(fit.filter(QRegularExpression("^cut to .* pastPopup ")).size() == 1, qPrintable(fit.join('\n')));
+        QVERIFY2(fit.filter(QRegularExpression("^[0-9.]+ high in a box of 20: .* squeezed ")).size() == 1,
+                 qPrintable(fit.join('\n')));
     }
 };
 
