@@ -11,6 +11,7 @@
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/Waits.h"
 #include "tests/support/qml/Frames.h"
+#include "tests/support/qml/ScreenReading.h"
 #include "tests/support/qml/WindowDriver.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
@@ -453,7 +454,9 @@ private:
         for (QQuickWindow *shown : shownWindows()) {
             const QString suffix = shown == m_window ? QString() : QLatin1Char('-') + shown->objectName();
             settle(shown);
-            shown->grabWindow().save(m_pictures.filePath(name + suffix + QStringLiteral(".png")));
+            const QImage grab = shown->grabWindow();
+            grab.save(m_pictures.filePath(name + suffix + QStringLiteral(".png")));
+            read(shown, grab, name + suffix);
             for (const QString &fault : layoutFaults(shown))
                 faults << (shown == m_window ? fault : shown->objectName() + QStringLiteral(": ") + fault);
         }
@@ -483,7 +486,9 @@ private:
     void picture(const QString &name)
     {
         settle();
-        m_window->grabWindow().save(m_pictures.filePath(name + QStringLiteral(".png")));
+        const QImage grab = m_window->grabWindow();
+        grab.save(m_pictures.filePath(name + QStringLiteral(".png")));
+        read(m_window, grab, name);
     }
 
     // The layout faults of a window as a user would see them: a control or text with no
@@ -553,6 +558,119 @@ private:
                 found << object;
         }
         return found;
+    }
+
+    // What a reader sees of the screens: the contrast of every text and icon, read from the
+    // pictures, and every text shown whole. Faults of a row are gathered here and failed in
+    // cleanup(), so that every picture of the walk is read.
+    QStringList m_readingFaults;
+    // The controls already read hovered and pressed, by what they show.
+    QSet<QString> m_controlsRead;
+
+    void read(QQuickWindow *window, const QImage &picture, const QString &name)
+    {
+        for (const QString &fault : testsupport::contrastFaults(window, picture))
+            m_readingFaults << name + QStringLiteral(": ") + fault;
+        for (const QString &fault : controlStateFaults(window))
+            m_readingFaults << name + QStringLiteral(": ") + fault;
+    }
+
+    static QQuickItem *controlOf(QQuickItem *item)
+    {
+        for (QQuickItem *up = item->parentItem(); up; up = up->parentItem()) {
+            if (up->inherits("QQuickAbstractButton") || up->inherits("QQuickComboBox"))
+                return up;
+        }
+        return nullptr;
+    }
+
+    // A control as it looks: its name, text, icons and state.
+    static QString lookOf(QQuickItem *control, const QList<QQuickItem *> &icons)
+    {
+        QStringList parts{QString::fromLatin1(control->metaObject()->className()), control->objectName(),
+                          control->property("text").toString()};
+        for (QQuickItem *icon : icons) {
+            if (controlOf(icon) == control)
+                parts << icon->property("source").toUrl().fileName();
+        }
+        for (const char *state : {"checked", "highlighted", "active", "status", "current"})
+            parts << control->property(state).toString();
+        return parts.join(QLatin1Char('|'));
+    }
+
+    // Each control of the window that carries an icon, hovered and then pressed, its icons
+    // and texts read again in each of those states (once for each look of a control).
+    QStringList controlStateFaults(QQuickWindow *window)
+    {
+        const QList<QQuickItem *> icons = testsupport::shownItems(window).icons;
+        QList<QQuickItem *> controls;
+        for (QQuickItem *icon : icons) {
+            QQuickItem *control = controlOf(icon);
+            if (control && control->isEnabled() && !controls.contains(control))
+                controls << control;
+        }
+        QStringList faults;
+        for (QQuickItem *control : controls) {
+            const QString look = window->objectName() + lookOf(control, icons);
+            if (m_controlsRead.contains(look))
+                continue;
+            m_controlsRead.insert(look);
+            const QRectF rect = control->mapRectToScene(QRectF(0, 0, control->width(), control->height()));
+            const QPoint at = rect.center().toPoint();
+            // Released beside it, across (a scrolling list moves only up and down), off the
+            // window if need be: a release off the control is no click.
+            const QPoint away(int(rect.right()) + 8, at.y());
+            QTest::mouseMove(window, at);
+            faults << readControl("hovered", window, control);
+            QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+            faults << readControl("pressed", window, control);
+            QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, away);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(window, &leave);
+        }
+        if (!controls.isEmpty() && !testsupport::waitForPreparedFrame(window))
+            faults << QStringLiteral("no frame after the controls' states");
+        return faults;
+    }
+
+    QStringList readControl(const char *state, QQuickWindow *window, QQuickItem *control)
+    {
+        if (!testsupport::waitForPreparedFrame(window))
+            return {QStringLiteral("no frame with a control %1").arg(QLatin1String(state))};
+        QStringList faults;
+        for (const QString &fault : testsupport::contrastFaults(window, window->grabWindow(), control))
+            faults << QLatin1String(state) + QLatin1Char(' ') + fault;
+        return faults;
+    }
+
+    // The toast with a message, as the program shows it, once it has faded in; it stays
+    // until closed (it would fade out after a few seconds), as long as the row runs.
+    bool showToast(QObject *toast)
+    {
+        toast->setProperty("closeAfter", 24 * 3600 * 1000);
+        QMetaObject::invokeMethod(toast, "show", Q_ARG(QVariant, QStringLiteral("A message of a few words.")));
+        return QTest::qWaitFor([&] { return toast->property("opacity").toReal() == 1.0; }, testsupport::kEventTimeoutMs);
+    }
+
+    // Opens the list of the shown drop-down of that name: empty, or why not.
+    QString openList(const QString &name)
+    {
+        QQuickItem *dropDown = m_driver->shown(name);
+        if (!dropDown)
+            return name + QStringLiteral(" not shown");
+        auto *list = dropDown->property("popup").value<QObject *>();
+        if (!list)
+            return name + QStringLiteral(" has no list");
+        QMetaObject::invokeMethod(list, "open");
+        if (!QTest::qWaitFor([&] { return list->property("opened").toBool(); }, testsupport::kEventTimeoutMs))
+            return name + QStringLiteral("'s list did not open");
+        return QString();
+    }
+
+    void closeList(const QString &name)
+    {
+        if (QQuickItem *dropDown = m_driver->shown(name))
+            QMetaObject::invokeMethod(dropDown->property("popup").value<QObject *>(), "close");
     }
 
 private Q_SLOTS:
@@ -696,6 +814,8 @@ private Q_SLOTS:
                                           Q_ARG(QVariant, QStringLiteral("A message of a few words.")),
                                           Q_ARG(QVariant, true), Q_ARG(QVariant, buttons),
                                           Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, true));
+            else if (name == QLatin1String("popMain"))
+                QVERIFY(showToast(dialog));
             else
                 QMetaObject::invokeMethod(dialog, "open");
             QVERIFY2(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, testsupport::kEventTimeoutMs),
@@ -956,6 +1076,61 @@ private Q_SLOTS:
             }));
         }
         QCOMPARE(walk("wbTool").toInt(), wbTool);
+    }
+
+    // A row's unreadable texts and icons, from every picture it took.
+    void cleanup()
+    {
+        if (QObject *toast = m_window->findChild<QObject *>(QStringLiteral("popMain")))
+            toast->setProperty("closeAfter", 3000);
+        const QStringList faults = std::exchange(m_readingFaults, {});
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 unreadable, listed above").arg(faults.size())));
+    }
+
+    // The drop-down lists open, the current row ticked, each row read hovered and pressed:
+    // on the streaming and proxy tabs and in the streaming-quality question, whose box to
+    // remember the choice is ticked first. The language list is read with its tab.
+    void dropDownLists_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("dropDown");
+        QTest::newRow("streaming quality") << "streaming" << "ddSettingsStreamingQuality";
+        QTest::newRow("proxy type") << "proxy" << "ddSettingsProxyType";
+        QTest::newRow("quality question") << "question" << "ddQuality";
+    }
+
+    void dropDownLists()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, dropDown);
+        // The settings page is made when first shown.
+        setState(QStringLiteral("Settings"));
+        QObject *tabBar = named(QStringLiteral("settingsTabBar"));
+        QObject *question = named(QStringLiteral("dlgQuality"));
+        QVERIFY(tabBar && question);
+        if (where == QLatin1String("question")) {
+            setState(QStringLiteral("Join"));
+            QMetaObject::invokeMethod(question, "open");
+            QVERIFY(m_driver->opened(QStringLiteral("dlgQuality")));
+            QVERIFY(m_driver->click(QStringLiteral("chkQualityRememberCheckBox")));
+            QTRY_VERIFY_WITH_TIMEOUT(named(QStringLiteral("chkQualityRemember"))->property("checked").toBool(),
+                                     testsupport::kEventTimeoutMs);
+            picture(QStringLiteral("question-remembered"));
+            QVERIFY(m_driver->click(QStringLiteral("chkQualityRememberCheckBox")));
+        } else {
+            setState(QStringLiteral("Settings"));
+            tabBar->setProperty("currentIndex", where == QLatin1String("proxy") ? 1 : 0);
+            if (where == QLatin1String("proxy"))
+                QVERIFY(QMetaObject::invokeMethod(named(QStringLiteral("rbSettingsManualProxy")), "clicked"));
+        }
+        const QString failed = openList(dropDown);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
+        picture(QStringLiteral("list-") + tag());
+        closeList(dropDown);
+        QMetaObject::invokeMethod(question, "close");
+        tabBar->setProperty("currentIndex", 0);
     }
 };
 
