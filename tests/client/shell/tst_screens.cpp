@@ -1,3 +1,4 @@
+#include "client/config/TranslationsManager.h"
 #include "client/connection/Connection.h"
 #include "client/connection/Meeting.h"
 #include "client/media/manager/MediaManager.h"
@@ -22,6 +23,7 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRawFont>
 #include <QTextLayout>
@@ -30,6 +32,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSet>
 #include <QtTest>
 
@@ -643,6 +646,17 @@ private:
         return faults;
     }
 
+    // The program's configuration. The walk in every language offers Arabic too, as a
+    // build that adds it as an extra language does.
+    static QByteArray machineConfig()
+    {
+        QJsonObject app{{"appName", "Screens Test"}, {"organization", "Velmora Tests"}, {"flavour", "Velmora"},
+                        {"release", "vanilla"}, {"channel", "alpha"}, {"versionName", "2.0.0"}, {"buildNumber", "7"}};
+        if (!qEnvironmentVariableIsEmpty("VELMORA_SCREENS_LANGUAGES"))
+            app.insert(QStringLiteral("extraLanguages"), QJsonObject{{"ar", QStringLiteral("\u0639\u0631\u0628\u064a")}});
+        return QJsonDocument(QJsonObject{{"app", app}}).toJson();
+    }
+
     // The toast with a message, as the program shows it, once it has faded in; it stays
     // until closed (it would fade out after a few seconds), as long as the row runs.
     bool showToast(QObject *toast)
@@ -676,9 +690,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_machine.setUp(R"({"app": {"appName": "Screens Test", "organization": "Velmora Tests",
-                                    "flavour": "Velmora", "release": "vanilla", "channel": "alpha",
-                                    "versionName": "2.0.0", "buildNumber": "7"}})",
+        QVERIFY(m_machine.setUp(machineConfig(),
                                 {QStringLiteral("colors_argb.json"), QStringLiteral("parameters.json"),
                                  QStringLiteral("texts.json"), QStringLiteral("images"),
                                  QStringLiteral("featureFlags.json")}));
@@ -1131,6 +1143,135 @@ private Q_SLOTS:
         closeList(dropDown);
         QMetaObject::invokeMethod(question, "close");
         tabBar->setProperty("currentIndex", 0);
+    }
+
+    // The screens above in every offered language, each text read for being shown whole
+    // rather than pictured: the start screen in each state, the join form's errors, the
+    // settings tabs with their lists open, and each dialog (the streaming-quality question
+    // with its list open). Run alone, by client.shell.screens.languages[.smallscreen].
+    void languages_data()
+    {
+        if (qEnvironmentVariableIsEmpty("VELMORA_SCREENS_LANGUAGES"))
+            QSKIP("the walk in every language is client.shell.screens.languages");
+        QTest::addColumn<QString>("language");
+        const auto &codes = corvane::TranslationsManager::g_languages;
+        for (const QString &name : walk("languages").toStringList())
+            QTest::newRow(qPrintable(codes.key(name, name))) << name;
+    }
+
+    void languages()
+    {
+        QFETCH(QString, language);
+        QQmlComponent component(m_engine.get());
+        component.setData("import QtQml 2.15\nimport Corvane 1.0\n"
+                          "QtObject {\n"
+                          "    function setLanguage(l) { TranslatorManager.language = l; return TranslatorManager.language }\n"
+                          "    function leaveQuestion(d) {\n"
+                          "        d.showDialog(Strings.warningDialogLeaveMeetingTitle, Strings.warningDialogLeaveMeetingMessage,\n"
+                          "                     false, [Strings.warningDialogLeaveMeetingPositiveBtnText,\n"
+                          "                             Strings.warningDialogLeaveMeetingCancelBtnText], [], true)\n"
+                          "    }\n"
+                          "}",
+                          QUrl(QStringLiteral("qrc:/qml/LanguageWalker.qml")));
+        const std::unique_ptr<QObject> walker(component.create());
+        QVERIFY2(walker, qPrintable(component.errorString()));
+        const auto setLanguage = [&](const QString &name) {
+            QVariant applied;
+            QMetaObject::invokeMethod(walker.get(), "setLanguage", Q_RETURN_ARG(QVariant, applied), Q_ARG(QVariant, name));
+            return applied.toString() == name;
+        };
+        setState(QStringLiteral("Settings"));
+        QObject *tabBar = named(QStringLiteral("settingsTabBar"));
+        QVERIFY(tabBar);
+        const auto back = qScopeGuard([&] {
+            for (QObject *dialog : openableDialogs())
+                QMetaObject::invokeMethod(dialog, "close");
+            tabBar->setProperty("currentIndex", 0);
+            setState(QStringLiteral("Join"));
+            setLanguage(QStringLiteral("English"));
+        });
+        QVERIFY(setLanguage(language));
+
+        // Pictures of the languages named there (codes, separated by commas), to look at.
+        const bool pictured = qEnvironmentVariable("VELMORA_SCREENS_LANGUAGE_PICTURES")
+                                  .split(QLatin1Char(','))
+                                  .contains(QString::fromLatin1(QTest::currentDataTag()));
+        QStringList faults;
+        const auto check = [&](const QString &where) {
+            if (!testsupport::waitForPreparedFrame(m_window)) {
+                faults << where + QStringLiteral(": no frame");
+                return;
+            }
+            if (pictured)
+                m_window->grabWindow().save(m_pictures.filePath(
+                    QStringLiteral("language-%1-%2.png").arg(tag(), QString(where).replace(QLatin1Char(' '), QLatin1Char('-')))));
+            for (const QString &fault : testsupport::fitFaults(m_window) + unreachable())
+                faults << where + QStringLiteral(": ") + fault;
+        };
+        const auto checkList = [&](const QString &where, const QString &dropDown) {
+            const QString failed = openList(dropDown);
+            if (!failed.isEmpty()) {
+                faults << where + QStringLiteral(": ") + failed;
+                return;
+            }
+            check(where + QStringLiteral(" list"));
+            closeList(dropDown);
+        };
+
+        for (const char *state : {"Join", "Joining", "Update", "Meeting", "Attendees", "Presenter", "RemoteControl",
+                                  "SharedItems", "Disconnecting"}) {
+            setState(QString::fromLatin1(state));
+            check(QStringLiteral("state ") + QLatin1String(state));
+        }
+
+        setState(QStringLiteral("Join"));
+        const QStringList fields{QStringLiteral("txtFieldMeetingId"), QStringLiteral("txtFieldName")};
+        for (const QString &field : fields) {
+            QVariant valid;
+            named(field)->setProperty("text", QString());
+            QMetaObject::invokeMethod(named(field), "validate", Q_RETURN_ARG(QVariant, valid), Q_ARG(QVariant, QVariant()));
+        }
+        check(QStringLiteral("join form with errors"));
+        for (const QString &field : fields)
+            QMetaObject::invokeMethod(named(field), "resetError");
+
+        setState(QStringLiteral("Settings"));
+        const QStringList tabs{QStringLiteral("streaming"), QStringLiteral("proxy"), QStringLiteral("language")};
+        const QStringList lists{QStringLiteral("ddSettingsStreamingQuality"), QStringLiteral("ddSettingsProxyType"),
+                                QStringLiteral("ddSettingsLanguage")};
+        for (int tab = 0; tab < tabs.size(); ++tab) {
+            tabBar->setProperty("currentIndex", tab);
+            if (tab == 1)
+                QMetaObject::invokeMethod(named(QStringLiteral("rbSettingsManualProxy")), "clicked");
+            check(QStringLiteral("settings ") + tabs[tab]);
+            checkList(QStringLiteral("settings ") + tabs[tab], lists[tab]);
+        }
+        tabBar->setProperty("currentIndex", 0);
+
+        setState(QStringLiteral("Join"));
+        for (QObject *dialog : openableDialogs()) {
+            const QString name = dialog->objectName().isEmpty()
+                ? QString::fromLatin1(dialog->metaObject()->className()).section(QLatin1Char('_'), 0, 0)
+                : dialog->objectName();
+            if (dialog->metaObject()->indexOfMethod("showDialog(QVariant,QVariant,QVariant,QVariant,QVariant,QVariant)") >= 0)
+                QMetaObject::invokeMethod(walker.get(), "leaveQuestion", Q_ARG(QVariant, QVariant::fromValue(dialog)));
+            else if (name == QLatin1String("popMain"))
+                showToast(dialog);
+            else
+                QMetaObject::invokeMethod(dialog, "open");
+            if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, testsupport::kEventTimeoutMs)) {
+                faults << name + QStringLiteral(": did not open");
+                continue;
+            }
+            check(QStringLiteral("dialog ") + name);
+            if (name == QLatin1String("dlgQuality"))
+                checkList(QStringLiteral("dialog ") + name, QStringLiteral("ddQuality"));
+            QMetaObject::invokeMethod(dialog, "close");
+            QVERIFY(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, testsupport::kEventTimeoutMs));
+        }
+        for (const QString &fault : faults)
+            qWarning().noquote() << fault;
+        QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 cut short, listed above").arg(faults.size())));
     }
 };
 
