@@ -23,7 +23,8 @@ RowLayout {
         visible: Qt.platform.os !== "ios"
         Layout.fillWidth: true
         Layout.minimumWidth: Math.min(minimumTextWidth, footer.linkMaximumWidth)
-        Layout.maximumWidth: Math.min(implicitWidth, footer.linkMaximumWidth)
+        Layout.preferredWidth: Math.min(naturalWidth, footer.linkMaximumWidth)
+        Layout.maximumWidth: Math.min(naturalWidth, footer.linkMaximumWidth)
         onClicked: {
             States.state = States.settingsState
             Analytics.homeSettingsPressed()
@@ -42,7 +43,8 @@ RowLayout {
         link: Strings.joinMeetingNeedHelpLink
         Layout.fillWidth: true
         Layout.minimumWidth: Math.min(minimumTextWidth, footer.linkMaximumWidth)
-        Layout.maximumWidth: Math.min(implicitWidth, footer.linkMaximumWidth)
+        Layout.preferredWidth: Math.min(naturalWidth, footer.linkMaximumWidth)
+        Layout.maximumWidth: Math.min(naturalWidth, footer.linkMaximumWidth)
     }
 
     CustomText {
@@ -56,6 +58,7 @@ RowLayout {
         link: Strings.joinMeetingPrivacyPolicyLink
         Layout.fillWidth: true
         Layout.minimumWidth: Math.min(minimumTextWidth, footer.linkMaximumWidth)
-        Layout.maximumWidth: Math.min(implicitWidth, footer.linkMaximumWidth)
+        Layout.preferredWidth: Math.min(naturalWidth, footer.linkMaximumWidth)
+        Layout.maximumWidth: Math.min(naturalWidth, footer.linkMaximumWidth)
     }
 }

@@ -11,8 +11,11 @@ Button {
     property alias horizontalAlignment: label.horizontalAlignment
     property alias style: label.style
     property alias color: label.color
-    // The narrowest the link can be without cutting a word: its longest word.
-    readonly property real minimumTextWidth: words.contentWidth + leftPadding + rightPadding
+    // The width of its text on one line, and the narrowest the link can be without cutting
+    // a word (its longest word), in whole pixels as layouts place items; neither changes
+    // when the label wraps, as the label's own implicit width does.
+    readonly property real naturalWidth: Math.ceil(line.implicitWidth) + leftPadding + rightPadding
+    readonly property real minimumTextWidth: Math.ceil(words.contentWidth) + leftPadding + rightPadding
 
     leftPadding: 0
     rightPadding: 0
@@ -36,6 +39,13 @@ Button {
             anchors.fill: parent
             cursorShape: Qt.PointingHandCursor
             onClicked: control.clicked()
+        }
+
+        Text {
+            id: line
+            visible: false
+            text: control.text
+            font: label.font
         }
 
         // The text with a line for each word: as wide as its longest word.
