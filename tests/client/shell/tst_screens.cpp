@@ -115,28 +115,18 @@ QJsonObject sharedItems()
                         item("o3", Media::TypeZip, Media::StatusError, "Archive.zip", Media::UploadCanceled)}}};
 }
 
+using testsupport::effectiveOpacity;
+using testsupport::sceneRect;
+
 bool isControl(const QQuickItem *item)
 {
     return item->inherits("QQuickAbstractButton") || item->inherits("QQuickTextInput")
         || item->inherits("QQuickTextEdit") || item->inherits("QQuickComboBox") || item->inherits("QQuickSlider");
 }
 
-qreal effectiveOpacity(const QQuickItem *item)
-{
-    qreal opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
-}
-
 bool isText(const QQuickItem *item)
 {
     return item->inherits("QQuickText") && !item->property("text").toString().isEmpty();
-}
-
-QRectF sceneRect(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // What of the item its clipping ancestors let show.
@@ -177,27 +167,12 @@ bool inFlickable(const QQuickItem *item)
 // One inside the other: a control's own label, a field's placeholder.
 bool related(const QQuickItem *a, const QQuickItem *b)
 {
-    for (const QQuickItem *up = a->parentItem(); up; up = up->parentItem()) {
-        if (up == b)
-            return true;
-    }
-    for (const QQuickItem *up = b->parentItem(); up; up = up->parentItem()) {
-        if (up == a)
-            return true;
-    }
-    return false;
+    return testsupport::isInside(a, b) || testsupport::isInside(b, a);
 }
 
 // The popup an item is drawn in, or null for the window's own content: a popup is meant
 // to lie over the window and over the popups opened before it.
-const QQuickItem *layerOf(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem"))
-            return item;
-    }
-    return nullptr;
-}
+using testsupport::layerOf;
 
 // Items drawn over others on purpose, each with its reason; an item inside one counts as
 // it does.
@@ -231,17 +206,7 @@ QString describe(const QQuickItem *item, const QRectF &rect)
 }
 
 // The items a window draws: its item tree, popups' items included (under its overlay).
-QList<QQuickItem *> windowItems(QQuickWindow *window)
-{
-    QList<QQuickItem *> items;
-    QList<QQuickItem *> walk{window->contentItem()};
-    while (!walk.isEmpty()) {
-        QQuickItem *item = walk.takeLast();
-        items << item;
-        walk << item->childItems();
-    }
-    return items;
-}
+using testsupport::windowItems;
 
 // Why a row stops at once when its meeting is over.
 const char *const kMeetingEnded = "the meeting ended while presenting; see the call's log above";

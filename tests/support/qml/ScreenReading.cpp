@@ -81,19 +81,6 @@ ContrastReading reading(const QColor &background, const QVector<QRgb> &ink, cons
     return result;
 }
 
-QRectF sceneRect(const QQuickItem *item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
-qreal effectiveOpacity(const QQuickItem *item)
-{
-    qreal opacity = 1;
-    for (; item; item = item->parentItem())
-        opacity *= item->opacity();
-    return opacity;
-}
-
 bool isTextItem(const QQuickItem *item)
 {
     return (item->inherits("QQuickText") || item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
@@ -133,25 +120,6 @@ bool inLayer(const QQuickItem *item)
             return true;
     }
     return false;
-}
-
-bool within(const QQuickItem *item, const QQuickItem *ancestor)
-{
-    for (; item; item = item->parentItem()) {
-        if (item == ancestor)
-            return true;
-    }
-    return false;
-}
-
-// The popup item an item is drawn in, or null for the window's own content.
-const QQuickItem *layerOf(const QQuickItem *item)
-{
-    for (; item; item = item->parentItem()) {
-        if (item->inherits("QQuickPopupItem"))
-            return item;
-    }
-    return nullptr;
 }
 
 // The popups' layer of the window (its popups and the dimmers of the modal ones), in the
@@ -270,18 +238,6 @@ QRect toPixels(const QRectF &rect, const QImage &picture)
         .intersected(picture.rect());
 }
 
-QList<QQuickItem *> allItems(QQuickWindow *window)
-{
-    QList<QQuickItem *> items;
-    QList<QQuickItem *> walk{window->contentItem()};
-    while (!walk.isEmpty()) {
-        QQuickItem *item = walk.takeLast();
-        items << item;
-        walk << item->childItems();
-    }
-    return items;
-}
-
 } // namespace
 
 double contrastRatio(const QColor &a, const QColor &b)
@@ -345,15 +301,58 @@ QRectF paintedRect(const QQuickItem *text)
     return text->mapRectToScene(text->boundingRect());
 }
 
+QList<QQuickItem *> windowItems(QQuickWindow *window)
+{
+    QList<QQuickItem *> items;
+    QList<QQuickItem *> walk{window->contentItem()};
+    while (!walk.isEmpty()) {
+        QQuickItem *item = walk.takeLast();
+        items << item;
+        walk << item->childItems();
+    }
+    return items;
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+qreal effectiveOpacity(const QQuickItem *item)
+{
+    qreal opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+const QQuickItem *layerOf(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (item->inherits("QQuickPopupItem"))
+            return item;
+    }
+    return nullptr;
+}
+
+bool isInside(const QQuickItem *item, const QQuickItem *ancestor)
+{
+    for (; item; item = item->parentItem()) {
+        if (item == ancestor)
+            return true;
+    }
+    return false;
+}
+
 ShownItems shownItems(QQuickWindow *window, const QQuickItem *inside)
 {
     ShownItems shown;
     const QList<QQuickItem *> stack = overlayStack(window);
-    for (QQuickItem *item : allItems(window)) {
+    for (QQuickItem *item : windowItems(window)) {
         const bool text = isTextItem(item);
         // Icons of a control that looks inactive but takes clicks still tell what it does.
         if ((!text && !isIcon(item)) || !item->isVisible() || !item->isEnabled() || (text && looksInactive(item))
-            || effectiveOpacity(item) <= 0.01 || (inside && !within(item, inside)) || inLayer(item))
+            || effectiveOpacity(item) <= 0.01 || (inside && !isInside(item, inside)) || inLayer(item))
             continue;
         const QRectF seen = shownPart(item, text ? paintedRect(item) : sceneRect(item), false);
         if (seen.width() < 2 || seen.height() < 2 || hidden(item, seen, stack))
@@ -390,7 +389,7 @@ QStringList fitFaults(QQuickWindow *window)
 {
     QStringList faults;
     const QList<QQuickItem *> stack = overlayStack(window);
-    for (QQuickItem *item : allItems(window)) {
+    for (QQuickItem *item : windowItems(window)) {
         // A field's own text scrolls within it.
         if (!item->inherits("QQuickText") || item->property("text").toString().isEmpty() || !item->isVisible()
             || effectiveOpacity(item) <= 0.01)

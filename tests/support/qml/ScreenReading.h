@@ -71,4 +71,13 @@ QStringList fitFaults(QQuickWindow *window);
 // The rectangle a text item's letters take, in the window's coordinates.
 QRectF paintedRect(const QQuickItem *text);
 
+// Items of a window: the items it draws (its item tree, popups' items included, under
+// its overlay), an item's rectangle and opacity as drawn, the popup item it is drawn in
+// (null for the window's own content), and whether one item lies inside another.
+QList<QQuickItem *> windowItems(QQuickWindow *window);
+QRectF sceneRect(const QQuickItem *item);
+qreal effectiveOpacity(const QQuickItem *item);
+const QQuickItem *layerOf(const QQuickItem *item);
+bool isInside(const QQuickItem *item, const QQuickItem *ancestor);
+
 } // namespace testsupport
