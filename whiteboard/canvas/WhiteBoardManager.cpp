@@ -4,10 +4,25 @@
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/model/ShapeModel.h"
 
+#include <QCborValue>
 #include <QDebug>
 #include <QtQml>
 
 namespace corvane {
+
+namespace {
+
+QByteArray packed(const QJsonObject &json)
+{
+    return QCborValue::fromJsonValue(json).toCbor();
+}
+
+QJsonObject unpacked(const QByteArray &bytes)
+{
+    return QCborValue::fromCbor(bytes).toJsonValue().toObject();
+}
+
+} // namespace
 
 WhiteBoardManager::WhiteBoardManager(QObject *parent)
     : VarnixAPIListener(parent)
@@ -37,9 +52,9 @@ void WhiteBoardManager::setWhiteboard(WhiteboardCanvas *canvas)
     canvas->clean(true);
     // Replayed before listening, so that the shapes are neither stored twice nor sent
     // again.
-    const QList<QJsonObject> stored = m_shapes;
-    for (const QJsonObject &json : stored)
-        show(canvas, json, true);
+    const QList<QByteArray> stored = m_shapes;
+    for (const QByteArray &json : stored)
+        show(canvas, unpacked(json), true);
     canvas->addListener(this);
 }
 
@@ -71,7 +86,11 @@ bool WhiteBoardManager::whiteBoardIsClean() const
 
 QList<QJsonObject> WhiteBoardManager::shapes() const
 {
-    return m_shapes;
+    QList<QJsonObject> shapes;
+    shapes.reserve(m_shapes.size());
+    for (const QByteArray &json : m_shapes)
+        shapes.append(unpacked(json));
+    return shapes;
 }
 
 void WhiteBoardManager::addReceivedShape(const ShapeModel *model)
@@ -85,7 +104,7 @@ void WhiteBoardManager::addReceivedShape(const ShapeModel *model)
     if (m_canvas)
         show(m_canvas, json, false);
     else
-        m_shapes.append(json);
+        m_shapes.append(packed(json));
 }
 
 void WhiteBoardManager::clear()
@@ -95,7 +114,7 @@ void WhiteBoardManager::clear()
         return;
     }
     while (!m_shapes.isEmpty()) {
-        const QJsonObject json = m_shapes.takeFirst();
+        const QJsonObject json = unpacked(m_shapes.takeFirst());
         RemoveShapeCommand command;
         command.id = QUuid::fromString(json.value(ShapeModel::ID_KEY).toString());
         m_canvas->removeShape(command, true);
@@ -108,7 +127,7 @@ void WhiteBoardManager::onShapeCreated(const AddShapeResult &result, bool notify
         return;
     QJsonObject json;
     result.model->asJson(json);
-    m_shapes.append(json);
+    m_shapes.append(packed(json));
     if (notifyPersistence)
         Q_EMIT shapeCreated(result.model);
 }

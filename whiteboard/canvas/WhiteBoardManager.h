@@ -81,7 +81,9 @@ private:
 
     // The canvas is the user interface's; a canvas deleted while attached reads null.
     QPointer<WhiteboardCanvas> m_canvas;
-    QList<QJsonObject> m_shapes;
+    // Each JSON form kept in its binary (CBOR) encoding: a stroke's form as a JSON object
+    // takes five times the room.
+    QList<QByteArray> m_shapes;
 };
 
 // Makes the tool values known to QML as the uncreatable type "WhiteBoardManager" of
