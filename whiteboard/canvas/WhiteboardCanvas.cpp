@@ -49,6 +49,7 @@ QUuid uuidOf(IShape *shape)
     return QUuid::fromString(QString::fromUtf8(shape->id()));
 }
 
+
 // Items shown by themselves; everything else is painted on the raster layer.
 bool standsAlone(IShape *shape)
 {
@@ -93,6 +94,49 @@ bool isMoveShape(int shape)
 }
 
 } // namespace
+
+// What a shape taken off the board still reports: its changes and transforms still reach
+// the command facade and its removal report still deletes it, but the board no longer
+// hears its clicks and state changes.
+class FormerBoard : public ShapeBoard
+{
+public:
+    explicit FormerBoard(WhiteboardCanvas *canvas)
+        : m_canvas(canvas)
+    {
+    }
+
+    void reportedClick(IShape *) override {}
+    void reportedUpdate(IShape *shape, const QString &shapeId, const ShapeProperties &properties,
+                        bool notifyPersistence) override
+    {
+        m_canvas->reportedUpdate(shape, shapeId, properties, notifyPersistence);
+    }
+    void reportedTransform(IShape *shape, const QString &shapeId, const ShapeTransform &transform,
+                           bool notifyPersistence) override
+    {
+        m_canvas->reportedTransform(shape, shapeId, transform, notifyPersistence);
+    }
+    void reportedTransforms(IShape *shape, const QList<QUuid> &shapeIds, const QList<ShapeTransform> &transforms,
+                            bool notifyPersistence) override
+    {
+        m_canvas->reportedTransforms(shape, shapeIds, transforms, notifyPersistence);
+    }
+    void reportedResize(IShape *shape, const QString &shapeId, const ShapeResize &resize,
+                        bool notifyPersistence) override
+    {
+        m_canvas->reportedResize(shape, shapeId, resize, notifyPersistence);
+    }
+    void reportedTextChange(IShape *shape, const QString &shapeId, bool notifyPersistence) override
+    {
+        m_canvas->reportedTextChange(shape, shapeId, notifyPersistence);
+    }
+    void reportedStateChange(IShape *) override {}
+    void reportedRemoval(IShape *shape) override { m_canvas->reportedRemoval(shape); }
+
+private:
+    WhiteboardCanvas *m_canvas;
+};
 
 WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
     : QQuickItem(parent)
@@ -144,6 +188,12 @@ WhiteboardCanvas::WhiteboardCanvas(QQuickItem *parent)
 
 WhiteboardCanvas::~WhiteboardCanvas()
 {
+    // The shapes outlive the board by a little (they are its children): they report to
+    // nothing from now on.
+    for (IShape *shape : findChildren<IShape *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (shape->board() == this || (m_formerBoard && shape->board() == m_formerBoard.get()))
+            shape->setBoard(nullptr);
+    }
     // Replies still running and a screenshot still being written never reach the board
     // again.
     for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>())
@@ -656,7 +706,8 @@ void WhiteboardCanvas::addShape(IShape *shape, bool notify)
     // with the board.
     shape->setParentItem(this);
     shape->setParent(this);
-    wireItem(shape, true);
+    // Its reports reach the board through the shape itself (ShapeBoard).
+    shape->setBoard(this);
     addShapeToList(shape->id(), shape);
     if (shape->hasContent())
         m_api->onShapeCreated(shape->model(), notify);
@@ -724,6 +775,7 @@ void WhiteboardCanvas::dropItem(IShape *shape)
     removeShapeFromList(shape);
     m_selected.remove(shape);
     disconnect(shape, nullptr, this, nullptr);
+    unhear(shape);
     shape->setVisible(false);
     shape->deleteLater();
 }
@@ -759,6 +811,7 @@ void WhiteboardCanvas::deleteItem(IShape *shape, bool notify)
         shapeReleased(shape);
     m_selected.remove(shape);
     disconnect(shape, nullptr, this, nullptr);
+    unhear(shape);
     shape->setVisible(false);
     shape->deleteLater();
     m_api->onShapeRemoved(id, notify);
@@ -805,6 +858,7 @@ void WhiteboardCanvas::takeItem(IShape *shape)
     if (!shape)
         return;
     disconnect(shape, nullptr, this, nullptr);
+    unhear(shape);
     const QUuid id = uuidOf(shape);
     m_selfShown.remove(m_shapes.value(id));
     m_shapes.remove(id);
@@ -907,11 +961,72 @@ void WhiteboardCanvas::onShapeClicked(IShape *shape)
     Q_EMIT brushColorChanged();
 }
 
+void WhiteboardCanvas::reportedClick(IShape *shape)
+{
+    onShapeClicked(shape);
+}
+
+void WhiteboardCanvas::reportedUpdate(IShape *, const QString &shapeId, const ShapeProperties &properties,
+                                      bool notifyPersistence)
+{
+    if (m_api)
+        m_api->onShapeUpdated(QUuid::fromString(shapeId), properties, notifyPersistence);
+}
+
+void WhiteboardCanvas::reportedTransform(IShape *, const QString &shapeId, const ShapeTransform &transform,
+                                         bool notifyPersistence)
+{
+    if (m_api)
+        m_api->onShapeTransformed(QUuid::fromString(shapeId), transform, notifyPersistence);
+}
+
+void WhiteboardCanvas::reportedTransforms(IShape *, const QList<QUuid> &shapeIds,
+                                          const QList<ShapeTransform> &transforms, bool notifyPersistence)
+{
+    if (m_api)
+        m_api->onMultipleShapesTransformed(shapeIds, transforms, notifyPersistence);
+}
+
+void WhiteboardCanvas::reportedResize(IShape *, const QString &shapeId, const ShapeResize &resize,
+                                      bool notifyPersistence)
+{
+    if (m_api)
+        m_api->onShapeResized(QUuid::fromString(shapeId), resize, notifyPersistence);
+}
+
+void WhiteboardCanvas::reportedTextChange(IShape *, const QString &shapeId, bool notifyPersistence)
+{
+    if (m_api)
+        m_api->onTextShapeChanged(QUuid::fromString(shapeId), notifyPersistence);
+}
+
+void WhiteboardCanvas::reportedStateChange(IShape *shape)
+{
+    noteState(shape);
+}
+
+void WhiteboardCanvas::reportedRemoval(IShape *shape)
+{
+    deleteItem(shape, false);
+}
+
+void WhiteboardCanvas::unhear(IShape *shape)
+{
+    if (shape->board() != this)
+        return;
+    if (!m_formerBoard)
+        m_formerBoard = std::make_unique<FormerBoard>(this);
+    shape->setBoard(m_formerBoard.get());
+}
+
 void WhiteboardCanvas::onShapeStateChanged()
 {
-    auto *shape = qobject_cast<IShape *>(sender());
-    if (!shape)
-        return;
+    if (auto *shape = qobject_cast<IShape *>(sender()))
+        noteState(shape);
+}
+
+void WhiteboardCanvas::noteState(IShape *shape)
+{
     if (shape->currentState() == VarnixTypes::Selected)
         m_selected.insert(shape);
     else

@@ -19,9 +19,11 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 class DrawingTool;
 class EraserTabletFilter;
+class FormerBoard;
 class GroupedShapeItem;
 class ImageExporter;
 class ImageModel;
@@ -54,7 +56,7 @@ using ShapeId = QUuid;
 // touch points go to the current tool under their id's low byte, custom stylus events
 // (CustomStylusEvent) and the eraser end of a stylus go to the stylus tool while stylus
 // support is on; a press held 800 ms within 3 pixels is a long press.
-class WhiteboardCanvas : public QQuickItem, public ToolCanvas
+class WhiteboardCanvas : public QQuickItem, public ToolCanvas, public ShapeBoard
 {
     Q_OBJECT
     Q_PROPERTY(bool resourcesMonitor READ resourcesMonitor WRITE setResourcesMonitor NOTIFY resourcesMonitorChanged)
@@ -399,6 +401,25 @@ public Q_SLOTS:
 
     void onShapeClicked(IShape *shape);
     void onShapeStateChanged();
+
+public:
+    // What the shapes added with addShape report (see ShapeBoard): the reports go to the
+    // command facade; a click and a state change count only while the shape is on the
+    // board, and a shape that reports its removal is deleted.
+    void reportedClick(IShape *shape) override;
+    void reportedUpdate(IShape *shape, const QString &shapeId, const ShapeProperties &properties,
+                      bool notifyPersistence) override;
+    void reportedTransform(IShape *shape, const QString &shapeId, const ShapeTransform &transform,
+                          bool notifyPersistence) override;
+    void reportedTransforms(IShape *shape, const QList<QUuid> &shapeIds, const QList<ShapeTransform> &transforms,
+                           bool notifyPersistence) override;
+    void reportedResize(IShape *shape, const QString &shapeId, const ShapeResize &resize,
+                      bool notifyPersistence) override;
+    void reportedTextChange(IShape *shape, const QString &shapeId, bool notifyPersistence) override;
+    void reportedStateChange(IShape *shape) override;
+    void reportedRemoval(IShape *shape) override;
+
+public Q_SLOTS:
     void onSelectionChanged(GroupedShapeItem *selection);
     void onParentChanged();
     void onActionStarted();
@@ -480,6 +501,11 @@ private:
     // The five connections of a picture or document item; with the resize and text
     // reports too for addShape.
     void wireItem(IShape *shape, bool resizeAndText);
+    // The board stops hearing the shape's clicks and state changes (the connections to
+    // the board cut); its other reports still go on.
+    void unhear(IShape *shape);
+    // Keeps the selected set and hasSelected after a state change of the shape.
+    void noteState(IShape *shape);
     // Places a fitted size at the position relative to the visible area.
     QPointF placed(const QPointF &position, const QSizeF &size, bool centerAtPosition) const;
     // A GET through the board's network manager; handler runs once with the reply
@@ -544,6 +570,8 @@ private:
     QMap<QString, QJsonDocument> m_updateQueue;
     mutable QMutex m_actionMutex;
     PixelErasableImage *m_layer = nullptr;
+    // What shapes taken off the board report to; made when first needed.
+    std::unique_ptr<FormerBoard> m_formerBoard;
     QNetworkAccessManager *m_network = nullptr;
     QHash<QString, WhiteboardTool *> m_remoteDrawers;
     VarnixAPIRealTimeListener *m_realTimeListener = nullptr;

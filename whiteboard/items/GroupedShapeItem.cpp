@@ -105,7 +105,7 @@ void GroupedShapeItem::pinchFinished(double scale, double rotation, bool notifyP
             transforms.append(ShapeTransform(model->position(), model->rotation(), scale));
         }
     }
-    Q_EMIT multipleTrasformed(ids, transforms, notifyPersistence);
+    raiseMultipleTransformed(ids, transforms, notifyPersistence);
 }
 
 void GroupedShapeItem::dragFinished(const QPointF &position, bool notifyPersistence)
@@ -123,5 +123,5 @@ void GroupedShapeItem::dragFinished(const QPointF &position, bool notifyPersiste
             transforms.append(ShapeTransform(model->position(), model->rotation(), member->scale()));
         }
     }
-    Q_EMIT multipleTrasformed(ids, transforms, notifyPersistence);
+    raiseMultipleTransformed(ids, transforms, notifyPersistence);
 }

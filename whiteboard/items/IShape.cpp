@@ -188,3 +188,79 @@ QSGNode *IShape::updatePaintNode(QSGNode *, UpdatePaintNodeData *)
 {
     return nullptr;
 }
+
+void IShape::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChanged(newGeometry, oldGeometry);
+    if (m_painter && newGeometry != oldGeometry)
+        m_painter->paintedShapeChanged(this);
+}
+
+void IShape::raiseClicked()
+{
+    Q_EMIT clicked(this);
+    if (m_board)
+        m_board->reportedClick(this);
+}
+
+void IShape::raiseUpdated(const QString &shapeId, const ShapeProperties &properties, bool notifyPersistence)
+{
+    Q_EMIT updated(shapeId, properties, notifyPersistence);
+    if (m_board)
+        m_board->reportedUpdate(this, shapeId, properties, notifyPersistence);
+}
+
+void IShape::raiseTransformed(const QString &shapeId, const ShapeTransform &transform, bool notifyPersistence)
+{
+    Q_EMIT trasformed(shapeId, transform, notifyPersistence);
+    if (m_board)
+        m_board->reportedTransform(this, shapeId, transform, notifyPersistence);
+}
+
+void IShape::raiseMultipleTransformed(const QList<QUuid> &shapeIds, const QList<ShapeTransform> &transforms,
+                                      bool notifyPersistence)
+{
+    Q_EMIT multipleTrasformed(shapeIds, transforms, notifyPersistence);
+    if (m_board)
+        m_board->reportedTransforms(this, shapeIds, transforms, notifyPersistence);
+}
+
+void IShape::raiseResized(const QString &shapeId, const ShapeResize &resize, bool notifyPersistence)
+{
+    Q_EMIT resized(shapeId, resize, notifyPersistence);
+    if (m_board)
+        m_board->reportedResize(this, shapeId, resize, notifyPersistence);
+}
+
+void IShape::raiseTextChanged(const QString &shapeId, bool notifyPersistence)
+{
+    Q_EMIT textChanged(shapeId, notifyPersistence);
+    if (m_board)
+        m_board->reportedTextChange(this, shapeId, notifyPersistence);
+}
+
+void IShape::raiseCurrentStateChanged()
+{
+    Q_EMIT currentStateChanged();
+    if (m_board)
+        m_board->reportedStateChange(this);
+}
+
+void IShape::raiseRemoved()
+{
+    Q_EMIT removed();
+    if (m_board)
+        m_board->reportedRemoval(this);
+}
+
+void IShape::paintedLookChanged()
+{
+    if (m_painter)
+        m_painter->paintedShapeChanged(this);
+}
+
+void IShape::paintedDateChanged()
+{
+    if (m_painter)
+        m_painter->paintedShapeRedated(this);
+}

@@ -12,7 +12,40 @@
 #include <QUuid>
 #include <QVariant>
 
+class IShape;
 class ShapeModel;
+
+// The board a shape lies on hears of what the shape reports through this, right after
+// each of the signals clicked, updated, trasformed, multipleTrasformed, resized,
+// textChanged, currentStateChanged and removed: a board of thousands of shapes would
+// otherwise hold eight connections for each.
+class ShapeBoard
+{
+public:
+    virtual ~ShapeBoard() = default;
+    virtual void reportedClick(IShape *shape) = 0;
+    virtual void reportedUpdate(IShape *shape, const QString &shapeId, const ShapeProperties &properties,
+                              bool notifyPersistence) = 0;
+    virtual void reportedTransform(IShape *shape, const QString &shapeId, const ShapeTransform &transform,
+                                  bool notifyPersistence) = 0;
+    virtual void reportedTransforms(IShape *shape, const QList<QUuid> &shapeIds,
+                                   const QList<ShapeTransform> &transforms, bool notifyPersistence) = 0;
+    virtual void reportedResize(IShape *shape, const QString &shapeId, const ShapeResize &resize,
+                              bool notifyPersistence) = 0;
+    virtual void reportedTextChange(IShape *shape, const QString &shapeId, bool notifyPersistence) = 0;
+    virtual void reportedStateChange(IShape *shape) = 0;
+    virtual void reportedRemoval(IShape *shape) = 0;
+};
+
+// Who paints a shape in its stead (the raster layer) hears through this when the shape
+// moves, resizes or changes its look, and when its creation date changes.
+class ShapePainter
+{
+public:
+    virtual ~ShapePainter() = default;
+    virtual void paintedShapeChanged(IShape *shape) = 0;
+    virtual void paintedShapeRedated(IShape *shape) = 0;
+};
 
 // The one interface through which the whiteboard handles a shape on the board. Every
 // operation has a neutral default; a shape item overrides what concerns it, usually
@@ -129,6 +162,12 @@ public:
     // the shape; -1 takes the shape's own default square.
     Q_INVOKABLE virtual bool isInHitArea(const QPointF &point, int size = -1);
 
+    // The board and the painter the shape reports to (none at first).
+    void setBoard(ShapeBoard *board) { m_board = board; }
+    ShapeBoard *board() const { return m_board; }
+    void setPainter(ShapePainter *painter) { m_painter = painter; }
+    ShapePainter *painter() const { return m_painter; }
+
     // Dates, removal, readiness, movability.
     Q_INVOKABLE virtual void setCreationDate(const double &date);
     Q_INVOKABLE virtual void setModificationDate(const double &date);
@@ -159,6 +198,25 @@ Q_SIGNALS:
 
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
+    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+    // Each raises its signal, then tells the board.
+    void raiseClicked();
+    void raiseUpdated(const QString &shapeId, const ShapeProperties &properties, bool notifyPersistence);
+    void raiseTransformed(const QString &shapeId, const ShapeTransform &transform, bool notifyPersistence);
+    void raiseMultipleTransformed(const QList<QUuid> &shapeIds, const QList<ShapeTransform> &transforms,
+                                  bool notifyPersistence);
+    void raiseResized(const QString &shapeId, const ShapeResize &resize, bool notifyPersistence);
+    void raiseTextChanged(const QString &shapeId, bool notifyPersistence);
+    void raiseCurrentStateChanged();
+    void raiseRemoved();
+    // Tells the painter.
+    void paintedLookChanged();
+    void paintedDateChanged();
+
+private:
+    ShapeBoard *m_board = nullptr;
+    ShapePainter *m_painter = nullptr;
 };
 
 Q_DECLARE_METATYPE(IShape *)

@@ -42,5 +42,5 @@ void OfficeDocumentItem::resizeFinished(QPointF positionValue, QSizeF sizeValue,
     const bool moved = finishResizePosition(positionValue);
     const bool resized = finishResizeSize(sizeValue);
     if (moved || resized)
-        Q_EMIT this->resized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
+        raiseResized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
 }

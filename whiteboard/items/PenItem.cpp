@@ -60,12 +60,22 @@ void PenItem::cleanShape()
 void PenItem::setConnections()
 {
     PenShapeItem::setConnections();
-    if (!m_model)
-        return;
-    // The stroke's segments move with its frame, and a finished stroke is stroked
-    // whole once more: both need a new frame drawn.
-    connect(m_model, &PenModel::translated, this, &QQuickItem::update, Qt::UniqueConnection);
-    connect(m_model, &ShapeModel::currentStateChanged, this, &QQuickItem::update, Qt::UniqueConnection);
+}
+
+// The stroke's segments move with its frame, and a finished stroke is stroked whole once
+// more: both need a new frame drawn. A painted stroke that moved is painted again.
+void PenItem::modelChanged(Change change)
+{
+    PenShapeItem::modelChanged(change);
+    if (change == CurrentStateChanged)
+        update();
+}
+
+void PenItem::modelTranslated(double dx, double dy)
+{
+    update();
+    if (dx != 0 || dy != 0)
+        paintedLookChanged();
 }
 
 bool PenItem::strokeFinished()
@@ -85,14 +95,13 @@ QSGGeometryNode *PenItem::strokeNode(const QPainterPath &path, QSGGeometryNode *
 
 QSGNode *PenItem::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data)
 {
-    if (!m_model || !m_model->smoothAlgorithm()) {
+    // Stroking and triangulating a stroke nobody sees would cost every frame in which
+    // the item is updated, and its nodes would only hold memory (the raster layer paints
+    // the finished strokes): they are built again when the item is shown.
+    if (!m_model || !isVisible() || !m_model->smoothAlgorithm()) {
         delete oldNode;
         return nullptr;
     }
-    // Stroking and triangulating a stroke nobody sees would cost every frame in which
-    // the item is updated; the smoothing keeps what it would draw until then.
-    if (!isVisible())
-        return oldNode;
     return m_model->smoothAlgorithm()->updatePaintNode(this, oldNode, data);
 }
 

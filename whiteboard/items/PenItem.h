@@ -28,6 +28,8 @@ public:
     // Empties the model for a new stroke.
     void cleanShape() override;
     void setConnections() override;
+    void modelChanged(Change change) override;
+    void modelTranslated(double dx, double dy) override;
 
     bool strokeFinished() override;
     int strokeAlpha() override;

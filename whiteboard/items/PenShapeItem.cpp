@@ -46,7 +46,7 @@ bool PenShapeItem::isInHitArea(const QPointF &point, int size)
     if (!m_model)
         return false;
     const QRectF square = size == -1 ? pressArea(point) : pressArea(point, size);
-    const QPainterPath path = m_model->path().painterPath();
+    const QPainterPath path = m_model->currentPath();
     const double width = square.width();
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPointF element = path.elementAt(i);

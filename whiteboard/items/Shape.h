@@ -16,11 +16,12 @@
 #include <limits>
 
 // The shape item bound to a model of type T (FixedShapeModel, PenModel, ImageModel,
-// TextModel or OfficeDocumentModel). It owns the model: the model's change signals
-// drive the item's geometry, stacking, pens and signals, and the item's setters write
-// into the model. Every concrete shape item derives from one of its instantiations.
+// TextModel or OfficeDocumentModel). It owns the model: the model's changes (the
+// binding, ShapeModelBinding) drive the item's geometry, stacking, pens and signals,
+// and the item's setters write into the model. Every concrete shape item derives from
+// one of its instantiations.
 template<class T>
-class Shape : public IShape
+class Shape : public IShape, public ShapeModelBinding
 {
 public:
     Shape(QQuickItem *parent, T *model);
@@ -120,13 +121,16 @@ public:
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
-    // Change handlers, connected to the model by setConnections(); items with their own
+    // The model's changes, dispatched to the handlers below.
+    void modelChanged(Change change) override;
+
+    // Change handlers, bound to the model by setConnections(); items with their own
     // connections reuse them.
     void onTypeChanged() { Q_EMIT typeChanged(); }
     void onLineColorChanged();
     void onLineWidthChanged();
     void onBrushColorChanged();
-    void onCurrentStateChanged() { Q_EMIT currentStateChanged(); }
+    void onCurrentStateChanged() { raiseCurrentStateChanged(); }
     void onPositionChanged();
     void onRotationChanged();
     void onSizeChanged();
@@ -200,6 +204,7 @@ void Shape<T>::releaseModel()
     if (!m_model)
         return;
     QObject::disconnect(m_model, nullptr, this, nullptr);
+    m_model->unbind(this);
     m_model->deleteLater();
     m_model = nullptr;
 }
@@ -369,7 +374,7 @@ template<class T>
 void Shape<T>::pinchFinished(double scale, double rotation, bool notifyPersistence)
 {
     if (m_removed) {
-        Q_EMIT removed();
+        raiseRemoved();
         return;
     }
     if (!m_model || (scale == m_lastPinchScale && rotation == m_lastPinchRotation))
@@ -389,7 +394,7 @@ void Shape<T>::pinchFinished(double scale, double rotation, bool notifyPersisten
     const bool keepPosition = !parentItem() || !parentItem()->inherits("WhiteboardCanvas");
     m_model->transform(pos, newRotation, scale, keepPosition);
     if (!grouped)
-        Q_EMIT trasformed(idText(), ShapeTransform(pos, newRotation, scale), notifyPersistence);
+        raiseTransformed(idText(), ShapeTransform(pos, newRotation, scale), notifyPersistence);
     updateAfterTransform();
 }
 
@@ -397,7 +402,7 @@ template<class T>
 void Shape<T>::dragFinished(const QPointF &position, bool notifyPersistence)
 {
     if (m_removed) {
-        Q_EMIT removed();
+        raiseRemoved();
         return;
     }
     if (!m_model)
@@ -411,7 +416,7 @@ void Shape<T>::dragFinished(const QPointF &position, bool notifyPersistence)
     m_lastDragPosition = pos;
     m_model->transform(pos, m_model->rotation(), QQuickItem::scale(), false);
     if (!grouped)
-        Q_EMIT trasformed(idText(), ShapeTransform(pos, m_model->rotation(), QQuickItem::scale()), notifyPersistence);
+        raiseTransformed(idText(), ShapeTransform(pos, m_model->rotation(), QQuickItem::scale()), notifyPersistence);
 }
 
 template<class T>
@@ -496,16 +501,50 @@ void Shape<T>::setConnections()
 {
     if (!m_model)
         return;
-    const auto link = [this](auto signal, auto handler) {
-        QObject::connect(m_model, signal, this, handler, Qt::UniqueConnection);
-    };
-    link(&ShapeModel::typeChanged, &Shape<T>::onTypeChanged);
-    link(&ShapeModel::lineColorChanged, &Shape<T>::onLineColorChanged);
-    link(&ShapeModel::lineWidthChanged, &Shape<T>::onLineWidthChanged);
-    link(&ShapeModel::brushColorChanged, &Shape<T>::onBrushColorChanged);
-    connectPlacement();
-    link(&ShapeModel::uploadingPercentChanged, &Shape<T>::onUploadingPercentChanged);
-    link(&ShapeModel::downloadingPercentChanged, &Shape<T>::onDownloadingPercentChanged);
+    // Every change but the modification date reaches its handler.
+    m_model->bind(this);
+}
+
+template<class T>
+void Shape<T>::modelChanged(Change change)
+{
+    switch (change) {
+    case TypeChanged:
+        onTypeChanged();
+        break;
+    case LineColorChanged:
+        onLineColorChanged();
+        break;
+    case LineWidthChanged:
+        onLineWidthChanged();
+        break;
+    case BrushColorChanged:
+        onBrushColorChanged();
+        break;
+    case CurrentStateChanged:
+        onCurrentStateChanged();
+        break;
+    case PositionChanged:
+        onPositionChanged();
+        break;
+    case RotationChanged:
+        onRotationChanged();
+        break;
+    case SizeChanged:
+        onSizeChanged();
+        break;
+    case CreationDateChanged:
+        onCreationDateChanged();
+        break;
+    case UploadingPercentChanged:
+        onUploadingPercentChanged();
+        break;
+    case DownloadingPercentChanged:
+        onDownloadingPercentChanged();
+        break;
+    case ModificationDateChanged:
+        break;
+    }
 }
 
 template<class T>
@@ -665,7 +704,8 @@ void Shape<T>::onLineColorChanged()
     m_pen->setColor(m_model->lineColor());
     updateBlurPen();
     update();
-    Q_EMIT updated(idText(), properties(), true);
+    paintedLookChanged();
+    raiseUpdated(idText(), properties(), true);
 }
 
 template<class T>
@@ -677,7 +717,8 @@ void Shape<T>::onLineWidthChanged()
     m_pen->setWidth(m_model->lineWidth());
     updateBlurPen();
     update();
-    Q_EMIT updated(idText(), properties(), true);
+    paintedLookChanged();
+    raiseUpdated(idText(), properties(), true);
 }
 
 template<class T>
@@ -686,7 +727,8 @@ void Shape<T>::onBrushColorChanged()
     if (!m_model)
         return;
     update();
-    Q_EMIT updated(idText(), properties(), true);
+    paintedLookChanged();
+    raiseUpdated(idText(), properties(), true);
 }
 
 template<class T>
@@ -715,6 +757,7 @@ void Shape<T>::onCreationDateChanged()
 {
     if (m_model)
         QQuickItem::setZ(double(m_model->creationDate()));
+    paintedDateChanged();
 }
 
 template<class T>

@@ -63,7 +63,7 @@ void TextShapeItem::setText(QString text, bool notifyPersistence)
         return;
     m_model->setText(text);
     if (notifyPersistence)
-        Q_EMIT textChanged(idText(), true);
+        raiseTextChanged(idText(), true);
 }
 
 bool TextShapeItem::isInHitArea(const QPointF &point, int)
@@ -325,5 +325,5 @@ void TextShapeItem::resizeFinished(QPointF positionValue, QSizeF sizeValue, QStr
     const bool resized = finishResizeSize(sizeValue);
     m_model->setText(text);
     if (moved || resized || colorChanged)
-        Q_EMIT this->resized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
+        raiseResized(idText(), ShapeResize(positionValue, sizeValue), notifyPersistence);
 }

@@ -161,6 +161,8 @@ void PenModel::reservePointsSize(int size)
 
 void PenModel::addPoint(const QPointF &point)
 {
+    if (m_released)
+        restore();
     if (m_smoothAlgorithm)
         m_smoothAlgorithm->addPoint(point, position());
     bool changed = false;
@@ -178,12 +180,101 @@ void PenModel::addPoint(const QPointF &point)
     m_dotDrawn = false;
 }
 
+SmoothAlgorithm *PenModel::smoothAlgorithm() const
+{
+    if (m_released)
+        const_cast<PenModel *>(this)->restore();
+    return m_smoothAlgorithm;
+}
+
+void PenModel::setSmoothAlgorithm(SmoothAlgorithm *algorithm)
+{
+    if (m_released)
+        restore();
+    m_smoothAlgorithm = algorithm;
+}
+
+QPainterPath PenModel::pathFromPoints() const
+{
+    // As the smoothing builds it: the points it takes (a point equal to the one before
+    // is dropped), joined by quadratic curves through their midpoints.
+    QPainterPath path;
+    const QPointF *previous = nullptr;
+    for (const QPointF &point : m_points) {
+        if (!previous) {
+            path = QPainterPath(point);
+            path.setFillRule(Qt::WindingFill);
+        } else if (!varnixgeometry::fuzzyEqual(point, *previous)) {
+            path.quadTo(*previous, *previous + (point - *previous) * 0.5);
+        } else {
+            continue;
+        }
+        previous = &point;
+    }
+    return path.translated(m_pathOffset);
+}
+
+void PenModel::release()
+{
+    if (m_released || m_points.size() < 3)
+        return;
+    path();
+    if (!m_pathFollowsPoints)
+        return;
+    // Only a path the points give again is let go.
+    const QPainterPath rebuilt = pathFromPoints();
+    const QPainterPath &held = m_path.painterPath();
+    if (rebuilt.elementCount() != held.elementCount())
+        return;
+    for (int i = 0; i < held.elementCount(); ++i) {
+        const QPainterPath::Element a = held.elementAt(i);
+        const QPainterPath::Element b = rebuilt.elementAt(i);
+        if (a.type != b.type || std::abs(a.x - b.x) > 1e-6 || std::abs(a.y - b.y) > 1e-6)
+            return;
+    }
+    delete m_smoothAlgorithm;
+    m_smoothAlgorithm = nullptr;
+    m_path.setPainterPath(QPainterPath());
+    m_points.squeeze();
+    m_released = true;
+}
+
+void PenModel::restore()
+{
+    m_released = false;
+    // In item coordinates, where the path lies.
+    const QPointF origin = -m_pathOffset;
+    auto *smoothing = new NoiseReductionSmooth(nullptr);
+    smoothing->setSmoothFactor(m_smoothFactor, m_stretchSize, m_backwardMatch);
+    for (const QPointF &point : std::as_const(m_points))
+        smoothing->addPoint(point, origin);
+    // Its path is this model's already.
+    QPainterPath handedOver;
+    smoothing->getPainterPath(handedOver, origin);
+    m_smoothAlgorithm = smoothing;
+    if (m_path.isEmpty())
+        m_path.setPainterPath(pathFromPoints());
+}
+
+QPainterPath PenModel::currentPath()
+{
+    if (m_released && m_path.isEmpty())
+        return pathFromPoints();
+    return path().painterPath();
+}
+
 QPainterPathContainer &PenModel::path()
 {
+    if (m_released && m_path.isEmpty()) {
+        m_path.setPainterPath(pathFromPoints());
+        m_path.setInitialized(true);
+    }
     const QPointF origin = varnixgeometry::fuzzyEqual(m_pathOrigin, QPointF(-1, -1)) ? position() : m_pathOrigin;
     if (m_smoothAlgorithm && m_smoothAlgorithm->getPainterPath(m_path.painterPath(), origin)) {
         // A new path: its dot is yet to be drawn.
         m_dotDrawn = false;
+        m_pathOffset = -origin;
+        m_pathFollowsPoints = true;
         if (!m_allowResize) {
             const QPointF remembered = position();
             setPosition(origin);
@@ -219,11 +310,19 @@ void PenModel::translate(const double &dx, const double &dy)
     if (m_smoothAlgorithm)
         m_smoothAlgorithm->translate(dx, dy);
     m_path.translate(dx, dy);
+    m_pathOffset += QPointF(dx, dy);
+    announceTranslation(dx, dy);
     Q_EMIT translated(dx, dy);
 }
 
 void PenModel::reset()
 {
+    if (m_released)
+        restore();
+    m_pathFollowsPoints = false;
+    m_smoothFactor = 0.9;
+    m_stretchSize = 10;
+    m_backwardMatch = 2;
     m_path.reset();
     m_points.clear();
     m_dotDrawn = false;
@@ -235,6 +334,9 @@ void PenModel::reset()
 
 void PenModel::setSmoothFactor(const double &factor, const int &stretchSize, const int &backwardMatch)
 {
+    m_smoothFactor = factor;
+    m_stretchSize = stretchSize;
+    m_backwardMatch = backwardMatch;
     if (m_smoothAlgorithm)
         m_smoothAlgorithm->setSmoothFactor(factor, stretchSize, backwardMatch);
 }
@@ -257,16 +359,19 @@ void PenModel::scale(const double &factor, bool keepPosition)
     }
     for (QPointF &point : m_points)
         point *= factor;
+    // The smoothed path of the scaled points is the scaled path.
+    m_pathOffset *= factor;
 }
 
 void PenModel::asMap(QVariantMap &map) const
 {
     ShapeModel::asMap(map);
     QVariantList elements;
-    const int count = m_path.elementCount();
+    const QPainterPath path = m_released && m_path.isEmpty() ? pathFromPoints() : m_path.painterPath();
+    const int count = path.elementCount();
     elements.reserve(count);
     for (int i = 0; i < count; ++i)
-        elements.append(QPointF(m_path.elementAt(i)));
+        elements.append(QPointF(path.elementAt(i)));
     map.insert(POINTS_KEY, elements);
 }
 
@@ -279,8 +384,11 @@ void PenModel::fromMap(const QVariantMap &map, bool *ok)
         path.setFillRule(Qt::WindingFill);
         for (int i = 1; i < elements.size(); ++i)
             path.lineTo(elements.at(i).toPointF());
+        if (m_released)
+            restore();
         m_path.setPainterPath(path);
         m_path.setInitialized(true);
+        m_pathFollowsPoints = false;
     }
     if (ok)
         *ok = true;
@@ -297,6 +405,8 @@ void PenModel::asJson(QJsonObject &json) const
 
 void PenModel::fromJson(const QJsonObject &json)
 {
+    if (m_released)
+        restore();
     ShapeModel::fromJson(json);
     m_unusablePoints.clear();
     setSize(QSizeF(1000, 1000));

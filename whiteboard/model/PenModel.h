@@ -88,6 +88,17 @@ public:
     void addPoint(const QPointF &point) override;
     // The path after bringing the smoothed path and the frame up to date.
     QPainterPathContainer &path();
+    // The path as path() gives it, without keeping it: a stroke that let its path go
+    // builds it afresh from its points.
+    QPainterPath currentPath();
+    // A finished stroke lets go of what only drawing it needs: the smoothing with its
+    // paths and scene-graph nodes, the path, the spare room for more points. It keeps its
+    // points and where its path lies relative to them, and builds the rest again when it
+    // is asked for. A stroke of fewer than three points, or whose path is not the one its
+    // points give (read from the map form, or scaled before it was first shown), keeps
+    // everything. Brings the path and frame up to date first, as path() does.
+    void release();
+    bool released() const { return m_released; }
     // A stroke of one or two points gets a line one unit long at its last point, so
     // that a tap shows, once until its path changes; true for strokes of fewer than
     // three points.
@@ -103,8 +114,9 @@ public:
     void reset();
 
     void setSmoothFactor(const double &factor, const int &stretchSize, const int &backwardMatch) override;
-    SmoothAlgorithm *smoothAlgorithm() const { return m_smoothAlgorithm; }
-    void setSmoothAlgorithm(SmoothAlgorithm *algorithm) { m_smoothAlgorithm = algorithm; }
+    // Made again, from the points, for a stroke that let it go.
+    SmoothAlgorithm *smoothAlgorithm() const;
+    void setSmoothAlgorithm(SmoothAlgorithm *algorithm);
 
     // The frame stays fixed while points come: the flag is false for the model's
     // whole life, and the setter leaves it so.
@@ -135,6 +147,11 @@ Q_SIGNALS:
     void translated(double offsetX, double offsetY);
 
 private:
+    // The smoothed path of the points, moved by the path's offset.
+    QPainterPath pathFromPoints() const;
+    // Takes back what release() let go.
+    void restore();
+
     QPainterPathContainer m_path;
     QPointF m_pathOrigin{-1, -1};
     QVector<QPointF> m_points;
@@ -148,6 +165,16 @@ private:
     QString m_unusablePoints;
     // The short stroke's dot is on the path as it stands.
     bool m_dotDrawn = false;
+    // Where the path lies: the smoothed path of the points moved by this offset, from
+    // the moment the smoothing hands its path over (until then, or once the map form
+    // set a path, the path is no function of the points).
+    QPointF m_pathOffset;
+    bool m_pathFollowsPoints = false;
+    // What release() let go; the smoothing's settings, to make it again.
+    bool m_released = false;
+    double m_smoothFactor = 0.9;
+    int m_stretchSize = 10;
+    int m_backwardMatch = 2;
 };
 
 Q_DECLARE_METATYPE(PenModel *)

@@ -5,6 +5,7 @@
 #include "whiteboard/model/VarnixGeometry.h"
 
 #include <QDateTime>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -58,10 +59,93 @@ void ShapeModel::setId(const QByteArray &id)
     m_id = QUuid::fromString(QLatin1String(id));
 }
 
+void ShapeModelBinding::modelTranslated(double, double)
+{
+}
+
+void ShapeModel::bind(ShapeModelBinding *binding)
+{
+    if (binding && !m_bindings.contains(binding))
+        m_bindings.append(binding);
+}
+
+void ShapeModel::unbind(ShapeModelBinding *binding)
+{
+    m_bindings.removeAll(binding);
+}
+
+void ShapeModel::announce(ShapeModelBinding::Change change)
+{
+    if (!m_bindings.isEmpty()) {
+        if (QThread::currentThread() == thread()) {
+            for (ShapeModelBinding *binding : std::as_const(m_bindings))
+                binding->modelChanged(change);
+        } else {
+            QMetaObject::invokeMethod(this, [this, change]() {
+                for (ShapeModelBinding *binding : std::as_const(m_bindings))
+                    binding->modelChanged(change);
+            }, Qt::QueuedConnection);
+        }
+    }
+    switch (change) {
+    case ShapeModelBinding::TypeChanged:
+        Q_EMIT typeChanged();
+        break;
+    case ShapeModelBinding::PositionChanged:
+        Q_EMIT positionChanged();
+        break;
+    case ShapeModelBinding::SizeChanged:
+        Q_EMIT sizeChanged();
+        break;
+    case ShapeModelBinding::LineColorChanged:
+        Q_EMIT lineColorChanged();
+        break;
+    case ShapeModelBinding::BrushColorChanged:
+        Q_EMIT brushColorChanged();
+        break;
+    case ShapeModelBinding::LineWidthChanged:
+        Q_EMIT lineWidthChanged();
+        break;
+    case ShapeModelBinding::CurrentStateChanged:
+        Q_EMIT currentStateChanged();
+        break;
+    case ShapeModelBinding::RotationChanged:
+        Q_EMIT rotationChanged();
+        break;
+    case ShapeModelBinding::CreationDateChanged:
+        Q_EMIT creationDateChanged();
+        break;
+    case ShapeModelBinding::ModificationDateChanged:
+        Q_EMIT modificationDateChanged();
+        break;
+    case ShapeModelBinding::UploadingPercentChanged:
+        Q_EMIT uploadingPercentChanged();
+        break;
+    case ShapeModelBinding::DownloadingPercentChanged:
+        Q_EMIT downloadingPercentChanged();
+        break;
+    }
+}
+
+void ShapeModel::announceTranslation(double dx, double dy)
+{
+    if (m_bindings.isEmpty())
+        return;
+    if (QThread::currentThread() == thread()) {
+        for (ShapeModelBinding *binding : std::as_const(m_bindings))
+            binding->modelTranslated(dx, dy);
+    } else {
+        QMetaObject::invokeMethod(this, [this, dx, dy]() {
+            for (ShapeModelBinding *binding : std::as_const(m_bindings))
+                binding->modelTranslated(dx, dy);
+        }, Qt::QueuedConnection);
+    }
+}
+
 void ShapeModel::setType(const VarnixTypes::ShapeType &type)
 {
     m_type = type;
-    Q_EMIT typeChanged();
+    announce(ShapeModelBinding::TypeChanged);
 }
 
 void ShapeModel::setPosition(const QPointF &position)
@@ -69,7 +153,7 @@ void ShapeModel::setPosition(const QPointF &position)
     if (varnixgeometry::fuzzyEqual(m_position, position))
         return;
     m_position = position;
-    Q_EMIT positionChanged();
+    announce(ShapeModelBinding::PositionChanged);
 }
 
 void ShapeModel::setSize(const QSizeF &size)
@@ -77,25 +161,25 @@ void ShapeModel::setSize(const QSizeF &size)
     if (varnixgeometry::fuzzyEqual(m_size, size))
         return;
     m_size = size;
-    Q_EMIT sizeChanged();
+    announce(ShapeModelBinding::SizeChanged);
 }
 
 void ShapeModel::setLineColor(const QColor &color)
 {
     if (m_properties.setLineColor(color))
-        Q_EMIT lineColorChanged();
+        announce(ShapeModelBinding::LineColorChanged);
 }
 
 void ShapeModel::setBrushColor(const QColor &color)
 {
     if (m_properties.setBrushColor(color))
-        Q_EMIT brushColorChanged();
+        announce(ShapeModelBinding::BrushColorChanged);
 }
 
 void ShapeModel::setLineWidth(const int &width)
 {
     if (m_properties.setLineWidth(width))
-        Q_EMIT lineWidthChanged();
+        announce(ShapeModelBinding::LineWidthChanged);
 }
 
 void ShapeModel::setCurrentState(const VarnixTypes::ShapeState &state)
@@ -103,7 +187,7 @@ void ShapeModel::setCurrentState(const VarnixTypes::ShapeState &state)
     if (m_currentState == state)
         return;
     m_currentState = state;
-    Q_EMIT currentStateChanged();
+    announce(ShapeModelBinding::CurrentStateChanged);
 }
 
 void ShapeModel::setRotation(const double &rotation)
@@ -111,7 +195,7 @@ void ShapeModel::setRotation(const double &rotation)
     if (m_rotation == rotation)
         return;
     m_rotation = rotation;
-    Q_EMIT rotationChanged();
+    announce(ShapeModelBinding::RotationChanged);
 }
 
 void ShapeModel::setCreationDate(const qint64 &date)
@@ -119,7 +203,7 @@ void ShapeModel::setCreationDate(const qint64 &date)
     if (m_creationDate == date)
         return;
     m_creationDate = date;
-    Q_EMIT creationDateChanged();
+    announce(ShapeModelBinding::CreationDateChanged);
 }
 
 void ShapeModel::setModificationDate(const qint64 &date)
@@ -127,7 +211,7 @@ void ShapeModel::setModificationDate(const qint64 &date)
     if (m_modificationDate == date)
         return;
     m_modificationDate = date;
-    Q_EMIT modificationDateChanged();
+    announce(ShapeModelBinding::ModificationDateChanged);
 }
 
 void ShapeModel::setUploadingPercent(double percent)
@@ -135,7 +219,7 @@ void ShapeModel::setUploadingPercent(double percent)
     if (m_uploadingPercent == percent)
         return;
     m_uploadingPercent = percent;
-    Q_EMIT uploadingPercentChanged();
+    announce(ShapeModelBinding::UploadingPercentChanged);
 }
 
 void ShapeModel::setDownloadingPercent(double percent)
@@ -143,7 +227,7 @@ void ShapeModel::setDownloadingPercent(double percent)
     if (m_downloadingPercent == percent)
         return;
     m_downloadingPercent = percent;
-    Q_EMIT downloadingPercentChanged();
+    announce(ShapeModelBinding::DownloadingPercentChanged);
 }
 
 void ShapeModel::transform(const QPointF &position, const double &rotation, const double &scale, bool keepPosition)
@@ -252,17 +336,17 @@ void ShapeModel::fromJson(const QJsonObject &json)
 
 void ShapeModel::binded()
 {
-    Q_EMIT typeChanged();
-    Q_EMIT positionChanged();
-    Q_EMIT sizeChanged();
-    Q_EMIT rotationChanged();
-    Q_EMIT lineColorChanged();
-    Q_EMIT lineWidthChanged();
-    Q_EMIT brushColorChanged();
-    Q_EMIT currentStateChanged();
-    Q_EMIT creationDateChanged();
-    Q_EMIT modificationDateChanged();
-    Q_EMIT uploadingPercentChanged();
+    announce(ShapeModelBinding::TypeChanged);
+    announce(ShapeModelBinding::PositionChanged);
+    announce(ShapeModelBinding::SizeChanged);
+    announce(ShapeModelBinding::RotationChanged);
+    announce(ShapeModelBinding::LineColorChanged);
+    announce(ShapeModelBinding::LineWidthChanged);
+    announce(ShapeModelBinding::BrushColorChanged);
+    announce(ShapeModelBinding::CurrentStateChanged);
+    announce(ShapeModelBinding::CreationDateChanged);
+    announce(ShapeModelBinding::ModificationDateChanged);
+    announce(ShapeModelBinding::UploadingPercentChanged);
 }
 
 QString ShapeModel::text() const

@@ -11,6 +11,34 @@
 #include <QSizeF>
 #include <QUuid>
 #include <QVariantMap>
+#include <QVector>
+
+// An item bound to a model hears of the model's changes through this, before anything
+// connected to the model's signals: a board of thousands of shapes would otherwise hold
+// a dozen connections for each.
+class ShapeModelBinding
+{
+public:
+    enum Change {
+        TypeChanged,
+        PositionChanged,
+        SizeChanged,
+        LineColorChanged,
+        BrushColorChanged,
+        LineWidthChanged,
+        CurrentStateChanged,
+        RotationChanged,
+        CreationDateChanged,
+        ModificationDateChanged,
+        UploadingPercentChanged,
+        DownloadingPercentChanged,
+    };
+
+    virtual ~ShapeModelBinding() = default;
+    virtual void modelChanged(Change change) = 0;
+    // A pen stroke's paths moved with its frame.
+    virtual void modelTranslated(double dx, double dy);
+};
 
 // The data of one whiteboard shape, apart from the item that shows it, with its map
 // and JSON forms. Setters store and signal only real changes (points and sizes compare
@@ -126,6 +154,10 @@ public:
     // A scale factor: finite and above 0.
     static bool usableScale(double factor);
 
+    // Binds an item (once, however often it is bound) or lets it go.
+    void bind(ShapeModelBinding *binding);
+    void unbind(ShapeModelBinding *binding);
+
     bool operator==(const ShapeModel &other) const;
     bool operator!=(const ShapeModel &other) const { return !(*this == other); }
 
@@ -144,6 +176,11 @@ Q_SIGNALS:
     void downloadingPercentChanged();
 
 protected:
+    // Tells the bound items, then emits the change's signal. Off the model's thread the
+    // items hear of it on that thread, later.
+    void announce(ShapeModelBinding::Change change);
+    void announceTranslation(double dx, double dy);
+
     // The fields every model's equality compares: id, type, position and size (fuzzy),
     // properties, state and rotation. The creation date is left to the caller.
     bool sameShape(const ShapeModel &other) const;
@@ -152,6 +189,7 @@ protected:
     static QPointF pointFromJson(const QJsonValue &value);
 
 private:
+    QVector<ShapeModelBinding *> m_bindings;
     QUuid m_id;
     QByteArray m_externalId;
     int m_type = VarnixTypes::None;

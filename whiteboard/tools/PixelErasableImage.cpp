@@ -23,6 +23,8 @@ namespace {
 // the 27 its frame adds): the area around a change is repainted this much wider, so
 // that a stroke is always painted whole and what is cleared is painted again.
 constexpr int CLIP_MARGIN = 27;
+// The newest shapes, painted over the settled picture.
+constexpr int NEWEST_WINDOW = 64;
 
 QRect grown(const QRect &rect)
 {
@@ -59,7 +61,13 @@ PixelErasableImage::PixelErasableImage(QQuickItem *parent)
     connect(this, &QQuickItem::heightChanged, this, &PixelErasableImage::markAllDirty);
 }
 
-PixelErasableImage::~PixelErasableImage() = default;
+PixelErasableImage::~PixelErasableImage()
+{
+    for (IShape *shape : m_shapes) {
+        if (shape->painter() == this)
+            shape->setPainter(nullptr);
+    }
+}
 
 QRect PixelErasableImage::shapeRect(IShape *shape)
 {
@@ -79,7 +87,14 @@ void PixelErasableImage::markDirty(const QRect &rect)
 
 void PixelErasableImage::markAllDirty()
 {
+    m_settledValid = false;
     markDirty(boundingRect().toAlignedRect());
+}
+
+void PixelErasableImage::markSettledDirty(const QRect &rect)
+{
+    m_settledDirty = true;
+    markDirty(rect);
 }
 
 void PixelErasableImage::itemChange(ItemChange change, const ItemChangeData &value)
@@ -93,65 +108,82 @@ void PixelErasableImage::itemChange(ItemChange change, const ItemChangeData &val
     QQuickPaintedItem::itemChange(change, value);
 }
 
-void PixelErasableImage::follow(IShape *shape)
+void PixelErasableImage::paintedShapeRedated(IShape *)
 {
-    const auto changed = [this, shape]() { markChanged(shape); };
-    connect(shape, &QQuickItem::xChanged, this, changed);
-    connect(shape, &QQuickItem::yChanged, this, changed);
-    connect(shape, &QQuickItem::widthChanged, this, changed);
-    connect(shape, &QQuickItem::heightChanged, this, changed);
-    ShapeModel *model = shape->model();
-    if (!model)
-        return;
-    connect(model, &ShapeModel::lineColorChanged, this, changed);
-    connect(model, &ShapeModel::lineWidthChanged, this, changed);
-    connect(model, &ShapeModel::brushColorChanged, this, changed);
-    if (auto *pen = qobject_cast<PenModel *>(model)) {
-        connect(pen, &PenModel::translated, this, [this, shape](double dx, double dy) {
-            if (dx != 0 || dy != 0)
-                markChanged(shape);
-        });
-    }
-    connect(model, &ShapeModel::creationDateChanged, this, [this]() { m_orderDoubtful = true; });
+    m_orderDoubtful = true;
 }
 
-void PixelErasableImage::markChanged(IShape *shape)
+void PixelErasableImage::paintedShapeChanged(IShape *shape)
 {
     const QRect now = shapeRect(shape);
+    Place &place = m_places[shape];
+    if (place.rect.isNull())
+        place.rect = now;
+    const QRect was = place.rect;
+    place.rect = now;
     if (m_painting) {
         // A stroke brings its path and frame up to date when it is first painted: it is
         // being painted as it is now.
-        m_places.insert(shape, now);
         return;
     }
-    const QRect was = m_places.value(shape, now);
+    if (place.settled)
+        m_settledDirty = true;
     markDirty(was);
     if (now != was)
         markDirty(now);
-    m_places.insert(shape, now);
 }
 
 void PixelErasableImage::addShape(IShape *shape)
 {
     if (!shape)
         return;
+    // Painted here from now on: a stroke keeps only what painting it again, hit tests
+    // and its JSON need, and its hidden item lets its scene-graph nodes go.
+    if (auto *pen = qobject_cast<PenModel *>(shape->model())) {
+        pen->release();
+        shape->update();
+    }
     const QRect rect = shapeRect(shape);
     bool onTop = false;
+    bool settled = false;
     if (m_orderDoubtful) {
         m_shapes.push_back(shape);
+        if (m_settledValid) {
+            if (m_newestCount == 0)
+                m_newest = std::prev(m_shapes.end());
+            ++m_newestCount;
+        }
         sortShapes();
     } else {
         // The list is in creation order: the new shape goes after every shape not newer
         // than it, which for a shape just drawn is the end.
         const qint64 date = creationDate(shape);
         auto place = m_shapes.end();
-        while (place != m_shapes.begin() && creationDate(*std::prev(place)) > date)
+        int passed = 0;
+        while (place != m_shapes.begin() && creationDate(*std::prev(place)) > date) {
             --place;
+            ++passed;
+        }
         onTop = place == m_shapes.end();
-        m_shapes.insert(place, shape);
+        const auto inserted = m_shapes.insert(place, shape);
+        if (m_settledValid) {
+            // Among the newest shapes, or under one already settled.
+            if (passed <= m_newestCount) {
+                if (passed == m_newestCount)
+                    m_newest = inserted;
+                ++m_newestCount;
+            } else {
+                settled = true;
+                m_settledDirty = true;
+            }
+        }
     }
-    follow(shape);
-    m_places.insert(shape, rect);
+    // Its moves, looks and date reach the layer through the shape itself: a board of
+    // thousands of strokes holds no connection for them. A shape tells one layer, the
+    // first that paints it (another one only paints it as it is).
+    if (!shape->painter())
+        shape->setPainter(this);
+    m_places.insert(shape, Place{rect, settled});
     if (onTop) {
         m_onTop.append(shape);
         update(grown(rect));
@@ -164,13 +196,22 @@ void PixelErasableImage::removeShape(IShape *shape)
 {
     if (!shape)
         return;
+    const Place place = m_places.take(shape);
+    if (m_settledValid) {
+        if (place.settled) {
+            m_settledDirty = true;
+        } else if (std::find(m_newest, m_shapes.end(), shape) != m_shapes.end()) {
+            if (*m_newest == shape)
+                ++m_newest;
+            --m_newestCount;
+        }
+    }
     m_shapes.remove(shape);
     m_onTop.removeAll(shape);
-    disconnect(shape, nullptr, this, nullptr);
-    if (ShapeModel *model = shape->model())
-        disconnect(model, nullptr, this, nullptr);
+    if (shape->painter() == this)
+        shape->setPainter(nullptr);
     const QRect rect = shapeRect(shape);
-    const QRect was = m_places.take(shape);
+    const QRect was = place.rect;
     if (!was.isNull() && was != rect)
         markDirty(was);
     markDirty(rect);
@@ -186,6 +227,8 @@ void PixelErasableImage::sortShapes()
     for (IShape *shape : m_shapes)
         before.insert(shape, place++);
     m_shapes.sort(compareCreation);
+    // The settled picture holds a part of the old order: it is made again.
+    m_settledValid = false;
     // Only the shapes the sort moved ahead of others are repainted (those it moved back
     // are painted under them anyway): a shape moved ahead has a shape after it now that
     // was before it.
@@ -212,6 +255,8 @@ void PixelErasableImage::paint(QPainter *painter)
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_picture.fill(Qt::transparent);
+        m_settled = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_settledValid = false;
         rects.append(QRect(QPoint(0, 0), size));
     }
     // Only shapes that landed on top: painted over what the picture holds, which is what
@@ -236,16 +281,37 @@ void PixelErasableImage::paint(QPainter *painter)
                 drawShape(&picture, shape, repainted);
         } else {
             // What was there goes: a removed or moved shape leaves nothing behind. Every
-            // shape whose strokes may reach into the area is painted again.
-            picture.setCompositionMode(QPainter::CompositionMode_Source);
-            picture.fillRect(repainted, Qt::transparent);
+            // shape whose strokes may reach into the area is painted again: the settled
+            // ones into the settled picture (when one of them changed), the newest over
+            // that picture's area.
             const QRect reach = grown(repainted);
-            for (IShape *shape : m_shapes) {
-                if (shapeRect(shape).intersects(reach))
-                    drawShape(&picture, shape, repainted);
+            QPainter settled(&m_settled);
+            settled.setRenderHint(QPainter::Antialiasing, true);
+            if (!m_settledValid) {
+                settleAll(&settled);
+            } else if (m_settledDirty) {
+                settled.save();
+                settled.setCompositionMode(QPainter::CompositionMode_Source);
+                settled.fillRect(repainted, Qt::transparent);
+                settled.restore();
+                for (auto shape = m_shapes.begin(); shape != m_newest; ++shape) {
+                    if (shapeRect(*shape).intersects(reach))
+                        drawShape(&settled, *shape, repainted);
+                }
+            }
+            m_settledDirty = false;
+            settled.end();
+            picture.setCompositionMode(QPainter::CompositionMode_Source);
+            picture.drawImage(repainted.topLeft(), m_settled, repainted);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (auto shape = m_newest; shape != m_shapes.end(); ++shape) {
+                if (shapeRect(*shape).intersects(reach))
+                    drawShape(&picture, *shape, repainted);
             }
         }
     }
+    if (m_settledValid)
+        settleOldest();
     m_painting = false;
     m_dirtyRects.clear();
     m_onTop.clear();
@@ -257,6 +323,38 @@ void PixelErasableImage::paint(QPainter *painter)
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(copied.topLeft(), m_picture, copied);
     painter->restore();
+}
+
+void PixelErasableImage::settleAll(QPainter *settled)
+{
+    m_settled.fill(Qt::transparent);
+    m_newestCount = std::min(NEWEST_WINDOW, int(m_shapes.size()));
+    m_newest = std::prev(m_shapes.end(), m_newestCount);
+    const QRect all = m_settled.rect();
+    for (auto shape = m_shapes.begin(); shape != m_newest; ++shape) {
+        drawShape(settled, *shape, all);
+        m_places[*shape].settled = true;
+    }
+    for (auto shape = m_newest; shape != m_shapes.end(); ++shape)
+        m_places[*shape].settled = false;
+    m_settledValid = true;
+}
+
+void PixelErasableImage::settleOldest()
+{
+    if (m_newestCount <= NEWEST_WINDOW)
+        return;
+    QPainter settled(&m_settled);
+    settled.setRenderHint(QPainter::Antialiasing, true);
+    // Painted over the settled picture as it is: its area there holds exactly the shapes
+    // before it.
+    while (m_newestCount > NEWEST_WINDOW) {
+        IShape *shape = *m_newest;
+        drawShape(&settled, shape, grown(shapeRect(shape)));
+        m_places[shape].settled = true;
+        ++m_newest;
+        --m_newestCount;
+    }
 }
 
 void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &area)
@@ -283,7 +381,7 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
         painter->setPen(pen);
         // The path is in the item's frame.
         painter->translate(shape->x(), shape->y());
-        painter->drawPath(model->path().painterPath());
+        painter->drawPath(model->currentPath());
         break;
     }
     case VarnixTypes::Rectangle:

@@ -9,7 +9,7 @@
 
 #include <list>
 
-class IShape;
+#include "whiteboard/items/IShape.h"
 
 // The board's raster layer: paints the finished strokes and fixed shapes (not owned)
 // into one image, oldest first, so that eraser strokes and erase selections wipe out the
@@ -18,7 +18,13 @@ class IShape;
 // removal, an older shape, a shape moved or restyled) clears its area, 27 pixels wider
 // than the shape's frame on each side, and paints every shape there again. The image is
 // thus always what painting every shape afresh in order would give.
-class PixelErasableImage : public QQuickPaintedItem
+//
+// A second image keeps the picture of every shape but the newest 64 (each settled there
+// as a newer one comes): a change among the newest shapes (a late stroke from another
+// participant, slotted under the few drawn since) starts its area from that picture and
+// paints only the newest shapes there again. A change further down repaints the area's
+// whole history, in both images.
+class PixelErasableImage : public QQuickPaintedItem, public ShapePainter
 {
     Q_OBJECT
 
@@ -40,18 +46,32 @@ public:
     // The rectangle of the board a shape covers.
     static QRect shapeRect(IShape *shape);
 
+    // A painted shape moved or changed its look: its old and new places are repainted.
+    void paintedShapeChanged(IShape *shape) override;
+    // The order must be checked before the next insertion.
+    void paintedShapeRedated(IShape *shape) override;
+
 protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
     void markDirty(const QRect &rect);
-    // A painted shape moved or changed its look: its old and new places are repainted.
-    void markChanged(IShape *shape);
-    void follow(IShape *shape);
     // Draws the shape within the area.
     void drawShape(QPainter *painter, IShape *shape, const QRect &area);
     // Everything painted so far is gone: a new size or scene graph starts a blank image.
     void markAllDirty();
+    // A settled shape changed: the settled picture is repainted in the dirty area too.
+    void markSettledDirty(const QRect &rect);
+    // Paints every shape but the newest into the settled picture afresh.
+    void settleAll(QPainter *settled);
+    // Settles the oldest of the newest shapes while there are more than the window.
+    void settleOldest();
+
+    struct Place
+    {
+        QRect rect;
+        bool settled = false;
+    };
 
     QList<QImage> m_images;
     // What the layer shows, painted on the render thread.
@@ -62,8 +82,16 @@ private:
     // painted over the image as it is.
     QList<IShape *> m_onTop;
     std::list<IShape *> m_shapes;
-    // Where each shape was last marked, so that a move repaints the place it left.
-    QHash<IShape *, QRect> m_places;
+    // Where each shape was last marked, so that a move repaints the place it left, and
+    // whether it is in the settled picture.
+    QHash<IShape *, Place> m_places;
+    // The picture of the shapes before m_newest; m_newestCount shapes follow. Valid once
+    // settleAll() made it, until the order changes or the size does.
+    QImage m_settled;
+    std::list<IShape *>::iterator m_newest;
+    int m_newestCount = 0;
+    bool m_settledValid = false;
+    bool m_settledDirty = false;
     // A creation date changed: the order must be checked before the next insertion.
     bool m_orderDoubtful = false;
     bool m_painting = false;
