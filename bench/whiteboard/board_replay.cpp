@@ -1,0 +1,247 @@
+// A late joiner's board: N pen strokes of 31 points, received and kept by a session's
+// whiteboard relay, replayed onto a canvas in a window, up to the first frame on screen.
+// Against a bare program that keeps the same points as polylines and paints each stroke's
+// curve once into an image of the board. For each N it prints
+//   - the memory the board holds per stroke: the process's resident size after the first
+//     frame less what it was with the empty board on screen, divided by N (free heap
+//     handed back to the system first, on both sides);
+//   - the time from the replay's start to the first frame, against the bare painting;
+// and the ratios. Each side runs in a process of its own, started by this program, the
+// two alternating (bare first, then the canvas, for each N in turn).
+//
+// Needs an X display; run under a private one, pinned to two cores:
+//   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_board_replay [counts]
+// (counts "1000,5000,20000,50000" by default).
+
+#include "whiteboard/canvas/WhiteBoardManager.h"
+#include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/model/PenModel.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+// Leak checking is for the tests; the platform plug-in keeps its screen to the end.
+extern "C" int __lsan_is_turned_off()
+{
+    return 1;
+}
+
+namespace {
+
+constexpr int WIDTH = 1920;
+constexpr int HEIGHT = 1080;
+constexpr int POINTS = 31;
+
+// The points of stroke i: a short wave somewhere on the board.
+std::vector<QPointF> strokePoints(int i)
+{
+    const QPointF start((i * 97) % (WIDTH - 200) + 20, (i * 57) % (HEIGHT - 100) + 40);
+    std::vector<QPointF> points;
+    for (int k = 0; k < POINTS; ++k)
+        points.push_back(start + QPointF(5.0 * k, 20 * std::sin((k + i) / 3.0)));
+    return points;
+}
+
+double residentMiB()
+{
+    malloc_trim(0);
+    long pages = 0;
+    long resident = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Milliseconds from the trigger to the next frame on screen.
+template<class Trigger>
+double frame(QQuickWindow &window, Trigger trigger)
+{
+    QEventLoop loop;
+    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    trigger();
+    window.update();
+    loop.exec();
+    QObject::disconnect(swapped);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// The canvas side: the strokes reach the relay as received strokes (no canvas attached),
+// then the canvas is attached and the relay replays them.
+int runCanvas(int count)
+{
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(WIDTH, HEIGHT);
+    auto *canvas = new WhiteboardCanvas(window.contentItem());
+    canvas->setSize(QSizeF(WIDTH, HEIGHT));
+    canvas->setTransparent(true);
+    canvas->setVisibleAreaSize(QSizeF(WIDTH, HEIGHT));
+    window.show();
+    frame(window, []() {});
+    frame(window, []() {});
+    const double empty = residentMiB();
+
+    corvane::WhiteBoardManager relay;
+    const qint64 date = 1700000000000;
+    for (int i = 0; i < count; ++i) {
+        PenModel model;
+        model.setLineWidth(6);
+        model.setLineColor(Qt::black);
+        model.setBrushColor(Qt::transparent);
+        model.setCurrentState(VarnixTypes::Drawed);
+        model.setCreationDate(date + i);
+        model.setModificationDate(date + i);
+        const std::vector<QPointF> points = strokePoints(i);
+        model.setPosition(points.front());
+        model.setPositionDiff(points.back() - points.front());
+        model.reservePointsSize(POINTS);
+        for (const QPointF &point : points)
+            model.addPoint(point);
+        model.setCalculatedFrame();
+        relay.addReceivedShape(&model);
+    }
+    QElapsedTimer timer;
+    timer.start();
+    relay.setWhiteboard(canvas);
+    const double replay = timer.nsecsElapsed() / 1e6;
+    const double first = frame(window, []() {});
+    const double held = residentMiB() - empty;
+    std::printf("canvas %d %.3f %.3f %.3f %d\n", count, replay, first, held, canvas->getShapesNumber());
+    std::fflush(stdout);
+    // For a heap profile of what the board holds: everything is left as it is.
+    if (qEnvironmentVariableIsSet("BENCH_BOARD_KEEP"))
+        _exit(0);
+    relay.setWhiteboard(nullptr);
+    delete canvas;
+    return 0;
+}
+
+// The bare side: the same points kept as polylines, each stroke's curve (the same
+// midpoint quadratics) painted once into the board's image, which is then shown.
+int runBare(int count)
+{
+    QImage board(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
+    board.fill(Qt::transparent);
+    const double empty = residentMiB();
+    std::vector<std::vector<QPointF>> polylines;
+    polylines.reserve(count);
+    for (int i = 0; i < count; ++i)
+        polylines.push_back(strokePoints(i));
+    QPen pen(Qt::black, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QPainter painter(&board);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(pen);
+        for (const std::vector<QPointF> &points : polylines) {
+            QPainterPath path(points.front());
+            for (size_t k = 1; k < points.size(); ++k)
+                path.quadTo(points[k - 1], points[k - 1] + (points[k] - points[k - 1]) * 0.5);
+            painter.drawPath(path);
+        }
+    }
+    const double painted = timer.nsecsElapsed() / 1e6;
+    const double held = residentMiB() - empty;
+    std::printf("bare %d %.3f %.3f %.3f %d\n", count, 0.0, painted, held, int(polylines.size()));
+    return 0;
+}
+
+struct Run
+{
+    double replay = 0;
+    double first = 0;
+    double held = 0;
+};
+
+Run runChild(const QString &side, int count)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--side"), side, QString::number(count)});
+    child.waitForFinished(-1);
+    const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
+    Run run;
+    if (fields.size() >= 5) {
+        run.replay = fields.at(2).toDouble();
+        run.first = fields.at(3).toDouble();
+        run.held = fields.at(4).toDouble();
+    } else {
+        std::fprintf(stderr, "the %s side at %d gave no figures\n", qPrintable(side), count);
+    }
+    return run;
+}
+
+double loadAverage()
+{
+    double load = 0;
+    if (FILE *file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(file);
+    }
+    return load;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 3 && qstrcmp(argv[1], "--side") == 0) {
+        // The canvas keeps its settings and dump folder in a home of its own.
+        QTemporaryDir home;
+        qputenv("HOME", QFile::encodeName(home.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+        if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+            qputenv("QSG_RENDER_LOOP", "basic");
+        QGuiApplication app(argc, argv);
+        const int count = std::max(1, std::atoi(argv[3]));
+        return qstrcmp(argv[2], "canvas") == 0 ? runCanvas(count) : runBare(count);
+    }
+    QCoreApplication app(argc, argv);
+    std::vector<int> counts;
+    for (const QString &count : QString::fromLocal8Bit(argc > 1 ? argv[1] : "1000,5000,20000,50000").split(','))
+        counts.push_back(std::max(10, count.toInt()));
+    std::printf("load average at the start: %.2f\n", loadAverage());
+    for (const int count : counts) {
+        const Run bare = runChild(QStringLiteral("bare"), count);
+        const Run canvas = runChild(QStringLiteral("canvas"), count);
+        std::printf("strokes: %d (31 points each)\n", count);
+        std::printf("  memory held, canvas: %8.1f MiB, %6.2f KiB a stroke\n", canvas.held,
+                    canvas.held * 1024 / count);
+        std::printf("  memory held, bare:   %8.1f MiB, %6.2f KiB a stroke\n", bare.held, bare.held * 1024 / count);
+        std::printf("  canvas, replay %.1f ms + first frame %.1f ms = %.1f ms\n", canvas.replay, canvas.first,
+                    canvas.replay + canvas.first);
+        std::printf("  bare, every stroke painted once: %.1f ms\n", bare.first);
+        std::printf("  ratio (canvas first frame / bare): %.2f; (replay and first frame / bare): %.2f\n",
+                    bare.first > 0 ? canvas.first / bare.first : 0.0,
+                    bare.first > 0 ? (canvas.replay + canvas.first) / bare.first : 0.0);
+        std::printf("  load average: %.2f\n", loadAverage());
+        std::fflush(stdout);
+    }
+    return 0;
+}
