@@ -2,7 +2,11 @@
 #include "whiteboard/model/NoiseReductionSmooth.h"
 
 #include <QJsonArray>
+#include <QPainter>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
 
 #include <cmath>
 
@@ -22,7 +26,38 @@ QVector<QPointF> wave(int n)
     return points;
 }
 
+// A received stroke, rebuilt in the session's order and finished.
+std::unique_ptr<PenModel> receivedStroke(const QVector<QPointF> &points)
+{
+    auto model = std::make_unique<PenModel>();
+    model->setLineWidth(6);
+    model->setCurrentState(VarnixTypes::Drawed);
+    model->setPosition(points.constFirst());
+    model->setPositionDiff(points.constLast() - points.constFirst());
+    for (const QPointF &point : points)
+        model->addPoint(point);
+    model->setCalculatedFrame();
+    return model;
+}
+
+// The stroke's path painted where it lies on the board.
+QImage painted(PenModel &model)
+{
+    QImage image(900, 700, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(QPen(Qt::black, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.translate(model.position());
+    painter.drawPath(model.currentPath());
+    return image;
+}
+
+enum class Then { Nothing, Moved, Scaled, ScaledInPlace, FrameMoved, MorePoints, SmoothingAsked, Reset };
+
 } // namespace
+
+Q_DECLARE_METATYPE(Then)
 
 // Pen strokes: the frame, the path built as points arrive, the JSON form replayed as if
 // the stroke were drawn, and strokes rebuilt from what another participant sent.
@@ -396,6 +431,144 @@ private Q_SLOTS:
         for (int i = 0; i < after.elementCount(); ++i)
             QCOMPARE(QPointF(after.elementAt(i)), QPointF(before.elementAt(i)) * 2);
         QCOMPARE(QPointF(smoothing->segmentPath().elementAt(3)), QPointF(segmentBefore.elementAt(3)) * 2);
+    }
+
+    // A finished stroke lets go of its smoothing and path and keeps its points: whatever
+    // comes next, it paints, reports and rebuilds what the same stroke that kept
+    // everything does.
+    void releasedAsKept_data()
+    {
+        QTest::addColumn<Then>("then");
+        QTest::newRow("nothing") << Then::Nothing;
+        QTest::newRow("moved") << Then::Moved;
+        QTest::newRow("scaled") << Then::Scaled;
+        QTest::newRow("scaled in place") << Then::ScaledInPlace;
+        QTest::newRow("frame moved") << Then::FrameMoved;
+        QTest::newRow("more points") << Then::MorePoints;
+        QTest::newRow("smoothing asked for") << Then::SmoothingAsked;
+        QTest::newRow("reset") << Then::Reset;
+    }
+
+    void releasedAsKept()
+    {
+        QFETCH(Then, then);
+        const std::unique_ptr<PenModel> released = receivedStroke(wave(80));
+        const std::unique_ptr<PenModel> kept = receivedStroke(wave(80));
+        kept->setId(released->id());
+        kept->setCreationDate(released->creationDate());
+        kept->setModificationDate(released->modificationDate());
+        released->release();
+        kept->path();
+        QVERIFY(released->released());
+        QVERIFY(!kept->released());
+        QCOMPARE(released->points().capacity(), 80);
+        const auto both = [&](const std::function<void(PenModel &)> &change) {
+            change(*released);
+            change(*kept);
+        };
+        switch (then) {
+        case Then::Nothing:
+            break;
+        case Then::Moved:
+            both([](PenModel &model) { model.setPosition(model.position() + QPointF(40, -25)); });
+            break;
+        case Then::Scaled:
+            both([](PenModel &model) { model.scale(1.75, false); });
+            break;
+        case Then::ScaledInPlace:
+            both([](PenModel &model) { model.scale(0.5, true); });
+            break;
+        case Then::FrameMoved:
+            both([](PenModel &model) { model.translate(12.5, -3); });
+            break;
+        case Then::MorePoints:
+            both([](PenModel &model) {
+                model.addPoint(QPointF(500, 330));
+                model.addPoint(QPointF(520, 350));
+            });
+            QVERIFY(!released->released());
+            break;
+        case Then::SmoothingAsked: {
+            auto *rebuilt = static_cast<NoiseReductionSmooth *>(released->smoothAlgorithm());
+            auto *own = static_cast<NoiseReductionSmooth *>(kept->smoothAlgorithm());
+            QVERIFY(!released->released());
+            QCOMPARE(rebuilt->points(), own->points());
+            QCOMPARE(rebuilt->finishedSegments().size(), own->finishedSegments().size());
+            for (int i = 0; i < own->finishedSegments().size(); ++i)
+                QCOMPARE(rebuilt->finishedSegments().at(i), own->finishedSegments().at(i));
+            QCOMPARE(rebuilt->segmentPath(), own->segmentPath());
+            // The path was handed over already: asking again moves no frame.
+            QPainterPath untouched;
+            QVERIFY(!rebuilt->getPainterPath(untouched, released->position()));
+            break;
+        }
+        case Then::Reset:
+            both([](PenModel &model) { model.reset(); });
+            QVERIFY(!released->released());
+            QVERIFY(released->smoothAlgorithm());
+            QCOMPARE(released->path().elementCount(), 0);
+            return;
+        }
+        QCOMPARE(released->position(), kept->position());
+        QCOMPARE(released->size(), kept->size());
+        QCOMPARE(released->points(), kept->points());
+        const QPainterPath path = released->currentPath();
+        const QPainterPath own = kept->path().painterPath();
+        QCOMPARE(path.elementCount(), own.elementCount());
+        for (int i = 0; i < own.elementCount(); ++i) {
+            QCOMPARE(path.elementAt(i).type, own.elementAt(i).type);
+            QVERIFY(std::abs(path.elementAt(i).x - own.elementAt(i).x) < 1e-9);
+            QVERIFY(std::abs(path.elementAt(i).y - own.elementAt(i).y) < 1e-9);
+        }
+        QCOMPARE(painted(*released), painted(*kept));
+        QCOMPARE(fixtures::compactJson(*released), fixtures::compactJson(*kept));
+        QVariantMap map;
+        released->asMap(map);
+        QVariantMap ownMap;
+        kept->asMap(ownMap);
+        QCOMPARE(map.value("points").toList().size(), ownMap.value("points").toList().size());
+        // A path asked for is kept until the stroke lets it go again.
+        if (released->released()) {
+            released->path();
+            released->release();
+            QVERIFY(released->released());
+            QCOMPARE(painted(*released), painted(*kept));
+        }
+    }
+
+    // Strokes whose path their points do not give keep everything.
+    void keptWhole_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("fromMap");
+        QTest::addColumn<bool>("scaledFirst");
+        QTest::newRow("a tap") << 1 << false << false;
+        QTest::newRow("two points") << 2 << false << false;
+        QTest::newRow("path read from the map form") << 20 << true << false;
+        QTest::newRow("scaled before its path was handed over") << 20 << false << true;
+    }
+
+    void keptWhole()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, fromMap);
+        QFETCH(bool, scaledFirst);
+        PenModel model;
+        model.setPosition(QPointF(0, 0));
+        for (const QPointF &point : wave(points))
+            model.addPoint(point);
+        if (scaledFirst)
+            model.scale(2, true);
+        if (fromMap) {
+            model.path();
+            QVariantMap map;
+            model.asMap(map);
+            model.fromMap(map);
+        }
+        const QPainterPath before = model.path().painterPath();
+        model.release();
+        QVERIFY(!model.released());
+        QCOMPARE(model.path().painterPath(), before);
     }
 
     void mapForm()

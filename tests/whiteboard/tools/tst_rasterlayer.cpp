@@ -2,9 +2,11 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/Waits.h"
 #include "whiteboard/canvas/VarnixAPITypes.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/ShapeModel.h"
 #include "whiteboard/tools/PixelErasableImage.h"
 #include "whiteboard/tools/WhiteboardTool.h"
@@ -13,6 +15,7 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtMath>
 #include <QtTest>
 
@@ -66,9 +69,68 @@ int differing(const QImage &a, const QImage &b)
 // What the board changes in a window, after a few strokes are shown.
 enum class Change { PenOnTop, EraserOnTop, RemoteStroke, OlderStroke, Undone, AllUndone, Moved, Recoloured };
 
+// What is done to strokes that were painted and let go of all but their points.
+enum class Kept { Redrawn, ErasedOver, ErasedAsObject, Moved, Scaled, Undone, Exported, Replayed };
+
+// What happens on a board of many strokes, below or among the newest.
+enum class Deep { LateAmongNewest, UnderAll, EraserAmongNewest, SettledUndone, SettledMoved, NewestUndone };
+
+// The JSON form of a received stroke: a wave from start, in colour.
+QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, const QColor &colour, int width,
+                           qint64 date)
+{
+    PenModel model;
+    model.setType(type);
+    model.setLineColor(colour);
+    model.setLineWidth(width);
+    model.setBrushColor(Qt::transparent);
+    model.setCurrentState(VarnixTypes::Drawed);
+    model.setCreationDate(date);
+    QVector<QPointF> points;
+    for (int k = 0; k < 30; ++k)
+        points.append(start + QPointF(9.0 * k, 25 * std::sin(k / 3.0)));
+    model.setPosition(points.constFirst());
+    model.setPositionDiff(points.constLast() - points.constFirst());
+    for (const QPointF &point : points)
+        model.addPoint(point);
+    model.setCalculatedFrame();
+    QJsonObject json;
+    model.asJson(json);
+    return json;
+}
+
+// Pen strokes painted as the raster layer paints them, over white, from their own paths.
+QImage paintedOverWhite(const QList<IShape *> &shapes)
+{
+    QImage strokes(400, 300, QImage::Format_ARGB32_Premultiplied);
+    strokes.fill(Qt::transparent);
+    {
+        QPainter painter(&strokes);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        for (IShape *shape : shapes) {
+            painter.save();
+            QPen pen = shape->penProperties();
+            if (shape->type() == VarnixTypes::Eraser) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                pen.setColor(Qt::transparent);
+            }
+            painter.setPen(pen);
+            painter.translate(shape->x(), shape->y());
+            painter.drawPath(static_cast<PenModel *>(shape->model())->path().painterPath());
+            painter.restore();
+        }
+    }
+    QImage image(400, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, strokes);
+    return image;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Change)
+Q_DECLARE_METATYPE(Kept)
+Q_DECLARE_METATYPE(Deep)
 
 // The raster layer of a canvas, painted into an image as its scene-graph node does:
 // painting order, pixels wiped out by erasers, partial repaints.
@@ -147,6 +209,8 @@ private Q_SLOTS:
         QVERIFY(stroke);
         QVERIFY(!stroke->isVisible());
         QCOMPARE(layer()->shapes(), QList<IShape *>{stroke});
+        // Painted by the layer, the stroke keeps only its points.
+        QVERIFY(static_cast<PenModel *>(stroke->model())->released());
         paint();
         QVERIFY(dark(m_image, 200, 150));
 
@@ -379,6 +443,228 @@ private Q_SLOTS:
         }
         QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
         m_canvas->setParentItem(nullptr);
+    }
+
+    // Strokes received from other participants are painted and then keep only their
+    // points: whatever is done to them, the board shows what the same strokes show when
+    // they keep everything (twins made from the same JSON, never painted by a layer, to
+    // which the same is done), and they report the same JSON.
+    void releasedStrokesBehaveAsKept_data()
+    {
+        QTest::addColumn<Kept>("kept");
+        QTest::newRow("redrawn") << Kept::Redrawn;
+        QTest::newRow("erased by an eraser stroke") << Kept::ErasedOver;
+        QTest::newRow("erased as an object") << Kept::ErasedAsObject;
+        QTest::newRow("moved by a remote party") << Kept::Moved;
+        QTest::newRow("scaled by a remote party") << Kept::Scaled;
+        QTest::newRow("undone") << Kept::Undone;
+        QTest::newRow("exported") << Kept::Exported;
+        QTest::newRow("replayed") << Kept::Replayed;
+    }
+
+    void releasedStrokesBehaveAsKept()
+    {
+        QFETCH(Kept, kept);
+        if (!m_window) {
+            m_window = std::make_unique<QQuickWindow>();
+            m_window->setColor(Qt::white);
+            m_window->resize(400, 300);
+            m_window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
+        }
+        m_canvas->setParentItem(m_window->contentItem());
+        const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
+
+        corvane::WhiteBoardManager relay;
+        relay.setWhiteboard(m_canvas.get());
+        const qint64 date = 1700000000000;
+        QList<QJsonObject> sent{receivedStroke(VarnixTypes::Pen, QPointF(40, 80), Qt::black, 8, date),
+                                receivedStroke(VarnixTypes::Highlight, QPointF(60, 140), QColor(255, 0, 0, 100), 14,
+                                               date + 1),
+                                receivedStroke(VarnixTypes::Pen, QPointF(30, 200), Qt::blue, 6, date + 2)};
+        std::vector<std::unique_ptr<IShape>> twins;
+        QList<IShape *> items;
+        const auto receive = [&](const QJsonObject &json) {
+            std::unique_ptr<ShapeModel> model(ShapeFactory::instance()->create(json));
+            relay.addReceivedShape(model.get());
+            items.append(m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString())));
+            // On the board's item, as the shown ones, but registered nowhere and hidden.
+            twins.emplace_back(ShapeFactory::instance()->create(ShapeFactory::instance()->create(json), m_canvas.get()));
+            twins.back()->setVisible(false);
+        };
+        for (const QJsonObject &json : std::as_const(sent))
+            receive(json);
+        QVERIFY(!items.contains(nullptr));
+        const auto twinList = [&twins]() {
+            QList<IShape *> list;
+            for (const auto &twin : twins) {
+                if (twin)
+                    list.append(twin.get());
+            }
+            return list;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), paintedOverWhite(twinList())), 0, testsupport::kEventTimeoutMs);
+        for (IShape *item : std::as_const(items))
+            QVERIFY(static_cast<PenModel *>(item->model())->released());
+        for (const auto &twin : twins)
+            QVERIFY(!static_cast<PenModel *>(twin->model())->released());
+
+        IShape *middle = items.at(1);
+        const QString middleId = QString::fromUtf8(middle->id());
+        switch (kept) {
+        case Kept::Redrawn:
+            // A new size starts a blank picture: everything is painted again.
+            m_canvas->setWidth(399);
+            m_canvas->setWidth(400);
+            break;
+        case Kept::ErasedOver:
+            receive(receivedStroke(VarnixTypes::Eraser, QPointF(20, 130), Qt::white, 30, date + 3));
+            break;
+        case Kept::ErasedAsObject: {
+            // The object eraser hits the same points of a stroke and deletes it.
+            for (int y = 100; y < 200; y += 3) {
+                for (int x = 40; x < 340; x += 7) {
+                    const QPointF point(x, y);
+                    QCOMPARE(middle->isInHitArea(middle->mapFromItem(m_canvas.get(), point), 20),
+                             twins[1]->isInHitArea(twins[1]->mapFromItem(m_canvas.get(), point), 20));
+                }
+            }
+            m_canvas->deleteItem(middle, false);
+            twins[1].reset();
+            break;
+        }
+        case Kept::Moved:
+            m_canvas->lockShape(middleId);
+            m_canvas->endMoveDrawing(middleId, VarnixTypes::Highlight, middle->position() + QPointF(50, 30));
+            twins[1]->setPosition(twins[1]->position() + QPointF(50, 30));
+            twins[1]->dragFinished(twins[1]->position(), false);
+            QCOMPARE(middle->position(), twins[1]->position());
+            break;
+        case Kept::Scaled:
+            m_canvas->lockShape(middleId);
+            m_canvas->endTransformDrawing(middleId, VarnixTypes::Highlight, 0, 1.5);
+            twins[1]->setScale(1.5);
+            twins[1]->pinchFinished(1.5, 0, false);
+            QCOMPARE(middle->position(), twins[1]->position());
+            break;
+        case Kept::Undone:
+            m_canvas->deleteItem(middle, false);
+            twins[1].reset();
+            break;
+        case Kept::Exported: {
+            QTemporaryDir folder;
+            QSignalSpy exported(m_canvas.get(), &WhiteboardCanvas::exportedAsImage);
+            m_canvas->saveAsImage(QSize(400, 300), QString(), QUrl::fromLocalFile(folder.filePath("board.png")));
+            QVERIFY(exported.wait(testsupport::kEventTimeoutMs));
+            QImage image(exported.first().at(0).toString());
+            QVERIFY(!image.isNull());
+            QImage overWhite(image.size(), QImage::Format_RGB32);
+            overWhite.fill(Qt::white);
+            QPainter(&overWhite).drawImage(0, 0, image);
+            QCOMPARE(differing(overWhite, paintedOverWhite(twinList())), 0);
+            break;
+        }
+        case Kept::Replayed: {
+            // What the relay keeps and replays, and what a participant sends, is the JSON:
+            // the same as the twins'.
+            for (int i = 0; i < items.size(); ++i) {
+                QJsonObject json;
+                items.at(i)->model()->asJson(json);
+                QJsonObject twin;
+                twins[size_t(i)]->model()->asJson(twin);
+                QCOMPARE(json, twin);
+            }
+            QCOMPARE(relay.shapes(), sent);
+            relay.setWhiteboard(nullptr);
+            QCOMPARE(m_canvas->getShapesNumber(), 0);
+            relay.setWhiteboard(m_canvas.get());
+            QCOMPARE(m_canvas->getShapesNumber(), 3);
+            break;
+        }
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), paintedOverWhite(twinList())), 0, testsupport::kEventTimeoutMs);
+        relay.setWhiteboard(nullptr);
+        m_canvas->setParentItem(nullptr);
+    }
+
+    // With more strokes than the newest the layer paints over its settled picture, a
+    // change among the newest repaints only them there, one further down the whole
+    // history of its area: either way the picture is what painting every shape afresh
+    // gives.
+    void settledPicture_data()
+    {
+        QTest::addColumn<Deep>("deep");
+        QTest::newRow("late stroke among the newest") << Deep::LateAmongNewest;
+        QTest::newRow("stroke dated before all") << Deep::UnderAll;
+        QTest::newRow("late eraser among the newest") << Deep::EraserAmongNewest;
+        QTest::newRow("settled stroke undone") << Deep::SettledUndone;
+        QTest::newRow("settled stroke moved") << Deep::SettledMoved;
+        QTest::newRow("newest stroke undone") << Deep::NewestUndone;
+    }
+
+    void settledPicture()
+    {
+        QFETCH(Deep, deep);
+        const qint64 date = 1700000000000;
+        QList<IShape *> items;
+        const auto add = [this, &items](const QJsonObject &json) {
+            m_canvas->addShape(ShapeFactory::instance()->create(json), false, true);
+            items.append(m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString())));
+        };
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        for (int i = 0; i < 150; ++i) {
+            add(receivedStroke(i % 17 == 0 ? VarnixTypes::Eraser : VarnixTypes::Pen,
+                               QPointF((i * 37) % 180, 20 + (i * 23) % 240), colours[i % 4], 4 + i % 9, date + 10 * i));
+            // Painted as they come, as a board shown in a window is.
+            if (i % 10 == 9)
+                paint();
+        }
+        paint();
+        const auto afresh = [this]() {
+            PixelErasableImage fresh;
+            fresh.setSize(layer()->size());
+            for (IShape *shape : layer()->shapes())
+                fresh.addShape(shape);
+            QImage image(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            fresh.paint(&painter);
+            return image;
+        };
+        QCOMPARE(differing(m_image, afresh()), 0);
+
+        switch (deep) {
+        case Deep::LateAmongNewest:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 145 - 5));
+            QCOMPARE(layer()->shapes().indexOf(items.constLast()), 145);
+            break;
+        case Deep::UnderAll:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date - 5));
+            QCOMPARE(layer()->shapes().constFirst(), items.constLast());
+            break;
+        case Deep::EraserAmongNewest:
+            add(receivedStroke(VarnixTypes::Eraser, QPointF(40, 140), Qt::white, 30, date + 10 * 140 - 5));
+            break;
+        case Deep::SettledUndone:
+            m_canvas->deleteItem(items.at(20), false);
+            break;
+        case Deep::SettledMoved:
+            m_canvas->lockShape(QString::fromUtf8(items.at(30)->id()));
+            m_canvas->endMoveDrawing(QString::fromUtf8(items.at(30)->id()), VarnixTypes::Pen,
+                                     items.at(30)->position() + QPointF(60, 40));
+            break;
+        case Deep::NewestUndone:
+            m_canvas->deleteItem(items.at(140), false);
+            break;
+        }
+        paint();
+        QCOMPARE(differing(m_image, afresh()), 0);
+        // And the next strokes land on it as well.
+        for (int i = 0; i < 80; ++i)
+            add(receivedStroke(VarnixTypes::Pen, QPointF((i * 53) % 180, 30 + (i * 31) % 220), colours[i % 4], 6,
+                               date + 10 * (150 + i)));
+        paint();
+        QCOMPARE(differing(m_image, afresh()), 0);
     }
 
     void cleanupTestCase()
