@@ -4,7 +4,8 @@
 // curve once into an image of the board. For each N it prints
 //   - the memory the board holds per stroke: the process's resident size after the first
 //     frame less what it was with the empty board on screen, divided by N (free heap
-//     handed back to the system first, on both sides);
+//     handed back to the system first, on both sides), and of that what the relay's
+//     stored JSON takes (measured before the replay);
 //   - the time from the replay's start to the first frame, against the bare painting;
 // and the ratios. Each side runs in a process of its own, started by this program, the
 // two alternating (bare first, then the canvas, for each N in turn).
@@ -124,13 +125,14 @@ int runCanvas(int count)
         model.setCalculatedFrame();
         relay.addReceivedShape(&model);
     }
+    const double stored = residentMiB() - empty;
     QElapsedTimer timer;
     timer.start();
     relay.setWhiteboard(canvas);
     const double replay = timer.nsecsElapsed() / 1e6;
     const double first = frame(window, []() {});
     const double held = residentMiB() - empty;
-    std::printf("canvas %d %.3f %.3f %.3f %d\n", count, replay, first, held, canvas->getShapesNumber());
+    std::printf("canvas %d %.3f %.3f %.3f %.3f %d\n", count, replay, first, held, stored, canvas->getShapesNumber());
     std::fflush(stdout);
     // For a heap profile of what the board holds: everything is left as it is.
     if (qEnvironmentVariableIsSet("BENCH_BOARD_KEEP"))
@@ -167,7 +169,7 @@ int runBare(int count)
     }
     const double painted = timer.nsecsElapsed() / 1e6;
     const double held = residentMiB() - empty;
-    std::printf("bare %d %.3f %.3f %.3f %d\n", count, 0.0, painted, held, int(polylines.size()));
+    std::printf("bare %d %.3f %.3f %.3f %.3f %d\n", count, 0.0, painted, held, 0.0, int(polylines.size()));
     return 0;
 }
 
@@ -176,6 +178,7 @@ struct Run
     double replay = 0;
     double first = 0;
     double held = 0;
+    double stored = 0;
 };
 
 Run runChild(const QString &side, int count)
@@ -186,10 +189,11 @@ Run runChild(const QString &side, int count)
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
     Run run;
-    if (fields.size() >= 5) {
+    if (fields.size() >= 6) {
         run.replay = fields.at(2).toDouble();
         run.first = fields.at(3).toDouble();
         run.held = fields.at(4).toDouble();
+        run.stored = fields.at(5).toDouble();
     } else {
         std::fprintf(stderr, "the %s side at %d gave no figures\n", qPrintable(side), count);
     }
@@ -231,8 +235,10 @@ int main(int argc, char **argv)
         const Run bare = runChild(QStringLiteral("bare"), count);
         const Run canvas = runChild(QStringLiteral("canvas"), count);
         std::printf("strokes: %d (31 points each)\n", count);
-        std::printf("  memory held, canvas: %8.1f MiB, %6.2f KiB a stroke\n", canvas.held,
-                    canvas.held * 1024 / count);
+        std::printf("  memory held, canvas: %8.1f MiB, %6.2f KiB a stroke (the relay's stored JSON %.1f MiB, "
+                    "%.2f KiB; the board %.1f MiB, %.2f KiB)\n",
+                    canvas.held, canvas.held * 1024 / count, canvas.stored, canvas.stored * 1024 / count,
+                    canvas.held - canvas.stored, (canvas.held - canvas.stored) * 1024 / count);
         std::printf("  memory held, bare:   %8.1f MiB, %6.2f KiB a stroke\n", bare.held, bare.held * 1024 / count);
         std::printf("  canvas, replay %.1f ms + first frame %.1f ms = %.1f ms\n", canvas.replay, canvas.first,
                     canvas.replay + canvas.first);

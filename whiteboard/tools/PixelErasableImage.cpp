@@ -115,8 +115,11 @@ void PixelErasableImage::paintedShapeRedated(IShape *)
 
 void PixelErasableImage::paintedShapeChanged(IShape *shape)
 {
+    const auto found = m_places.find(shape);
+    if (found == m_places.end())
+        return;
     const QRect now = shapeRect(shape);
-    Place &place = m_places[shape];
+    Place &place = *found;
     if (place.rect.isNull())
         place.rect = now;
     const QRect was = place.rect;
@@ -146,8 +149,10 @@ void PixelErasableImage::addShape(IShape *shape)
     const QRect rect = shapeRect(shape);
     bool onTop = false;
     bool settled = false;
+    std::list<IShape *>::iterator inserted;
     if (m_orderDoubtful) {
         m_shapes.push_back(shape);
+        inserted = std::prev(m_shapes.end());
         if (m_settledValid) {
             if (m_newestCount == 0)
                 m_newest = std::prev(m_shapes.end());
@@ -165,7 +170,7 @@ void PixelErasableImage::addShape(IShape *shape)
             ++passed;
         }
         onTop = place == m_shapes.end();
-        const auto inserted = m_shapes.insert(place, shape);
+        inserted = m_shapes.insert(place, shape);
         if (m_settledValid) {
             // Among the newest shapes, or under one already settled.
             if (passed <= m_newestCount) {
@@ -183,7 +188,15 @@ void PixelErasableImage::addShape(IShape *shape)
     // first that paints it (another one only paints it as it is).
     if (!shape->painter())
         shape->setPainter(this);
-    m_places.insert(shape, Place{rect, settled});
+    Place &entry = m_places[shape];
+    entry.rect = rect;
+    if (entry.copies++ == 0) {
+        entry.settled = settled;
+        entry.at = inserted;
+    } else {
+        // Painted twice: the settled picture no longer follows one place per shape.
+        m_settledValid = false;
+    }
     if (onTop) {
         m_onTop.append(shape);
         update(grown(rect));
@@ -197,16 +210,21 @@ void PixelErasableImage::removeShape(IShape *shape)
     if (!shape)
         return;
     const Place place = m_places.take(shape);
-    if (m_settledValid) {
-        if (place.settled) {
-            m_settledDirty = true;
-        } else if (std::find(m_newest, m_shapes.end(), shape) != m_shapes.end()) {
-            if (*m_newest == shape)
-                ++m_newest;
-            --m_newestCount;
+    if (place.copies == 1) {
+        if (m_settledValid) {
+            if (place.settled) {
+                m_settledDirty = true;
+            } else {
+                if (m_newest == place.at)
+                    ++m_newest;
+                --m_newestCount;
+            }
         }
+        m_shapes.erase(place.at);
+    } else if (place.copies > 1) {
+        m_settledValid = false;
+        m_shapes.remove(shape);
     }
-    m_shapes.remove(shape);
     m_onTop.removeAll(shape);
     if (shape->painter() == this)
         shape->setPainter(nullptr);

@@ -71,6 +71,9 @@ private:
     {
         QRect rect;
         bool settled = false;
+        // Where it is in the list (the first place when added more than once).
+        std::list<IShape *>::iterator at;
+        int copies = 0;
     };
 
     QList<QImage> m_images;
