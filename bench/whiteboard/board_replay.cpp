@@ -14,6 +14,7 @@
 //   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_board_replay [counts]
 // (counts "1000,5000,20000,50000" by default).
 
+#include "bench/whiteboard/BenchFigures.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/model/PenModel.h"
@@ -74,21 +75,10 @@ double residentMiB()
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
-// Milliseconds from the trigger to the next frame on screen.
-template<class Trigger>
-double frame(QQuickWindow &window, Trigger trigger)
-{
-    QEventLoop loop;
-    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(600000, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    trigger();
-    window.update();
-    loop.exec();
-    QObject::disconnect(swapped);
-    return timer.nsecsElapsed() / 1e6;
-}
+// The first frame of a large board may take minutes.
+constexpr int FRAME_TIMEOUT_MS = 600000;
+using benchfigures::frame;
+using benchfigures::loadAverage;
 
 // The canvas side: the strokes reach the relay as received strokes (no canvas attached),
 // then the canvas is attached and the relay replays them.
@@ -102,8 +92,8 @@ int runCanvas(int count)
     canvas->setTransparent(true);
     canvas->setVisibleAreaSize(QSizeF(WIDTH, HEIGHT));
     window.show();
-    frame(window, []() {});
-    frame(window, []() {});
+    frame(window, []() {}, FRAME_TIMEOUT_MS);
+    frame(window, []() {}, FRAME_TIMEOUT_MS);
     const double empty = residentMiB();
 
     corvane::WhiteBoardManager relay;
@@ -130,7 +120,7 @@ int runCanvas(int count)
     timer.start();
     relay.setWhiteboard(canvas);
     const double replay = timer.nsecsElapsed() / 1e6;
-    const double first = frame(window, []() {});
+    const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
     const double held = residentMiB() - empty;
     std::printf("canvas %d %.3f %.3f %.3f %.3f %d\n", count, replay, first, held, stored, canvas->getShapesNumber());
     std::fflush(stdout);
@@ -198,17 +188,6 @@ Run runChild(const QString &side, int count)
         std::fprintf(stderr, "the %s side at %d gave no figures\n", qPrintable(side), count);
     }
     return run;
-}
-
-double loadAverage()
-{
-    double load = 0;
-    if (FILE *file = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = 0;
-        std::fclose(file);
-    }
-    return load;
 }
 
 } // namespace

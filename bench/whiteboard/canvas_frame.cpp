@@ -10,6 +10,7 @@
 //   tests/support/with-xvfb.sh build/bench/bin/bench_canvas_frame [counts] [frames] [blocks]
 // (counts "1000,5000,20000", 10 frames a block and 6 blocks of each by default).
 
+#include "bench/whiteboard/BenchFigures.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
@@ -125,27 +126,8 @@ QImage paintedOnce(PixelErasableImage *layer)
     return image;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// Milliseconds from the trigger to the frame on screen.
-template<class Trigger>
-double frame(QQuickWindow &window, Trigger trigger)
-{
-    QEventLoop loop;
-    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    QElapsedTimer timer;
-    timer.start();
-    trigger();
-    window.update();
-    loop.exec();
-    QObject::disconnect(swapped);
-    return timer.nsecsElapsed() / 1e6;
-}
+using benchfigures::frame;
+using benchfigures::median;
 
 void mouse(QQuickWindow &window, QEvent::Type type, const QPointF &point)
 {

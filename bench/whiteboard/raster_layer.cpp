@@ -8,6 +8,7 @@
 //
 //   bench_raster_layer [counts] [rounds]      ("2000,5000,20000,50000" and 20 by default)
 
+#include "bench/whiteboard/BenchFigures.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
@@ -55,22 +56,8 @@ IShape *stroke(WhiteboardCanvas *canvas, int i)
     return item;
 }
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-double loadAverage()
-{
-    double load = 0;
-    if (FILE *file = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = 0;
-        std::fclose(file);
-    }
-    return load;
-}
+using benchfigures::loadAverage;
+using benchfigures::median;
 
 // One shape added to the layer and the change painted into the image.
 double addAndPaint(PixelErasableImage *layer, IShape *shape, QImage &image)

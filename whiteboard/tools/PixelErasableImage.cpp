@@ -276,6 +276,12 @@ void PixelErasableImage::paint(QPainter *painter)
         m_settled = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_settledValid = false;
         rects.append(QRect(QPoint(0, 0), size));
+    } else if (m_settledValid && m_newestCount > 4 * NEWEST_WINDOW) {
+        // Many shapes came since the last paint (a board replayed): painting them on top
+        // and then settling them would paint each twice; painting the board afresh
+        // paints each once.
+        m_settledValid = false;
+        rects.append(QRect(QPoint(0, 0), size));
     }
     // Only shapes that landed on top: painted over what the picture holds, which is what
     // clearing their area and painting everything there again would give.
@@ -382,7 +388,9 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
     // the outline of an area, which loses a straight or retraced stroke (no area) and
     // adds straight edges along the border. Nothing is painted outside the area that
     // was cleared, where the shape's pixels are there already.
-    painter->setClipRect(area, Qt::IntersectClip);
+    // An area over the whole picture needs no clip, which costs the painter a slower path.
+    if (!area.contains(QRect(0, 0, painter->device()->width(), painter->device()->height())))
+        painter->setClipRect(area, Qt::IntersectClip);
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     QPen pen = shape->penProperties();
     const QPointF position = shape->position();

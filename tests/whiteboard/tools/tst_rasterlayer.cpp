@@ -156,6 +156,35 @@ class TestRasterLayer : public QObject
         layer()->paint(&painter);
     }
 
+    // The canvas in the window the cases that look at what is shown share.
+    bool showCanvas()
+    {
+        if (!m_window) {
+            m_window = std::make_unique<QQuickWindow>();
+            m_window->setColor(Qt::white);
+            m_window->resize(400, 300);
+            m_window->show();
+            if (!QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs))
+                return false;
+        }
+        m_canvas->setParentItem(m_window->contentItem());
+        return true;
+    }
+
+    // Every shape of the layer painted in order on a layer of its own.
+    QImage paintedAfresh()
+    {
+        PixelErasableImage fresh;
+        fresh.setSize(layer()->size());
+        for (IShape *shape : layer()->shapes())
+            fresh.addShape(shape);
+        QImage image(m_image.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        fresh.paint(&painter);
+        return image;
+    }
+
     // A fresh image of what one paint draws.
     QImage paintFresh()
     {
@@ -353,30 +382,13 @@ private Q_SLOTS:
     void shownAsPaintedAfresh()
     {
         QFETCH(Change, change);
-        if (!m_window) {
-            m_window = std::make_unique<QQuickWindow>();
-            m_window->setColor(Qt::white);
-            m_window->resize(400, 300);
-            m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
-        }
-        m_canvas->setParentItem(m_window->contentItem());
+        QVERIFY(showCanvas());
         const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
         // Every shape of the layer painted in order on a layer of its own, over white.
         const auto afresh = [this]() {
-            PixelErasableImage fresh;
-            fresh.setSize(layer()->size());
-            for (IShape *shape : layer()->shapes())
-                fresh.addShape(shape);
-            QImage strokes(400, 300, QImage::Format_ARGB32_Premultiplied);
-            strokes.fill(Qt::transparent);
-            {
-                QPainter painter(&strokes);
-                fresh.paint(&painter);
-            }
             QImage image(400, 300, QImage::Format_RGB32);
             image.fill(Qt::white);
-            QPainter(&image).drawImage(0, 0, strokes);
+            QPainter(&image).drawImage(0, 0, paintedAfresh());
             return image;
         };
 
@@ -465,14 +477,7 @@ private Q_SLOTS:
     void releasedStrokesBehaveAsKept()
     {
         QFETCH(Kept, kept);
-        if (!m_window) {
-            m_window = std::make_unique<QQuickWindow>();
-            m_window->setColor(Qt::white);
-            m_window->resize(400, 300);
-            m_window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), testsupport::kEventTimeoutMs));
-        }
-        m_canvas->setParentItem(m_window->contentItem());
+        QVERIFY(showCanvas());
         const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
 
         corvane::WhiteBoardManager relay;
@@ -620,18 +625,7 @@ private Q_SLOTS:
                 paint();
         }
         paint();
-        const auto afresh = [this]() {
-            PixelErasableImage fresh;
-            fresh.setSize(layer()->size());
-            for (IShape *shape : layer()->shapes())
-                fresh.addShape(shape);
-            QImage image(m_image.size(), QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            fresh.paint(&painter);
-            return image;
-        };
-        QCOMPARE(differing(m_image, afresh()), 0);
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
 
         switch (deep) {
         case Deep::LateAmongNewest:
@@ -658,13 +652,13 @@ private Q_SLOTS:
             break;
         }
         paint();
-        QCOMPARE(differing(m_image, afresh()), 0);
-        // And the next strokes land on it as well.
-        for (int i = 0; i < 80; ++i)
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        // And the next strokes land on it as well, even many at once (a board replayed).
+        for (int i = 0; i < 300; ++i)
             add(receivedStroke(VarnixTypes::Pen, QPointF((i * 53) % 180, 30 + (i * 31) % 220), colours[i % 4], 6,
                                date + 10 * (150 + i)));
         paint();
-        QCOMPARE(differing(m_image, afresh()), 0);
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
     }
 
     void cleanupTestCase()

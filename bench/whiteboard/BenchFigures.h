@@ -1,0 +1,51 @@
+#pragma once
+
+// What the whiteboard benchmarks share: medians, the machine's load, and timing a frame.
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QObject>
+#include <QQuickWindow>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace benchfigures {
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// The load average of the last minute.
+inline double loadAverage()
+{
+    double load = 0;
+    if (FILE *file = std::fopen("/proc/loadavg", "r")) {
+        if (std::fscanf(file, "%lf", &load) != 1)
+            load = 0;
+        std::fclose(file);
+    }
+    return load;
+}
+
+// Milliseconds from the trigger to the next frame on screen, waiting at most timeoutMs.
+template<class Trigger>
+double frame(QQuickWindow &window, Trigger trigger, int timeoutMs = 10000)
+{
+    QEventLoop loop;
+    const auto swapped = QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    QElapsedTimer timer;
+    timer.start();
+    trigger();
+    window.update();
+    loop.exec();
+    QObject::disconnect(swapped);
+    return timer.nsecsElapsed() / 1e6;
+}
+
+} // namespace benchfigures
