@@ -13,6 +13,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -149,14 +150,16 @@ void PixelErasableImage::addShape(IShape *shape)
     const QRect rect = shapeRect(shape);
     bool onTop = false;
     bool settled = false;
+    bool snapshotted = false;
     std::list<IShape *>::iterator inserted;
     if (m_orderDoubtful) {
         m_shapes.push_back(shape);
         inserted = std::prev(m_shapes.end());
         if (m_settledValid) {
-            if (m_newestCount == 0)
-                m_newest = std::prev(m_shapes.end());
-            ++m_newestCount;
+            if (m_newestCount++ == 0)
+                m_newest = inserted;
+            if (m_snapshotValid && m_sinceSnapshot++ == 0)
+                m_snapshotAt = inserted;
         }
         sortShapes();
     } else {
@@ -172,13 +175,22 @@ void PixelErasableImage::addShape(IShape *shape)
         onTop = place == m_shapes.end();
         inserted = m_shapes.insert(place, shape);
         if (m_settledValid) {
-            // Among the newest shapes, or under one already settled.
+            // Among the newest shapes (after the snapshot's or before it), or under one
+            // already settled.
             if (passed <= m_newestCount) {
                 if (passed == m_newestCount)
                     m_newest = inserted;
                 ++m_newestCount;
+                if (m_snapshotValid && passed <= m_sinceSnapshot) {
+                    if (passed == m_sinceSnapshot)
+                        m_snapshotAt = inserted;
+                    ++m_sinceSnapshot;
+                } else {
+                    snapshotted = m_snapshotValid;
+                }
             } else {
                 settled = true;
+                snapshotted = m_snapshotValid;
                 m_settledDirty = true;
             }
         }
@@ -192,6 +204,7 @@ void PixelErasableImage::addShape(IShape *shape)
     entry.rect = rect;
     if (entry.copies++ == 0) {
         entry.settled = settled;
+        entry.snapshotted = snapshotted;
         entry.at = inserted;
     } else {
         // Painted twice: the settled picture no longer follows one place per shape.
@@ -218,6 +231,11 @@ void PixelErasableImage::removeShape(IShape *shape)
                 if (m_newest == place.at)
                     ++m_newest;
                 --m_newestCount;
+                if (m_snapshotValid && !place.snapshotted) {
+                    if (m_snapshotAt == place.at)
+                        ++m_snapshotAt;
+                    --m_sinceSnapshot;
+                }
             }
         }
         m_shapes.erase(place.at);
@@ -274,6 +292,7 @@ void PixelErasableImage::paint(QPainter *painter)
         m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_picture.fill(Qt::transparent);
         m_settled = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_snapshot = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_settledValid = false;
         rects.append(QRect(QPoint(0, 0), size));
     } else if (m_settledValid && m_newestCount > 4 * NEWEST_WINDOW) {
@@ -325,17 +344,32 @@ void PixelErasableImage::paint(QPainter *painter)
             }
             m_settledDirty = false;
             settled.end();
-            picture.setCompositionMode(QPainter::CompositionMode_Source);
-            picture.drawImage(repainted.topLeft(), m_settled, repainted);
-            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            for (auto shape = m_newest; shape != m_shapes.end(); ++shape) {
-                if (shapeRect(*shape).intersects(reach))
-                    drawShape(&picture, *shape, repainted);
+            // The newest shapes over the settled picture: those before the snapshot's
+            // place into the snapshot, the others over that into the picture.
+            const auto paintOver = [&reach, &repainted, this](QImage &target, const QImage &below,
+                                                               std::list<IShape *>::iterator from,
+                                                               std::list<IShape *>::iterator to) {
+                QPainter over(&target);
+                over.setRenderHint(QPainter::Antialiasing, true);
+                over.setCompositionMode(QPainter::CompositionMode_Source);
+                over.drawImage(repainted.topLeft(), below, repainted);
+                over.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                for (auto shape = from; shape != to; ++shape) {
+                    if (shapeRect(*shape).intersects(reach))
+                        drawShape(&over, *shape, repainted);
+                }
+            };
+            picture.end();
+            if (m_snapshotValid) {
+                paintOver(m_snapshot, m_settled, m_newest, m_snapshotAt);
+                paintOver(m_picture, m_snapshot, m_snapshotAt, m_shapes.end());
+            } else {
+                paintOver(m_picture, m_settled, m_newest, m_shapes.end());
             }
         }
     }
     if (m_settledValid)
-        settleOldest();
+        advanceSettled();
     m_painting = false;
     m_dirtyRects.clear();
     m_onTop.clear();
@@ -351,6 +385,7 @@ void PixelErasableImage::paint(QPainter *painter)
 
 void PixelErasableImage::settleAll(QPainter *settled)
 {
+    m_snapshotValid = false;
     m_settled.fill(Qt::transparent);
     m_newestCount = std::min(NEWEST_WINDOW, int(m_shapes.size()));
     m_newest = std::prev(m_shapes.end(), m_newestCount);
@@ -359,25 +394,35 @@ void PixelErasableImage::settleAll(QPainter *settled)
         drawShape(settled, *shape, all);
         m_places[*shape].settled = true;
     }
-    for (auto shape = m_newest; shape != m_shapes.end(); ++shape)
-        m_places[*shape].settled = false;
+    for (auto shape = m_newest; shape != m_shapes.end(); ++shape) {
+        Place &place = m_places[*shape];
+        place.settled = false;
+        place.snapshotted = false;
+    }
     m_settledValid = true;
 }
 
-void PixelErasableImage::settleOldest()
+void PixelErasableImage::advanceSettled()
 {
-    if (m_newestCount <= NEWEST_WINDOW)
-        return;
-    QPainter settled(&m_settled);
-    settled.setRenderHint(QPainter::Antialiasing, true);
-    // Painted over the settled picture as it is: its area there holds exactly the shapes
-    // before it.
-    while (m_newestCount > NEWEST_WINDOW) {
-        IShape *shape = *m_newest;
-        drawShape(&settled, shape, grown(shapeRect(shape)));
-        m_places[shape].settled = true;
-        ++m_newest;
-        --m_newestCount;
+    if (m_snapshotValid && m_sinceSnapshot >= NEWEST_WINDOW) {
+        // The snapshot, a window old, is settled; the settled picture's image takes the
+        // next snapshot.
+        std::swap(m_settled, m_snapshot);
+        for (auto shape = m_newest; shape != m_snapshotAt; ++shape)
+            m_places[*shape].settled = true;
+        m_newest = m_snapshotAt;
+        m_newestCount = m_sinceSnapshot;
+        m_snapshotValid = false;
+    }
+    if (!m_snapshotValid && m_newestCount >= NEWEST_WINDOW && m_snapshot.size() == m_picture.size()
+        && m_snapshot.format() == m_picture.format()) {
+        // A copy of the picture, into the image there is (no new one each time).
+        std::memcpy(m_snapshot.bits(), m_picture.constBits(), size_t(m_picture.sizeInBytes()));
+        for (auto shape = m_newest; shape != m_shapes.end(); ++shape)
+            m_places[*shape].snapshotted = true;
+        m_snapshotAt = m_shapes.end();
+        m_sinceSnapshot = 0;
+        m_snapshotValid = true;
     }
 }
 

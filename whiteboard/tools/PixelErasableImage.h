@@ -19,11 +19,13 @@
 // than the shape's frame on each side, and paints every shape there again. The image is
 // thus always what painting every shape afresh in order would give.
 //
-// A second image keeps the picture of every shape but the newest 64 (each settled there
-// as a newer one comes): a change among the newest shapes (a late stroke from another
-// participant, slotted under the few drawn since) starts its area from that picture and
-// paints only the newest shapes there again. A change further down repaints the area's
-// whole history, in both images.
+// Two more images keep the picture as it was some shapes ago: the settled picture, of
+// every shape but the newest 64 to 128, and a snapshot, a copy of the picture taken
+// when it had 64 shapes more than the settled one (the snapshot becomes the settled
+// picture 64 shapes later, and a new one is taken). A change among the newest shapes (a
+// late stroke from another participant, slotted under the few drawn since) starts its
+// area from those pictures and paints only the newest shapes there again. A change
+// further down repaints the area's whole history, in the settled picture too.
 class PixelErasableImage : public QQuickPaintedItem, public ShapePainter
 {
     Q_OBJECT
@@ -64,13 +66,16 @@ private:
     void markSettledDirty(const QRect &rect);
     // Paints every shape but the newest into the settled picture afresh.
     void settleAll(QPainter *settled);
-    // Settles the oldest of the newest shapes while there are more than the window.
-    void settleOldest();
+    // Makes the snapshot the settled picture once it is a window old, and takes one
+    // when there is none.
+    void advanceSettled();
 
     struct Place
     {
         QRect rect;
+        // In the settled picture, in the snapshot.
         bool settled = false;
+        bool snapshotted = false;
         // Where it is in the list (the first place when added more than once).
         std::list<IShape *>::iterator at;
         int copies = 0;
@@ -95,6 +100,11 @@ private:
     int m_newestCount = 0;
     bool m_settledValid = false;
     bool m_settledDirty = false;
+    // The picture of the shapes before m_snapshotAt; m_sinceSnapshot shapes follow.
+    QImage m_snapshot;
+    std::list<IShape *>::iterator m_snapshotAt;
+    int m_sinceSnapshot = 0;
+    bool m_snapshotValid = false;
     // A creation date changed: the order must be checked before the next insertion.
     bool m_orderDoubtful = false;
     bool m_painting = false;

@@ -73,7 +73,16 @@ enum class Change { PenOnTop, EraserOnTop, RemoteStroke, OlderStroke, Undone, Al
 enum class Kept { Redrawn, ErasedOver, ErasedAsObject, Moved, Scaled, Undone, Exported, Replayed };
 
 // What happens on a board of many strokes, below or among the newest.
-enum class Deep { LateAmongNewest, UnderAll, EraserAmongNewest, SettledUndone, SettledMoved, NewestUndone };
+enum class Deep {
+    LateAmongNewest,
+    LateUnderFifty,
+    UnderAll,
+    EraserAmongNewest,
+    SettledUndone,
+    SettledMoved,
+    NewestUndone,
+    FiftiethUndone
+};
 
 // The JSON form of a received stroke: a wave from start, in colour.
 QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, const QColor &colour, int width,
@@ -600,11 +609,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<Deep>("deep");
         QTest::newRow("late stroke among the newest") << Deep::LateAmongNewest;
+        QTest::newRow("late stroke under the 50 newest") << Deep::LateUnderFifty;
         QTest::newRow("stroke dated before all") << Deep::UnderAll;
         QTest::newRow("late eraser among the newest") << Deep::EraserAmongNewest;
         QTest::newRow("settled stroke undone") << Deep::SettledUndone;
         QTest::newRow("settled stroke moved") << Deep::SettledMoved;
         QTest::newRow("newest stroke undone") << Deep::NewestUndone;
+        QTest::newRow("stroke 50 from the newest undone") << Deep::FiftiethUndone;
     }
 
     void settledPicture()
@@ -632,6 +643,10 @@ private Q_SLOTS:
             add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 145 - 5));
             QCOMPARE(layer()->shapes().indexOf(items.constLast()), 145);
             break;
+        case Deep::LateUnderFifty:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 100 - 5));
+            QCOMPARE(layer()->shapes().indexOf(items.constLast()), 100);
+            break;
         case Deep::UnderAll:
             add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date - 5));
             QCOMPARE(layer()->shapes().constFirst(), items.constLast());
@@ -649,6 +664,9 @@ private Q_SLOTS:
             break;
         case Deep::NewestUndone:
             m_canvas->deleteItem(items.at(140), false);
+            break;
+        case Deep::FiftiethUndone:
+            m_canvas->deleteItem(items.at(100), false);
             break;
         }
         paint();
