@@ -12,9 +12,11 @@ namespace corvane {
 
 namespace {
 
+// Numbers go in the smallest form that holds them exactly (whole pixels as integers).
 QByteArray packed(const QJsonObject &json)
 {
-    return QCborValue::fromJsonValue(json).toCbor();
+    return QCborValue::fromJsonValue(json).toCbor(QCborValue::EncodingOptions(QCborValue::UseIntegers)
+                                                  | QCborValue::UseFloat | QCborValue::UseFloat16);
 }
 
 QJsonObject unpacked(const QByteArray &bytes)

@@ -11,10 +11,12 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/model/PenModel.h"
 
+#include <QJsonDocument>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using corvane::WhiteBoardManager;
@@ -254,6 +256,41 @@ private Q_SLOTS:
         QCOMPARE(canvasIds(canvas), QStringList{idOf(good.get())});
         QVERIFY(log.contains(QStringLiteral("Error parsing model: ")));
         QCOMPARE(relay.shapes().size(), 2);
+    }
+
+    // The stored forms are kept packed: what comes back is the JSON the canvas reported,
+    // number for number, for every kind of value a shape's form holds.
+    void storedFormsComeBackAsReported_data()
+    {
+        QTest::addColumn<QVector<QPointF>>("points");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<int>("width");
+        QTest::newRow("whole pixels") << QVector<QPointF>{{100, 100}, {-3, 70000}, {0, 2}} << QColor(Qt::black) << 6;
+        QTest::newRow("fractions") << QVector<QPointF>{{0.1, 1e-9}, {123.456789012345, -0.5}, {1.0 / 3, 2e5 / 7}}
+                                   << QColor(255, 0, 0, 100) << 14;
+        QTest::newRow("halves and floats") << QVector<QPointF>{{0.5, 1.25}, {65504, 3.0e38}, {-2.5, 1e300}}
+                                           << QColor(Qt::transparent) << -1;
+    }
+
+    void storedFormsComeBackAsReported()
+    {
+        QFETCH(QVector<QPointF>, points);
+        QFETCH(QColor, colour);
+        QFETCH(int, width);
+        PenModel model;
+        model.setLineColor(colour);
+        model.setLineWidth(width);
+        model.setCreationDate(std::numeric_limits<qint64>::max() / 3);
+        model.setRotation(-12.75);
+        for (const QPointF &point : points)
+            model.addPoint(point);
+        QJsonObject reported;
+        model.asJson(reported);
+        WhiteBoardManager relay;
+        relay.addReceivedShape(&model);
+        QCOMPARE(relay.shapes(), QList<QJsonObject>{reported});
+        QCOMPARE(QJsonDocument(relay.shapes().constFirst()).toJson(QJsonDocument::Compact),
+                 QJsonDocument(reported).toJson(QJsonDocument::Compact));
     }
 
     void canvasDeletedWhileAttached()
