@@ -12,11 +12,10 @@ namespace corvane {
 
 namespace {
 
-// Numbers go in the smallest form that holds them exactly (whole pixels as integers).
+// Whole numbers (whole pixels) are integers in a JSON value already, and so in CBOR.
 QByteArray packed(const QJsonObject &json)
 {
-    return QCborValue::fromJsonValue(json).toCbor(QCborValue::EncodingOptions(QCborValue::UseIntegers)
-                                                  | QCborValue::UseFloat | QCborValue::UseFloat16);
+    return QCborValue::fromJsonValue(json).toCbor();
 }
 
 QJsonObject unpacked(const QByteArray &bytes)
