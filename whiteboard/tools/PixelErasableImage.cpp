@@ -26,6 +26,9 @@ namespace {
 constexpr int CLIP_MARGIN = 27;
 // The newest shapes, painted over the settled picture.
 constexpr int NEWEST_WINDOW = 64;
+// A smaller board repaints an area's whole history and keeps no settled picture and
+// snapshot (two more pictures of the board's size).
+constexpr size_t SETTLED_FROM = 256;
 
 QRect grown(const QRect &rect)
 {
@@ -288,11 +291,19 @@ void PixelErasableImage::paint(QPainter *painter)
     // area copied out of it; a shape on top then costs only its own painting.
     const QSize size(qCeil(width()), qCeil(height()));
     QList<QRect> rects = m_dirtyRects;
+    const bool settling = m_shapes.size() > SETTLED_FROM;
+    if (!settling) {
+        m_settled = QImage();
+        m_snapshot = QImage();
+        m_settledValid = false;
+    } else if (m_settled.size() != size) {
+        m_settled = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_snapshot = QImage(size, QImage::Format_ARGB32_Premultiplied);
+        m_settledValid = false;
+    }
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_picture.fill(Qt::transparent);
-        m_settled = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_snapshot = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_settledValid = false;
         rects.append(QRect(QPoint(0, 0), size));
     } else if (m_settledValid && m_newestCount > 4 * NEWEST_WINDOW) {
@@ -322,11 +333,20 @@ void PixelErasableImage::paint(QPainter *painter)
         if (onTopOnly) {
             for (IShape *shape : qAsConst(m_onTop))
                 drawShape(&picture, shape, repainted);
-        } else {
+        } else if (!settling) {
             // What was there goes: a removed or moved shape leaves nothing behind. Every
-            // shape whose strokes may reach into the area is painted again: the settled
-            // ones into the settled picture (when one of them changed), the newest over
-            // that picture's area.
+            // shape whose strokes may reach into the area is painted again.
+            const QRect reach = grown(repainted);
+            picture.setCompositionMode(QPainter::CompositionMode_Source);
+            picture.fillRect(repainted, Qt::transparent);
+            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (IShape *shape : m_shapes) {
+                if (shapeRect(shape).intersects(reach))
+                    drawShape(&picture, shape, repainted);
+            }
+        } else {
+            // The same, in two steps: the settled shapes into the settled picture (when
+            // one of them changed), the newest over that picture's area.
             const QRect reach = grown(repainted);
             QPainter settled(&m_settled);
             settled.setRenderHint(QPainter::Antialiasing, true);

@@ -609,13 +609,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<Deep>("deep");
         QTest::newRow("late stroke among the newest") << Deep::LateAmongNewest;
-        QTest::newRow("late stroke under the 50 newest") << Deep::LateUnderFifty;
+        QTest::newRow("late stroke under the 80 newest") << Deep::LateUnderFifty;
         QTest::newRow("stroke dated before all") << Deep::UnderAll;
         QTest::newRow("late eraser among the newest") << Deep::EraserAmongNewest;
         QTest::newRow("settled stroke undone") << Deep::SettledUndone;
         QTest::newRow("settled stroke moved") << Deep::SettledMoved;
         QTest::newRow("newest stroke undone") << Deep::NewestUndone;
-        QTest::newRow("stroke 50 from the newest undone") << Deep::FiftiethUndone;
+        QTest::newRow("stroke 80 from the newest undone") << Deep::FiftiethUndone;
     }
 
     void settledPicture()
@@ -628,10 +628,13 @@ private Q_SLOTS:
             items.append(m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString())));
         };
         const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
-        for (int i = 0; i < 150; ++i) {
+        for (int i = 0; i < 400; ++i) {
             add(receivedStroke(i % 17 == 0 ? VarnixTypes::Eraser : VarnixTypes::Pen,
                                QPointF((i * 37) % 180, 20 + (i * 23) % 240), colours[i % 4], 4 + i % 9, date + 10 * i));
-            // Painted as they come, as a board shown in a window is.
+            // Painted as they come, as a board shown in a window is; once the board is
+            // large enough for a settled picture, a change below the newest makes it.
+            if (i == 270)
+                m_canvas->deleteItem(items.at(10), false);
             if (i % 10 == 9)
                 paint();
         }
@@ -640,19 +643,19 @@ private Q_SLOTS:
 
         switch (deep) {
         case Deep::LateAmongNewest:
-            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 145 - 5));
-            QCOMPARE(layer()->shapes().indexOf(items.constLast()), 145);
+            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 395 - 5));
+            QCOMPARE(layer()->shapes().indexOf(items.constLast()), 394);
             break;
         case Deep::LateUnderFifty:
-            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 100 - 5));
-            QCOMPARE(layer()->shapes().indexOf(items.constLast()), 100);
+            add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date + 10 * 320 - 5));
+            QCOMPARE(layer()->shapes().indexOf(items.constLast()), 319);
             break;
         case Deep::UnderAll:
             add(receivedStroke(VarnixTypes::Pen, QPointF(60, 120), Qt::magenta, 12, date - 5));
             QCOMPARE(layer()->shapes().constFirst(), items.constLast());
             break;
         case Deep::EraserAmongNewest:
-            add(receivedStroke(VarnixTypes::Eraser, QPointF(40, 140), Qt::white, 30, date + 10 * 140 - 5));
+            add(receivedStroke(VarnixTypes::Eraser, QPointF(40, 140), Qt::white, 30, date + 10 * 390 - 5));
             break;
         case Deep::SettledUndone:
             m_canvas->deleteItem(items.at(20), false);
@@ -663,10 +666,10 @@ private Q_SLOTS:
                                      items.at(30)->position() + QPointF(60, 40));
             break;
         case Deep::NewestUndone:
-            m_canvas->deleteItem(items.at(140), false);
+            m_canvas->deleteItem(items.at(390), false);
             break;
         case Deep::FiftiethUndone:
-            m_canvas->deleteItem(items.at(100), false);
+            m_canvas->deleteItem(items.at(320), false);
             break;
         }
         paint();
@@ -674,7 +677,7 @@ private Q_SLOTS:
         // And the next strokes land on it as well, even many at once (a board replayed).
         for (int i = 0; i < 300; ++i)
             add(receivedStroke(VarnixTypes::Pen, QPointF((i * 53) % 180, 30 + (i * 31) % 220), colours[i % 4], 6,
-                               date + 10 * (150 + i)));
+                               date + 10 * (400 + i)));
         paint();
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
     }
