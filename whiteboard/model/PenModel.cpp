@@ -216,7 +216,12 @@ QPainterPath PenModel::pathFromPoints() const
 
 void PenModel::release()
 {
-    if (m_released || m_points.size() < 3)
+    if (m_released) {
+        // What path() built since goes again.
+        m_path.setPainterPath(QPainterPath());
+        return;
+    }
+    if (m_points.size() < 3)
         return;
     path();
     if (!m_pathFollowsPoints)
