@@ -1,6 +1,9 @@
 #pragma once
 
-// What the whiteboard benchmarks share: medians, the machine's load, and timing a frame.
+// What the whiteboard benchmarks share: medians, the machine's load, a board in a window
+// and timing a frame.
+
+#include "whiteboard/canvas/WhiteboardCanvas.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -30,6 +33,18 @@ inline double loadAverage()
         std::fclose(file);
     }
     return load;
+}
+
+// A board filling the window, transparent as the whiteboard documents have it.
+inline WhiteboardCanvas *boardIn(QQuickWindow &window, const QSize &size)
+{
+    window.setColor(Qt::white);
+    window.resize(size);
+    auto *canvas = new WhiteboardCanvas(window.contentItem());
+    canvas->setSize(size);
+    canvas->setTransparent(true);
+    canvas->setVisibleAreaSize(size);
+    return canvas;
 }
 
 // Milliseconds from the trigger to the next frame on screen, waiting at most timeoutMs.

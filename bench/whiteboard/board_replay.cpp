@@ -85,12 +85,7 @@ using benchfigures::loadAverage;
 int runCanvas(int count)
 {
     QQuickWindow window;
-    window.setColor(Qt::white);
-    window.resize(WIDTH, HEIGHT);
-    auto *canvas = new WhiteboardCanvas(window.contentItem());
-    canvas->setSize(QSizeF(WIDTH, HEIGHT));
-    canvas->setTransparent(true);
-    canvas->setVisibleAreaSize(QSizeF(WIDTH, HEIGHT));
+    WhiteboardCanvas *canvas = benchfigures::boardIn(window, QSize(WIDTH, HEIGHT));
     window.show();
     frame(window, []() {}, FRAME_TIMEOUT_MS);
     frame(window, []() {}, FRAME_TIMEOUT_MS);

@@ -169,13 +169,7 @@ int main(int argc, char **argv)
     const int blocks = argc > 3 ? std::max(1, std::atoi(argv[3])) : 6;
 
     QQuickWindow window;
-    window.setColor(Qt::white);
-    window.resize(WIDTH, HEIGHT);
-    auto *canvas = new WhiteboardCanvas(window.contentItem());
-    canvas->setSize(QSizeF(WIDTH, HEIGHT));
-    // As the whiteboard documents have it.
-    canvas->setTransparent(true);
-    canvas->setVisibleAreaSize(QSizeF(WIDTH, HEIGHT));
+    WhiteboardCanvas *canvas = benchfigures::boardIn(window, QSize(WIDTH, HEIGHT));
     auto *bare = new BareTexture(window.contentItem());
     bare->setSize(QSizeF(WIDTH, HEIGHT));
     bare->setVisible(false);
