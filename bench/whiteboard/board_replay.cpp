@@ -214,6 +214,9 @@ int main(int argc, char **argv)
                     canvas.held, canvas.held * 1024 / count, canvas.stored, canvas.stored * 1024 / count,
                     canvas.held - canvas.stored, (canvas.held - canvas.stored) * 1024 / count);
         std::printf("  memory held, bare:   %8.1f MiB, %6.2f KiB a stroke\n", bare.held, bare.held * 1024 / count);
+        std::printf("  ratio (canvas memory / bare): %.2f; (the board alone / bare): %.2f\n",
+                    bare.held > 0 ? canvas.held / bare.held : 0.0,
+                    bare.held > 0 ? (canvas.held - canvas.stored) / bare.held : 0.0);
         std::printf("  canvas, replay %.1f ms + first frame %.1f ms = %.1f ms\n", canvas.replay, canvas.first,
                     canvas.replay + canvas.first);
         std::printf("  bare, every stroke painted once: %.1f ms\n", bare.first);
