@@ -308,9 +308,25 @@ void PixelErasableImage::paint(QPainter *painter)
         rects.append(QRect(QPoint(0, 0), size));
     } else if (m_settledValid && m_newestCount > 4 * NEWEST_WINDOW) {
         // Many shapes came since the last paint (a board replayed): painting them on top
-        // and then settling them would paint each twice; painting the board afresh
-        // paints each once.
-        m_settledValid = false;
+        // and then settling them would paint each twice. They are settled at once, each
+        // painted once over the settled picture (as it holds the shapes before them, or
+        // afresh when one of those changed), and the picture is made from it.
+        if (m_settledDirty) {
+            m_settledValid = false;
+        } else {
+            m_painting = true;
+            QPainter settled(&m_settled);
+            settled.setRenderHint(QPainter::Antialiasing, true);
+            const QRect all = m_settled.rect();
+            while (m_newestCount > NEWEST_WINDOW) {
+                drawShape(&settled, *m_newest, all);
+                m_places[*m_newest].settled = true;
+                ++m_newest;
+                --m_newestCount;
+            }
+            m_snapshotValid = false;
+            m_painting = false;
+        }
         rects.append(QRect(QPoint(0, 0), size));
     }
     // Only shapes that landed on top: painted over what the picture holds, which is what
