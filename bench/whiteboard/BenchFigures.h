@@ -6,6 +6,8 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QObject>
 #include <QQuickWindow>
@@ -33,6 +35,16 @@ inline double loadAverage()
         std::fclose(file);
     }
     return load;
+}
+
+// The canvas keeps its settings and dump folder in the given home; the windows render
+// on the GUI thread unless the caller chose otherwise. Before the application is made.
+inline void boardEnvironment(const QTemporaryDir &home)
+{
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
+    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
+        qputenv("QSG_RENDER_LOOP", "basic");
 }
 
 // A board filling the window, transparent as the whiteboard documents have it.

@@ -190,12 +190,8 @@ Run runChild(const QString &side, int count)
 int main(int argc, char **argv)
 {
     if (argc > 3 && qstrcmp(argv[1], "--side") == 0) {
-        // The canvas keeps its settings and dump folder in a home of its own.
         QTemporaryDir home;
-        qputenv("HOME", QFile::encodeName(home.path()));
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-        if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-            qputenv("QSG_RENDER_LOOP", "basic");
+        benchfigures::boardEnvironment(home);
         QGuiApplication app(argc, argv);
         const int count = std::max(1, std::atoi(argv[3]));
         return qstrcmp(argv[2], "canvas") == 0 ? runCanvas(count) : runBare(count);

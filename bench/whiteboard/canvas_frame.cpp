@@ -154,12 +154,8 @@ struct Figures
 
 int main(int argc, char **argv)
 {
-    // The canvas keeps its settings and dump folder in a home of its own.
     QTemporaryDir home;
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/.config")));
-    if (qEnvironmentVariableIsEmpty("QSG_RENDER_LOOP"))
-        qputenv("QSG_RENDER_LOOP", "basic");
+    benchfigures::boardEnvironment(home);
     QGuiApplication app(argc, argv);
     std::vector<int> counts;
     for (const QString &count : QString::fromLocal8Bit(argc > 1 ? argv[1] : "1000,5000,20000").split(','))
