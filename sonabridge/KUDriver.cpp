@@ -26,10 +26,12 @@ class KUDriverHandler : public aspl::ControlRequestHandler, public aspl::IOReque
 {
 public:
     KUDriverHandler()
-        : m_encryptor(protocol::ChainedCipher::Direction::Encrypt, protocol::sharedKey())
+        : m_encryptor(protocol::ChainedCipher::Direction::Encrypt, protocol::sharedKey(&m_keyError))
     {
+        // The device is published all the same, silent: the cause is told here.
         if (!m_encryptor.isValid())
-            std::fprintf(stderr, "Unable to create the encryptor\n");
+            std::fprintf(stderr, "Unable to create the encryptor: %s\n",
+                         m_keyError.isEmpty() ? "no cipher" : qPrintable(m_keyError));
     }
 
     aspl::OSStatus OnStartIO() override
@@ -82,6 +84,8 @@ public:
     }
 
 private:
+    // Before the encryptor, which is made with the key.
+    QString m_keyError;
     protocol::ChainedCipher m_encryptor;
     int m_socket = -1;
 };

@@ -48,13 +48,17 @@ public:
     bool open()
     {
         qDebug() << "void radov::AudioDriverClient::onStart()";
+        QString keyError;
+        m_keyPath = protocol::sharedKeyPath();
         m_cipher = std::make_unique<protocol::ChainedCipher>(protocol::ChainedCipher::Direction::Decrypt,
-                                                             protocol::sharedKey());
+                                                             protocol::sharedKey(&keyError));
         if (!m_cipher->isValid()) {
-            qDebug() << "Unable to create the decryptor";
+            qWarning() << "Unable to create the decryptor:"
+                       << (keyError.isEmpty() ? QStringLiteral("no cipher") : keyError);
             m_cipher.reset();
             return false;
         }
+        m_keyRefused = false;
         m_socket = new QUdpSocket(this);
         connect(m_socket, &QAbstractSocket::errorOccurred, this,
                 [this](QAbstractSocket::SocketError error) {
@@ -62,6 +66,8 @@ public:
                         m_callback->onError(mapped(error));
                 });
         if (!m_socket->bind(QHostAddress::LocalHost, protocol::kPort, QAbstractSocket::DefaultForPlatform)) {
+            qDebug() << "void radov::AudioDriverClient::start()"
+                     << "Unable to bind the loopback port";
             close();
             return false;
         }
@@ -135,6 +141,16 @@ private:
 
     void deliver(const QByteArray &plaintext)
     {
+        // Under this user's key a whole record always decrypts (a chain out of step spoils
+        // its first block only, its header): one that does not was made with another key,
+        // by another user's program or by a device that read another key file. Said once a
+        // run, as every record after it would be.
+        if (plaintext.isEmpty()) {
+            if (!m_keyRefused)
+                qWarning() << "Loopback audio records refused: not encrypted with this user's key" << m_keyPath;
+            m_keyRefused = true;
+            return;
+        }
         protocol::DriverAudioData data;
         if (m_callback && protocol::readRecord(plaintext, data))
             m_callback->onDataReady(data);
@@ -144,6 +160,8 @@ private:
     std::unique_ptr<protocol::ChainedCipher> m_cipher;
     QUdpSocket *m_socket = nullptr;
     QByteArray m_buffer;
+    QString m_keyPath;
+    bool m_keyRefused = false;
 };
 
 AudioDriverClient::AudioDriverClient(QObject *parent)
@@ -180,14 +198,13 @@ bool AudioDriverClient::start()
     m_receiver->moveToThread(m_thread.get());
     m_thread->start(QThread::TimeCriticalPriority);
 
-    // The port first: the system output is switched only for a receiver that can hear the
-    // device, so a port held by someone else never leaves the computer's sound diverted.
+    // The key and the port first: the system output is switched only for a receiver that
+    // can hear the device, so a port held by someone else never leaves the computer's
+    // sound diverted.
     bool bound = false;
     QMetaObject::invokeMethod(m_receiver, [this, &bound] { bound = m_receiver->open(); },
                               Qt::BlockingQueuedConnection);
     if (!bound) {
-        qDebug() << "void radov::AudioDriverClient::start()"
-                 << "Unable to bind the loopback port";
         endThread();
         return false;
     }

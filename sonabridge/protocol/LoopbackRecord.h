@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -25,9 +26,16 @@ inline constexpr char kTrailer[] = "end";
 inline constexpr int kTrailerSize = 3;
 inline constexpr int kDatagramSize = kCiphertextSize + kTrailerSize;
 
-// The shared key: the setting VELMORA_LOOPBACK_AUDIO_KEY (32 hex digits) when it holds
-// one, else the key both ends have always had built in.
-QByteArray sharedKey();
+// The key both ends of this user's records share. Any local user can send to the port,
+// or take it first and listen, so the key is this user's secret: 32 hex digits in the
+// file sharedKeyPath(), in the user's runtime folder, which only the user can enter.
+// Records under any other key fail to decrypt and are refused, and nobody else can read
+// the records sent. The first program that needs the key and finds no file makes it
+// (random, owner-only); the other reads it, whatever either's environment holds
+// otherwise. Empty, with the reason in *error, when it cannot be had.
+QByteArray sharedKey(QString *error = nullptr);
+// Empty when the user has no runtime folder.
+QString sharedKeyPath();
 
 // The plaintext record of a chunk of at most 512 bytes of PCM.
 QByteArray makeRecord(const QByteArray &pcm);

@@ -30,6 +30,9 @@ namespace {
 
 const QString kDriverSink = QStringLiteral("sona_bridge");
 const QString kSpeaker = QStringLiteral("speaker_a");
+const QString kKeyRefused = QStringLiteral("Loopback audio records refused: not encrypted with this user's key");
+// In the user's runtime folder.
+const QString kKeyFile = QStringLiteral("velmora-loopback-audio.key");
 
 // What the receiver handed on, from its thread.
 class Recorder : public AudioDriverClientCallback
@@ -212,6 +215,8 @@ class TestLoopbackAudio : public QObject
 
 private:
     testsupport::PulseServer m_server;
+    // The user's runtime folder, where the loopback key lives.
+    QTemporaryDir m_runtime;
     int m_driverModule = -1;
 
     QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
@@ -220,6 +225,14 @@ private:
         bool ok = false;
         m_server.pactl({QStringLiteral("set-default-sink"), name}, &ok);
         return ok;
+    }
+    // The virtual device program, once it has published its sink.
+    static bool startSonabridge(testsupport::ServerProcess &program)
+    {
+        return program.start(
+            QStringLiteral("sonabridge"), qEnvironmentVariable("VELMORA_SONABRIDGE"), {},
+            [&program] { return program.output().contains(QLatin1String("device published")); },
+            testsupport::kEventTimeoutMs);
     }
     // The virtual device's sink as the driver publishes it, without the driver.
     void addDriverSink()
@@ -239,6 +252,14 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        // The key the writer's scenarios were made with, as if a program had made it.
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QFile key(m_runtime.filePath(kKeyFile));
+        QVERIFY(key.open(QIODevice::WriteOnly));
+        QVERIFY(key.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(key.write(QByteArrayLiteral("Hv7Qe2Lp9Xs4Kd\r\n").toHex() + '\n') == 33);
+        key.close();
         QVERIFY2(m_server.start({QStringLiteral("module-null-sink sink_name=speaker_a rate=44100"),
                                  QStringLiteral("module-null-sink sink_name=speaker_b rate=44100")}),
                  qPrintable(m_server.output()));
@@ -261,6 +282,7 @@ private Q_SLOTS:
         QTest::newRow("a writer with a foreign chain") << QStringLiteral("foreign-chain");
         QTest::newRow("garbage before the records") << QStringLiteral("garbage");
         QTest::newRow("the trailer's bytes inside a ciphertext") << QStringLiteral("trailer-inside");
+        QTest::newRow("another user's records first") << QStringLiteral("foreign-key");
     }
 
     void receiverDecodes()
@@ -271,6 +293,8 @@ private Q_SLOTS:
         Recorder recorder;
         AudioDriverClient client;
         client.registerCallback(&recorder);
+        testsupport::MessageLog log;
+        log.start();
         QVERIFY(client.start());
         QTRY_COMPARE_WITH_TIMEOUT(recorder.started.load(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(defaultSink(), kDriverSink);
@@ -287,8 +311,77 @@ private Q_SLOTS:
             QCOMPARE(records.at(i).payload.toHex(), expected.at(i).toHex());
         }
         client.stop();
+        log.stop();
+        // Another key is said once, with the reason, however many records come under it.
+        QCOMPARE(log.texts(QtWarningMsg).filter(kKeyRefused).size(), scenario == QLatin1String("foreign-key") ? 1 : 0);
         QCOMPARE(recorder.stopped.load(), 1);
         QCOMPARE(defaultSink(), kSpeaker);
+    }
+
+    // The device program runs from a user unit and the client from the desktop, each with
+    // an environment of its own: whatever either holds, both take this user's key from
+    // one place. A device of another user (another runtime folder, another key) is heard
+    // by no one, and the client says why, once.
+    void keyFromOnePlace_data()
+    {
+        QTest::addColumn<QString>("deviceSetting");
+        QTest::addColumn<QString>("clientSetting");
+        QTest::addColumn<bool>("anotherUser");
+        const QString setting = QStringLiteral("00112233445566778899aabbccddeeff");
+        QTest::newRow("neither has the setting") << QString() << QString() << false;
+        QTest::newRow("only the device has the setting") << setting << QString() << false;
+        QTest::newRow("only the client has the setting") << QString() << setting << false;
+        QTest::newRow("both have the setting") << setting << setting << false;
+        QTest::newRow("the device of another user") << QString() << QString() << true;
+    }
+
+    void keyFromOnePlace()
+    {
+        QFETCH(QString, deviceSetting);
+        QFETCH(QString, clientSetting);
+        QFETCH(bool, anotherUser);
+        // Runtime folders where no key was made yet: the device, first, makes it.
+        QTemporaryDir runtime;
+        QTemporaryDir otherRuntime;
+        const auto environment = [](const char *name, const QString &value) {
+            if (value.isEmpty())
+                qunsetenv(name);
+            else
+                qputenv(name, QFile::encodeName(value));
+        };
+        const auto restore = qScopeGuard([&] {
+            environment("VELMORA_LOOPBACK_AUDIO_KEY", QString());
+            environment("XDG_RUNTIME_DIR", m_runtime.path());
+        });
+        environment("VELMORA_LOOPBACK_AUDIO_KEY", deviceSetting);
+        environment("XDG_RUNTIME_DIR", anotherUser ? otherRuntime.path() : runtime.path());
+        testsupport::ServerProcess sonabridge;
+        QVERIFY2(startSonabridge(sonabridge), qPrintable(sonabridge.output()));
+        environment("VELMORA_LOOPBACK_AUDIO_KEY", clientSetting);
+        environment("XDG_RUNTIME_DIR", runtime.path());
+
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        testsupport::MessageLog log;
+        log.start();
+        QVERIFY(client.start());
+        QCOMPARE(defaultSink(), kDriverSink);
+        if (anotherUser) {
+            QTRY_VERIFY_WITH_TIMEOUT(log.contains(kKeyRefused), testsupport::kEventTimeoutMs);
+            QCOMPARE(recorder.count(), 0);
+        } else {
+            // The device sends its silence all the time: a few dozen records.
+            QTRY_VERIFY_WITH_TIMEOUT(recorder.count() >= 40, testsupport::kEventTimeoutMs);
+        }
+        client.stop();
+        log.stop();
+        const QStringList refusals = log.texts(QtWarningMsg).filter(kKeyRefused);
+        QCOMPARE(refusals.size(), anotherUser ? 1 : 0);
+        if (anotherUser)
+            QVERIFY2(refusals.first().contains(runtime.filePath(kKeyFile)), qPrintable(refusals.first()));
+        QCOMPARE(defaultSink(), kSpeaker);
+        sonabridge.stop();
     }
 
     void outputRestoredAfterRun()
@@ -369,19 +462,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("driver");
         QTest::addColumn<bool>("portTaken");
-        QTest::newRow("the virtual device is missing") << false << false;
-        QTest::newRow("the port is taken") << true << true;
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("the virtual device is missing") << false << false << QString();
+        QTest::newRow("the port is taken") << true << true << QString();
+        // Its key could be known to others.
+        QTest::newRow("the key file is open to others")
+            << true << false << QStringLiteral("Unable to create the decryptor: \"%1 is open to other users\"");
     }
 
     void loopbackRecordingRefused()
     {
         QFETCH(bool, driver);
         QFETCH(bool, portTaken);
+        QFETCH(QString, warning);
         if (driver)
             addDriverSink();
         QUdpSocket squatter;
         if (portTaken)
             QVERIFY(squatter.bind(QHostAddress::LocalHost, 32100));
+        QFile key(m_runtime.filePath(kKeyFile));
+        const QFile::Permissions ownerOnly = key.permissions();
+        const auto restoreKey = qScopeGuard([&] { key.setPermissions(ownerOnly); });
+        if (!warning.isEmpty())
+            QVERIFY(key.setPermissions(ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+        testsupport::MessageLog log;
+        log.start();
         std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
         auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
                                                                        queues.get());
@@ -395,17 +500,16 @@ private Q_SLOTS:
         QCOMPARE(defaultSink(), kSpeaker);
         QCOMPARE(module->StopRecording(), -1);
         module->Terminate();
+        log.stop();
+        if (!warning.isEmpty())
+            QCOMPARE(log.texts(QtWarningMsg), QStringList{warning.arg(key.fileName())});
     }
 
     // The virtual device program end to end: what is played into its sink arrives.
     void toneThroughSonabridge()
     {
         testsupport::ServerProcess sonabridge;
-        QVERIFY2(sonabridge.start(
-                     QStringLiteral("sonabridge"), qEnvironmentVariable("VELMORA_SONABRIDGE"), {},
-                     [&sonabridge] { return sonabridge.output().contains(QLatin1String("device published")); },
-                     testsupport::kEventTimeoutMs),
-                 qPrintable(sonabridge.output()));
+        QVERIFY2(startSonabridge(sonabridge), qPrintable(sonabridge.output()));
         Recorder recorder;
         AudioDriverClient client;
         client.registerCallback(&recorder);

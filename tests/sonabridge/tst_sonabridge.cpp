@@ -7,6 +7,7 @@
 
 #include <QNetworkDatagram>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUdpSocket>
 #include <QtTest>
 
@@ -25,6 +26,8 @@ class TestSonabridge : public QObject
 
 private:
     testsupport::PulseServer m_server;
+    // The programs' runtime folder, where the loopback key is made.
+    QTemporaryDir m_runtime;
 
     bool sinkPublished() const
     {
@@ -60,6 +63,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
         QVERIFY2(m_server.start(), qPrintable(m_server.output()));
     }
 

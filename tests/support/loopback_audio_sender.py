@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Sends loopback audio records to 127.0.0.1:PORT the way the virtual audio device does
-(AES-128-CBC whose chain runs on from record to record, trailer "end"), shaped by a
-scenario. Prints one line per record the receiver is to deliver: "<length> <hex payload>",
-then "sent" once everything is on its way."""
+(AES-128-CBC whose chain runs on from record to record, trailer "end", under the user's
+key in $XDG_RUNTIME_DIR/velmora-loopback-audio.key), shaped by a scenario. Prints one
+line per record the receiver is to deliver: "<length> <hex payload>", then "sent" once
+everything is on its way."""
 
 import argparse
 import os
@@ -15,11 +16,13 @@ import time
 from cryptography.hazmat.primitives import padding
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
-DEFAULT_KEY = b"Hv7Qe2Lp9Xs4Kd\r\n"
 TRAILER = b"end"
-# The first payload seed whose record, after record 0 under the default key, has "end"
-# in its ciphertext (found once, so the search is short).
+# The first payload seed whose record, after record 0 under the key "Hv7Qe2Lp9Xs4Kd\r\n"
+# (the one the tests give the user), has "end" in its ciphertext (found once, so the
+# search is short).
 TRAILER_INSIDE_SEED = 37783
+# Some other user's key.
+FOREIGN_KEY = bytes(range(16, 32))
 
 
 class Writer:
@@ -50,8 +53,8 @@ def main():
     parser.add_argument("scenario")
     parser.add_argument("--port", type=int, default=32100)
     args = parser.parse_args()
-    key_setting = os.environ.get("VELMORA_LOOPBACK_AUDIO_KEY", "")
-    key = bytes.fromhex(key_setting) if len(key_setting) == 32 else DEFAULT_KEY
+    with open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "velmora-loopback-audio.key")) as key_file:
+        key = bytes.fromhex(key_file.read().strip())
     writer = Writer(key)
     datagrams = []
     expected = []
@@ -92,6 +95,13 @@ def main():
         # receiver, the next ones arrive.
         writer.chain = bytes(range(1, 17))
         datagrams = [writer.encrypt(record(payload_of(99))) + TRAILER] + [good(i) for i in range(3)]
+    elif scenario == "foreign-key":
+        # Another user's records, then this user's: the first of those decrypts against
+        # the foreign chain and is lost, the next ones arrive.
+        foreign = Writer(FOREIGN_KEY)
+        datagrams = [foreign.encrypt(record(payload_of(80 + i))) + TRAILER for i in range(20)]
+        datagrams.append(writer.encrypt(record(payload_of(99))) + TRAILER)
+        datagrams += [good(i) for i in range(3)]
     elif scenario == "garbage":
         # Bytes that are no record (without a trailer in them), then records. The first
         # record after them is taken for garbage too, which leaves the receiver's chain
