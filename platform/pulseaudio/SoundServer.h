@@ -22,6 +22,9 @@ struct Endpoint
     QString uid;
     // A source that mirrors a sink's output.
     bool isMonitor = false;
+
+    // What it is told by as a system output: its device UID, else its name.
+    QString deviceUid() const { return uid.isEmpty() ? name : uid; }
 };
 
 // The sink property that carries a device UID: sink names cannot hold one (braces).

@@ -185,6 +185,11 @@ bool AudioDriverClient::isRunning() const
     return m_thread && m_thread->isRunning();
 }
 
+QString AudioDriverClient::previousOutput() const
+{
+    return m_previousOutput;
+}
+
 bool AudioDriverClient::start()
 {
     if (isRunning()) {

@@ -62,6 +62,9 @@ public:
     // Puts the previous output back and waits for the receiver's thread to end.
     void stop();
     bool isRunning() const;
+    // The UID of the output the virtual device replaced as the default, which stop() puts
+    // back; empty when there is none.
+    QString previousOutput() const;
 
 private:
     // Ends the receiver's thread and deletes the receiver.

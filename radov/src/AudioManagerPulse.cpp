@@ -4,15 +4,6 @@
 
 namespace radov {
 
-namespace {
-
-QString uidOf(const platform::pulseaudio::Endpoint &sink)
-{
-    return sink.uid.isEmpty() ? sink.name : sink.uid;
-}
-
-} // namespace
-
 AudioManagerPulse::AudioManagerPulse(QObject *parent)
     : AudioManagerDefault(parent)
 {
@@ -24,7 +15,7 @@ bool AudioManagerPulse::setSystemOutputDevice(const AudioDevice &device)
     if (!server.connect())
         return false;
     for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
-        if (uidOf(sink) == device.name())
+        if (sink.deviceUid() == device.name())
             return server.setDefaultSink(sink.name);
     }
     return false;
@@ -40,7 +31,7 @@ QString AudioManagerPulse::systemOutputDevice()
         return QString();
     for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
         if (sink.name == name)
-            return uidOf(sink);
+            return sink.deviceUid();
     }
     return QString();
 }

@@ -102,6 +102,20 @@ private Q_SLOTS:
         QCOMPARE(m_manager->outputDevices().size(), 2);
     }
 
+    // The virtual device's sink carries the computer's sound to the room: no speaker to
+    // play the meeting to.
+    void virtualDeviceNoSpeaker()
+    {
+        const int module = m_server.loadModule(sinkLine(QStringLiteral("sona_bridge"), QStringLiteral("Sona Bridge"),
+                                                        radov::Common::AUDIO_DRIVER_DEVICE_UID));
+        QVERIFY(module >= 0);
+        m_manager->refresh();
+        m_server.pactl({QStringLiteral("unload-module"), QString::number(module)});
+        const QStringList outputs = names(m_manager->outputDevices());
+        m_manager->refresh();
+        QCOMPARE(outputs, QStringList({QStringLiteral("Speaker A"), QStringLiteral("Speaker B")}));
+    }
+
     void inputSelectionAndLoopback()
     {
         auto *manager = static_cast<radov::AudioManagerDefault *>(m_manager);

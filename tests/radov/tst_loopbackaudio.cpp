@@ -14,6 +14,9 @@
 
 #include "api/task_queue/default_task_queue_factory.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUdpSocket>
 #include <QtEndian>
 #include <QtTest>
@@ -105,10 +108,18 @@ public:
         std::lock_guard<std::mutex> lock(mutex);
         return pcm;
     }
-    int32_t NeedMorePlayData(size_t samples, size_t bytesPerSample, size_t channels, uint32_t, void *data,
-                             size_t &samplesOut, int64_t *, int64_t *) override
+    // What the meeting plays: silence, or with tone set a participant's voice, a 1 kHz tone.
+    int32_t NeedMorePlayData(size_t samples, size_t, size_t channels, uint32_t rate, void *data, size_t &samplesOut,
+                             int64_t *, int64_t *) override
     {
-        std::memset(data, 0, samples * bytesPerSample * channels);
+        auto *out = static_cast<int16_t *>(data);
+        for (size_t frame = 0; frame < samples; ++frame) {
+            const double t = double(played + int(frame)) / rate;
+            const int16_t value = tone ? int16_t(std::lround(8000 * std::sin(2 * M_PI * 1000 * t))) : 0;
+            for (size_t channel = 0; channel < channels; ++channel)
+                out[frame * channels + channel] = value;
+        }
+        played += int(samples);
         samplesOut = samples;
         return 0;
     }
@@ -116,6 +127,9 @@ public:
 
     std::atomic<int> blocks{0};
     std::atomic<int> odd{0};
+    std::atomic<bool> tone{false};
+    // Frames the meeting has played.
+    std::atomic<int> played{0};
 
 private:
     std::mutex mutex;
@@ -192,6 +206,15 @@ QList<QByteArray> runSender(const QString &scenario, bool *ok)
     return expected;
 }
 
+// The loudest sample of 16-bit PCM.
+int peak(const QByteArray &pcm)
+{
+    int loudest = 0;
+    for (int i = 0; i + 1 < pcm.size(); i += 2)
+        loudest = qMax(loudest, std::abs(int(qFromLittleEndian<qint16>(pcm.constData() + i))));
+    return loudest;
+}
+
 // A second's tone that never repeats itself: a rising sweep, left and right apart.
 QByteArray sweep()
 {
@@ -225,6 +248,23 @@ private:
         bool ok = false;
         m_server.pactl({QStringLiteral("set-default-sink"), name}, &ok);
         return ok;
+    }
+    // The sink the client's own playout ("Meeting") plays to; empty without one.
+    QString meetingSink() const
+    {
+        const auto list = [this](const QString &what) {
+            const QStringList arguments{QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"), what};
+            return QJsonDocument::fromJson(m_server.pactl(arguments).toUtf8()).array();
+        };
+        for (const QJsonValue &input : list(QStringLiteral("sink-inputs"))) {
+            if (input[QLatin1String("properties")][QLatin1String("media.name")].toString() != QLatin1String("Meeting"))
+                continue;
+            for (const QJsonValue &sink : list(QStringLiteral("sinks"))) {
+                if (sink[QLatin1String("index")] == input[QLatin1String("sink")])
+                    return sink[QLatin1String("name")].toString();
+            }
+        }
+        return QString();
     }
     // The virtual device program, once it has published its sink.
     static bool startSonabridge(testsupport::ServerProcess &program)
@@ -568,6 +608,92 @@ private Q_SLOTS:
         client.stop();
         QCOMPARE(defaultSink(), kSpeaker);
         sonabridge.stop();
+    }
+
+    // What the client plays of the meeting (a participant's voice) must not be in the
+    // computer's sound it shares: the room would hear itself again, and again. The
+    // computer's other sound is shared all the same.
+    void ownPlayoutNotShared_data()
+    {
+        QTest::addColumn<bool>("playingFirst");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("playing when the sharing starts") << true << false;
+        QTest::newRow("playing once the sharing runs") << false << false;
+        QTest::newRow("the speaker chosen, playing when the sharing starts") << true << true;
+    }
+
+    void ownPlayoutNotShared()
+    {
+        QFETCH(bool, playingFirst);
+        QFETCH(bool, chosen);
+        testsupport::ServerProcess sonabridge;
+        QVERIFY2(startSonabridge(sonabridge), qPrintable(sonabridge.output()));
+        std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();
+        auto module = radov::CustomAudioDeviceModuleImpl::CreateDevice(radov::Common::AUDIO_MODULE_LAYER_LOOPBACK, false,
+                                                                       queues.get());
+        QVERIFY(module);
+        QCOMPARE(module->Init(), 0);
+        Transport transport;
+        transport.tone = true;
+        module->RegisterAudioCallback(&transport);
+        const auto end = qScopeGuard([&] {
+            module->StopRecording();
+            module->StopPlayout();
+            module->RegisterAudioCallback(nullptr);
+            module->Terminate();
+        });
+
+        if (chosen) {
+            for (uint16_t index = 0; index < module->PlayoutDevices(); ++index) {
+                char name[webrtc::kAdmMaxDeviceNameSize];
+                char guid[webrtc::kAdmMaxGuidSize];
+                if (module->PlayoutDeviceName(index, name, guid) == 0 && kSpeaker == QLatin1String(guid))
+                    QCOMPARE(module->SetPlayoutDevice(index), 0);
+            }
+        }
+        if (playingFirst) {
+            QCOMPARE(module->InitPlayout(), 0);
+            QCOMPARE(module->StartPlayout(), 0);
+            QCOMPARE(meetingSink(), kSpeaker);
+        }
+        QCOMPARE(module->SetRecordingDevice(uint16_t(module->RecordingDevices() - 1)), 0);
+        QCOMPARE(module->InitRecording(), 0);
+        QCOMPARE(module->StartRecording(), 0);
+        QCOMPARE(defaultSink(), kDriverSink);
+        if (!playingFirst) {
+            QCOMPARE(module->InitPlayout(), 0);
+            QCOMPARE(module->StartPlayout(), 0);
+        }
+
+        // A second of the meeting played while sharing, then a second of the shared sound
+        // from after that: not a sound in it.
+        const int played = transport.played;
+        QTRY_VERIFY_WITH_TIMEOUT(transport.played >= played + 48000, testsupport::kEventTimeoutMs);
+        const int blocks = transport.blocks;
+        QTRY_VERIFY_WITH_TIMEOUT(transport.blocks >= blocks + 100, testsupport::kEventTimeoutMs);
+        QVERIFY2(peak(transport.heard()) == 0, "the meeting's own sound went back to the room");
+        QCOMPARE(meetingSink(), kSpeaker);
+
+        // Played by anything else on the computer, it is shared.
+        const int heard = transport.heard().size();
+        QTemporaryDir dir;
+        const QString toneFile = dir.filePath(QStringLiteral("tone.raw"));
+        QVERIFY(testsupport::writeFile(toneFile, sweep()));
+        const testsupport::Command play =
+            m_server.command(QStringLiteral("pacat"), {QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                                                       QStringLiteral("--rate=44100"), QStringLiteral("--channels=2"),
+                                                       QStringLiteral("--playback"), toneFile});
+        QProcess player;
+        player.start(play.program, play.arguments);
+        QVERIFY(player.waitForFinished(testsupport::kEventTimeoutMs));
+        QCOMPARE(player.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(peak(transport.heard().mid(heard)) > 1000, testsupport::kEventTimeoutMs);
+
+        // The sharing ends: the meeting plays on where it did.
+        QCOMPARE(module->StopRecording(), 0);
+        QCOMPARE(defaultSink(), kSpeaker);
+        QCOMPARE(meetingSink(), kSpeaker);
+        QVERIFY(module->Playing());
     }
 
     void loopbackRecordingDevice()

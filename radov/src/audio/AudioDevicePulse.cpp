@@ -1,6 +1,7 @@
 #include "radov/src/audio/AudioDevicePulse.h"
 
 #include "platform/pulseaudio/SoundServer.h"
+#include "radov/src/Common.h"
 
 #include "rtc_base/logging.h"
 
@@ -85,7 +86,12 @@ QList<Endpoint> AudioDevicePulse::microphones() const
 QList<Endpoint> AudioDevicePulse::speakers() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_server->sinks();
+    QList<Endpoint> result;
+    for (const Endpoint &sink : m_server->sinks()) {
+        if (sink.uid != Common::AUDIO_DRIVER_DEVICE_UID)
+            result.append(sink);
+    }
+    return result;
 }
 
 int16_t AudioDevicePulse::PlayoutDevices()
@@ -147,8 +153,33 @@ int32_t AudioDevicePulse::SetRecordingDevice(webrtc::AudioDeviceModule::WindowsD
 
 QString AudioDevicePulse::selectedSink() const
 {
+    QString replaced;
+    QString fallback;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_sink.isEmpty())
+            return m_sink;
+        replaced = m_replacedOutput;
+        fallback = m_server->defaultSink();
+    }
+    // The default unless it is the virtual device (or unknown): then the output it
+    // replaced, else the first speaker.
+    const QList<Endpoint> sinks = speakers();
+    for (const Endpoint &sink : sinks) {
+        if (sink.name == fallback)
+            return fallback;
+    }
+    for (const Endpoint &sink : sinks) {
+        if (sink.deviceUid() == replaced)
+            return sink.name;
+    }
+    return sinks.isEmpty() ? QString() : sinks.first().name;
+}
+
+void AudioDevicePulse::setReplacedOutput(const QString &uid)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    return m_sink.isEmpty() ? m_server->defaultSink() : m_sink;
+    m_replacedOutput = uid;
 }
 
 QString AudioDevicePulse::selectedSource() const
@@ -231,11 +262,15 @@ bool AudioDevicePulse::RecordingIsInitialized() const
 std::unique_ptr<PcmStream> AudioDevicePulse::openStream(bool record, size_t channels) const
 {
     auto stream = std::make_unique<PcmStream>();
-    const bool opened =
-        record ? stream->open(m_server->serverAddress(), PcmStream::Direction::Record, selectedSource(), kSampleRate,
-                              uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2), QStringLiteral("Microphone"))
-               : stream->open(m_server->serverAddress(), PcmStream::Direction::Playback, selectedSink(), kSampleRate,
-                              uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2), QStringLiteral("Meeting"));
+    const QString device = record ? selectedSource() : selectedSink();
+    // A playout stream named no sink would go to the server's default, which may be the
+    // virtual device.
+    if (!record && device.isEmpty())
+        return nullptr;
+    const bool opened = stream->open(m_server->serverAddress(),
+                                     record ? PcmStream::Direction::Record : PcmStream::Direction::Playback, device,
+                                     kSampleRate, uint8_t(channels), uint32_t(kFramesPer10Ms * channels * 2),
+                                     record ? QStringLiteral("Microphone") : QStringLiteral("Meeting"));
     if (!opened)
         return nullptr;
     return stream;
@@ -260,6 +295,16 @@ int32_t AudioDevicePulse::StartPlayout()
     m_playing = true;
     m_playThread = std::thread([this, channels, stream = std::move(stream)] { playLoop(*stream, channels); });
     return 0;
+}
+
+bool AudioDevicePulse::pausePlayout()
+{
+    if (!m_playing)
+        return false;
+    m_playing = false;
+    if (m_playThread.joinable())
+        m_playThread.join();
+    return true;
 }
 
 int32_t AudioDevicePulse::StopPlayout()

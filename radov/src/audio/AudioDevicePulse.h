@@ -21,11 +21,13 @@ struct Endpoint;
 
 namespace radov {
 
-// Microphones are the server's sources that are no monitors, speakers its sinks, both
-// named by description with the server's name as guid. Recording and playout run 10 ms
-// blocks at 48 kHz on a thread each. Without a server the lists are empty and nothing
-// records or plays; index 0xFFFF (the default device) is refused, as an index past the
-// list is.
+// Microphones are the server's sources that are no monitors, speakers its sinks but the
+// virtual audio device's, both named by description with the server's name as guid.
+// Recording and playout run 10 ms blocks at 48 kHz on a thread each. Without a server the
+// lists are empty and nothing records or plays; index 0xFFFF (the default device) is
+// refused, as an index past the list is. With no speaker chosen the playout follows the
+// server's default, except into the virtual audio device: what plays there is the
+// computer's sound shared with the room, which must not carry the meeting back to it.
 class AudioDevicePulse : public webrtc::AudioDeviceGeneric
 {
 public:
@@ -97,6 +99,15 @@ public:
     // The recording device index that stands for the server's default microphone.
     static constexpr uint16_t kDefaultDeviceIndex = 0xFFFF;
 
+protected:
+    // The output (its device UID) the virtual audio device replaced as the default while
+    // the computer's sound is shared; the playout that follows the default goes there.
+    // Empty: the first speaker.
+    void setReplacedOutput(const QString &uid);
+    // Closes a running playout stream, which would follow a change of the default output;
+    // StartPlayout() opens it again. False when nothing was playing.
+    bool pausePlayout();
+
 private:
     QList<platform::pulseaudio::Endpoint> microphones() const;
     QList<platform::pulseaudio::Endpoint> speakers() const;
@@ -113,6 +124,7 @@ private:
     bool m_initialized = false;
     QString m_sink;
     QString m_source;
+    QString m_replacedOutput;
     bool m_stereoPlayout = true;
     bool m_stereoRecording = false;
     bool m_playoutInitialized = false;

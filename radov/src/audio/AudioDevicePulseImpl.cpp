@@ -118,8 +118,16 @@ int32_t AudioDevicePulseImpl::StartRecording()
     if (m_loopbackRecording)
         return 0;
     SetStereoRecording(true);
+    // The receiver makes the virtual device the default output. The meeting's playout
+    // would follow it there and be shared back to the room: it is closed meanwhile and
+    // opened again on the output the device replaced.
+    const bool playing = pausePlayout();
+    const bool started = m_receiver->start();
+    setReplacedOutput(started ? m_receiver->previousOutput() : QString());
+    if (playing)
+        StartPlayout();
     // Without the port or the virtual device nothing would ever be recorded: say so.
-    if (!m_receiver->start())
+    if (!started)
         return -1;
     m_loopbackRecording = true;
     return 0;
