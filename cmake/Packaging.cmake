@@ -1,15 +1,8 @@
 # The installation beyond the program and its assets (their rules stand beside their
 # targets), and the Debian package of it: `cpack -G DEB` in a build tree.
 
-# Names and version of the package come from the build configuration the program reads.
-file(READ ${PROJECT_SOURCE_DIR}/assets/config.json velmora_config)
-# A new version or name there configures again, so that the package follows it.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/config.json)
-string(JSON VELMORA_APP_NAME GET "${velmora_config}" app appName)
-string(JSON VELMORA_ORGANIZATION GET "${velmora_config}" app organization)
-string(JSON VELMORA_VERSION_NAME GET "${velmora_config}" app versionName)
-string(JSON VELMORA_BUILD_NUMBER GET "${velmora_config}" app buildNumber)
-string(JSON VELMORA_DOMAIN GET "${velmora_config}" app domain)
+# Names and version of the package are those of the build configuration the program
+# reads (VELMORA_APP_NAME and the others, read in the top CMakeLists.txt).
 string(TOLOWER "${VELMORA_APP_NAME}" VELMORA_PACKAGE_NAME)
 string(REPLACE " " "-" VELMORA_PACKAGE_NAME "${VELMORA_PACKAGE_NAME}")
 set(VELMORA_PACKAGE_MAINTAINER "${VELMORA_ORGANIZATION} <support@${VELMORA_DOMAIN}>"
