@@ -26,12 +26,21 @@ class KUDriverHandler : public aspl::ControlRequestHandler, public aspl::IOReque
 {
 public:
     KUDriverHandler()
-        : m_encryptor(protocol::ChainedCipher::Direction::Encrypt, protocol::sharedKey(&m_keyError))
+        : KUDriverHandler(protocol::sharedKey())
     {
-        // The device is published all the same, silent: the cause is told here.
+    }
+
+    explicit KUDriverHandler(const protocol::SharedKey &key)
+        : m_encryptor(protocol::ChainedCipher::Direction::Encrypt, key.bytes)
+    {
+        // The device is published all the same, silent: the cause is told here. Which key
+        // it uses is told too, for a client that refuses its records.
         if (!m_encryptor.isValid())
             std::fprintf(stderr, "Unable to create the encryptor: %s\n",
-                         m_keyError.isEmpty() ? "no cipher" : qPrintable(m_keyError));
+                         key.error.isEmpty() ? "no cipher" : qPrintable(key.error));
+        else
+            std::printf("sonabridge: records encrypted with %s\n", qPrintable(key.name));
+        std::fflush(stdout);
     }
 
     aspl::OSStatus OnStartIO() override
@@ -84,8 +93,6 @@ public:
     }
 
 private:
-    // Before the encryptor, which is made with the key.
-    QString m_keyError;
     protocol::ChainedCipher m_encryptor;
     int m_socket = -1;
 };

@@ -48,16 +48,15 @@ public:
     bool open()
     {
         qDebug() << "void radov::AudioDriverClient::onStart()";
-        QString keyError;
-        m_keyPath = protocol::sharedKeyPath();
-        m_cipher = std::make_unique<protocol::ChainedCipher>(protocol::ChainedCipher::Direction::Decrypt,
-                                                             protocol::sharedKey(&keyError));
+        const protocol::SharedKey key = protocol::sharedKey();
+        m_cipher = std::make_unique<protocol::ChainedCipher>(protocol::ChainedCipher::Direction::Decrypt, key.bytes);
         if (!m_cipher->isValid()) {
             qWarning() << "Unable to create the decryptor:"
-                       << (keyError.isEmpty() ? QStringLiteral("no cipher") : keyError);
+                       << (key.error.isEmpty() ? QStringLiteral("no cipher") : key.error);
             m_cipher.reset();
             return false;
         }
+        m_keyName = key.name;
         m_keyRefused = false;
         m_socket = new QUdpSocket(this);
         connect(m_socket, &QAbstractSocket::errorOccurred, this,
@@ -141,13 +140,13 @@ private:
 
     void deliver(const QByteArray &plaintext)
     {
-        // Under this user's key a whole record always decrypts (a chain out of step spoils
+        // Under the key in use a whole record always decrypts (a chain out of step spoils
         // its first block only, its header): one that does not was made with another key,
-        // by another user's program or by a device that read another key file. Said once a
-        // run, as every record after it would be.
+        // by another user's device or by one that started before the key file changed.
+        // Said once a run, as every record after it would be.
         if (plaintext.isEmpty()) {
             if (!m_keyRefused)
-                qWarning() << "Loopback audio records refused: not encrypted with this user's key" << m_keyPath;
+                qWarning().noquote() << "Loopback audio records refused: not encrypted with" << m_keyName;
             m_keyRefused = true;
             return;
         }
@@ -160,7 +159,8 @@ private:
     std::unique_ptr<protocol::ChainedCipher> m_cipher;
     QUdpSocket *m_socket = nullptr;
     QByteArray m_buffer;
-    QString m_keyPath;
+    // The key in use, as the refusal names it.
+    QString m_keyName;
     bool m_keyRefused = false;
 };
 

@@ -42,8 +42,8 @@ class AudioManagerPulse;
 // the device's encrypted records arrive on UDP 127.0.0.1:32100, are decrypted and handed
 // to the callback on a time-critical thread of the receiver's own. Every datagram is
 // untrusted: records are taken at their fixed length with the trailer where it belongs,
-// a record not made with this user's key (sonabridge::protocol::sharedKey) is refused
-// with one warning a run, and a header the driver never writes drops its record.
+// a record not made with the loopback key in use (sonabridge::protocol::sharedKey) is
+// refused with one warning a run, and a header the driver never writes drops its record.
 class AudioDriverClient : public QObject
 {
     Q_OBJECT
@@ -55,7 +55,7 @@ public:
     // Before start(); not changed while running.
     void registerCallback(AudioDriverClientCallback *callback);
     // Binds the port, then switches the system output to the virtual device. Does not
-    // run (false, the output untouched) when the key cannot be had or the port is taken,
+    // run (false, the output untouched) when the key file is refused or the port is taken,
     // and does not run (false, the port released) when the device cannot be made the
     // output (it is not there).
     bool start();

@@ -5,7 +5,6 @@
 #include <QtEndian>
 
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,11 +21,15 @@ namespace {
 const char kKeyFileName[] = "velmora-loopback-audio.key";
 constexpr int kKeySize = 16;
 
-QByteArray refused(QString *error, const QString &reason)
+// The key file's key, or none for the reason given.
+SharedKey fileKey(const QString &path, const QByteArray &bytes, const QString &reason = QString())
 {
-    if (error)
-        *error = reason;
-    return QByteArray();
+    return {bytes, QStringLiteral("the key in %1").arg(path), reason};
+}
+
+SharedKey refused(const QString &path, const QString &reason)
+{
+    return fileKey(path, QByteArray(), reason);
 }
 
 QString systemError(int number = errno)
@@ -35,73 +38,54 @@ QString systemError(int number = errno)
 }
 
 // The key in an open key file, which must be this user's alone.
-QByteArray readKey(int file, const QString &path, QString *error)
+SharedKey readKey(int file, const QString &path)
 {
     struct stat info = {};
     if (::fstat(file, &info) != 0)
-        return refused(error, QStringLiteral("%1: %2").arg(path, systemError()));
+        return refused(path, QStringLiteral("%1: %2").arg(path, systemError()));
     if (!S_ISREG(info.st_mode))
-        return refused(error, QStringLiteral("%1 is not a file").arg(path));
+        return refused(path, QStringLiteral("%1 is not a file").arg(path));
     if (info.st_uid != ::geteuid())
-        return refused(error, QStringLiteral("%1 belongs to another user").arg(path));
+        return refused(path, QStringLiteral("%1 belongs to another user").arg(path));
     if ((info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
-        return refused(error, QStringLiteral("%1 is open to other users").arg(path));
-    char text[2 * kKeySize + 2] = {};
+        return refused(path, QStringLiteral("%1 is open to other users").arg(path));
+    // Room for the digits with some blanks around them; a longer file is no key.
+    char text[4 * kKeySize] = {};
     const ssize_t length = ::read(file, text, sizeof(text));
-    const QByteArray hex = QByteArray(text, int(qMax<ssize_t>(length, 0))).trimmed();
-    const QByteArray key = QByteArray::fromHex(hex);
-    if (hex.size() != 2 * kKeySize || key.size() != kKeySize || key.toHex() != hex.toLower())
-        return refused(error, QStringLiteral("%1 does not hold 32 hex digits").arg(path));
-    return key;
+    if (length < 0)
+        return refused(path, QStringLiteral("%1: %2").arg(path, systemError()));
+    const QByteArray hex = QByteArray(text, int(length)).trimmed();
+    const QByteArray bytes = QByteArray::fromHex(hex);
+    if (size_t(length) == sizeof(text) || hex.size() != 2 * kKeySize || bytes.size() != kKeySize
+        || bytes.toHex() != hex.toLower())
+        return refused(path, QStringLiteral("%1 does not hold 32 hex digits").arg(path));
+    return fileKey(path, bytes);
 }
 
 } // namespace
 
 QString sharedKeyPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(kKeyFileName);
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QLatin1String("/" VELMORA_SETTINGS_ORGANIZATION "/") + QLatin1String(kKeyFileName);
 }
 
-QByteArray sharedKey(QString *error)
+SharedKey sharedKey()
 {
     const QString path = sharedKeyPath();
-    if (path.isEmpty())
-        return refused(error, QStringLiteral("there is no runtime folder (XDG_RUNTIME_DIR)"));
-    const QByteArray name = QFile::encodeName(path);
-    // Both programs may start at once. A new key is written whole under a name of its
-    // own and then linked under the key's name, which fails when the other program has
-    // made one meanwhile; that one is read instead. Nobody reads half a key.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        const int file = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (file >= 0) {
-            const QByteArray key = readKey(file, path, error);
-            ::close(file);
-            return key;
-        }
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (file < 0) {
+        // Only a file that is not there at all leaves the built-in key.
+        if (errno == ELOOP)
+            return refused(path, QStringLiteral("%1 is a link").arg(path));
         if (errno != ENOENT)
-            return refused(error, QStringLiteral("%1: %2").arg(path, systemError()));
-        unsigned char random[kKeySize];
-        if (RAND_bytes(random, kKeySize) != 1)
-            return refused(error, QStringLiteral("no random bytes for a new key"));
-        const QByteArray key(reinterpret_cast<const char *>(random), kKeySize);
-        const QByteArray text = key.toHex() + '\n';
-        QByteArray draft = name + ".XXXXXX";
-        const int out = ::mkostemp(draft.data(), O_CLOEXEC); // owner-only
-        if (out < 0)
-            return refused(error, QStringLiteral("%1: %2").arg(path, systemError()));
-        const ssize_t wrote = ::write(out, text.constData(), size_t(text.size()));
-        int failure = wrote == text.size() ? 0 : (wrote < 0 ? errno : EIO);
-        ::close(out);
-        if (failure == 0 && ::link(draft.constData(), name.constData()) != 0)
-            failure = errno;
-        ::unlink(draft.constData());
-        if (failure == 0)
-            return key;
-        if (failure != EEXIST)
-            return refused(error, QStringLiteral("%1: %2").arg(path, systemError(failure)));
+            return refused(path, QStringLiteral("%1: %2").arg(path, systemError()));
+        return {QByteArrayLiteral("Hv7Qe2Lp9Xs4Kd\r\n"), QStringLiteral("the built-in key (there is no %1)").arg(path),
+                QString()};
     }
-    return refused(error, QStringLiteral("%1 comes and goes").arg(path));
+    const SharedKey key = readKey(file, path);
+    ::close(file);
+    return key;
 }
 
 QByteArray makeRecord(const QByteArray &pcm)

@@ -26,15 +26,27 @@ inline constexpr char kTrailer[] = "end";
 inline constexpr int kTrailerSize = 3;
 inline constexpr int kDatagramSize = kCiphertextSize + kTrailerSize;
 
-// The key both ends of this user's records share. Any local user can send to the port,
-// or take it first and listen, so the key is this user's secret: 32 hex digits in the
-// file sharedKeyPath(), in the user's runtime folder, which only the user can enter.
-// Records under any other key fail to decrypt and are refused, and nobody else can read
-// the records sent. The first program that needs the key and finds no file makes it
-// (random, owner-only); the other reads it, whatever either's environment holds
-// otherwise. Empty, with the reason in *error, when it cannot be had.
-QByteArray sharedKey(QString *error = nullptr);
-// Empty when the user has no runtime folder.
+// The key both ends of a user's records share, a setting both programs read from one
+// place whatever their environments hold (the device runs from a systemd user unit, the
+// client from the desktop): the file sharedKeyPath(), 32 hex digits, the user's alone.
+// Without that file it is the key both have always had built in, which any local user
+// knows: they can send to the port, or take it first and listen. A file that is there but
+// not fit (a link, not a regular file, another user's, open to others, not 32 hex digits)
+// gives no key at all, never the built-in one in its place, and is left as it is.
+// Nothing here writes the file.
+struct SharedKey
+{
+    // 16 bytes; empty when the key file is refused.
+    QByteArray bytes;
+    // The key in use as a message names it: "the key in <file>", or "the built-in key
+    // (there is no <file>)".
+    QString name;
+    // Why the key file is refused.
+    QString error;
+};
+SharedKey sharedKey();
+// $XDG_CONFIG_HOME (else ~/.config)/<organisation>/velmora-loopback-audio.key: beside the
+// client's own settings, in the folder named by the organisation of its configuration.
 QString sharedKeyPath();
 
 // The plaintext record of a chunk of at most 512 bytes of PCM.

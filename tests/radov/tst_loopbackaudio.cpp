@@ -33,9 +33,27 @@ namespace {
 
 const QString kDriverSink = QStringLiteral("sona_bridge");
 const QString kSpeaker = QStringLiteral("speaker_a");
-const QString kKeyRefused = QStringLiteral("Loopback audio records refused: not encrypted with this user's key");
-// In the user's runtime folder.
-const QString kKeyFile = QStringLiteral("velmora-loopback-audio.key");
+const QString kKeyRefused = QStringLiteral("Loopback audio records refused: not encrypted with");
+
+// The loopback key file of a user whose configuration folder ($XDG_CONFIG_HOME) is
+// configHome: beside the client's own settings, in the folder of its organisation.
+QString keyFileIn(const QString &configHome)
+{
+    const QJsonObject app = QJsonDocument::fromJson(testsupport::readFile(testsupport::sourceFile("assets/config.json")))
+                                .object()
+                                .value(QStringLiteral("app"))
+                                .toObject();
+    return configHome + QLatin1Char('/') + app.value(QStringLiteral("organization")).toString()
+           + QStringLiteral("/velmora-loopback-audio.key");
+}
+
+// Writes a key file as a user would, owner-only.
+bool writeKeyFile(const QString &path, const QByteArray &hex)
+{
+    QFile file(path);
+    return QDir().mkpath(QFileInfo(path).path()) && file.open(QIODevice::WriteOnly)
+           && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) && file.write(hex + '\n') == hex.size() + 1;
+}
 
 // What the receiver handed on, from its thread.
 class Recorder : public AudioDriverClientCallback
@@ -189,11 +207,14 @@ TestRecords goodRecords(int n, int first = 0)
     return records;
 }
 
-// The payloads the sender says the receiver is to deliver, in order.
+// The payloads the sender says the receiver is to deliver, in order. It writes under the
+// key of this process's user.
 QList<QByteArray> runSender(const QString &scenario, bool *ok)
 {
     QProcess sender;
-    sender.start(QStringLiteral("python3"), {testsupport::supportFile(QStringLiteral("loopback_audio_sender.py")), scenario});
+    sender.start(QStringLiteral("python3"), {testsupport::supportFile(QStringLiteral("loopback_audio_sender.py")), scenario,
+                                             QStringLiteral("--key-file"),
+                                             keyFileIn(qEnvironmentVariable("XDG_CONFIG_HOME"))});
     *ok = sender.waitForFinished(testsupport::kEventTimeoutMs) && sender.exitCode() == 0;
     QList<QByteArray> expected;
     const QList<QByteArray> lines = sender.readAllStandardOutput().split('\n');
@@ -238,8 +259,9 @@ class TestLoopbackAudio : public QObject
 
 private:
     testsupport::PulseServer m_server;
-    // The user's runtime folder, where the loopback key lives.
-    QTemporaryDir m_runtime;
+    // The user's configuration folder, where a loopback key file would be: none, the
+    // built-in key, but where a test writes one.
+    QTemporaryDir m_config;
     int m_driverModule = -1;
 
     QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
@@ -292,14 +314,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        // The key the writer's scenarios were made with, as if a program had made it.
-        QVERIFY(m_runtime.isValid());
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
-        QFile key(m_runtime.filePath(kKeyFile));
-        QVERIFY(key.open(QIODevice::WriteOnly));
-        QVERIFY(key.setPermissions(QFile::ReadOwner | QFile::WriteOwner));
-        QVERIFY(key.write(QByteArrayLiteral("Hv7Qe2Lp9Xs4Kd\r\n").toHex() + '\n') == 33);
-        key.close();
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         QVERIFY2(m_server.start({QStringLiteral("module-null-sink sink_name=speaker_a rate=44100"),
                                  QStringLiteral("module-null-sink sink_name=speaker_b rate=44100")}),
                  qPrintable(m_server.output()));
@@ -359,30 +375,45 @@ private Q_SLOTS:
     }
 
     // The device program runs from a user unit and the client from the desktop, each with
-    // an environment of its own: whatever either holds, both take this user's key from
-    // one place. A device of another user (another runtime folder, another key) is heard
-    // by no one, and the client says why, once.
+    // an environment of its own: whatever either holds, both take the key from one place,
+    // this user's key file, else the built-in key. A device of another user (another
+    // configuration folder, another key) is heard by no one, and the client says why,
+    // once, naming the key it uses.
     void keyFromOnePlace_data()
     {
+        QTest::addColumn<QByteArray>("keyFile");
         QTest::addColumn<QString>("deviceSetting");
         QTest::addColumn<QString>("clientSetting");
         QTest::addColumn<bool>("anotherUser");
-        const QString setting = QStringLiteral("00112233445566778899aabbccddeeff");
-        QTest::newRow("neither has the setting") << QString() << QString() << false;
-        QTest::newRow("only the device has the setting") << setting << QString() << false;
-        QTest::newRow("only the client has the setting") << QString() << setting << false;
-        QTest::newRow("both have the setting") << setting << setting << false;
-        QTest::newRow("the device of another user") << QString() << QString() << true;
+        QTest::addColumn<QByteArray>("otherKeyFile");
+        const QByteArray key = QByteArrayLiteral("00112233445566778899aabbccddeeff");
+        // The environment setting the two programs once read each on its own.
+        const QString setting = QStringLiteral("ffeeddccbbaa99887766554433221100");
+        QTest::newRow("no key file: the built-in key") << QByteArray() << QString() << QString() << false << QByteArray();
+        QTest::newRow("a key file") << key << QString() << QString() << false << QByteArray();
+        QTest::newRow("the old setting for the device only") << QByteArray() << setting << QString() << false << QByteArray();
+        QTest::newRow("the old setting for the client only") << QByteArray() << QString() << setting << false << QByteArray();
+        QTest::newRow("the old setting for the device only, beside a key file")
+            << key << setting << QString() << false << QByteArray();
+        QTest::newRow("the device of another user with a key file")
+            << QByteArray() << QString() << QString() << true << QByteArrayLiteral("0f1e2d3c4b5a69788796a5b4c3d2e1f0");
+        QTest::newRow("the device of another user on the built-in key, a key file here")
+            << key << QString() << QString() << true << QByteArray();
     }
 
     void keyFromOnePlace()
     {
+        QFETCH(QByteArray, keyFile);
         QFETCH(QString, deviceSetting);
         QFETCH(QString, clientSetting);
         QFETCH(bool, anotherUser);
-        // Runtime folders where no key was made yet: the device, first, makes it.
-        QTemporaryDir runtime;
-        QTemporaryDir otherRuntime;
+        QFETCH(QByteArray, otherKeyFile);
+        QTemporaryDir config;
+        QTemporaryDir otherConfig;
+        if (!keyFile.isEmpty())
+            QVERIFY(writeKeyFile(keyFileIn(config.path()), keyFile));
+        if (!otherKeyFile.isEmpty())
+            QVERIFY(writeKeyFile(keyFileIn(otherConfig.path()), otherKeyFile));
         const auto environment = [](const char *name, const QString &value) {
             if (value.isEmpty())
                 qunsetenv(name);
@@ -391,14 +422,14 @@ private Q_SLOTS:
         };
         const auto restore = qScopeGuard([&] {
             environment("VELMORA_LOOPBACK_AUDIO_KEY", QString());
-            environment("XDG_RUNTIME_DIR", m_runtime.path());
+            environment("XDG_CONFIG_HOME", m_config.path());
         });
         environment("VELMORA_LOOPBACK_AUDIO_KEY", deviceSetting);
-        environment("XDG_RUNTIME_DIR", anotherUser ? otherRuntime.path() : runtime.path());
+        environment("XDG_CONFIG_HOME", anotherUser ? otherConfig.path() : config.path());
         testsupport::ServerProcess sonabridge;
         QVERIFY2(startSonabridge(sonabridge), qPrintable(sonabridge.output()));
         environment("VELMORA_LOOPBACK_AUDIO_KEY", clientSetting);
-        environment("XDG_RUNTIME_DIR", runtime.path());
+        environment("XDG_CONFIG_HOME", config.path());
 
         Recorder recorder;
         AudioDriverClient client;
@@ -418,10 +449,19 @@ private Q_SLOTS:
         log.stop();
         const QStringList refusals = log.texts(QtWarningMsg).filter(kKeyRefused);
         QCOMPARE(refusals.size(), anotherUser ? 1 : 0);
-        if (anotherUser)
-            QVERIFY2(refusals.first().contains(runtime.filePath(kKeyFile)), qPrintable(refusals.first()));
+        if (anotherUser) {
+            const QString path = keyFileIn(config.path());
+            QCOMPARE(refusals.first(), kKeyRefused
+                                           + (keyFile.isEmpty() ? QStringLiteral(" the built-in key (there is no %1)")
+                                                                : QStringLiteral(" the key in %1"))
+                                                 .arg(path));
+        }
         QCOMPARE(defaultSink(), kSpeaker);
         sonabridge.stop();
+        // Neither program wrote a key file, or anything beside the one the test wrote.
+        const QDir keyFolder = QFileInfo(keyFileIn(config.path())).dir();
+        QCOMPARE(keyFolder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+                 keyFile.isEmpty() ? QStringList() : QStringList{QFileInfo(keyFileIn(config.path())).fileName()});
     }
 
     void outputRestoredAfterRun()
@@ -505,7 +545,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("warning");
         QTest::newRow("the virtual device is missing") << false << false << QString();
         QTest::newRow("the port is taken") << true << true << QString();
-        // Its key could be known to others.
+        // Its key could be known to others: no key at all, not the built-in one instead.
         QTest::newRow("the key file is open to others")
             << true << false << QStringLiteral("Unable to create the decryptor: \"%1 is open to other users\"");
     }
@@ -520,11 +560,12 @@ private Q_SLOTS:
         QUdpSocket squatter;
         if (portTaken)
             QVERIFY(squatter.bind(QHostAddress::LocalHost, 32100));
-        QFile key(m_runtime.filePath(kKeyFile));
-        const QFile::Permissions ownerOnly = key.permissions();
-        const auto restoreKey = qScopeGuard([&] { key.setPermissions(ownerOnly); });
-        if (!warning.isEmpty())
-            QVERIFY(key.setPermissions(ownerOnly | QFile::ReadGroup | QFile::ReadOther));
+        QFile key(keyFileIn(m_config.path()));
+        const auto removeKey = qScopeGuard([&] { key.remove(); });
+        if (!warning.isEmpty()) {
+            QVERIFY(writeKeyFile(key.fileName(), QByteArrayLiteral("00112233445566778899aabbccddeeff")));
+            QVERIFY(key.setPermissions(key.permissions() | QFile::ReadGroup | QFile::ReadOther));
+        }
         testsupport::MessageLog log;
         log.start();
         std::unique_ptr<webrtc::TaskQueueFactory> queues = webrtc::CreateDefaultTaskQueueFactory();

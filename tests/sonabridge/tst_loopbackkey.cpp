@@ -1,86 +1,152 @@
-// The loopback key both programs of a user share: made once, owner-only, by whichever
-// program comes first, also when several come at once; a file others could read or
-// have put there is refused, never used or replaced.
+// The loopback key both programs of a user share: the user's key file beside the client's
+// own settings, else the built-in key. A file others could read or have put there is
+// refused, never used, replaced or answered with the built-in key; nothing is written.
 
 #include "sonabridge/protocol/LoopbackRecord.h"
 
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
-#include <QRegularExpression>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
-#include <thread>
-#include <vector>
 
+using sonabridge::protocol::SharedKey;
 using sonabridge::protocol::sharedKey;
 using sonabridge::protocol::sharedKeyPath;
+
+namespace {
+
+const QByteArray kBuiltInKey = QByteArrayLiteral("Hv7Qe2Lp9Xs4Kd\r\n");
+const QByteArray kKeyText = QByteArrayLiteral("00112233445566778899aabbccddeeff\n");
+
+QString organisation()
+{
+    return QJsonDocument::fromJson(testsupport::readFile(testsupport::sourceFile("assets/config.json")))
+        .object()
+        .value(QStringLiteral("app"))
+        .toObject()
+        .value(QStringLiteral("organization"))
+        .toString();
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? info.st_mode : 0;
+}
+
+} // namespace
 
 class TestLoopbackKey : public QObject
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QTemporaryDir> m_runtime;
+    std::unique_ptr<QTemporaryDir> m_config;
 
-    QString keyPath() const { return m_runtime->filePath(QStringLiteral("velmora-loopback-audio.key")); }
+    QString folder() const { return m_config->filePath(organisation()); }
+    QString keyPath() const { return folder() + QStringLiteral("/velmora-loopback-audio.key"); }
+    // Everything under the configuration folder, to show that nothing was written.
+    QStringList contents() const
+    {
+        QStringList all;
+        QDirIterator it(m_config->path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all.append(it.next());
+        all.sort();
+        return all;
+    }
+    bool writeKey(const QByteArray &text, mode_t mode)
+    {
+        return QDir().mkpath(folder()) && testsupport::writeFile(keyPath(), text)
+               && ::chmod(QFile::encodeName(keyPath()).constData(), mode) == 0;
+    }
 
 private Q_SLOTS:
     void init()
     {
-        m_runtime = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_runtime->isValid());
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime->path()));
+        m_config = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_config->isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config->path()));
     }
 
-    void madeOnce()
+    // In the folder of the client's own native settings, named as the client names it.
+    // First: the settings store keeps the configuration folder it found first.
+    void besideClientSettings()
     {
         QCOMPARE(sharedKeyPath(), keyPath());
-        QString error;
-        const QByteArray key = sharedKey(&error);
-        QCOMPARE(key.size(), 16);
-        QVERIFY(error.isEmpty());
-        struct stat info = {};
-        QCOMPARE(::stat(QFile::encodeName(keyPath()).constData(), &info), 0);
-        QCOMPARE(info.st_mode & 07777, mode_t(0600));
-        QCOMPARE(testsupport::readFile(keyPath()), key.toHex() + '\n');
-        QCOMPARE(sharedKey(), key);
-        // Written elsewhere first: nothing is left beside it.
-        QCOMPARE(QDir(m_runtime->path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QFileInfo(keyPath()).fileName()});
+        QCoreApplication::setOrganizationName(organisation());
+        QCoreApplication::setApplicationName(QStringLiteral("Velmora"));
+        QCOMPARE(QFileInfo(QSettings().fileName()).path(), QFileInfo(sharedKeyPath()).path());
     }
 
-    // Programs that start together all end up with the one key that was made.
-    void madeOnceByMany()
+    // Without a key file: the built-in key, and nothing is made in its place.
+    void builtInWithoutFile_data()
     {
-        constexpr int kPrograms = 8;
-        std::vector<QByteArray> keys(kPrograms);
-        std::vector<std::thread> programs;
-        for (int i = 0; i < kPrograms; ++i)
-            programs.emplace_back([&keys, i] { keys[size_t(i)] = sharedKey(); });
-        for (std::thread &program : programs)
-            program.join();
-        const QByteArray made = QByteArray::fromHex(testsupport::readFile(keyPath()).trimmed());
-        QCOMPARE(made.size(), 16);
-        for (const QByteArray &key : keys)
-            QCOMPARE(key.toHex(), made.toHex());
-        QCOMPARE(QDir(m_runtime->path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("no organisation folder") << false;
+        QTest::newRow("the folder without a key file") << true;
     }
 
+    void builtInWithoutFile()
+    {
+        QFETCH(bool, folder);
+        if (folder)
+            QVERIFY(QDir().mkpath(this->folder()));
+        const QStringList before = contents();
+        const SharedKey key = sharedKey();
+        QCOMPARE(key.bytes, kBuiltInKey);
+        QCOMPARE(key.name, QStringLiteral("the built-in key (there is no %1)").arg(keyPath()));
+        QVERIFY(key.error.isEmpty());
+        QCOMPARE(contents(), before);
+    }
+
+    void read_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("as openssl rand -hex 16 writes it") << kKeyText << 0600;
+        QTest::newRow("without a line end") << kKeyText.trimmed() << 0600;
+        QTest::newRow("in capitals, read-only") << kKeyText.toUpper() << 0400;
+    }
+
+    void read()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(int, mode);
+        QVERIFY(writeKey(text, mode_t(mode)));
+        const SharedKey key = sharedKey();
+        QCOMPARE(key.bytes.toHex(), kKeyText.trimmed());
+        QCOMPARE(key.name, QStringLiteral("the key in %1").arg(keyPath()));
+        QVERIFY(key.error.isEmpty());
+    }
+
+    // A key file that could be known to others, or that holds no key: no key at all.
     void refused_data()
     {
-        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<QByteArray>("text");
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("reason");
-        const QByteArray good = QByteArrayLiteral("00112233445566778899aabbccddeeff\n");
-        QTest::newRow("readable by the group") << good << 0640 << "is open to other users";
-        QTest::newRow("writable by anyone") << good << 0602 << "is open to other users";
+        QTest::newRow("readable by the group") << kKeyText << 0640 << "is open to other users";
+        QTest::newRow("writable by anyone") << kKeyText << 0602 << "is open to other users";
         QTest::newRow("too short") << QByteArrayLiteral("0011\n") << 0600 << "does not hold 32 hex digits";
+        QTest::newRow("33 digits") << QByteArrayLiteral("00112233445566778899aabbccddeeff0\n") << 0600
+                                   << "does not hold 32 hex digits";
+        QTest::newRow("two keys") << kKeyText + kKeyText << 0600 << "does not hold 32 hex digits";
+        QTest::newRow("a key and more after it") << kKeyText + QByteArray(100, 'x') << 0600
+                                                 << "does not hold 32 hex digits";
         QTest::newRow("not hex") << QByteArrayLiteral("0011223344556677889900aabbccddxx\n") << 0600
                                  << "does not hold 32 hex digits";
         QTest::newRow("empty") << QByteArray() << 0600 << "does not hold 32 hex digits";
@@ -88,33 +154,56 @@ private Q_SLOTS:
 
     void refused()
     {
-        QFETCH(QByteArray, contents);
+        QFETCH(QByteArray, text);
         QFETCH(int, mode);
         QFETCH(QString, reason);
-        QVERIFY(testsupport::writeFile(keyPath(), contents));
-        QCOMPARE(::chmod(QFile::encodeName(keyPath()).constData(), mode_t(mode)), 0);
-        QString error;
-        QVERIFY(sharedKey(&error).isEmpty());
-        QVERIFY2(error == keyPath() + QLatin1Char(' ') + reason, qPrintable(error));
+        QVERIFY(writeKey(text, mode_t(mode)));
+        const QStringList before = contents();
+        const SharedKey key = sharedKey();
+        QVERIFY(key.bytes.isEmpty());
+        QCOMPARE(key.error, keyPath() + QLatin1Char(' ') + reason);
+        QCOMPARE(key.name, QStringLiteral("the key in %1").arg(keyPath()));
         // Left as it was, for the user to see.
-        QCOMPARE(testsupport::readFile(keyPath()), contents);
+        QCOMPARE(testsupport::readFile(keyPath()), text);
+        QCOMPARE(modeOf(keyPath()) & 07777, mode_t(mode));
+        QCOMPARE(contents(), before);
     }
 
-    // A link in the key's place, even to a good key, and a folder are not the key.
+    // Something else in the key file's place, even a link to a good key file, is no key;
+    // only a key file that is not there at all leaves the built-in key.
+    void notAFile_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a link to a good key file") << "link" << "%1 is a link";
+        QTest::newRow("a folder") << "folder" << "%1 is not a file";
+        QTest::newRow("the organisation folder is a file")
+            << "parent" << QStringLiteral("%1: ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
+    }
+
     void notAFile()
     {
-        const QString elsewhere = m_runtime->filePath(QStringLiteral("elsewhere"));
-        QVERIFY(testsupport::writeFile(elsewhere, QByteArrayLiteral("00112233445566778899aabbccddeeff\n")));
-        QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0600), 0);
-        QVERIFY(QFile::link(elsewhere, keyPath()));
-        QString error;
-        QVERIFY(sharedKey(&error).isEmpty());
-        QVERIFY2(error.startsWith(keyPath() + QLatin1String(": ")), qPrintable(error));
-        QVERIFY(QFile::remove(keyPath()));
-
-        QVERIFY(QDir().mkdir(keyPath()));
-        QVERIFY(sharedKey(&error).isEmpty());
-        QCOMPARE(error, keyPath() + QLatin1String(" is not a file"));
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        QVERIFY(QDir().mkpath(folder()));
+        if (what == QLatin1String("link")) {
+            const QString elsewhere = m_config->filePath(QStringLiteral("elsewhere"));
+            QVERIFY(testsupport::writeFile(elsewhere, kKeyText));
+            QCOMPARE(::chmod(QFile::encodeName(elsewhere).constData(), 0600), 0);
+            QVERIFY(QFile::link(elsewhere, keyPath()));
+        } else if (what == QLatin1String("folder")) {
+            QVERIFY(QDir().mkdir(keyPath()));
+        } else {
+            QVERIFY(QDir(folder()).removeRecursively());
+            QVERIFY(testsupport::writeFile(folder(), kKeyText));
+        }
+        const mode_t mode = modeOf(what == QLatin1String("parent") ? folder() : keyPath());
+        const QStringList before = contents();
+        const SharedKey key = sharedKey();
+        QVERIFY(key.bytes.isEmpty());
+        QCOMPARE(key.error, reason.arg(keyPath()));
+        QCOMPARE(modeOf(what == QLatin1String("parent") ? folder() : keyPath()), mode);
+        QCOMPARE(contents(), before);
     }
 };
 

@@ -26,8 +26,8 @@ class TestSonabridge : public QObject
 
 private:
     testsupport::PulseServer m_server;
-    // The programs' runtime folder, where the loopback key is made.
-    QTemporaryDir m_runtime;
+    // The user's configuration folder, without a loopback key file of the developer's.
+    QTemporaryDir m_config;
 
     bool sinkPublished() const
     {
@@ -63,8 +63,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_runtime.isValid());
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         QVERIFY2(m_server.start(), qPrintable(m_server.output()));
     }
 

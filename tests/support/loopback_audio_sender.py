@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Sends loopback audio records to 127.0.0.1:PORT the way the virtual audio device does
 (AES-128-CBC whose chain runs on from record to record, trailer "end", under the user's
-key in $XDG_RUNTIME_DIR/velmora-loopback-audio.key), shaped by a scenario. Prints one
-line per record the receiver is to deliver: "<length> <hex payload>", then "sent" once
-everything is on its way."""
+loopback key: the one in --key-file when that file is there, else the built-in one),
+shaped by a scenario. Prints one line per record the receiver is to deliver: "<length>
+<hex payload>", then "sent" once everything is on its way."""
 
 import argparse
 import os
@@ -16,10 +16,10 @@ import time
 from cryptography.hazmat.primitives import padding
 from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes
 
+BUILT_IN_KEY = b"Hv7Qe2Lp9Xs4Kd\r\n"
 TRAILER = b"end"
-# The first payload seed whose record, after record 0 under the key "Hv7Qe2Lp9Xs4Kd\r\n"
-# (the one the tests give the user), has "end" in its ciphertext (found once, so the
-# search is short).
+# The first payload seed whose record, after record 0 under the built-in key, has "end"
+# in its ciphertext (found once, so the search is short).
 TRAILER_INSIDE_SEED = 37783
 # Some other user's key.
 FOREIGN_KEY = bytes(range(16, 32))
@@ -52,9 +52,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("scenario")
     parser.add_argument("--port", type=int, default=32100)
+    parser.add_argument("--key-file", default="")
     args = parser.parse_args()
-    with open(os.path.join(os.environ["XDG_RUNTIME_DIR"], "velmora-loopback-audio.key")) as key_file:
-        key = bytes.fromhex(key_file.read().strip())
+    key = BUILT_IN_KEY
+    if args.key_file and os.path.exists(args.key_file):
+        with open(args.key_file) as key_file:
+            key = bytes.fromhex(key_file.read().strip())
     writer = Writer(key)
     datagrams = []
     expected = []
