@@ -73,7 +73,9 @@ QString sharedKeyPath()
 SharedKey sharedKey()
 {
     const QString path = sharedKeyPath();
-    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // Not blocking: a named pipe in the file's place would hold the program up until
+    // someone wrote to it (the device before it publishes, the client's recording start).
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (file < 0) {
         // Only a file that is not there at all leaves the built-in key.
         if (errno == ELOOP)

@@ -177,6 +177,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::newRow("a link to a good key file") << "link" << "%1 is a link";
         QTest::newRow("a folder") << "folder" << "%1 is not a file";
+        // Opening it must not wait for a writer that never comes.
+        QTest::newRow("a named pipe") << "pipe" << "%1 is not a file";
         QTest::newRow("the organisation folder is a file")
             << "parent" << QStringLiteral("%1: ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
     }
@@ -193,6 +195,8 @@ private Q_SLOTS:
             QVERIFY(QFile::link(elsewhere, keyPath()));
         } else if (what == QLatin1String("folder")) {
             QVERIFY(QDir().mkdir(keyPath()));
+        } else if (what == QLatin1String("pipe")) {
+            QCOMPARE(::mkfifo(QFile::encodeName(keyPath()).constData(), 0600), 0);
         } else {
             QVERIFY(QDir(folder()).removeRecursively());
             QVERIFY(testsupport::writeFile(folder(), kKeyText));
