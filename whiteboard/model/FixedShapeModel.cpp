@@ -19,11 +19,6 @@ double limited(double start, double point, double limit)
         return point;
     return point < start ? start - limit : start + limit;
 }
-
-bool unset(const QPointF &point)
-{
-    return point == QPointF(Varnix::UNSET, Varnix::UNSET);
-}
 } // namespace
 
 ShapeFrameCreator::ShapeFrameCreator(FixedShapeModel *model)
@@ -35,7 +30,7 @@ ShapeFrameCreator::ShapeFrameCreator(FixedShapeModel *model)
 
 void ShapeFrameCreator::addPoint(const QPointF &point)
 {
-    if (unset(m_startPoint))
+    if (ShapeModel::isUnset(m_startPoint))
         m_startPoint = point;
     const QPointF end(limited(m_startPoint.x(), point.x(), MAX_EXTENT_X),
                       limited(m_startPoint.y(), point.y(), MAX_EXTENT_Y));
@@ -96,15 +91,15 @@ void FixedShapeModel::scale(const double &factor, bool keepPosition)
     if (!scalesUsably(factor, keepPosition))
         return;
     ShapeModel::scale(factor, keepPosition);
-    if (!unset(m_startPoint))
+    if (!isUnset(m_startPoint))
         setStartPoint(m_startPoint * factor);
-    if (!unset(m_endPoint))
+    if (!isUnset(m_endPoint))
         setEndPoint(m_endPoint * factor);
 }
 
 bool FixedShapeModel::scalesUsably(double factor, bool keepPosition) const
 {
-    const auto usable = [factor](const QPointF &point) { return unset(point) || usablePoint(point * factor); };
+    const auto usable = [factor](const QPointF &point) { return isUnset(point) || usablePoint(point * factor); };
     return ShapeModel::scalesUsably(factor, keepPosition) && usable(m_startPoint) && usable(m_endPoint);
 }
 

@@ -360,7 +360,10 @@ void ShapeModel::scale(const double &factor, bool keepPosition)
         return;
     m_scale = factor;
     setLineWidth(int(scaledLineWidth(lineWidth(), factor)));
-    if (!keepPosition)
+    // A stroke still drawn has no frame yet: it is made from the points later.
+    if (isUnset(m_size))
+        return;
+    if (!keepPosition && !isUnset(m_position))
         setPosition(varnixgeometry::unscalePoint(m_position, m_size, factor));
     setSize(QSizeF(m_size.width() * factor, m_size.height() * factor));
 }
@@ -369,9 +372,22 @@ bool ShapeModel::scalesUsably(double factor, bool keepPosition) const
 {
     if (!usableScale(factor) || !usableValue(scaledLineWidth(lineWidth(), factor)))
         return false;
+    if (isUnset(m_size))
+        return true;
     if (!usablePoint(QPointF(m_size.width() * factor, m_size.height() * factor)))
         return false;
-    return keepPosition || usablePoint(varnixgeometry::unscalePoint(m_position, m_size, factor));
+    return keepPosition || isUnset(m_position)
+        || usablePoint(varnixgeometry::unscalePoint(m_position, m_size, factor));
+}
+
+bool ShapeModel::isUnset(const QPointF &point)
+{
+    return point == QPointF(Varnix::UNSET, Varnix::UNSET);
+}
+
+bool ShapeModel::isUnset(const QSizeF &size)
+{
+    return size == QSizeF(Varnix::UNSET, Varnix::UNSET);
 }
 
 bool ShapeModel::usableValue(double value)

@@ -133,7 +133,7 @@ public:
     virtual QString text() const;
     // Scales about the centre (or keeping the top-left corner with keepPosition). Scales
     // repeat (every gesture's end), so a factor that would leave the shape unusable
-    // (scalesUsably) changes nothing.
+    // (scalesUsably) changes nothing. A frame not yet given stays so.
     virtual void scale(const double &factor, bool keepPosition);
     // Whether the shape scaled by factor would be usable (isUsable): the factor a finite
     // number above 0, and the scaled size, line width, position (about the centre) and
@@ -153,6 +153,9 @@ public:
     static bool usableLineWidth(int width);
     // A scale factor: finite and above 0.
     static bool usableScale(double factor);
+    // A point or size not yet given (both values Varnix::UNSET).
+    static bool isUnset(const QPointF &point);
+    static bool isUnset(const QSizeF &size);
 
     // Binds an item (once, however often it is bound) or lets it go.
     void bind(ShapeModelBinding *binding);

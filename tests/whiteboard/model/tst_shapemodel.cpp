@@ -205,6 +205,34 @@ private Q_SLOTS:
         QVERIFY(model.isUsable());
     }
 
+    // A shape still being drawn has no frame yet: scaling it keeps the frame unset and
+    // scales the rest (a stroke's points), rather than making the frame infinite.
+    void scaleWithoutFrame_data()
+    {
+        QTest::addColumn<bool>("keepPosition");
+        QTest::addColumn<bool>("positionSet");
+        QTest::newRow("position kept") << true << false;
+        QTest::newRow("about the centre") << false << false;
+        QTest::newRow("about the centre, position set") << false << true;
+    }
+
+    void scaleWithoutFrame()
+    {
+        QFETCH(bool, keepPosition);
+        QFETCH(bool, positionSet);
+        PlainModel model;
+        if (positionSet)
+            model.setPosition(QPointF(10, 10));
+        const QPointF position = model.position();
+        model.setLineWidth(3);
+        QVERIFY(model.scalesUsably(2, keepPosition));
+        model.scale(2, keepPosition);
+        QCOMPARE(model.getScale(), 2.0);
+        QCOMPARE(model.lineWidth(), 6);
+        QVERIFY(ShapeModel::isUnset(model.size()));
+        QCOMPARE(model.position(), position);
+    }
+
     void transform()
     {
         PlainModel model;
