@@ -66,7 +66,57 @@ StateGroup {
     // only an announced update takes its place, so that re-evaluated conditions (as on a
     // language change) do not leave it.
     property bool settingsOpen: false
-    onStateChanged: settingsOpen = state === settingsState
+    // Set while a change of state is being announced; see follow().
+    property bool changing: false
+    onStateChanged: {
+        changing = true
+        settingsOpen = state === settingsState
+        changing = false
+    }
+
+    // The state the conditions pick: the first in this order whose condition holds, or
+    // none. The state follows it whenever it changes; an assigned state stays until then.
+    readonly property string conditionState: {
+        if (!!Client.version && !!Client.version.updateAvailable && updatePanelActive)
+            return updateState
+        if (settingsOpen)
+            return ""
+        if (!remoteControlControlling && !!localSession && !!localSession.isAD && activeView === sessionView)
+            return presenterState
+        if (!remoteControlControlling && sessionConnected && activeView === sessionView)
+            return meetingState
+        if (sessionConnected && activeView === attendeesView)
+            return attendeesState
+        if (remoteControlControlling && sessionConnected && activeView === sessionView)
+            return remoteControlState
+        if (connectionStatus === Connection.Idle)
+            return joinState
+        if (connectionStatus === Connection.Connecting)
+            return joiningState
+        if (sessionConnected && activeView === sharedItemsView)
+            return sharedItemsState
+        if (connectionStatus === Connection.Disconnecting)
+            return disconnectingState
+        return ""
+    }
+    onConditionStateChanged: follow()
+
+    // Takes the state the conditions pick; when none holds, no state (as a state group
+    // does), but the settings stay. Not while a change of state is being announced: Qt
+    // drops a change made then (leaving the settings for the join screen while a
+    // connection starts would stay on the join screen), so it is taken right after.
+    function follow() {
+        const wanted = conditionState === "" && state === settingsState ? settingsState : conditionState
+        if (wanted === state)
+            return
+        if (changing) {
+            Qt.callLater(follow)
+            return
+        }
+        state = wanted
+    }
+
+    Component.onCompleted: follow()
 
     // The meeting view the user picked.
     property string activeView: sessionView
@@ -82,36 +132,26 @@ StateGroup {
     states: [
         State {
             name: "Update"
-            when: !!Client.version && !!Client.version.updateAvailable && group.updatePanelActive
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         },
         State {
             name: "Presenter"
-            when: !group.settingsOpen && !group.remoteControlControlling && !!group.localSession
-                  && !!group.localSession.isAD
-                  && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: !group.teacherLogged }
         },
         State {
             name: "Meeting"
-            when: !group.settingsOpen && !group.remoteControlControlling && group.sessionConnected
-                  && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false; wbTool: WhiteBoardManager.ToolNone }
         },
         State {
             name: "Attendees"
-            when: !group.settingsOpen && group.sessionConnected && group.activeView === group.attendeesView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false }
         },
         State {
             name: "RemoteControl"
-            when: !group.settingsOpen && group.remoteControlControlling && group.sessionConnected
-                  && group.activeView === group.sessionView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false }
         },
         State {
             name: "Join"
-            when: !group.settingsOpen && group.connectionStatus === Connection.Idle
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         },
         State {
@@ -120,17 +160,14 @@ StateGroup {
         },
         State {
             name: "Joining"
-            when: !group.settingsOpen && group.connectionStatus === Connection.Connecting
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         },
         State {
             name: "SharedItems"
-            when: !group.settingsOpen && group.sessionConnected && group.activeView === group.sharedItemsView
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: false }
         },
         State {
             name: "Disconnecting"
-            when: !group.settingsOpen && group.connectionStatus === Connection.Disconnecting
             PropertyChanges { target: group; restoreEntryValues: false; hideMenu: true }
         }
     ]

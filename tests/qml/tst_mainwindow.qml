@@ -148,6 +148,27 @@ TestCase {
         tryCompare(App.States, "state", "Joining", eventTimeoutMs)
     }
 
+    // Leaving the settings takes the state whose condition came to hold meanwhile (a join
+    // the receiver discovery started); entering and leaving them, no change of state is
+    // made while Qt applies another (it refuses those, with a warning).
+    function test_leavingSettings_data() {
+        return [
+            { tag: "idle", status: Connection.Idle, state: "Join" },
+            { tag: "connecting", status: Connection.Connecting, state: "Joining" },
+            { tag: "connected", status: Connection.Connected, state: "Meeting" }
+        ]
+    }
+
+    function test_leavingSettings(data) {
+        TestHelper.startLog()
+        App.States.state = App.States.settingsState
+        connection.status = data.status
+        compare(App.States.state, "Settings")
+        App.States.state = App.States.joinState
+        tryCompare(App.States, "state", data.state, eventTimeoutMs)
+        compare(TestHelper.warnings(), [])
+    }
+
     // Entering the meeting screen puts the annotation tool down.
     function test_meetingResetsTool() {
         connection.status = Connection.Connected
