@@ -115,9 +115,12 @@ Item {
                 enabled: !panel.noneState
 
                 CustomText {
+                    objectName: "txtSettingsProxyType"
                     text: Strings.proxySettingsProxyTypeSectionTitle
                     style: CustomText.Styles.TextsMediumBold
                     color: Colors.colorTextPrimary
+                    // Greyed with the part, as the fields' own titles are.
+                    opacity: enabled ? 1 : 0.5
                 }
 
                 ClientCustomDropdown {
@@ -170,11 +173,13 @@ Item {
                 enabled: !panel.noneState
 
                 CustomText {
+                    objectName: "txtSettingsProxyCredentials"
                     width: parent.width
                     text: Strings.proxySettingsPasswordSuggestionTitle
                     style: CustomText.Styles.TextsMediumBold
                     color: Colors.colorTextPrimary
                     wrapMode: Text.WordWrap
+                    opacity: enabled ? 1 : 0.5
                 }
 
                 CustomTextField {

@@ -93,8 +93,12 @@ Rectangle {
 
             ProxySettingsPanel {
                 id: proxyPanel
-                // Unsaved edits go away on entering and on leaving the tab.
-                onVisibleChanged: Client.system.proxy.restoreProxySettings()
+                // Unsaved edits and their error marks go away on entering and on leaving
+                // the tab.
+                onVisibleChanged: {
+                    Client.system.proxy.restoreProxySettings()
+                    resetErrors()
+                }
             }
 
             LanguageSettingsPanel {

@@ -13,10 +13,13 @@
 #include <QNetworkProxy>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using corvane::ProxyUtils;
 using corvane::SettingsManager;
@@ -102,6 +105,27 @@ class TestSettingsPanels : public QObject
     }
 
     bool errorMarked(const QString &field) const { return item(field)->property("errorMode").toBool(); }
+
+    // The opacity an item is drawn with, its own and its ancestors'.
+    static qreal shownOpacity(const QQuickItem *item)
+    {
+        qreal opacity = 1;
+        for (; item; item = item->parentItem())
+            opacity *= item->opacity();
+        return opacity;
+    }
+
+    // The contrast ratio of two colours (relative luminance, as for readable text).
+    static qreal contrast(const QColor &a, const QColor &b)
+    {
+        const auto luminance = [](const QColor &colour) {
+            const auto channel = [](qreal c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+        };
+        const qreal x = luminance(a);
+        const qreal y = luminance(b);
+        return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -290,6 +314,58 @@ private Q_SLOTS:
         QVERIFY(checked("rbSettingsNoProxy"));
         QVERIFY(!item("btnSettingsProxySave")->isEnabled());
         QCOMPARE(item("tfSettingsProxyHost")->property("text").toString(), QString());
+    }
+
+    // With "No proxy" the manual part is greyed as a whole: the type's title as the fields'
+    // titles, and the drop-down still shows its type, readable.
+    void proxyPartsDisabled()
+    {
+        m_proxyUtils->restoreProxySettings();
+        openTab(1);
+        QVERIFY(m_screen->click("rbSettingsNoProxy"));
+        QTRY_VERIFY_WITH_TIMEOUT(!item("ddSettingsProxyType")->isEnabled(), testsupport::kEventTimeoutMs);
+        const qreal fieldTitle = shownOpacity(item("tfSettingsProxyHostLabel"));
+        QVERIFY2(fieldTitle < 1, qPrintable(QString::number(fieldTitle)));
+        QCOMPARE(shownOpacity(item("txtSettingsProxyType")), fieldTitle);
+        QCOMPARE(shownOpacity(item("txtSettingsProxyCredentials")), fieldTitle);
+        QQuickItem *type = item("ddSettingsProxyTypeSubtitle");
+        QVERIFY(!type->property("text").toString().isEmpty());
+        const QColor text = type->property("color").value<QColor>();
+        const QColor fill = item("ddSettingsProxyType")->property("background").value<QQuickItem *>()->property("color").value<QColor>();
+        QVERIFY2(contrast(text, fill) >= 3, qPrintable(QStringLiteral("%1 on %2").arg(text.name(), fill.name())));
+    }
+
+    // An error mark goes with the edits it was for: leaving the tab, or the page, clears it.
+    void proxyErrorMarkCleared_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::newRow("another tab") << "tab";
+        QTest::newRow("the join screen") << "page";
+    }
+
+    void proxyErrorMarkCleared()
+    {
+        QFETCH(QString, leave);
+        m_proxyUtils->restoreProxySettings();
+        openTab(1);
+        QVERIFY(m_screen->click("rbSettingsManualProxy"));
+        QTRY_VERIFY_WITH_TIMEOUT(item("btnSettingsProxySave")->isEnabled(), testsupport::kEventTimeoutMs);
+        QVERIFY(m_screen->type("tfSettingsProxyHost", "127.0.0.1"));
+        QVERIFY(m_screen->click("btnSettingsProxySave"));
+        QVERIFY(waitForDialog());
+        QVERIFY(closeDialog());
+        QVERIFY(errorMarked("tfSettingsProxyPort"));
+
+        if (leave == QLatin1String("tab")) {
+            openTab(2);
+        } else {
+            m_screen->setAppState(QStringLiteral("Join"));
+            QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("pnlSettings"), testsupport::kEventTimeoutMs);
+            m_screen->setAppState(QStringLiteral("Settings"));
+            QTRY_VERIFY_WITH_TIMEOUT(m_screen->shown("pnlSettings"), testsupport::kEventTimeoutMs);
+        }
+        openTab(1);
+        QVERIFY(!errorMarked("tfSettingsProxyPort"));
     }
 
     // Against the proxy itself: good credentials are stored, a wrong password is refused
