@@ -42,23 +42,24 @@ Rectangle {
             spacing: Utils.scaleDimension(24)
             background: Item {}
 
+            // A count, not a list of the tabs' texts: a change of language evaluates the
+            // model again, and a new list would make the tabs anew and select the first.
             Repeater {
-                model: [
-                    { "name": "txtSettingsAudioVideoButton",
-                      "text": panel.voIPSupported ? Strings.settingsPanelAudioVideoTabTitle
-                                                  : Strings.settingsPanelStreamingTabTitle },
-                    { "name": "txtSettingsProxyButton", "text": Strings.settingsPanelProxyTabTitle },
-                    { "name": "txtSettingsLanguageButton", "text": Strings.settingsPanelLanguageTabTitle }
-                ]
+                model: 3
 
                 TabButton {
                     id: tab
-                    objectName: modelData.name
+                    readonly property string locator: ["txtSettingsAudioVideoButton", "txtSettingsProxyButton",
+                                                       "txtSettingsLanguageButton"][index]
+                    objectName: locator
                     width: implicitWidth
                     padding: 0
                     bottomPadding: Utils.scaleDimension(8)
                     hoverEnabled: !Utils.touchScreen()
-                    text: modelData.text
+                    text: index === 0 ? (panel.voIPSupported ? Strings.settingsPanelAudioVideoTabTitle
+                                                             : Strings.settingsPanelStreamingTabTitle)
+                                      : index === 1 ? Strings.settingsPanelProxyTabTitle
+                                                    : Strings.settingsPanelLanguageTabTitle
                     background: Item {}
 
                     contentItem: CustomText {
@@ -76,7 +77,7 @@ Rectangle {
                     }
 
                     Accessible.role: Locators.role(Window.window, Accessible.PageTab)
-                    Accessible.name: Locators.name(Window.window, modelData.name, text)
+                    Accessible.name: Locators.name(Window.window, locator, text)
                 }
             }
         }

@@ -114,6 +114,9 @@ class TestLanguages : public QObject
         QVERIFY(m_screen->click("btnMainModalPrimary"));
         QTRY_COMPARE_WITH_TIMEOUT(currentLanguage(), name, testsupport::kEventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(m_screen->messageDialog().isEmpty(), testsupport::kEventTimeoutMs);
+        // Still on the language tab, in the new language.
+        QCOMPARE(item("settingsTabBar")->property("currentIndex").toInt(), 2);
+        QVERIFY(m_screen->shown("pnlSettingsLanguage"));
     }
 
 private Q_SLOTS:

@@ -441,6 +441,9 @@ private Q_SLOTS:
         QCOMPARE(language.toString(), names.at(other));
         QCOMPARE(m_screen->appState(), QStringLiteral("Settings"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("btnSettingsLanguageSave")->isEnabled(), testsupport::kEventTimeoutMs);
+        // The page stays on its language tab.
+        QCOMPARE(item("settingsTabBar")->property("currentIndex").toInt(), 2);
+        QVERIFY(m_screen->shown("pnlSettingsLanguage"));
     }
 
     // The question starts at 1080p whatever is stored, keeps the last choice, and stops
