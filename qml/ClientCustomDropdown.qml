@@ -102,13 +102,24 @@ ComboBox {
         implicitHeight: contentItem.implicitHeight
         padding: 0
 
+        // A list longer than the window (the languages) opens with the current item in the
+        // middle, the items before it in view, and a scroll bar that shows there are more.
+        onOpened: {
+            if (control.currentIndex >= 0)
+                list.positionViewAtIndex(control.currentIndex, ListView.Center)
+        }
+
         contentItem: ListView {
+            id: list
             clip: true
             implicitHeight: contentHeight
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
 
-            ScrollIndicator.vertical: ScrollIndicator {}
+            ScrollBar.vertical: ScrollBar {
+                objectName: control.objectName + "ScrollBar"
+                policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+            }
         }
 
         background: Rectangle {

@@ -446,6 +446,41 @@ private Q_SLOTS:
         QVERIFY(m_screen->shown("pnlSettingsLanguage"));
     }
 
+    // The language list, longer than the window, opens at the current language with the
+    // languages before it in view and a scroll bar, all inside the window.
+    void languageList()
+    {
+        openTab(2);
+        QVariant language;
+        QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
+        QVariant languages;
+        QMetaObject::invokeMethod(window(), "languages", Q_RETURN_ARG(QVariant, languages));
+        const int current = languages.toStringList().indexOf(language.toString());
+        QVERIFY(current > 0);
+        auto *popup = item("ddSettingsLanguage")->property("popup").value<QObject *>();
+        QVERIFY(m_screen->click("ddSettingsLanguage"));
+        QTRY_VERIFY_WITH_TIMEOUT(popup->property("opened").toBool(), testsupport::kEventTimeoutMs);
+        const auto closePopup = qScopeGuard([popup] { QMetaObject::invokeMethod(popup, "close"); });
+
+        auto *list = popup->property("contentItem").value<QQuickItem *>();
+        QVERIFY(list);
+        const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+        QVERIFY2(QRectF(QPointF(0, 0), window()->size()).contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                     .arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height())));
+        QVERIFY(list->property("contentHeight").toReal() > list->height());
+        QQuickItem *bar = item("ddSettingsLanguageScrollBar");
+        QVERIFY(bar && bar->isVisible() && bar->width() > 0);
+        QCOMPARE(bar->property("policy").toInt(), 2); // always on
+
+        // The current row, and the one before it, in view.
+        const auto inView = [&](int row) {
+            QQuickItem *text = item(QStringLiteral("dropdownItemText%1").arg(row));
+            return text && shown.contains(text->mapRectToScene(QRectF(0, 0, text->width(), text->height())));
+        };
+        QVERIFY(inView(current));
+        QVERIFY(inView(current - 1));
+    }
+
     // The question starts at 1080p whatever is stored, keeps the last choice, and stops
     // only when the choice is remembered.
     void qualityQuestion()
