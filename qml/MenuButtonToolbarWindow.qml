@@ -3,26 +3,34 @@ import QtQuick.Window 2.15
 import Screen 1.0
 import CustomComponents 1.0
 
-// The small button shown while the screen is shared that opens and closes the sharing
-// toolbar. (Its full form comes with the meeting's sharing controls.)
+// The "MENU" button shown while the screen is shared, in a transparent frameless window
+// of its own size at the top centre of the screen (under the sharing toolbar while that
+// shows): it shows and hides the toolbar. Like the toolbar a stay-on-top tool window that
+// takes no focus.
 Window {
     id: menuWindow
 
     property var toolbarWindow: null
+    // The main window's test-locator settings (Locators.js reads them from the window a
+    // control is shown in).
+    property var locatorSettings: null
+    readonly property bool qaLocatorsDisabled: !locatorSettings || locatorSettings.qaLocatorsDisabled !== false
+    readonly property string qaToken: locatorSettings ? locatorSettings.qaToken : "|"
+    readonly property int qaAccessibleNoRole: 0
+    readonly property string qaAccessibleNoName: ""
 
     objectName: "menuButtonToolbarWindow"
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool | Qt.WindowDoesNotAcceptFocus
     visible: false
-    color: Colors.dividerSurfaceInverse
+    color: Colors.transparent
     width: button.width
     height: button.height
     x: Screen.width / 2 - width / 2
-    y: toolbarWindow && toolbarWindow.visible ? toolbarWindow.height : 0
+    y: toolbarWindow && toolbarWindow.visible ? toolbarWindow.y + toolbarWindow.height : 0
 
-    IconButton {
+    HorizontalMenuButton {
         id: button
         objectName: "menuButtonToolbar"
-        defaultImage: Assets.icCursorDefault
         onClicked: {
             if (!menuWindow.toolbarWindow)
                 return

@@ -72,6 +72,7 @@ Item {
     MenuButtonToolbarWindow {
         id: menuButtonToolbarWindow
         toolbarWindow: toolbarWindow
+        locatorSettings: mainWindow
     }
 
     PenPanelToolbarWindow {

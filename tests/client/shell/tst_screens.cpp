@@ -33,6 +33,7 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QSet>
 #include <QtTest>
 
@@ -652,6 +653,26 @@ private:
             QMetaObject::invokeMethod(dropDown->property("popup").value<QObject *>(), "close");
     }
 
+    // Presents the whole screen from the meeting's idle view, as a user does, until the
+    // menu button window shows.
+    bool startPresenting()
+    {
+        if (!m_driver->click(QStringLiteral("btnIdleShare")) || !m_driver->opened(QStringLiteral("sourceSelectionDialog"))
+            || !m_driver->click(QStringLiteral("sourceSelectionItem0Text"))
+            || !m_driver->click(QStringLiteral("sourceSelectionShare"))
+            || !m_receiver->waitForSubject(QStringLiteral("active-display-change")))
+            return false;
+        QQuickWindow *menu = window(QStringLiteral("menuButtonToolbarWindow"));
+        return QTest::qWaitFor([&] { return appState() == QLatin1String("Presenter") && menu && menu->isVisible(); },
+                               testsupport::kEventTimeoutMs);
+    }
+
+    // The whole screen as the X server shows it, every window of the program on it.
+    void pictureScreen(const QString &name)
+    {
+        QGuiApplication::primaryScreen()->grabWindow(0).save(m_pictures.filePath(name + QStringLiteral(".png")));
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -959,23 +980,19 @@ private Q_SLOTS:
     {
         QFETCH(QString, room);
         QVERIFY(join(room));
-        QVERIFY(m_driver->click(QStringLiteral("btnIdleShare")));
-        QVERIFY(m_driver->opened(QStringLiteral("sourceSelectionDialog")));
-        QVERIFY(m_driver->click(QStringLiteral("sourceSelectionItem0Text")));
-        QVERIFY(m_driver->click(QStringLiteral("sourceSelectionShare")));
-        QVERIFY(m_receiver->waitForSubject(QStringLiteral("active-display-change")));
-        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Presenter"), testsupport::kEventTimeoutMs);
+        QVERIFY(startPresenting());
         QQuickWindow *menu = window(QStringLiteral("menuButtonToolbarWindow"));
         QQuickWindow *toolbar = window(QStringLiteral("toolbarWindow"));
         QVERIFY(menu && toolbar);
-        QTRY_VERIFY_WITH_TIMEOUT(menu->isVisible(), testsupport::kEventTimeoutMs);
         QStringList faults = look(QStringLiteral("presenting-") + tag());
+        pictureScreen(QStringLiteral("presenting-screen-menu-") + tag());
         QVERIFY2(!meetingEnded(), kMeetingEnded);
 
         QVERIFY(testsupport::WindowDriver(menu).click(QStringLiteral("menuButtonToolbar")));
         QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible() || meetingEnded(), testsupport::kEventTimeoutMs);
         QVERIFY2(!meetingEnded(), kMeetingEnded);
         faults << look(QStringLiteral("presenting-toolbar-") + tag());
+        pictureScreen(QStringLiteral("presenting-screen-toolbar-") + tag());
 
         // The annotation overlay opens over the shared screen only where a compositing
         // manager makes it see-through.

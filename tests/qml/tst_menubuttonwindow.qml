@@ -1,0 +1,85 @@
+import QtQuick 2.15
+import QtQuick.Window 2.15
+import QtTest 1.15
+import CustomComponents 1.0
+import Screen 1.0
+import "qrc:/qml" as App
+import "../support/qml"
+
+// The "MENU" window of the sharing toolbar: a transparent, frameless, stay-on-top window
+// as large as its menu button, at the top centre of the screen or under the toolbar; the
+// button shows and hides the toolbar.
+TestCase {
+    id: testCase
+    name: "MenuButtonWindow"
+    when: windowShown
+
+    LocatorWindow {
+        id: mainWindow
+        width: 200
+        height: 100
+    }
+
+    // The sharing toolbar, where it stands while shown.
+    Window {
+        id: toolbar
+        x: 400
+        y: 0
+        width: 600
+        height: 65
+        flags: Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+    }
+
+    App.MenuButtonToolbarWindow {
+        id: menuWindow
+        toolbarWindow: toolbar
+        locatorSettings: mainWindow
+    }
+
+    readonly property var button: findChild(menuWindow.contentItem, "menuButtonToolbar")
+
+    function init() {
+        toolbar.hide()
+        menuWindow.show()
+        verify(waitForRendering(menuWindow.contentItem))
+    }
+
+    function cleanup() {
+        button.enabled = true
+        menuWindow.hide()
+        toolbar.hide()
+    }
+
+    function test_windowAroundTheButton() {
+        verify(button)
+        compare(button.width, Utils.scaleDimension(76))
+        compare(button.height, Utils.scaleDimension(30))
+        compare(button.text, "MENU")
+        compare(button.Accessible.name, "btnMenuHorizontal|MENU")
+        compare([menuWindow.width, menuWindow.height], [button.width, button.height])
+        verify(menuWindow.flags & Qt.FramelessWindowHint)
+        verify(menuWindow.flags & Qt.WindowStaysOnTopHint)
+        // A tool window, not a pop-up (which would grab the pointer and keyboard).
+        compare(menuWindow.flags & 0xff, Qt.Tool)
+        verify(Qt.colorEqual(menuWindow.color, "transparent"))
+        verify(Qt.colorEqual(button.background.color, Colors.buttonNeutralPrimaryBgDefault))
+        verify(Math.abs(menuWindow.x - (menuWindow.screen.width - menuWindow.width) / 2) <= 1)
+        compare(menuWindow.y, 0)
+    }
+
+    function test_buttonShowsAndHidesTheToolbar() {
+        mouseClick(button)
+        tryCompare(toolbar, "visible", true)
+        compare(menuWindow.y, toolbar.y + toolbar.height)
+        mouseClick(button)
+        tryCompare(toolbar, "visible", false)
+        compare(menuWindow.y, 0)
+    }
+
+    function test_disabledButtonDims() {
+        button.enabled = false
+        compare(button.opacity, 0.5)
+        button.enabled = true
+        compare(button.opacity, 1)
+    }
+}
