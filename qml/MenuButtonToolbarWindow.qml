@@ -6,7 +6,9 @@ import CustomComponents 1.0
 // The "MENU" button shown while the screen is shared, in a transparent frameless window
 // of its own size at the top centre of the screen (under the sharing toolbar while that
 // shows): it shows and hides the toolbar. Like the toolbar a stay-on-top tool window that
-// takes no focus.
+// takes no focus. It is the user's way back to the toolbar and to stopping the share, so
+// a close asked by the window manager is refused; the sharing windows hide it when the
+// share ends.
 Window {
     id: menuWindow
 
@@ -27,6 +29,10 @@ Window {
     height: button.height
     x: Screen.width / 2 - width / 2
     y: toolbarWindow && toolbarWindow.visible ? toolbarWindow.y + toolbarWindow.height : 0
+
+    onClosing: function (close) {
+        close.accepted = false
+    }
 
     HorizontalMenuButton {
         id: button

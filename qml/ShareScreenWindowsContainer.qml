@@ -30,9 +30,10 @@ Item {
         } else {
             if (mainWindow.visibility === Window.Minimized || !mainWindow.visible)
                 mainWindow.showNormal()
+            // Hidden, not closed: the menu button window refuses every close.
             for (const shown of [toolbarWindow, menuButtonToolbarWindow, penPanelToolbarWindow, whiteboardWindow]) {
                 if (shown.visible)
-                    shown.close()
+                    shown.hide()
             }
         }
     }

@@ -69,6 +69,11 @@ ApplicationWindow {
             Client.close()
             return
         }
+        // Asked of a window minimized while the screen is shared (from a task bar): the
+        // question shows where the user sees it.
+        if (visibility === Window.Minimized || visibility === Window.Hidden)
+            showNormal()
+        raise()
         mainModalDialog.showDialog(Strings.exitDialogTitle, Strings.exitDialogMessage, false,
                                    [Strings.exitDialogExitBtn, Strings.exitDialogCancelBtn],
                                    [function () { Client.close() }])

@@ -28,6 +28,7 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -216,6 +217,35 @@ struct Shown
 {
     QQuickItem *item;
     QRectF rect;
+};
+
+// Counts the close requests a window receives (accepted or not).
+class CloseEvents : public QObject
+{
+public:
+    explicit CloseEvents(QWindow *window)
+        : m_window(window)
+    {
+        window->installEventFilter(this);
+    }
+    ~CloseEvents() override
+    {
+        if (m_window)
+            m_window->removeEventFilter(this);
+    }
+
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_window && event->type() == QEvent::Close)
+            ++count;
+        return false;
+    }
+
+private:
+    QPointer<QWindow> m_window;
 };
 
 } // namespace
@@ -1254,6 +1284,82 @@ private Q_SLOTS:
         for (const QString &fault : faults)
             qWarning().noquote() << fault;
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 cut short, listed above").arg(faults.size())));
+    }
+
+    // Whatever window the window manager closes while the user presents, the way to the
+    // sharing toolbar stays (the menu button window refuses to close; the toolbar and
+    // the others close and can be opened again) and the toolbar stops the share. The
+    // main window asks first, as on leaving the meeting.
+    void sharingWindowClosed_data()
+    {
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<bool>("staysOpen");
+        QTest::newRow("menu button") << "menuButtonToolbarWindow" << true;
+        QTest::newRow("toolbar") << "toolbarWindow" << false;
+        QTest::newRow("pen colours") << "penPanelToolbarWindow" << false;
+        QTest::newRow("annotation overlay") << "whiteboardWindow" << false;
+        QTest::newRow("statistics") << "statsWindow" << false;
+        QTest::newRow("main window") << "mainWindow" << true;
+    }
+
+    void sharingWindowClosed()
+    {
+        QFETCH(QString, closed);
+        QFETCH(bool, staysOpen);
+        QVERIFY(join(QStringLiteral("plain")));
+        QVERIFY(startPresenting());
+        QQuickWindow *menu = window(QStringLiteral("menuButtonToolbarWindow"));
+        QQuickWindow *toolbar = window(QStringLiteral("toolbarWindow"));
+        const testsupport::WindowDriver onMenu(menu);
+        const testsupport::WindowDriver onToolbar(toolbar);
+        testsupport::Compositor compositor;
+        if (closed != QLatin1String("menuButtonToolbarWindow") && closed != QLatin1String("mainWindow")) {
+            QVERIFY(onMenu.click(QStringLiteral("menuButtonToolbar")));
+            QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), testsupport::kEventTimeoutMs);
+        }
+        if (closed == QLatin1String("penPanelToolbarWindow") || closed == QLatin1String("whiteboardWindow")) {
+            QVERIFY(compositor.start());
+            QVERIFY(onToolbar.click(QStringLiteral("ShareScreenToolbarPen")));
+            QTRY_VERIFY_WITH_TIMEOUT(window(QStringLiteral("whiteboardWindow"))->isVisible(), testsupport::kEventTimeoutMs);
+            if (closed == QLatin1String("penPanelToolbarWindow"))
+                QVERIFY(onToolbar.click(QStringLiteral("ShareScreenToolbarPen")));
+        }
+        if (closed == QLatin1String("statsWindow")) {
+            QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
+            QTest::keyClick(toolbar, Qt::Key_T, Qt::ControlModifier);
+        }
+        QQuickWindow *target = closed == QLatin1String("mainWindow") ? m_window : nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((target = target ? target : window(closed)) && target->isVisible(),
+                                 testsupport::kEventTimeoutMs);
+        QVERIFY(QTest::qWaitForWindowExposed(target, testsupport::kEventTimeoutMs));
+
+        // Closed as a window manager closes it (WM_DELETE_WINDOW), once the program has
+        // handled that.
+        CloseEvents closes(target);
+        testsupport::TestDisplay display;
+        display.requestClose(target->winId());
+        QTRY_COMPARE_WITH_TIMEOUT(closes.count, 1, testsupport::kEventTimeoutMs);
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
+        QCOMPARE(target->isVisible(), staysOpen);
+        if (target == m_window) {
+            QVERIFY(m_driver->opened(QStringLiteral("dlgMainModal")));
+            QVERIFY(m_window->visibility() != QWindow::Minimized);
+            picture(QStringLiteral("presenting-closed-") + tag());
+            QVERIFY(m_driver->click(QStringLiteral("btnMainModalNegative")));
+            QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("dlgMainModal"))->property("visible").toBool(),
+                                     testsupport::kEventTimeoutMs);
+        }
+
+        // The toolbar is reachable, and stops the share.
+        QVERIFY(menu->isVisible());
+        if (!toolbar->isVisible())
+            QVERIFY(onMenu.click(QStringLiteral("menuButtonToolbar")));
+        QTRY_VERIFY_WITH_TIMEOUT(toolbar->isVisible(), testsupport::kEventTimeoutMs);
+        QVERIFY(onToolbar.click(QStringLiteral("ShareScreenToolbarStop")));
+        QTRY_VERIFY_WITH_TIMEOUT(!connection()->session()->isAD() || meetingEnded(), testsupport::kEventTimeoutMs);
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Meeting"), testsupport::kEventTimeoutMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !toolbar->isVisible(), testsupport::kEventTimeoutMs);
     }
 };
 
