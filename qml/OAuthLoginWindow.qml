@@ -9,7 +9,7 @@ Window {
     id: loginWindow
 
     objectName: "wndOAuthLogin"
-    title: " "
+    title: Strings.oAuthLoginWindowTitle
     flags: Qt.Dialog | Qt.WindowTitleHint | Qt.WindowCloseButtonHint
     width: 652
     height: 592

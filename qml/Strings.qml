@@ -405,6 +405,9 @@ QtObject {
     readonly property string loginAsTeacherModeratorModeDialogText: qsTr("To moderate this session, turn on moderator mode on the main display.")
     readonly property string loginAsTeacherModeratorModeDialogButton: qsTr("OK")
 
+    // Sign-in window (the identity provider's pages)
+    readonly property string oAuthLoginWindowTitle: qsTr("Sign in")
+
     // OAuth token error dialog
     readonly property string oauthTokenErrorDialogTitle: qsTr("Sign-in expired")
     readonly property string oauthTokenErrorDialogText: qsTr("Your sign-in has expired. Please sign in again.")

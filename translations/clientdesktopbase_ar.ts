@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>الثقة والاتصال</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>تسجيل الدخول</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Confia-hi i connecta&apos;t</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inici de sessió</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Důvěřovat a připojit</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Přihlášení</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Hav tillid og opret forbindelse</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Log ind</translation>
+    </message>
 </context>
 </TS>

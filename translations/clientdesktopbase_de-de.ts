@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Vertrauen und verbinden</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Anmelden</translation>
+    </message>
 </context>
 </TS>

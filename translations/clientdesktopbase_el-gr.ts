@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Εμπιστοσύνη και σύνδεση</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Σύνδεση</translation>
+    </message>
 </context>
 </TS>

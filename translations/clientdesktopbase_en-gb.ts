@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Trust and connect</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Sign in</translation>
+    </message>
 </context>
 </TS>

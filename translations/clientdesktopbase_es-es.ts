@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Confiar y conectar</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
 </context>
 </TS>

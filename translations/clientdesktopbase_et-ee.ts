@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Usalda ja ühenda</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Sisselogimine</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Luota ja yhdistä</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Kirjautuminen</translation>
+    </message>
 </context>
 </TS>

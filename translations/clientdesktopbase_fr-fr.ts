@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Faire confiance et se connecter</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Connexion</translation>
+    </message>
 </context>
 </TS>

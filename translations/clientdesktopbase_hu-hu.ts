@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Megbízom benne, csatlakozás</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Bejelentkezés</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Fidati e connetti</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Accedi</translation>
+    </message>
 </context>
 </TS>

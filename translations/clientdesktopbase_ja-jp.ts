@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>信頼して接続</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>サインイン</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Pasitikėti ir prisijungti</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Prisijungimas</translation>
+    </message>
 </context>
 </TS>

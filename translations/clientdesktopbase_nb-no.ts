@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Stol på og koble til</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Logg på</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Vertrouwen en verbinden</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Inloggen</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Stol på og kopl til</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Logg på</translation>
+    </message>
 </context>
 </TS>

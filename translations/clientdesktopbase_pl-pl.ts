@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Zaufaj i połącz</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Logowanie</translation>
+    </message>
 </context>
 </TS>

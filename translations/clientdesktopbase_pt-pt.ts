@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Confiar e ligar</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sessão</translation>
+    </message>
 </context>
 </TS>

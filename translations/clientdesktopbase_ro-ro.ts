@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Acordă încredere și conectează-te</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Conectare</translation>
+    </message>
 </context>
 </TS>

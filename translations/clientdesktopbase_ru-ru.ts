@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Доверять и подключиться</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Вход</translation>
+    </message>
 </context>
 </TS>

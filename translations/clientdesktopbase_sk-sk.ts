@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Dôverovať a pripojiť</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Prihlásenie</translation>
+    </message>
 </context>
 </TS>

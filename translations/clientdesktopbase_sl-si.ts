@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Zaupaj in poveži</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Prijava</translation>
+    </message>
 </context>
 </TS>

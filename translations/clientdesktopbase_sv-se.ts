@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Lita på och anslut</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Logga in</translation>
+    </message>
 </context>
 </TS>

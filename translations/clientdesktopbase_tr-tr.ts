@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Güven ve bağlan</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Oturum aç</translation>
+    </message>
 </context>
 </TS>

@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Довіряти й підключитися</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Вхід</translation>
+    </message>
 </context>
 </TS>

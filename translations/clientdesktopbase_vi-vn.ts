@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>Tin cậy và kết nối</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Đăng nhập</translation>
+    </message>
 </context>
 </TS>

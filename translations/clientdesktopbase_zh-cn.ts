@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>信任并连接</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
 </context>
 </TS>

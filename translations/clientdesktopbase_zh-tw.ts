@@ -1459,5 +1459,9 @@
         <source>Trust and connect</source>
         <translation>信任並連線</translation>
     </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登入</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@ Window {
 
     function setAppState(state) { States.state = state }
     function webViewUrl() { return String(loginWindow.contentItem.children[0].url) }
+    function setLanguage(name) { TranslatorManager.language = name }
 
     width: 900
     height: 700

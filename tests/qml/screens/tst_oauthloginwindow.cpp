@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <QtWebEngine>
@@ -92,8 +93,18 @@ private Q_SLOTS:
         QVERIFY(m_screen->load(QStringLiteral("OAuthHost.qml")));
         QVERIFY(loginWindow());
         QVERIFY(!loginWindow()->isVisible());
-        QCOMPARE(loginWindow()->title(), QStringLiteral(" "));
+        QCOMPARE(loginWindow()->title(), QStringLiteral("Sign in"));
         QCOMPARE(loginWindow()->size(), QSize(652, 592));
+    }
+
+    // The window's title (what task bars show) is in the interface's language.
+    void titleFollowsTheLanguage()
+    {
+        const auto restore = qScopeGuard([this] {
+            QMetaObject::invokeMethod(m_screen->window(), "setLanguage", Q_ARG(QVariant, QStringLiteral("English")));
+        });
+        QMetaObject::invokeMethod(m_screen->window(), "setLanguage", Q_ARG(QVariant, QStringLiteral("Deutsch")));
+        QTRY_COMPARE_WITH_TIMEOUT(loginWindow()->title(), QStringLiteral("Anmelden"), testsupport::kEventTimeoutMs);
     }
 
     void cleanupTestCase()
