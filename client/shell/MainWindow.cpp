@@ -4,6 +4,8 @@
 #include "qml/QmlResources.h"
 
 #include <QAbstractSocket>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QString>
@@ -21,6 +23,9 @@ bool loadMainWindow(QQmlApplicationEngine &engine)
     // Socket errors cross threads in queued signals.
     qRegisterMetaType<QAbstractSocket::SocketError>();
     corvane::qml::initResources();
+    // Every window of the program shows the launcher's icon (task bars read it from the
+    // window, _NET_WM_ICON).
+    QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/qml/velmora.svg")));
     registerQmlTypes();
     // The component library is the module "CustomComponents" under qrc:/CustomComponents.
     engine.addImportPath(QStringLiteral("qrc:/CustomComponents"));

@@ -12,6 +12,7 @@
 #include "tests/support/x11/ProgramDriver.h"
 #include "tests/support/x11/TestDisplay.h"
 
+#include <QColor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -410,14 +411,26 @@ private Q_SLOTS:
         QCOMPARE(first->state(), QProcess::Running);
     }
 
-    // The main window opens at its design size (as xdotool reads it), and closing it on
-    // the join screen quits at once with status 0.
+    // The main window opens at its design size (as xdotool reads it), with the class the
+    // desktop entry names (StartupWMClass: the application name) and the launcher's icon,
+    // and closing it on the join screen quits at once with status 0.
     void mainWindow()
     {
         const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("W")));
         QProcess *process = start(install);
         const unsigned long window = windowOf(process);
         QVERIFY(window);
+        QCOMPARE(m_display->textProperty(window, QStringLiteral("WM_CLASS")),
+                 (QStringList{QStringLiteral("velmora"), install.appName()}));
+        // Width, height, then the pixels (ARGB), for each size of the icon.
+        const QVector<quint32> icon = m_display->cardinalProperty(window, QStringLiteral("_NET_WM_ICON"));
+        QVERIFY(icon.size() > 2);
+        const int width = int(icon.at(0));
+        const int height = int(icon.at(1));
+        QVERIFY(width >= 16 && height >= 16 && icon.size() >= 2 + width * height);
+        // The launcher's icon: its brand blue fills the corner's inside.
+        const quint32 inside = icon.at(2 + (height / 2) * width + width / 8);
+        QCOMPARE(QColor::fromRgba(inside).name(), QStringLiteral("#1a5fb4"));
         QProcess xdotool;
         xdotool.start(QStringLiteral("xdotool"),
                       {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), QString::number(window)});

@@ -207,6 +207,49 @@ void TestDisplay::requestClose(unsigned long window)
     XSync(m_display, False);
 }
 
+QStringList TestDisplay::textProperty(unsigned long window, const QString &name)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    const Atom atom = XInternAtom(m_display, name.toLatin1().constData(), False);
+    if (XGetWindowProperty(m_display, window, atom, 0, 1 << 16, False, AnyPropertyType, &type, &format, &items,
+                           &remaining, &data) != Success
+        || !data)
+        return {};
+    QStringList texts;
+    if (format == 8)
+        texts = QString::fromUtf8(reinterpret_cast<const char *>(data), int(items)).split(QChar(0), Qt::SkipEmptyParts);
+    XFree(data);
+    return texts;
+}
+
+QVector<quint32> TestDisplay::cardinalProperty(unsigned long window, const QString &name)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long remaining = 0;
+    unsigned char *data = nullptr;
+    const Atom atom = XInternAtom(m_display, name.toLatin1().constData(), False);
+    if (XGetWindowProperty(m_display, window, atom, 0, 1 << 20, False, AnyPropertyType, &type, &format, &items,
+                           &remaining, &data) != Success
+        || !data)
+        return {};
+    QVector<quint32> values;
+    // Xlib hands 32-bit values over as longs.
+    if (format == 32) {
+        const auto *longs = reinterpret_cast<const unsigned long *>(data);
+        values.reserve(int(items));
+        for (unsigned long i = 0; i < items; ++i)
+            values << quint32(longs[i]);
+    }
+    XFree(data);
+    return values;
+}
+
 void TestDisplay::watchPointer(unsigned long window)
 {
     XSelectInput(m_display, window, PointerMotionMask | ButtonPressMask | ButtonReleaseMask);

@@ -5,6 +5,8 @@
 #include <QProcess>
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 // Xlib's Display, without its macros in the tests.
 struct _XDisplay;
@@ -67,6 +69,10 @@ public:
     // Asks the window's client to close it, as a window manager's close button does
     // (WM_DELETE_WINDOW).
     void requestClose(unsigned long window);
+    // A property of the window as the X server holds it: a text list (as WM_CLASS) split
+    // at its NULs; 32-bit values (as _NET_WM_ICON) one per entry. Empty when unset.
+    QStringList textProperty(unsigned long window, const QString &name);
+    QVector<quint32> cardinalProperty(unsigned long window, const QString &name);
 
     // Selects the window's motion, press and release events; takePointerEvents() returns
     // those received since the last call, oldest first.
