@@ -270,6 +270,37 @@ private Q_SLOTS:
         const QString icon = values.value(QStringLiteral("Icon"));
         QVERIFY(QFileInfo::exists(installed(QStringLiteral("/usr/share/icons/hicolor/scalable/apps/") + icon
                                             + QStringLiteral(".svg"))));
+
+        // Whole values, localized keys included.
+        QMap<QString, QString> lines;
+        for (const QString &line : QString::fromUtf8(testsupport::readFile(entry)).split(QLatin1Char('\n'))) {
+            const int equals = line.indexOf(QLatin1Char('='));
+            if (!line.startsWith(QLatin1Char('#')) && equals > 0)
+                lines.insert(line.left(equals), line.mid(equals + 1));
+        }
+        // The class the program's windows carry (WM_CLASS): the application name.
+        QCOMPARE(lines.value(QStringLiteral("StartupWMClass")), m_app.value(QStringLiteral("appName")).toString());
+        // A name, a generic name and a comment in each language of the interface (its
+        // catalogues), the generic name and the comment translated.
+        const QStringList catalogues = QDir(testsupport::sourceFile("translations"))
+                                           .entryList({QStringLiteral("clientdesktopbase_*.ts")}, QDir::Files);
+        QVERIFY(catalogues.size() >= 30);
+        for (const QString &catalogue : catalogues) {
+            const QString code = catalogue.section(QLatin1Char('_'), 1).section(QLatin1Char('.'), 0, 0);
+            if (code.startsWith(QLatin1String("en")))
+                continue;
+            // Desktop entries name a language alone, Chinese with its script's region.
+            const QString language = code.section(QLatin1Char('-'), 0, 0);
+            const QString locale = language == QLatin1String("zh")
+                ? language + QLatin1Char('_') + code.section(QLatin1Char('-'), 1).toUpper()
+                : language;
+            QCOMPARE(lines.value(QStringLiteral("Name[%1]").arg(locale)), lines.value(QStringLiteral("Name")));
+            for (const char *key : {"GenericName", "Comment"}) {
+                const QString translated = lines.value(QStringLiteral("%1[%2]").arg(QLatin1String(key), locale));
+                QVERIFY2(!translated.isEmpty() && translated != lines.value(QLatin1String(key)),
+                         qPrintable(QStringLiteral("%1[%2]").arg(QLatin1String(key), locale)));
+            }
+        }
     }
 
     // The unit as systemd reads it: bound to each sound server's user service, wanted by
