@@ -155,7 +155,13 @@ Item {
                 {tag: "upside down", device: "desktop", type: desktop, size: [1920, 1080], fw: 1920, fh: 1080, r: 180, scale: 0.5, width: 1920, height: 1080},
                 {tag: "cast", device: "googleCast", type: Session.SessionTypeGoogleCast, size: [100, 100], fw: 1920, fh: 1080, r: 0, scale: 0.5, width: 1920, height: 1080},
                 {tag: "cast turned", device: "airplay", type: Session.SessionTypeAirplay, size: [100, 100], fw: 1080, fh: 1920, r: 90, scale: 0.5, width: 1920, height: 1080},
-                {tag: "not laid out, no size", device: "desktop", type: desktop, size: [0, 0], fw: 1920, fh: 1080, r: 0, out: [0, 0], scale: 0.0, width: 0, height: 0}
+                {tag: "not laid out, no size", device: "desktop", type: desktop, size: [0, 0], fw: 1920, fh: 1080, r: 0, out: [0, 0], scale: 0.0, width: 0, height: 0},
+                // A presenter that has not told its size (0 × 0) would give an infinite
+                // scale: the annotations are left out.
+                {tag: "screen, no size", device: "desktop", type: desktop, size: [0, 0], fw: 1920, fh: 1080, r: 0, scale: 0.0, width: 0, height: 0},
+                {tag: "screen turned, no size", device: "desktop", type: desktop, size: [0, 0], fw: 1080, fh: 1920, r: 90, scale: 0.0, width: 0, height: 0},
+                {tag: "whiteboard, no size", device: "whiteboard", type: Session.SessionTypeWhiteboard, size: [0, 0], fw: 0, fh: 0, r: 0, scale: 0.0, width: 0, height: 0},
+                {tag: "cast, no size", device: "googleCast", type: Session.SessionTypeGoogleCast, size: [0, 0], fw: 1920, fh: 1080, r: 0, scale: 0.5, width: 1920, height: 1080}
             ]
         }
 
