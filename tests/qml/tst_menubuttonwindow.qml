@@ -8,35 +8,53 @@ import "../support/qml"
 
 // The "MENU" window of the sharing toolbar: a transparent, frameless, stay-on-top window
 // as large as its menu button, at the top centre of the screen or under the toolbar; the
-// button shows and hides the toolbar, and the window refuses to be closed.
+// button shows and hides the toolbar. (Its refusal of a close from the window manager is
+// shown by the screens walk, over the X server.)
 TestCase {
     id: testCase
     name: "MenuButtonWindow"
     when: windowShown
 
-    LocatorWindow {
-        id: mainWindow
-        width: 200
-        height: 100
+    // Made for this test and destroyed after it, as the main window's are with it.
+    Component {
+        id: windows
+
+        QtObject {
+            property var mainWindow: LocatorWindow {
+                width: 200
+                height: 100
+            }
+
+            // The sharing toolbar, where it stands while shown.
+            property var toolbar: Window {
+                x: 400
+                y: 0
+                width: 600
+                height: 65
+                flags: Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+            }
+
+            property var menuWindow: App.MenuButtonToolbarWindow {}
+        }
     }
 
-    // The sharing toolbar, where it stands while shown.
-    Window {
-        id: toolbar
-        x: 400
-        y: 0
-        width: 600
-        height: 65
-        flags: Qt.FramelessWindowHint | Qt.WindowDoesNotAcceptFocus
+    property var made: null
+    property var toolbar: null
+    property var menuWindow: null
+    property var button: null
+
+    function initTestCase() {
+        made = windows.createObject(testCase)
+        toolbar = made.toolbar
+        menuWindow = made.menuWindow
+        menuWindow.toolbarWindow = toolbar
+        menuWindow.locatorSettings = made.mainWindow
+        button = findChild(menuWindow.contentItem, "menuButtonToolbar")
     }
 
-    App.MenuButtonToolbarWindow {
-        id: menuWindow
-        toolbarWindow: toolbar
-        locatorSettings: mainWindow
+    function cleanupTestCase() {
+        made.destroy()
     }
-
-    readonly property var button: findChild(menuWindow.contentItem, "menuButtonToolbar")
 
     function init() {
         toolbar.hide()
@@ -81,12 +99,5 @@ TestCase {
         compare(button.opacity, 0.5)
         button.enabled = true
         compare(button.opacity, 1)
-    }
-
-    // The user's way back to the toolbar stays.
-    function test_closeIsRefused() {
-        menuWindow.close()
-        wait(0)
-        verify(menuWindow.visible)
     }
 }
