@@ -106,6 +106,21 @@ class TestSettingsPanels : public QObject
 
     bool errorMarked(const QString &field) const { return item(field)->property("errorMode").toBool(); }
 
+    // The interface's language and the languages offered, as the page reads them.
+    QString currentLanguage() const
+    {
+        QVariant language;
+        QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
+        return language.toString();
+    }
+
+    QStringList languages() const
+    {
+        QVariant names;
+        QMetaObject::invokeMethod(window(), "languages", Q_RETURN_ARG(QVariant, names));
+        return names.toStringList();
+    }
+
     // The opacity an item is drawn with, its own and its ancestors'.
     static qreal shownOpacity(const QQuickItem *item)
     {
@@ -417,15 +432,11 @@ private Q_SLOTS:
     void languageTab()
     {
         openTab(2);
-        QVariant language;
-        QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
-        QVariant languages;
-        QMetaObject::invokeMethod(window(), "languages", Q_RETURN_ARG(QVariant, languages));
-        const QStringList names = languages.toStringList();
+        const QStringList names = languages();
         QVERIFY2(names.size() > 1, qPrintable(names.join(',')));
         QVERIFY(!item("btnSettingsLanguageSave")->isEnabled());
 
-        const int current = names.indexOf(language.toString());
+        const int current = names.indexOf(currentLanguage());
         const int other = current == 0 ? 1 : current - 1;
         step("ddSettingsLanguage", other - current);
         QTRY_COMPARE_WITH_TIMEOUT(dropdownIndex("ddSettingsLanguage"), other, testsupport::kEventTimeoutMs);
@@ -437,8 +448,7 @@ private Q_SLOTS:
                                                 "confirm this change.")
                                      .arg(names.at(other)));
         QVERIFY(closeDialog());
-        QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
-        QCOMPARE(language.toString(), names.at(other));
+        QCOMPARE(currentLanguage(), names.at(other));
         QCOMPARE(m_screen->appState(), QStringLiteral("Settings"));
         QTRY_VERIFY_WITH_TIMEOUT(!item("btnSettingsLanguageSave")->isEnabled(), testsupport::kEventTimeoutMs);
         // The page stays on its language tab.
@@ -451,11 +461,7 @@ private Q_SLOTS:
     void languageList()
     {
         openTab(2);
-        QVariant language;
-        QMetaObject::invokeMethod(window(), "currentLanguage", Q_RETURN_ARG(QVariant, language));
-        QVariant languages;
-        QMetaObject::invokeMethod(window(), "languages", Q_RETURN_ARG(QVariant, languages));
-        const int current = languages.toStringList().indexOf(language.toString());
+        const int current = languages().indexOf(currentLanguage());
         QVERIFY(current > 0);
         auto *popup = item("ddSettingsLanguage")->property("popup").value<QObject *>();
         QVERIFY(m_screen->click("ddSettingsLanguage"));

@@ -163,23 +163,13 @@ QList<unsigned long> TestDisplay::mappedWindowsOf(qint64 pid)
     unsigned int count = 0;
     if (!XQueryTree(m_display, DefaultRootWindow(m_display), &root, &parent, &children, &count))
         return found;
-    const Atom pidAtom = XInternAtom(m_display, "_NET_WM_PID", False);
     for (unsigned int i = 0; i < count; ++i) {
         XWindowAttributes attributes = {};
         if (!XGetWindowAttributes(m_display, children[i], &attributes) || attributes.map_state != IsViewable)
             continue;
-        Atom type = None;
-        int format = 0;
-        unsigned long items = 0;
-        unsigned long remaining = 0;
-        unsigned char *data = nullptr;
-        if (XGetWindowProperty(m_display, children[i], pidAtom, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                               &remaining, &data) == Success
-            && data) {
-            if (format == 32 && items == 1 && qint64(*reinterpret_cast<unsigned long *>(data)) == pid)
-                found << children[i];
-            XFree(data);
-        }
+        const QVector<quint32> owner = cardinalProperty(children[i], QStringLiteral("_NET_WM_PID"));
+        if (owner.size() == 1 && qint64(owner.constFirst()) == pid)
+            found << children[i];
     }
     if (children)
         XFree(children);
@@ -209,24 +199,31 @@ void TestDisplay::requestClose(unsigned long window)
 
 QStringList TestDisplay::textProperty(unsigned long window, const QString &name)
 {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0;
-    unsigned long remaining = 0;
-    unsigned char *data = nullptr;
-    const Atom atom = XInternAtom(m_display, name.toLatin1().constData(), False);
-    if (XGetWindowProperty(m_display, window, atom, 0, 1 << 16, False, AnyPropertyType, &type, &format, &items,
-                           &remaining, &data) != Success
-        || !data)
-        return {};
     QStringList texts;
-    if (format == 8)
-        texts = QString::fromUtf8(reinterpret_cast<const char *>(data), int(items)).split(QChar(0), Qt::SkipEmptyParts);
-    XFree(data);
+    readProperty(window, name, [&texts](int format, unsigned long items, const unsigned char *data) {
+        if (format == 8)
+            texts = QString::fromUtf8(reinterpret_cast<const char *>(data), int(items)).split(QChar(0), Qt::SkipEmptyParts);
+    });
     return texts;
 }
 
 QVector<quint32> TestDisplay::cardinalProperty(unsigned long window, const QString &name)
+{
+    QVector<quint32> values;
+    readProperty(window, name, [&values](int format, unsigned long items, const unsigned char *data) {
+        // Xlib hands 32-bit values over as longs.
+        if (format != 32)
+            return;
+        const auto *longs = reinterpret_cast<const unsigned long *>(data);
+        values.reserve(int(items));
+        for (unsigned long i = 0; i < items; ++i)
+            values << quint32(longs[i]);
+    });
+    return values;
+}
+
+void TestDisplay::readProperty(unsigned long window, const QString &name,
+                               const std::function<void(int, unsigned long, const unsigned char *)> &take)
 {
     Atom type = None;
     int format = 0;
@@ -237,17 +234,9 @@ QVector<quint32> TestDisplay::cardinalProperty(unsigned long window, const QStri
     if (XGetWindowProperty(m_display, window, atom, 0, 1 << 20, False, AnyPropertyType, &type, &format, &items,
                            &remaining, &data) != Success
         || !data)
-        return {};
-    QVector<quint32> values;
-    // Xlib hands 32-bit values over as longs.
-    if (format == 32) {
-        const auto *longs = reinterpret_cast<const unsigned long *>(data);
-        values.reserve(int(items));
-        for (unsigned long i = 0; i < items; ++i)
-            values << quint32(longs[i]);
-    }
+        return;
+    take(format, items, data);
     XFree(data);
-    return values;
 }
 
 void TestDisplay::watchPointer(unsigned long window)

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 // Xlib's Display, without its macros in the tests.
 struct _XDisplay;
 
@@ -85,6 +87,10 @@ public:
 
 private:
     friend class WindowManager;
+    // Hands the property's format, item count and data to take (not called when unset).
+    void readProperty(unsigned long window, const QString &name,
+                      const std::function<void(int, unsigned long, const unsigned char *)> &take);
+
     _XDisplay *m_display = nullptr;
 };
 
