@@ -38,6 +38,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <atomic>
 #include <memory>
 
 // The program's main window as a user meets it, at its default size: every application
@@ -209,6 +210,19 @@ QString describe(const QQuickItem *item, const QRectF &rect)
 
 // The items a window draws: its item tree, popups' items included (under its overlay).
 using testsupport::windowItems;
+
+// Qt's refusals of a change of state asked while it applies another (the change is
+// dropped), counted over the whole walk; every message goes on to the handler before.
+QtMessageHandler g_passOn = nullptr;
+std::atomic<int> g_refusedStateChanges{0};
+
+void countRefusedStateChanges(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text.contains(QLatin1String("Can't apply a state change")))
+        ++g_refusedStateChanges;
+    if (g_passOn)
+        g_passOn(type, context, text);
+}
 
 // Why a row stops at once when its meeting is over.
 const char *const kMeetingEnded = "the meeting ended while presenting; see the call's log above";
@@ -745,6 +759,7 @@ private Q_SLOTS:
                  m_window->findChild<QObject *>(QStringLiteral("dlgQuality")));
         QVERIFY(m_window->findChild<QObject *>(QStringLiteral("popMain")));
         m_driver = std::make_unique<testsupport::WindowDriver>(m_window);
+        g_passOn = qInstallMessageHandler(countRefusedStateChanges);
 
         // Beside the documents, so that it sees their singletons as they do.
         QQmlComponent walker(m_engine.get());
@@ -769,6 +784,8 @@ private Q_SLOTS:
         m_walker.reset();
         m_engine.reset();
         radov::RADov::instance()->deinititialize();
+        qInstallMessageHandler(g_passOn);
+        QCOMPARE(g_refusedStateChanges.load(), 0);
     }
 
     void states_data()
