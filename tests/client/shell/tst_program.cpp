@@ -422,9 +422,11 @@ private Q_SLOTS:
         QVERIFY(window);
         QCOMPARE(m_display->textProperty(window, QStringLiteral("WM_CLASS")),
                  (QStringList{QStringLiteral("velmora"), install.appName()}));
-        // Width, height, then the pixels (ARGB), for each size of the icon.
-        const QVector<quint32> icon = m_display->cardinalProperty(window, QStringLiteral("_NET_WM_ICON"));
-        QVERIFY(icon.size() > 2);
+        // Width, height, then the pixels (ARGB), for each size of the icon (set once the
+        // window's first picture is out).
+        QVector<quint32> icon;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (icon = m_display->cardinalProperty(window, QStringLiteral("_NET_WM_ICON"))).size() > 2, kLongWait);
         const int width = int(icon.at(0));
         const int height = int(icon.at(1));
         QVERIFY(width >= 16 && height >= 16 && icon.size() >= 2 + width * height);
