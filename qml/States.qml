@@ -77,7 +77,7 @@ StateGroup {
     // The state the conditions pick: the first in this order whose condition holds, or
     // none. The state follows it whenever it changes; an assigned state stays until then.
     readonly property string conditionState: {
-        if (!!Client.version && !!Client.version.updateAvailable && updatePanelActive)
+        if (!!versionManager && !!versionManager.updateAvailable && updatePanelActive)
             return updateState
         if (settingsOpen)
             return ""
@@ -116,7 +116,15 @@ StateGroup {
         state = wanted
     }
 
-    Component.onCompleted: follow()
+    // The client's version manager, taken once (it stays for the program's life): the
+    // conditions, evaluated again as the QML engine ends, must not look the client up
+    // then, or the engine makes a new one that nothing frees.
+    property QtObject versionManager: null
+
+    Component.onCompleted: {
+        versionManager = Client.version
+        follow()
+    }
 
     // The meeting view the user picked.
     property string activeView: sessionView
