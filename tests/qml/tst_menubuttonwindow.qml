@@ -8,8 +8,7 @@ import "../support/qml"
 
 // The "MENU" window of the sharing toolbar: a transparent, frameless, stay-on-top window
 // as large as its menu button, at the top centre of the screen or under the toolbar; the
-// button shows and hides the toolbar. (Its refusal of a close from the window manager is
-// shown by the screens walk, over the X server.)
+// button shows and hides the toolbar, and the window refuses to be closed.
 TestCase {
     id: testCase
     name: "MenuButtonWindow"
@@ -99,5 +98,12 @@ TestCase {
         compare(button.opacity, 0.5)
         button.enabled = true
         compare(button.opacity, 1)
+    }
+
+    // The user's way back to the toolbar stays.
+    function test_closeIsRefused() {
+        menuWindow.close()
+        wait(0)
+        verify(menuWindow.visible)
     }
 }
