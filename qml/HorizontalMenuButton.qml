@@ -29,12 +29,13 @@ Button {
     }
 
     states: [
+        // A disabled button stays dimmed with the pointer on it.
         State {
-            when: control.pressed
+            when: control.pressed && control.enabled
             PropertyChanges { target: backgroundRect; color: Colors.buttonNeutralPrimaryBgPressed }
         },
         State {
-            when: control.hovered
+            when: control.hovered && control.enabled
             PropertyChanges { target: backgroundRect; color: Colors.buttonNeutralPrimaryBgHover }
         },
         State {

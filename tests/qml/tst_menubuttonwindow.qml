@@ -93,7 +93,15 @@ TestCase {
         compare(menuWindow.y, 0)
     }
 
-    function test_disabledButtonDims() {
+    function test_disabledButtonDims_data() {
+        return [{ tag: "as it is", hovered: false }, { tag: "with the pointer on it", hovered: true }]
+    }
+
+    function test_disabledButtonDims(data) {
+        if (data.hovered) {
+            mouseMove(button)
+            tryCompare(button, "hovered", true)
+        }
         button.enabled = false
         compare(button.opacity, 0.5)
         button.enabled = true
