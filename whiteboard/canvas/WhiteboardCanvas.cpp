@@ -49,7 +49,6 @@ QUuid uuidOf(IShape *shape)
     return QUuid::fromString(QString::fromUtf8(shape->id()));
 }
 
-
 // Items shown by themselves; everything else is painted on the raster layer.
 bool standsAlone(IShape *shape)
 {

@@ -57,11 +57,6 @@ void PenItem::cleanShape()
         m_model->reset();
 }
 
-void PenItem::setConnections()
-{
-    PenShapeItem::setConnections();
-}
-
 // The stroke's segments move with its frame, and a finished stroke is stroked whole once
 // more: both need a new frame drawn. A painted stroke that moved is painted again.
 void PenItem::modelChanged(Change change)

@@ -27,7 +27,6 @@ public:
     IShape *renderShape() override;
     // Empties the model for a new stroke.
     void cleanShape() override;
-    void setConnections() override;
     void modelChanged(Change change) override;
     void modelTranslated(double dx, double dy) override;
 

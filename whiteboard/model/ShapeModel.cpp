@@ -74,19 +74,27 @@ void ShapeModel::unbind(ShapeModelBinding *binding)
     m_bindings.removeAll(binding);
 }
 
+template<typename Tell>
+void ShapeModel::tellBindings(Tell tell)
+{
+    if (m_bindings.isEmpty())
+        return;
+    if (QThread::currentThread() == thread()) {
+        for (ShapeModelBinding *binding : std::as_const(m_bindings))
+            tell(binding);
+        return;
+    }
+    // The items live on the model's thread: they hear of it there, from the bindings
+    // still made then.
+    QMetaObject::invokeMethod(this, [this, tell]() {
+        for (ShapeModelBinding *binding : std::as_const(m_bindings))
+            tell(binding);
+    }, Qt::QueuedConnection);
+}
+
 void ShapeModel::announce(ShapeModelBinding::Change change)
 {
-    if (!m_bindings.isEmpty()) {
-        if (QThread::currentThread() == thread()) {
-            for (ShapeModelBinding *binding : std::as_const(m_bindings))
-                binding->modelChanged(change);
-        } else {
-            QMetaObject::invokeMethod(this, [this, change]() {
-                for (ShapeModelBinding *binding : std::as_const(m_bindings))
-                    binding->modelChanged(change);
-            }, Qt::QueuedConnection);
-        }
-    }
+    tellBindings([change](ShapeModelBinding *binding) { binding->modelChanged(change); });
     switch (change) {
     case ShapeModelBinding::TypeChanged:
         Q_EMIT typeChanged();
@@ -129,17 +137,7 @@ void ShapeModel::announce(ShapeModelBinding::Change change)
 
 void ShapeModel::announceTranslation(double dx, double dy)
 {
-    if (m_bindings.isEmpty())
-        return;
-    if (QThread::currentThread() == thread()) {
-        for (ShapeModelBinding *binding : std::as_const(m_bindings))
-            binding->modelTranslated(dx, dy);
-    } else {
-        QMetaObject::invokeMethod(this, [this, dx, dy]() {
-            for (ShapeModelBinding *binding : std::as_const(m_bindings))
-                binding->modelTranslated(dx, dy);
-        }, Qt::QueuedConnection);
-    }
+    tellBindings([dx, dy](ShapeModelBinding *binding) { binding->modelTranslated(dx, dy); });
 }
 
 void ShapeModel::setType(const VarnixTypes::ShapeType &type)

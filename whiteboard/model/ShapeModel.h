@@ -183,6 +183,9 @@ protected:
     // items hear of it on that thread, later.
     void announce(ShapeModelBinding::Change change);
     void announceTranslation(double dx, double dy);
+    // Calls tell with each bound item, on the model's thread.
+    template<typename Tell>
+    void tellBindings(Tell tell);
 
     // The fields every model's equality compares: id, type, position and size (fuzzy),
     // properties, state and rotation. The creation date is left to the caller.

@@ -95,12 +95,6 @@ void PixelErasableImage::markAllDirty()
     markDirty(boundingRect().toAlignedRect());
 }
 
-void PixelErasableImage::markSettledDirty(const QRect &rect)
-{
-    m_settledDirty = true;
-    markDirty(rect);
-}
-
 void PixelErasableImage::itemChange(ItemChange change, const ItemChangeData &value)
 {
     if (change == ItemSceneChange) {

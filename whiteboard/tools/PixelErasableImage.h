@@ -62,8 +62,6 @@ private:
     void drawShape(QPainter *painter, IShape *shape, const QRect &area);
     // Everything painted so far is gone: a new size or scene graph starts a blank image.
     void markAllDirty();
-    // A settled shape changed: the settled picture is repainted in the dirty area too.
-    void markSettledDirty(const QRect &rect);
     // Paints every shape but the newest into the settled picture afresh.
     void settleAll(QPainter *settled);
     // Makes the snapshot the settled picture once it is a window old, and takes one
