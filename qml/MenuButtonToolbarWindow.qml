@@ -18,8 +18,6 @@ Window {
     property var locatorSettings: null
     readonly property bool qaLocatorsDisabled: !locatorSettings || locatorSettings.qaLocatorsDisabled !== false
     readonly property string qaToken: locatorSettings ? locatorSettings.qaToken : "|"
-    readonly property int qaAccessibleNoRole: 0
-    readonly property string qaAccessibleNoName: ""
 
     objectName: "menuButtonToolbarWindow"
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool | Qt.WindowDoesNotAcceptFocus

@@ -31,8 +31,6 @@ public:
     QString address() const { return m_address; }
     QString pinnedFingerprintText() const { return readable(m_pinned); }
     QString presentedFingerprintText() const { return readable(m_presented); }
-    // The presented fingerprint as the messenger gave it (hex).
-    QString presentedFingerprint() const { return m_presented; }
 
     // Asks about the display at address (fingerprints in hex), in place of any earlier
     // question.

@@ -89,7 +89,7 @@ void SessionSignaling::connectWithId(const QString &meetingId)
     // A new join: whatever an earlier one waited for is over.
     stopConnectTimer();
     m_meetingId = meetingId;
-    m_refusedCertificate.clear();
+    m_refusedCertificate.reset();
     initSignaling();
 }
 
@@ -150,7 +150,7 @@ void SessionSignaling::sendExitLobby()
 void SessionSignaling::logout()
 {
     stopConnectTimer();
-    m_refusedCertificate.clear();
+    m_refusedCertificate.reset();
     Signaling::logout();
 }
 
@@ -527,14 +527,14 @@ void SessionSignaling::onReceiverCertificateRefused(const QString &address, cons
     // Kept until the attempt ends: a refused link to an announced service only passes
     // the join on to the next service or XMPP, while the end of a direct link is the
     // join's end.
-    m_refusedCertificate = QStringList{address, pinnedFingerprint, presentedFingerprint};
+    m_refusedCertificate = RefusedCertificate{address, pinnedFingerprint, presentedFingerprint};
 }
 
 void SessionSignaling::onConnectToLocalMeetingError()
 {
-    if (m_refusedCertificate.size() == 3) {
-        const QStringList refused = std::exchange(m_refusedCertificate, {});
-        Q_EMIT receiverCertificateChanged(refused[0], refused[1], refused[2]);
+    if (m_refusedCertificate) {
+        const RefusedCertificate refused = *std::exchange(m_refusedCertificate, std::nullopt);
+        Q_EMIT receiverCertificateChanged(refused.address, refused.pinnedFingerprint, refused.presentedFingerprint);
         return;
     }
     emitError(BadMeetingId);

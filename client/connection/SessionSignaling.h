@@ -6,8 +6,9 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 class QTimer;
 
@@ -187,9 +188,14 @@ private:
     void moderatorPreviewScreenReceived(const QJsonObject &message);
 
     QString m_meetingId;
-    // The certificate refusal that ended the current join's receiver link, if one did:
-    // address, pinned and presented fingerprints.
-    QStringList m_refusedCertificate;
+    // The certificate refusal that ended the current join's receiver link, if one did.
+    struct RefusedCertificate
+    {
+        QString address;
+        QString pinnedFingerprint;
+        QString presentedFingerprint;
+    };
+    std::optional<RefusedCertificate> m_refusedCertificate;
     QTimer *m_connectTimer = nullptr;
     int m_connectTimeoutMs = kConnectTimeoutMs;
 };

@@ -16,7 +16,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <utility>
 
 namespace corvane {
 
@@ -140,11 +139,11 @@ void Session::update(const QJsonObject &node)
 {
     const QString uid = readString(node, SignalingDefs::kUIDKey, QStringLiteral("No UID"));
     if (uid != m_uid) {
-        const QString previous = std::exchange(m_uid, uid);
+        m_uid = uid;
         // A copy: an index may let go of the session while it is told.
         const QVarLengthArray<UidIndex *, 1> indexes = m_uidIndexes;
         for (UidIndex *index : indexes)
-            index->sessionUidChanged(this, previous);
+            index->sessionUidChanged(this);
     }
 
     const QString name = readString(node, SignalingDefs::kNameKey, QStringLiteral("No name found"));

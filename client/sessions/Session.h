@@ -246,7 +246,7 @@ public:
     class UidIndex
     {
     public:
-        virtual void sessionUidChanged(Session *session, const QString &previous) = 0;
+        virtual void sessionUidChanged(Session *session) = 0;
 
     protected:
         ~UidIndex() = default;

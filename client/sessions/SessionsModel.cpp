@@ -350,12 +350,12 @@ void SessionsModel::unindexSession(Session *session, bool dying)
         session->removeUidIndex(this);
 }
 
-void SessionsModel::sessionUidChanged(Session *session, const QString &previous)
+void SessionsModel::sessionUidChanged(Session *session)
 {
+    // Filed under the uid the index kept for it.
     const auto listed = m_listed.find(session);
     if (listed == m_listed.end())
         return;
-    Q_UNUSED(previous)
     unfile(listed->uid, session);
     listed->uid = session->uid();
     fileUnder(listed->uid, session);

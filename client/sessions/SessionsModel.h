@@ -146,7 +146,7 @@ private:
     void indexSession(Session *session, int row);
     // One copy fewer; the last one takes the session out of the index.
     void unindexSession(Session *session, bool dying);
-    void sessionUidChanged(Session *session, const QString &previous) override;
+    void sessionUidChanged(Session *session) override;
     void fileUnder(const QString &uid, Session *session);
     void unfile(const QString &uid, const Session *session);
     void refreshRows() const;
