@@ -17,6 +17,7 @@
 // Sizes are of the database and its write-ahead log. Run it pinned (taskset -c 0,1).
 
 #include "analytics/KUSqliteStorage.h"
+#include "bench/Figures.h"
 #include "platform/tracker/Utils.h"
 
 #include <nlohmann/json.hpp>
@@ -28,7 +29,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <list>
 #include <mutex>
 #include <optional>
@@ -40,6 +40,8 @@
 
 namespace {
 
+using benchfigures::loadAverage;
+using benchfigures::median;
 using Clock = std::chrono::steady_clock;
 
 const int batch_size = 500;
@@ -48,14 +50,6 @@ const int store_block = 50;
 double milliseconds(Clock::duration d)
 {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-std::string loadAverage()
-{
-    std::ifstream file("/proc/loadavg");
-    std::string one, five, fifteen;
-    file >> one >> five >> fifteen;
-    return one + " " + five + " " + fifteen;
 }
 
 double mebibytes(std::uintmax_t bytes)
@@ -260,14 +254,6 @@ std::vector<Add> outside(const std::vector<Add> &adds, const Windows &windows)
             found.push_back(add);
     }
     return found;
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 template<typename Work>

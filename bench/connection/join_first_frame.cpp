@@ -15,6 +15,7 @@
 // (5 rounds of two joins unless given). The receiver listens at 127.0.0.14:8443.
 
 #include "avcore/KUQTSurfaceItem.h"
+#include "bench/Figures.h"
 #include "bench/connection/bare_join.h"
 #include "client/config/Globals.h"
 #include "client/connection/Connection.h"
@@ -52,14 +53,10 @@ using testsupport::ScriptedReceiver;
 
 namespace {
 
+using benchfigures::median;
+
 constexpr int kWaitMs = 120000;
 const QHostAddress kAddress(QStringLiteral("127.0.0.14"));
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 // Seconds from connectWithID to the receiver's "local-subscription" (the first message of
 // the link, once the client trusts it) and to the first frame the item shows; negative

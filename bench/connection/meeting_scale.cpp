@@ -18,6 +18,7 @@
 // default level). Run it pinned, e.g. taskset -c 0,1, and note the load average it
 // prints.
 
+#include "bench/Figures.h"
 #include "bench/connection/bare_meeting.h"
 #include "client/connection/Meeting.h"
 #include "client/sessions/Session.h"
@@ -25,7 +26,6 @@
 #include "tests/support/PrivateHome.h"
 #include "tests/support/messenger/RecordingMessenger.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -52,21 +52,8 @@ double microseconds(Clock::duration d)
     return std::chrono::duration<double, std::micro>(d).count();
 }
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
+using benchfigures::loadAverage;
+using benchfigures::median;
 
 std::size_t heapInUse()
 {
@@ -271,7 +258,7 @@ int main(int argc, char **argv)
     CPU_ZERO(&cpus);
     sched_getaffinity(0, sizeof(cpus), &cpus);
     std::printf("meeting scale: %d rounds, %d cores allowed, load average %s\n", rounds, CPU_COUNT(&cpus),
-                qPrintable(loadAverage()));
+                loadAverage().c_str());
 
     bool ok = true;
     for (const int count : sizes) {
@@ -337,6 +324,6 @@ int main(int argc, char **argv)
         });
         leave.print("leave", count);
     }
-    std::printf("load average at the end %s\n", qPrintable(loadAverage()));
+    std::printf("load average at the end %s\n", loadAverage().c_str());
     return ok ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 //   tests/support/netns-run.sh build/bench/bin/bench_datachannel [MiB] [rounds]   (64 and 3)
 
 #include "radov/src/DataChannelManager.h"
+#include "bench/Figures.h"
 #include "radov/src/DataChannelMessage.h"
 #include "radov/src/Peer.h"
 #include "radov/src/WebRTCCore.h"
@@ -42,6 +43,8 @@ using radov::DataChannelManager;
 using radov::DataChannelMessage;
 
 namespace {
+
+using benchfigures::median;
 
 constexpr int kWaitMs = 600000;
 // What the bare sender lets the library buffer: well under its 16 MiB limit.
@@ -174,12 +177,6 @@ double bareRound(webrtc::DataChannelInterface *from, webrtc::DataChannelInterfac
     ok = ok && !receiving.failed && out.size() == in.size();
     QFile::remove(stored);
     return ok ? seconds : -1;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 } // namespace

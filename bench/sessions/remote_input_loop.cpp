@@ -15,6 +15,7 @@
 //   tests/support/netns-run.sh tests/support/with-xvfb.sh build/test/bin/bench_remote_input [rounds]
 
 #include "client/config/SettingsManager.h"
+#include "bench/Figures.h"
 #include "client/screen/Utils.h"
 #include "client/sessions/WebRTCSession.h"
 #include "client/sessions/remoteinput/DataChannelMessage.h"
@@ -48,6 +49,8 @@
 using testsupport::RecordingMessenger;
 
 namespace {
+
+using benchfigures::median;
 
 RecordingMessenger *messenger()
 {
@@ -101,12 +104,6 @@ bool has(const QList<testsupport::PointerEvent> &events, testsupport::PointerEve
 {
     return std::any_of(events.begin(), events.end(),
                        [&](const testsupport::PointerEvent &event) { return event.type == type && event.position == at; });
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0.0 : values[values.size() / 2];
 }
 
 // The mean luma of the peer's latest decoded frame of the shared screen.

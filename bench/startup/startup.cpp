@@ -16,6 +16,7 @@
 // program's service look-ups stay on the machine.
 
 #include "ProgramProcess.h"
+#include "bench/Figures.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -290,14 +291,6 @@ struct Series
     }
 };
 
-QString loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromLatin1(file.readAll()).section(QLatin1Char(' '), 0, 2);
-}
-
 // A killed program leaves its single-instance block behind; its next start would clear
 // it, and so does this, so that nothing of the bench outlives it.
 void releaseInstanceBlock(const QString &program)
@@ -366,7 +359,7 @@ int main(int argc, char *argv[])
                            {"bare", bare, {assets}, QStringLiteral("bare"), {}, {}}};
 
     std::printf("bench_startup: %d rounds, memory %d ms after the start; load average %s\n", rounds, settleMs,
-                qPrintable(loadAverage()));
+                benchfigures::loadAverage().c_str());
     // One untimed start each: the private homes hold what a first start writes, and the
     // warm caches are filled.
     for (Subject &subject : subjects) {
@@ -411,7 +404,7 @@ int main(int argc, char *argv[])
         std::printf("%-42s program %8.1f %s  bare %8.1f %s  ratio %5.2fx\n", what.constData(), a, unit, c, unit,
                     c > 0 ? a / c : 0.0);
     };
-    std::printf("medians; load average %s\n", qPrintable(loadAverage()));
+    std::printf("medians; load average %s\n", benchfigures::loadAverage().c_str());
     line("first window mapped, fresh cache", p.fresh.mapped, b.fresh.mapped, "ms");
     line("first window mapped, warm cache", p.warm.mapped, b.warm.mapped, "ms");
     line("first picture drawn, fresh cache", p.fresh.drawn, b.fresh.drawn, "ms");

@@ -1,8 +1,9 @@
 #pragma once
 
-// What the whiteboard benchmarks share: medians, the machine's load, a board in a window
-// and timing a frame.
+// What the whiteboard benchmarks share: a board in a window and timing a frame (and the
+// figures of every benchmark).
 
+#include "bench/Figures.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 
 #include <QElapsedTimer>
@@ -18,24 +19,6 @@
 #include <vector>
 
 namespace benchfigures {
-
-inline double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-// The load average of the last minute.
-inline double loadAverage()
-{
-    double load = 0;
-    if (FILE *file = std::fopen("/proc/loadavg", "r")) {
-        if (std::fscanf(file, "%lf", &load) != 1)
-            load = 0;
-        std::fclose(file);
-    }
-    return load;
-}
 
 // The canvas keeps its settings and dump folder in the given home; the windows render
 // on the GUI thread unless the caller chose otherwise. Before the application is made.

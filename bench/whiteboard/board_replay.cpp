@@ -200,7 +200,7 @@ int main(int argc, char **argv)
     std::vector<int> counts;
     for (const QString &count : QString::fromLocal8Bit(argc > 1 ? argv[1] : "1000,5000,20000,50000").split(','))
         counts.push_back(std::max(10, count.toInt()));
-    std::printf("load average at the start: %.2f\n", loadAverage());
+    std::printf("load average at the start: %s\n", loadAverage().c_str());
     for (const int count : counts) {
         const Run bare = runChild(QStringLiteral("bare"), count);
         const Run canvas = runChild(QStringLiteral("canvas"), count);
@@ -219,7 +219,7 @@ int main(int argc, char **argv)
         std::printf("  ratio (canvas first frame / bare): %.2f; (replay and first frame / bare): %.2f\n",
                     bare.first > 0 ? canvas.first / bare.first : 0.0,
                     bare.first > 0 ? (canvas.replay + canvas.first) / bare.first : 0.0);
-        std::printf("  load average: %.2f\n", loadAverage());
+        std::printf("  load average: %s\n", loadAverage().c_str());
         std::fflush(stdout);
     }
     return 0;

@@ -84,7 +84,7 @@ int main(int argc, char **argv)
         counts.push_back(std::max(10, count.toInt()));
     std::sort(counts.begin(), counts.end());
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 20;
-    std::printf("load average at the start: %.2f\n", loadAverage());
+    std::printf("load average at the start: %s\n", loadAverage().c_str());
 
     struct Figures
     {
@@ -156,7 +156,7 @@ int main(int argc, char **argv)
         std::printf("  ratio (layer / bare): %.2f\n", bare > 0 ? layerTime / bare : 0.0);
         std::printf("  layer, a stroke dated before the 10 newest: %.3f ms\n", figures.back().late);
         std::printf("  layer, a stroke dated before all others:    %.3f ms\n", figures.back().oldest);
-        std::printf("  load average: %.2f\n", loadAverage());
+        std::printf("  load average: %s\n", loadAverage().c_str());
         std::fflush(stdout);
     }
     if (figures.size() > 1) {
