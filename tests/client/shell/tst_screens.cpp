@@ -27,6 +27,7 @@
 #include <QJsonObject>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -281,6 +282,17 @@ private:
 
     QObject *named(const QString &name) const { return m_window->findChild<QObject *>(name); }
     corvane::client::Connection *connection() const { return corvane::Client::instance()->connection(); }
+
+    // The question a join asks about a room display whose certificate changed, with an
+    // address and two fingerprints as a user would see them: the dialog shows it.
+    void askReceiverIdentity() const
+    {
+        const auto fingerprint = [](const char *certificate) {
+            return QString::fromLatin1(QCryptographicHash::hash(certificate, QCryptographicHash::Sha256).toHex());
+        };
+        connection()->receiverIdentity()->ask(QStringLiteral("192.168.100.200"), fingerprint("pinned"),
+                                              fingerprint("presented"));
+    }
     QString appState() const { return m_window->property("appState").toString(); }
 
     QVariant walk(const char *function, const QVariant &argument = QVariant())
@@ -861,6 +873,8 @@ private Q_SLOTS:
                                           Q_ARG(QVariant, QVariantList()), Q_ARG(QVariant, true));
             else if (name == QLatin1String("popMain"))
                 QVERIFY(showToast(dialog));
+            else if (name == QLatin1String("dlgReceiverIdentity"))
+                askReceiverIdentity();
             else
                 QMetaObject::invokeMethod(dialog, "open");
             QVERIFY2(QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, testsupport::kEventTimeoutMs),
@@ -868,6 +882,7 @@ private Q_SLOTS:
             picture(QStringLiteral("dialog-") + name);
             const QStringList lost = unreachable();
             QMetaObject::invokeMethod(dialog, "close");
+            connection()->receiverIdentity()->clear();
             QVERIFY(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, testsupport::kEventTimeoutMs));
             QVERIFY2(lost.isEmpty(), qPrintable(name + QStringLiteral(": ") + lost.join(QStringLiteral("; "))));
         }
@@ -1286,6 +1301,8 @@ private Q_SLOTS:
                 QMetaObject::invokeMethod(walker.get(), "leaveQuestion", Q_ARG(QVariant, QVariant::fromValue(dialog)));
             else if (name == QLatin1String("popMain"))
                 showToast(dialog);
+            else if (name == QLatin1String("dlgReceiverIdentity"))
+                askReceiverIdentity();
             else
                 QMetaObject::invokeMethod(dialog, "open");
             if (!QTest::qWaitFor([&] { return dialog->property("opened").toBool(); }, testsupport::kEventTimeoutMs)) {
@@ -1296,6 +1313,7 @@ private Q_SLOTS:
             if (name == QLatin1String("dlgQuality"))
                 checkList(QStringLiteral("dialog ") + name, QStringLiteral("ddQuality"));
             QMetaObject::invokeMethod(dialog, "close");
+            connection()->receiverIdentity()->clear();
             QVERIFY(QTest::qWaitFor([&] { return !dialog->property("visible").toBool(); }, testsupport::kEventTimeoutMs));
         }
         for (const QString &fault : faults)
