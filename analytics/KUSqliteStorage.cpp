@@ -282,21 +282,26 @@ int KUSqliteStorage::queryInteger(const std::string &query, const char *failure)
 void KUSqliteStorage::shrinkWhenEmpty()
 {
     const char *failure = "ERROR: Failed to vacuum the event store: ";
+    int freePages = 0;
     {
         std::lock_guard<std::mutex> lock(m_lock);
         // Only an empty queue: moving rows that wait to be sent would rewrite them for
         // nothing, and the next send frees their pages anyway.
-        if (queryInteger("SELECT EXISTS(SELECT 1 FROM " + db_table_events + ");", failure) != 0
-            || queryInteger("PRAGMA freelist_count;", failure) <= 0)
+        if (queryInteger("SELECT EXISTS(SELECT 1 FROM " + db_table_events + ");", failure) != 0)
             return;
-        const int mode = queryInteger("PRAGMA auto_vacuum;", failure);
-        if (mode < 0)
+        freePages = queryInteger("PRAGMA freelist_count;", failure);
+        if (freePages < 0)
             return;
-        if (mode != 2) {
-            // A file from before incremental vacuum: with nothing queued, VACUUM rewrites
-            // only the schema, and the setting then holds for good.
-            if (!exec("PRAGMA auto_vacuum=INCREMENTAL; VACUUM;", failure))
+        if (freePages > 0) {
+            const int mode = queryInteger("PRAGMA auto_vacuum;", failure);
+            if (mode < 0)
                 return;
+            if (mode != 2) {
+                // A file from before incremental vacuum: with nothing queued, VACUUM
+                // rewrites only the schema, and the setting then holds for good.
+                if (!exec("PRAGMA auto_vacuum=INCREMENTAL; VACUUM;", failure))
+                    return;
+            }
         }
     }
     // The log is copied into the database after each step on a connection of its own,
@@ -314,7 +319,7 @@ void KUSqliteStorage::shrinkWhenEmpty()
     // Steps of a few pages, the lock let go between them: an event tracked meanwhile
     // takes a free page or waits for one step. The count bounds the loop should events
     // keep freeing pages.
-    for (int step = 0; step < 1 << 16; ++step) {
+    for (int step = 0; freePages > 0 && step < 1 << 16; ++step) {
         beforeVacuumStep();
         int left = 0;
         {
@@ -327,6 +332,11 @@ void KUSqliteStorage::shrinkWhenEmpty()
         if (left <= 0)
             break;
     }
+    // Sends that freed no page still wrote the log: it is emptied all the same, or a
+    // sender that keeps the queue short leaves it as large as the automatic copy lets
+    // it grow.
+    if (freePages == 0)
+        copyLog(copier);
     sqlite3_close(copier);
     emptyLog();
 }
