@@ -78,16 +78,11 @@ private:
     QByteArray m_output;
 };
 
-// A store that shows the steps in which it gives free pages back, and lets a test act
-// before each.
+// A store that shows each time it gives free pages back, and lets a test act before.
 class SteppingStore : public KUSqliteStorage
 {
 public:
-    SteppingStore(const std::string &path, int stepPages)
-        : KUSqliteStorage(path)
-    {
-        m_vacuum_step_pages = stepPages;
-    }
+    using KUSqliteStorage::KUSqliteStorage;
 
     int steps = 0;
     std::function<void()> onStep;
@@ -219,7 +214,7 @@ private Q_SLOTS:
         for (const QString &statements : madeBefore)
             sqliteShell(file, {statements});
         CerrCapture errors;
-        SteppingStore store(file.toStdString(), 8);
+        SteppingStore store(file.toStdString());
         QCOMPARE(store.count_all_event_rows(), queuedBefore);
 
         std::map<std::string, int> seen;
