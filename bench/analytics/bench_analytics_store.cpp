@@ -25,6 +25,7 @@
 #include "analytics/contexts/velmora/VelmoraUser.h"
 #include "analytics/events/common/ActionEvent.h"
 #include "bench/Figures.h"
+#include "bench/analytics/StoreFiles.h"
 #include "platform/tracker/Utils.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +40,6 @@
 #include <limits>
 #include <list>
 #include <map>
-#include <sys/vfs.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -320,33 +320,6 @@ std::vector<std::string> keys(const std::string &text)
     return names;
 }
 
-// The database and its log.
-std::uintmax_t storeSize(const std::string &path)
-{
-    std::uintmax_t size = 0;
-    for (const std::string &file : {path, path + "-wal"}) {
-        std::error_code error;
-        const std::uintmax_t bytes = std::filesystem::file_size(file, error);
-        size += error ? 0 : bytes;
-    }
-    return size;
-}
-
-std::string fileSystem(const std::string &folder)
-{
-    struct statfs info = {};
-    if (statfs(folder.c_str(), &info) != 0)
-        return "?";
-    switch (info.f_type) {
-    case 0x01021994:
-        return "tmpfs";
-    case 0xEF53:
-        return "ext4";
-    default:
-        return "type " + std::to_string(info.f_type);
-    }
-}
-
 // Runs the sides in the order that starts at first and wraps around.
 template<std::size_t N, typename Side>
 void inTurn(std::size_t first, Side (&sides)[N])
@@ -356,6 +329,9 @@ void inTurn(std::size_t first, Side (&sides)[N])
 }
 
 } // namespace
+
+using benchstore::fileSystem;
+using benchstore::storeSize;
 
 int main(int argc, char *argv[])
 {

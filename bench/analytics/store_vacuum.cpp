@@ -9,10 +9,11 @@
 //
 // The three store their events alternating in blocks of 50; then the sender drains them
 // batch by batch (500), in turn, while a tracking thread adds one event to each every
-// 2 ms, as a busy client would; it stops once all queues are empty and the store has
-// given its pages back. The tracking thread's waits are compared while the store gives
-// pages back (from the start of the giving back to the end of the send), with the bare
-// store's in the same spans and over the whole send. Then the bare store's file (as a
+// 2 ms, as a busy client would, until all queues are empty and both stores that give
+// pages back have done so; then the same for five refills of up to 2,000 events. The
+// tracking thread's waits are compared while the store gives pages back (from the start
+// of the giving back to the end of the send), with the bare store's longest over the
+// whole send and in the same spans. Then the bare store's file (as a
 // store made before it gave pages back left it, emptied but as large as its queue was) is
 // opened by the store and used for two seconds beside the tracking thread: it shrinks.
 // Last, sends of several sizes, each emptying the queue (as a sender that keeps up does):
@@ -26,6 +27,7 @@
 
 #include "analytics/KUSqliteStorage.h"
 #include "bench/Figures.h"
+#include "bench/analytics/StoreFiles.h"
 #include "platform/tracker/Utils.h"
 
 #include <nlohmann/json.hpp>
@@ -44,7 +46,6 @@
 #include <random>
 #include <sched.h>
 #include <string>
-#include <sys/vfs.h>
 #include <thread>
 #include <vector>
 
@@ -52,10 +53,13 @@ namespace {
 
 using benchfigures::loadAverage;
 using benchfigures::median;
+using benchstore::fileSystem;
+using benchstore::storeSize;
 using Clock = std::chrono::steady_clock;
 
 const int batch_size = 500;
 const int store_block = 50;
+const int backlogs = 6;
 
 double milliseconds(Clock::duration d)
 {
@@ -65,34 +69,6 @@ double milliseconds(Clock::duration d)
 double mebibytes(std::uintmax_t bytes)
 {
     return double(bytes) / (1024.0 * 1024.0);
-}
-
-std::uintmax_t fileSize(const std::string &path)
-{
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    return error ? 0 : size;
-}
-
-// The database and its log.
-std::uintmax_t storeSize(const std::string &path)
-{
-    return fileSize(path) + fileSize(path + "-wal");
-}
-
-std::string fileSystem(const std::string &folder)
-{
-    struct statfs info = {};
-    if (statfs(folder.c_str(), &info) != 0)
-        return "?";
-    switch (info.f_type) {
-    case 0x01021994:
-        return "tmpfs";
-    case 0xEF53:
-        return "ext4";
-    default:
-        return "type " + std::to_string(info.f_type);
-    }
 }
 
 void check(int result, sqlite3 *db, const char *what)
@@ -349,43 +325,33 @@ void sendsOfSize(const std::string &folder, const char *name, int events, int by
     Store ours(oursPath);
     BareStore bare(barePath, false);
     BareStore kept(keptPath, true);
-    std::vector<double> oursSends, bareSends, keptSends, oursAdds, bareAdds, keptAdds;
-    std::uintmax_t oursMost = 0, bareMost = 0, keptMost = 0;
+    struct Figures
+    {
+        std::vector<double> sends, adds;
+        std::uintmax_t most = 0;
+    } oursFigures, bareFigures, keptFigures;
     int index = 0;
+    const auto sendOn = [&](auto &side, const std::string &path, Figures &figures) {
+        for (int i = 0; i < events; ++i)
+            figures.adds.push_back(timed([&] { side.add(smallPayload(++index, bytes)); }));
+        figures.sends.push_back(timed([&] {
+            while (side.drainBatch() > 0) {
+            }
+        }));
+        figures.most = std::max(figures.most, storeSize(path));
+    };
     for (int send = 0; send < sends; ++send) {
-        const auto oursSend = [&] {
-            for (int i = 0; i < events; ++i)
-                oursAdds.push_back(timed([&] { ours.add(smallPayload(++index, bytes)); }));
-            oursSends.push_back(timed([&] {
-                while (ours.drainBatch() > 0) {
-                }
-            }));
-            oursMost = std::max(oursMost, storeSize(oursPath));
+        const std::function<void()> order[] = {
+            [&] { sendOn(ours, oursPath, oursFigures); },
+            [&] { sendOn(bare, barePath, bareFigures); },
+            [&] { sendOn(kept, keptPath, keptFigures); },
         };
-        const auto bareSend = [&] {
-            for (int i = 0; i < events; ++i)
-                bareAdds.push_back(timed([&] { bare.add(smallPayload(++index, bytes)); }));
-            bareSends.push_back(timed([&] {
-                while (bare.drainBatch() > 0) {
-                }
-            }));
-            bareMost = std::max(bareMost, storeSize(barePath));
-        };
-        const auto keptSend = [&] {
-            for (int i = 0; i < events; ++i)
-                keptAdds.push_back(timed([&] { kept.add(smallPayload(++index, bytes)); }));
-            keptSends.push_back(timed([&] {
-                while (kept.drainBatch() > 0) {
-                }
-            }));
-            keptMost = std::max(keptMost, storeSize(keptPath));
-        };
-        const std::function<void()> order[] = {oursSend, bareSend, keptSend};
         for (int i = 0; i < 3; ++i)
             order[(send + i) % 3]();
     }
-    const double o = median(oursSends), b = median(bareSends), k = median(keptSends);
-    const double oa = median(oursAdds), ba = median(bareAdds), ka = median(keptAdds);
+    const double o = median(oursFigures.sends), b = median(bareFigures.sends), k = median(keptFigures.sends);
+    const double oa = median(oursFigures.adds), ba = median(bareFigures.adds), ka = median(keptFigures.adds);
+    const std::uintmax_t oursMost = oursFigures.most, bareMost = bareFigures.most, keptMost = keptFigures.most;
     std::printf("  %s (%d events of %d bytes, %d sends): a send %.2f ms against %.2f (%.2fx) and kept small %.2f "
                 "(%.2fx); a tracked event %.3f ms against %.3f (%.2fx) and %.3f (%.2fx); largest files once sent %.0f, "
                 "%.0f and %.0f KiB (%.1fx, %.1fx and %.1fx a new store)\n",
@@ -480,21 +446,35 @@ int main(int argc, char **argv)
     });
     Windows oursWindows, keptWindows;
     const auto sendStart = Clock::now();
-    bool oursDrained = false, bareDrained = false, keptDrained = false;
-    // Until the store has given its pages back while the tracking thread went on (the
-    // first send that finds the queue empty afterwards), and the bare stores caught up.
-    const auto caughtUp = [&] {
-        return (!oursWindows.empty() && !keptWindows.empty()) || Clock::now() - sendStart > std::chrono::minutes(2);
-    };
-    for (int round = 0; !oursDrained || !bareDrained || !keptDrained || !caughtUp(); ++round) {
-        for (int turn = 0; turn < 3; ++turn) {
-            const int side = (round + turn) % 3;
-            if (side == 0 && ours->drainBatch(&oursWindows) < batch_size)
-                oursDrained = true;
-            else if (side == 1 && bare->drainBatch() < batch_size)
-                bareDrained = true;
-            else if (side == 2 && kept->drainBatch(&keptWindows) < batch_size)
-                keptDrained = true;
+    // Backlogs sent while the tracking thread goes on: first the events stored above,
+    // then refills of up to 2,000 events each. A backlog is done once every queue is
+    // drained and both stores that give pages back have done so since it came (the first
+    // send to find their queue empty), or after two minutes.
+    std::mt19937 refills(19);
+    for (int backlog = 0; backlog < backlogs; ++backlog) {
+        for (int i = 0; backlog > 0 && i < std::min(count, 2000); ++i) {
+            const tracker::Payload payload = makePayload(refills, i);
+            ours->add(payload);
+            bare->add(payload);
+            kept->add(payload);
+        }
+        const std::size_t oursBefore = oursWindows.size(), keptBefore = keptWindows.size();
+        const auto start = Clock::now();
+        const auto caughtUp = [&] {
+            return (oursWindows.size() > oursBefore && keptWindows.size() > keptBefore)
+                || Clock::now() - start > std::chrono::minutes(2);
+        };
+        bool oursDrained = false, bareDrained = false, keptDrained = false;
+        for (int round = 0; !oursDrained || !bareDrained || !keptDrained || !caughtUp(); ++round) {
+            for (int turn = 0; turn < 3; ++turn) {
+                const int side = (round + turn) % 3;
+                if (side == 0 && ours->drainBatch(&oursWindows) < batch_size)
+                    oursDrained = true;
+                else if (side == 1 && bare->drainBatch() < batch_size)
+                    bareDrained = true;
+                else if (side == 2 && kept->drainBatch(&keptWindows) < batch_size)
+                    keptDrained = true;
+            }
         }
     }
     tracking = false;
@@ -502,9 +482,10 @@ int main(int argc, char **argv)
     while (ours->drainBatch(&oursWindows) + bare->drainBatch() + kept->drainBatch(&keptWindows) > 0) {
     }
     const double sendSeconds = std::chrono::duration<double>(Clock::now() - sendStart).count();
-    std::printf("sent in %.1f s beside %zu tracked events each; pages given back %d times, %.2f s in all (kept "
-                "small: %.2f s)\n",
-                sendSeconds, oursTracked.size(), ours->steps, seconds(oursWindows), seconds(keptWindows));
+    std::printf("%d backlogs sent in %.1f s beside %zu tracked events each; pages given back %d times, %.2f s in all "
+                "(kept small: %zu times, %.2f s)\n",
+                backlogs, sendSeconds, oursTracked.size(), ours->steps, seconds(oursWindows), keptWindows.size(),
+                seconds(keptWindows));
     std::printf("  files once the queue is empty: %.0f KiB against %.1f MiB and kept small %.0f KiB; a new store "
                 "%.0f KiB: %.2fx, %.0fx and %.2fx\n",
                 storeSize(oursPath) / 1024.0, mebibytes(storeSize(barePath)), storeSize(keptPath) / 1024.0,
