@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QCryptographicHash>
@@ -213,16 +214,30 @@ QString describe(const QQuickItem *item, const QRectF &rect)
 using testsupport::windowItems;
 
 // Qt's refusals of a change of state asked while it applies another (the change is
-// dropped), counted over the whole walk; every message goes on to the handler before.
+// dropped), counted over the whole walk, and the binding loops QML reports (a binding
+// whose value changed its own inputs: what is shown depends on which evaluation came
+// last), kept until a row takes them; every message goes on to the handler before.
 QtMessageHandler g_passOn = nullptr;
 std::atomic<int> g_refusedStateChanges{0};
+QMutex g_bindingLoopsLock;
+QStringList g_bindingLoops;
 
-void countRefusedStateChanges(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (text.contains(QLatin1String("Can't apply a state change")))
         ++g_refusedStateChanges;
+    if (text.contains(QLatin1String("Binding loop detected"))) {
+        const QMutexLocker locker(&g_bindingLoopsLock);
+        g_bindingLoops << text;
+    }
     if (g_passOn)
         g_passOn(type, context, text);
+}
+
+QStringList takeBindingLoops()
+{
+    const QMutexLocker locker(&g_bindingLoopsLock);
+    return std::exchange(g_bindingLoops, {});
 }
 
 // Why a row stops at once when its meeting is over.
@@ -755,6 +770,8 @@ private Q_SLOTS:
                                               : artefacts + QStringLiteral("/client.shell.screens") + suffix);
         QVERIFY(m_pictures.mkpath(QStringLiteral(".")));
 
+        // From the window's first evaluation of its bindings on.
+        g_passOn = qInstallMessageHandler(watchMessages);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         QVERIFY(corvane::startup::loadMainWindow(*m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -771,7 +788,8 @@ private Q_SLOTS:
                  m_window->findChild<QObject *>(QStringLiteral("dlgQuality")));
         QVERIFY(m_window->findChild<QObject *>(QStringLiteral("popMain")));
         m_driver = std::make_unique<testsupport::WindowDriver>(m_window);
-        g_passOn = qInstallMessageHandler(countRefusedStateChanges);
+        const QStringList loops = takeBindingLoops();
+        QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
 
         // Beside the documents, so that it sees their singletons as they do.
         QQmlComponent walker(m_engine.get());
@@ -1134,7 +1152,8 @@ private Q_SLOTS:
         QCOMPARE(walk("wbTool").toInt(), wbTool);
     }
 
-    // A row's unreadable texts and icons, from every picture it took.
+    // A row's unreadable texts, icons and scroll bars, from every picture it took, and the
+    // binding loops of its screens.
     void cleanup()
     {
         if (QObject *toast = m_window->findChild<QObject *>(QStringLiteral("popMain")))
@@ -1142,6 +1161,8 @@ private Q_SLOTS:
         const QStringList faults = std::exchange(m_readingFaults, {});
         for (const QString &fault : faults)
             qWarning().noquote() << fault;
+        const QStringList loops = takeBindingLoops();
+        QVERIFY2(loops.isEmpty(), qPrintable(QStringLiteral("binding loops: ") + loops.join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 unreadable, listed above").arg(faults.size())));
     }
 
