@@ -86,6 +86,14 @@ ApplicationWindow {
         function onClosed() {
             Qt.quit()
         }
+
+        // Said whether or not a sign-in page opened: a sign-in whose redirect cannot be
+        // heard ends before any.
+        function onOAuthDenied(error) {
+            console.warn("[onOAuthDenied]", error)
+            mainModalDialog.showDialog(Strings.oauthTokenDeniedErrorDialogTitle, Strings.oauthTokenDeniedErrorDialogText,
+                                       true, [Strings.oauthTokenDeniedErrorDialogButton], [])
+        }
     }
 
     Connections {
