@@ -849,6 +849,20 @@ private Q_SLOTS:
         realtimeFlushDeletions();
     }
 
+    // A transform ended twice alike (a repeat) leaves the shape as the first end made it,
+    // at the item's scale 1: the place on the board that hit tests map to is the model's.
+    void transformEndedTwice()
+    {
+        IShape *shape = textShape(VarnixTypes::Locked);
+        m_canvas->endTransformDrawing(kId, VarnixTypes::Text, 0, 2);
+        const QRectF frame(shape->model()->position(), shape->model()->size());
+        QCOMPARE(frame, QRectF(75, 80, 100, 80));
+        m_canvas->endTransformDrawing(kId, VarnixTypes::Text, 0, 2);
+        QCOMPARE(QRectF(shape->model()->position(), shape->model()->size()), frame);
+        QCOMPARE(shape->scale(), 1.0);
+        QCOMPARE(shape->mapRectToItem(m_canvas.get(), shape->boundingRect()), frame);
+    }
+
     // An item is given only a model of its own type: another is refused with a warning
     // and the item keeps the model it has.
     void persistenceOfAnotherType_data()
