@@ -1,7 +1,8 @@
 // Tracks N events through the analytics library and drains its store in batches of 500,
 // against bare programs doing the same work with plain sqlite3 calls: they build the
 // same stored text per event (the payload's pairs as a JSON object, the event and its
-// contexts as Base64 JSON, a new event id, time and session event index) and run the
+// contexts as Base64 JSON, a new event id, time and session event index; the first one,
+// but for its id and time, byte for byte the library's, or the run stops) and run the
 // same statements on the same schema, then read the batches back into rows of pairs,
 // held until deleted by id. Two bare programs: one on a plain write-ahead-log file that
 // keeps every page it ever took, and one that keeps its file as small as the store does
@@ -308,16 +309,18 @@ std::string firstText(const std::string &path)
     return text;
 }
 
-// The names of a stored text's pairs.
-std::vector<std::string> keys(const std::string &text)
+// Whether the bare side stored the library's text byte for byte, once its event id and
+// time (new for every event) are the library's.
+bool sameText(const std::string &bare, const std::string &library)
 {
-    std::vector<std::string> names;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_object()) {
-        for (const auto &item : json.items())
-            names.push_back(item.key());
-    }
-    return names;
+    nlohmann::json pairs = nlohmann::json::parse(bare, nullptr, false);
+    const nlohmann::json libraryPairs = nlohmann::json::parse(library, nullptr, false);
+    if (!pairs.is_object() || !libraryPairs.is_object() || !libraryPairs.contains("eid")
+        || !libraryPairs.contains("dtm"))
+        return false;
+    pairs["eid"] = libraryPairs["eid"];
+    pairs["dtm"] = libraryPairs["dtm"];
+    return Bare::dump(pairs) == library;
 }
 
 // Runs the sides in the order that starts at first and wraps around.
@@ -397,8 +400,8 @@ int main(int argc, char *argv[])
         library.stopTracking();
         bare.stopStoring();
         kept.stopStoring();
-        if (keys(libraryText) != keys(bareText)) {
-            std::fprintf(stderr, "The bare text has other pairs than the library's:\n%s\n%s\n", libraryText.c_str(),
+        if (!sameText(bareText, libraryText)) {
+            std::fprintf(stderr, "The bare side stored another text than the library:\n%s\n%s\n", libraryText.c_str(),
                          bareText.c_str());
             return 1;
         }
