@@ -276,6 +276,7 @@ void WebRTCSession::onCallStateChanged()
         setStatus(SessionDisconnected);
         break;
     case radov::Call::Failed:
+        qInfo() << Q_FUNC_INFO << "The call failed while the session was" << statusToString(m_status);
         setStatus(SessionFailed);
         break;
     case radov::Call::Closed:
