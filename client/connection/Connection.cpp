@@ -500,12 +500,17 @@ void Connection::onStatusChanged()
         setStatus(Idle);
         break;
     case Session::SessionDisconnected: {
-        if (!m_leaving)
+        const bool asked = m_leaving;
+        if (!asked)
             qInfo().noquote() << QStringLiteral("Leaving the meeting (status %1): the local session's call ended "
                                                 "without a leave")
                                      .arg(QLatin1String(statusName(m_status)));
         setStatus(Disconnected);
         removeSession();
+        // Nobody left: the meeting goes as a leave takes it, with the other
+        // participants' calls, rather than staying on behind the join form.
+        if (!asked)
+            m_meeting->clear();
         break;
     }
     case Session::SessionConnecting:

@@ -15,6 +15,7 @@
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/webrtc/SdpText.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "tests/support/x11/TestDisplay.h"
 #include "xmpp/local/LocalClientMessenger.h"
@@ -212,6 +213,42 @@ private Q_SLOTS:
                  (QList<Connection::Status>{Connection::Disconnecting, Connection::Disconnected, Connection::Idle}));
         QVERIFY(!m_connection->session());
         display.destroy(picture);
+    }
+
+    // The receiver's call offers its tracks with one header-extension id for two
+    // extensions of the bundle; the client's answer takes the ids, and its next offer (the
+    // screen, once it presents) cannot be applied, so its call ends by itself, from
+    // Connected. The meeting ends with it, as with any end of the local call: nobody
+    // presents any more, the local session and the other participants are gone and the
+    // connection is Idle, so the window shows no share that nobody receives.
+    void callEndsByItselfWhilePresenting()
+    {
+        ScriptedReceiver receiver;
+        receiver.participants.append(QJsonObject{{"uid", "participant-1"}, {"name", "Sam"}, {"deviceType", "desktop"},
+                                                 {"deviceOS", "linux"}, {"receiver", false}, {"connection-status", 2}});
+        receiver.callTracks.append(ScriptedReceiver::Track{radov::TrackConfig::SCREEN_AD_TRACK_STR});
+        receiver.callAudio = true;
+        receiver.callSdpRewrite = [](const QString &type, const QString &sdp) {
+            return type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp;
+        };
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(m_connection->meeting()->sessionsModel()->count() > 0);
+        Session *session = m_connection->session();
+        QVERIFY(QTest::qWaitFor([&] { return session->getSource(QStringLiteral("screenAD")) != nullptr; },
+                                kEventTimeoutMs));
+        StatusLog statuses(m_connection.get());
+
+        m_connection->startPresent();
+        QVERIFY(receiver.waitForSubject(QStringLiteral("mute-screen")));
+        QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        QCOMPARE(statuses.seen,
+                 (QList<Connection::Status>{Connection::Disconnecting, Connection::Disconnected, Connection::Idle}));
+        QVERIFY(!m_connection->session());
+        QVERIFY(!m_connection->meeting()->presenter());
+        QCOMPARE(m_connection->meeting()->status(), corvane::client::Meeting::MeetingIdle);
+        QCOMPARE(m_connection->meeting()->sessionsModel()->count(), 0);
+        QVERIFY(receiver.waitForClosedLinks(1));
     }
 
     // The same process joins again, under a new uid.
