@@ -204,6 +204,17 @@ void Connection::connectWithID(const QString &meetingId)
              << "Status:" << statusName(m_status);
     if (m_status == Connecting)
         return;
+    // A local session still closing from the meeting before (its link ended for good,
+    // which leaves at once) is not this meeting's: its end would end the join.
+    if (m_session) {
+        qInfo() << Q_FUNC_INFO << "The last meeting's session is still closing: it goes on without the join";
+        Session *last = m_session;
+        disconnect(last, nullptr, this, nullptr);
+        m_remoteControlManager->setSession(nullptr);
+        m_session = nullptr;
+        last->deleteLater();
+        Q_EMIT sessionChanged();
+    }
     setStatus(Connecting);
     m_leaving = false;
 

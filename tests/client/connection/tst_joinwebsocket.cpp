@@ -11,6 +11,8 @@
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/connection/Meeting.h"
 #include "client/sessions/Session.h"
+#include "client/sessions/WebRTCSession.h"
+#include "radov/src/Call.h"
 #include "radov/src/TrackConfig.h"
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
@@ -249,6 +251,45 @@ private Q_SLOTS:
         QCOMPARE(m_connection->meeting()->status(), corvane::client::Meeting::MeetingIdle);
         QCOMPARE(m_connection->meeting()->sessionsModel()->count(), 0);
         QVERIFY(receiver.waitForClosedLinks(1));
+    }
+
+    // The signalling link ends for good (the receiver is gone): the meeting is left at
+    // once, Idle, while the local call still closes. A join at that very moment is a
+    // meeting of its own: the old call's end, when it comes, does not end it.
+    void joinWhileTheLastCallCloses()
+    {
+        QSharedPointer<radov::Call> lastCall;
+        auto gone = std::make_unique<ScriptedReceiver>();
+        QVERIFY(gone->listenOnLan(kAddress));
+        QVERIFY(join(*gone));
+        QVERIFY(gone->waitForCall());
+        lastCall = qobject_cast<corvane::WebRTCSession *>(m_connection->session())->call();
+        QVERIFY(lastCall);
+        // The link only: the calls stay up.
+        gone->stop();
+
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        bool rejoined = false;
+        bool closing = false;
+        QMetaObject::Connection again = connect(m_connection.get(), &Connection::statusChanged, this, [&] {
+            if (m_connection->status() != Connection::Idle)
+                return;
+            QObject::disconnect(again);
+            rejoined = true;
+            closing = lastCall->state() != radov::Call::Disconnected;
+            m_connection->connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
+        });
+        QVERIFY(QTest::qWaitFor([&] { return rejoined; }, kEventTimeoutMs));
+        QVERIFY(closing);
+        QVERIFY(waitForStatus(*m_connection, Connection::Connected));
+        QVERIFY(receiver.waitForCall());
+        gone.reset();
+        QVERIFY(QTest::qWaitFor([&] { return lastCall->state() == radov::Call::Disconnected; }, kEventTimeoutMs));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        QVERIFY(m_connection->session());
+        QVERIFY(leave(receiver, 1));
     }
 
     // The same process joins again, under a new uid.
