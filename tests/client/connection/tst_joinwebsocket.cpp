@@ -13,6 +13,7 @@
 #include "client/sessions/Session.h"
 #include "client/sessions/WebRTCSession.h"
 #include "radov/src/Call.h"
+#include "radov/src/Peer.h"
 #include "radov/src/TrackConfig.h"
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
@@ -251,6 +252,56 @@ private Q_SLOTS:
         QCOMPARE(m_connection->meeting()->status(), corvane::client::Meeting::MeetingIdle);
         QCOMPARE(m_connection->meeting()->sessionsModel()->count(), 0);
         QVERIFY(receiver.waitForClosedLinks(1));
+    }
+
+    // How a loss of the media link reaches the meeting, told as the library tells it. The
+    // ICE connection state alone moves nothing: the peer follows the peer-connection
+    // state only, so a loss that the peer connection does not report leaves the meeting
+    // as it was. One that it reports as Disconnected fails the call, and without the
+    // receiver's leave to reconnect the client leaves the meeting: "disconnect", then the
+    // call hung up.
+    void mediaLinkLoss_data()
+    {
+        QTest::addColumn<bool>("peerConnectionReports");
+        QTest::newRow("ICE only") << false;
+        QTest::newRow("peer connection") << true;
+    }
+
+    void mediaLinkLoss()
+    {
+        QFETCH(bool, peerConnectionReports);
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call());
+        radov::Peer *peer = session->call()->peer();
+        StatusLog statuses(m_connection.get());
+        const int first = receiver.received.size();
+
+        using Library = webrtc::PeerConnectionInterface;
+        peer->OnIceConnectionChange(Library::kIceConnectionDisconnected);
+        if (peerConnectionReports)
+            peer->OnConnectionChange(Library::PeerConnectionState::kDisconnected);
+        // What the peer announced has been taken.
+        QCoreApplication::sendPostedEvents();
+        if (!peerConnectionReports) {
+            QCOMPARE(session->call()->state(), radov::Call::Connected);
+            QCOMPARE(m_connection->status(), Connection::Connected);
+            QVERIFY(statuses.seen.isEmpty());
+            QCOMPARE(receiver.received.size(), first);
+            QVERIFY(leave(receiver, 1));
+            return;
+        }
+        QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        QCOMPARE(statuses.seen.first(), Connection::Failed);
+        QVERIFY(receiver.waitForSubject(QStringLiteral("hang-up")));
+        QStringList said;
+        for (const QJsonObject &message : receiver.received.mid(first))
+            said << message.value(QLatin1String("subject")).toString();
+        QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^(disconnect|hang-up)$"))),
+                 (QStringList{"disconnect", "hang-up"}));
     }
 
     // The signalling link ends for good (the receiver is gone): the meeting is left at
