@@ -12,6 +12,7 @@
 // Run it inside the private network namespace with a display of its own:
 //   tests/support/netns-run.sh tests/support/with-xvfb.sh build/bench/bin/bench_meeting_memory
 
+#include "ProgramDisplay.h"
 #include "ProgramProcess.h"
 
 #include "radov/src/RADov.h"
@@ -146,17 +147,9 @@ int main(int argc, char **argv)
     }
     QTemporaryDir home;
     testsupport::TestDisplay display;
-    if (!display.isOpen()) {
-        std::fprintf(stderr, "no display\n");
-        return 1;
-    }
-    // xdotool presses and releases each key as two requests; a late release repeats it.
-    display.setKeyRepeat(false);
     testsupport::AccessibilityBus bus;
-    if (!bus.start(display)) {
-        std::fprintf(stderr, "the accessibility bus did not start\n");
+    if (!benchprocess::prepareProgramDisplay(display, bus))
         return 1;
-    }
     // The receiver's end of the call.
     testsupport::useTestBackends();
     radov::RADov::instance()->initialize();
