@@ -16,8 +16,9 @@
 // pixels of everything painted before them. Only what changed is repainted: a shape that
 // lands on top of all others is painted over what the image holds; anything else (a
 // removal, an older shape, a shape moved or restyled) clears its area, 27 pixels wider
-// than the shape's frame on each side, and paints every shape there again. The image is
-// thus always what painting every shape afresh in order would give.
+// than the shape's frame on each side (more for a wide pen), and paints every shape
+// there again. The image is thus always what painting every shape afresh in order would
+// give.
 //
 // Two more images keep the picture as it was some shapes ago: the settled picture, of
 // every shape but the newest 64 to 128, and a snapshot, a copy of the picture taken
@@ -45,7 +46,8 @@ public:
 
     // The shapes in painting order.
     QList<IShape *> shapes() const;
-    // The rectangle of the board a shape covers.
+    // The rectangle of the board a shape covers: its frame, wider by what its pen may
+    // reach beyond the frame and the margin every repaint adds.
     static QRect shapeRect(IShape *shape);
 
     // A painted shape moved or changed its look: its old and new places are repainted.
