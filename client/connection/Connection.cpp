@@ -270,6 +270,8 @@ void Connection::onWebsocketConnected(const QString &state)
         createSession(true);
     } else if (state == QLatin1String("wrong_meeting_id") || state == QLatin1String("wrong_flavour")) {
         const SignalingError error = state == QLatin1String("wrong_meeting_id") ? BadMeetingId : BadStateOfReceiver;
+        qInfo().noquote() << QStringLiteral("The join failed: the receiver refused the link's subscription (\"%1\")")
+                                 .arg(state);
         setStatus(Idle);
         // Logged out as on every other error path, so that the socket does not stay open.
         m_signaling.logout();
