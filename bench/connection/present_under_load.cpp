@@ -396,14 +396,9 @@ int main(int argc, char **argv)
             options.program = value;
         }
     }
-    QTemporaryDir home;
-    testsupport::TestDisplay display;
-    testsupport::AccessibilityBus bus;
-    if (!benchprocess::prepareProgramDisplay(display, bus))
+    benchprocess::ProgramStage stage;
+    if (!stage.ready())
         return 1;
-    // The receiver's end of the call.
-    testsupport::useTestBackends();
-    radov::RADov::instance()->initialize();
 
     std::printf("present_under_load: %.1f minutes of %s on cores %s; load average %s\n", options.minutes,
                 qPrintable(options.program), options.cores.isEmpty() ? "(any)" : qPrintable(options.cores),
@@ -412,7 +407,7 @@ int main(int argc, char **argv)
     QString ended;
     int status = 1;
     {
-        Run run(options, display, bus, home.path());
+        Run run(options, stage.display, stage.bus, stage.home.path());
         if (run.start() && run.join() && run.present()) {
             std::printf("presenting; %d joins refused before the meeting\n", run.refusedJoins());
             std::fflush(stdout);
@@ -430,10 +425,8 @@ int main(int argc, char **argv)
         }
     }
     std::printf("the program's info lines about its links, calls and meeting:\n");
-    for (const QString &line : programLogLines(home.path()))
+    for (const QString &line : programLogLines(stage.home.path()))
         std::printf("  %s\n", qPrintable(line));
     std::printf("load average %s\n", loadAverage().c_str());
-    radov::RADov::instance()->deinititialize();
-    testsupport::restoreDefaultBackends();
     return status;
 }

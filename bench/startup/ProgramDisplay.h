@@ -1,7 +1,11 @@
 #pragma once
 
+#include "radov/src/RADov.h"
+#include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "tests/support/x11/AccessibilityBus.h"
 #include "tests/support/x11/TestDisplay.h"
+
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -24,5 +28,39 @@ inline bool prepareProgramDisplay(testsupport::TestDisplay &display, testsupport
     }
     return true;
 }
+
+// What a benchmark that drives the program against the scripted receiver stands on: a
+// private home for the program, the display and accessibility bus above, and the
+// receiver's end of the call (the library on its test backends) for as long as it lives.
+class ProgramStage
+{
+public:
+    ProgramStage()
+        : m_ready(prepareProgramDisplay(display, bus))
+    {
+        if (!m_ready)
+            return;
+        testsupport::useTestBackends();
+        radov::RADov::instance()->initialize();
+    }
+    ~ProgramStage()
+    {
+        if (!m_ready)
+            return;
+        radov::RADov::instance()->deinititialize();
+        testsupport::restoreDefaultBackends();
+    }
+    ProgramStage(const ProgramStage &) = delete;
+    ProgramStage &operator=(const ProgramStage &) = delete;
+
+    bool ready() const { return m_ready; }
+
+    QTemporaryDir home;
+    testsupport::TestDisplay display;
+    testsupport::AccessibilityBus bus;
+
+private:
+    bool m_ready = false;
+};
 
 } // namespace benchprocess

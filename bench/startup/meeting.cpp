@@ -145,14 +145,9 @@ int main(int argc, char **argv)
         else if (arguments.at(i) == QLatin1String("--program"))
             program = arguments.at(i + 1);
     }
-    QTemporaryDir home;
-    testsupport::TestDisplay display;
-    testsupport::AccessibilityBus bus;
-    if (!benchprocess::prepareProgramDisplay(display, bus))
+    ProgramStage stage;
+    if (!stage.ready())
         return 1;
-    // The receiver's end of the call.
-    testsupport::useTestBackends();
-    radov::RADov::instance()->initialize();
 
     double load[3] = {};
     getloadavg(load, 3);
@@ -162,7 +157,7 @@ int main(int argc, char **argv)
     std::vector<std::vector<double>> rss(kInMeetingMs.size()), pss(kInMeetingMs.size());
     int failed = 0;
     for (int i = 0; i < rounds; ++i) {
-        const Round round = runOnce(program, display, bus, home.path());
+        const Round round = runOnce(program, stage.display, stage.bus, stage.home.path());
         if (!round.ok) {
             ++failed;
             continue;
@@ -178,8 +173,6 @@ int main(int argc, char **argv)
         }
         std::printf(" MiB (RSS/PSS)\n");
     }
-    radov::RADov::instance()->deinititialize();
-    testsupport::restoreDefaultBackends();
     getloadavg(load, 3);
     std::printf("medians; load average %.2f %.2f %.2f; %d of %d rounds did not reach the meeting\n", load[0],
                 load[1], load[2], failed, rounds);
