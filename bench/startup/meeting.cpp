@@ -12,6 +12,7 @@
 // Run it inside the private network namespace with a display of its own:
 //   tests/support/netns-run.sh tests/support/with-xvfb.sh build/bench/bin/bench_meeting_memory
 
+#include "ProgramDisplay.h"
 #include "ProgramProcess.h"
 
 #include "radov/src/RADov.h"
@@ -144,22 +145,9 @@ int main(int argc, char **argv)
         else if (arguments.at(i) == QLatin1String("--program"))
             program = arguments.at(i + 1);
     }
-    QTemporaryDir home;
-    testsupport::TestDisplay display;
-    if (!display.isOpen()) {
-        std::fprintf(stderr, "no display\n");
+    ProgramStage stage;
+    if (!stage.ready())
         return 1;
-    }
-    // xdotool presses and releases each key as two requests; a late release repeats it.
-    display.setKeyRepeat(false);
-    testsupport::AccessibilityBus bus;
-    if (!bus.start(display)) {
-        std::fprintf(stderr, "the accessibility bus did not start\n");
-        return 1;
-    }
-    // The receiver's end of the call.
-    testsupport::useTestBackends();
-    radov::RADov::instance()->initialize();
 
     double load[3] = {};
     getloadavg(load, 3);
@@ -169,7 +157,7 @@ int main(int argc, char **argv)
     std::vector<std::vector<double>> rss(kInMeetingMs.size()), pss(kInMeetingMs.size());
     int failed = 0;
     for (int i = 0; i < rounds; ++i) {
-        const Round round = runOnce(program, display, bus, home.path());
+        const Round round = runOnce(program, stage.display, stage.bus, stage.home.path());
         if (!round.ok) {
             ++failed;
             continue;
@@ -185,8 +173,6 @@ int main(int argc, char **argv)
         }
         std::printf(" MiB (RSS/PSS)\n");
     }
-    radov::RADov::instance()->deinititialize();
-    testsupport::restoreDefaultBackends();
     getloadavg(load, 3);
     std::printf("medians; load average %.2f %.2f %.2f; %d of %d rounds did not reach the meeting\n", load[0],
                 load[1], load[2], failed, rounds);

@@ -57,7 +57,8 @@ Connection::Connection(QObject *parent)
     connect(m_limitations, &Limitations::reconnectAllowChanged, this, &Connection::onReconnectAllowChanged);
     connect(m_limitations, &Limitations::previewScreenAllowChanged, this, &Connection::onPreviewScreenAllowChanged);
 
-    connect(m_meeting, &Meeting::disconnected, this, &Connection::onDisconnected);
+    connect(m_meeting, &Meeting::disconnected, this,
+            [this] { endMeeting("the receiver ended the meeting (\"disconnect\" about this client)"); });
     connect(m_meeting, &Meeting::shapeAdded, this, &Connection::onWhiteboardShapeAdded);
     connect(m_meeting, &Meeting::userConnected, this, &Connection::onUserConnected);
     connect(m_meeting, &Meeting::presentInvitation, this, &Connection::onPresentInvitation);
@@ -74,7 +75,8 @@ Connection::Connection(QObject *parent)
     connect(&m_signaling, &SessionSignaling::xmppMeetingAvailable, this, &Connection::onXmppMeetingAvailable);
     connect(&m_signaling, &SessionSignaling::websocketConnected, this, &Connection::onWebsocketConnected);
     connect(&m_signaling, &SessionSignaling::connected, this, &Connection::onConnected);
-    connect(&m_signaling, &SessionSignaling::disconnected, this, &Connection::onDisconnected);
+    connect(&m_signaling, &SessionSignaling::disconnected, this,
+            [this] { endMeeting("the signalling link to the receiver ended"); });
     connect(&m_signaling, &SessionSignaling::reconnecting, this, &Connection::onReconnecting);
     connect(&m_signaling, &SessionSignaling::clearWhiteboard, this, &Connection::onWhiteboardCleared);
     connect(&m_signaling, &SessionSignaling::connectionError, this, &Connection::onConnectionError);
@@ -202,7 +204,19 @@ void Connection::connectWithID(const QString &meetingId)
              << "Status:" << statusName(m_status);
     if (m_status == Connecting)
         return;
+    // A local session still closing from the meeting before (its link ended for good,
+    // which leaves at once) is not this meeting's: its end would end the join.
+    if (m_session) {
+        qInfo() << Q_FUNC_INFO << "The last meeting's session is still closing: it goes on without the join";
+        Session *last = m_session;
+        disconnect(last, nullptr, this, nullptr);
+        m_remoteControlManager->setSession(nullptr);
+        m_session = nullptr;
+        last->deleteLater();
+        Q_EMIT sessionChanged();
+    }
     setStatus(Connecting);
+    m_leaving = false;
 
     m_uid = QUuid::createUuid().toString();
     ClientMessenger::instance()->setClientId(m_uid);
@@ -256,6 +270,8 @@ void Connection::onWebsocketConnected(const QString &state)
         createSession(true);
     } else if (state == QLatin1String("wrong_meeting_id") || state == QLatin1String("wrong_flavour")) {
         const SignalingError error = state == QLatin1String("wrong_meeting_id") ? BadMeetingId : BadStateOfReceiver;
+        qInfo().noquote() << QStringLiteral("The join failed: the receiver refused the link's subscription (\"%1\")")
+                                 .arg(state);
         setStatus(Idle);
         // Logged out as on every other error path, so that the socket does not stay open.
         m_signaling.logout();
@@ -399,7 +415,7 @@ void Connection::onCapabilitiesReceived(const QJsonObject &message)
         }
     }
     onConnectionError(error);
-    disconnectMeeting();
+    disconnectMeeting("the receiver's capabilities do not admit this user");
 }
 
 void Connection::setCaptureParameters()
@@ -496,10 +512,20 @@ void Connection::onStatusChanged()
     case Session::SessionIdle:
         setStatus(Idle);
         break;
-    case Session::SessionDisconnected:
+    case Session::SessionDisconnected: {
+        const bool asked = m_leaving;
+        if (!asked)
+            qInfo().noquote() << QStringLiteral("Leaving the meeting (status %1): the local session's call ended "
+                                                "without a leave")
+                                     .arg(QLatin1String(statusName(m_status)));
         setStatus(Disconnected);
         removeSession();
+        // Nobody left: the meeting goes as a leave takes it, with the other
+        // participants' calls, rather than staying on behind the join form.
+        if (!asked)
+            m_meeting->clear();
         break;
+    }
     case Session::SessionConnecting:
         if (m_status == Failed)
             setStatus(Reconnecting);
@@ -522,15 +548,19 @@ void Connection::onStatusChanged()
         break;
     case Session::SessionFailed: {
         setStatus(Failed);
-        if (FeatureFlagsManager::programFlagEnabled(QStringLiteral("WEBRTC_RECONNECTION")) && s->reconnectSupport())
+        const bool flag = FeatureFlagsManager::programFlagEnabled(QStringLiteral("WEBRTC_RECONNECTION"));
+        if (flag && s->reconnectSupport()) {
+            qInfo() << Q_FUNC_INFO << "The local session's call failed: its reconnection starts";
             m_reconnectionManager->addSession(s->uid());
-        else
-            disconnectMeeting();
+        } else {
+            disconnectMeeting(flag ? "the local session's call failed and the receiver allows no reconnection"
+                                   : "the local session's call failed and WEBRTC_RECONNECTION is off");
+        }
         break;
     }
     case Session::SessionClosed:
         setStatus(Closed);
-        disconnectMeeting();
+        disconnectMeeting("the local session closed");
         break;
     }
 }
@@ -552,6 +582,7 @@ void Connection::processSessionConnected()
 
 void Connection::removeSession()
 {
+    m_leaving = false;
     if (m_session && m_session->type() != Session::SessionTypeLobby)
         m_signaling.logout();
     m_meeting->removePresenter();
@@ -568,9 +599,14 @@ void Connection::removeSession()
     setStatus(Idle);
 }
 
-void Connection::disconnectMeeting()
+void Connection::disconnectMeeting(const char *cause)
 {
     qDebug() << "void corvane::client::Connection::disconnectMeeting()" << "Status:" << statusName(m_status);
+    qInfo().noquote() << QStringLiteral("Leaving the meeting (status %1): %2")
+                             .arg(QLatin1String(statusName(m_status)),
+                                  QLatin1String(cause ? cause : "asked by the user"));
+    // The end of the local session that follows is this leave's.
+    m_leaving = m_session != nullptr;
     m_reconnectionManager->clearSessions();
     if (m_status == Connected && m_session && m_session->type() == Session::SessionTypeLobby)
         m_signaling.sendExitLobby();
@@ -600,18 +636,21 @@ void Connection::disconnectMeeting()
     m_meeting->clear();
 }
 
-void Connection::closeSession()
+void Connection::closeSession(const char *cause)
 {
     qDebug() << "CloseSession";
     m_acceptingInvitation = false;
     m_streamId.clear();
-    disconnectMeeting();
+    disconnectMeeting(cause);
     setStatus(Idle);
 }
 
 void Connection::onConnectionError(int code)
 {
     qDebug() << "Connection::onConnectionError errorCode: " << code;
+    qInfo().noquote() << QStringLiteral("The join ended with error %1 (status %2)")
+                             .arg(code)
+                             .arg(QLatin1String(statusName(m_status)));
     if (code == kLobbyExitError)
         qDebug() << "[Lobby mode] There was an error trying to disconnect from lobby";
     // Whatever ended the join (a refusal, a failed login, no answer), it is over: left
@@ -662,7 +701,7 @@ void Connection::onLobbyExited(const QString &meetingId)
 {
     qDebug() << "void corvane::client::Connection::onLobbyExited(const QString &)" << meetingId;
     m_signaling.logout();
-    closeSession();
+    closeSession("the lobby was left");
 }
 
 void Connection::onLobbyDropped(const QString &meetingId, const QString &method)
@@ -671,14 +710,14 @@ void Connection::onLobbyDropped(const QString &meetingId, const QString &method)
              << method;
     m_signaling.logout();
     setStatus(Disconnecting);
-    closeSession();
+    closeSession("dropped from the lobby");
 }
 
 void Connection::onMeetingError(int errorCode, const QString &errorType, const QString &errorMessage)
 {
     qDebug() << "[Lobby mode]: Cannot join lobby" << errorCode << errorType << errorMessage;
     m_signaling.logout();
-    closeSession();
+    closeSession("the lobby could not be joined");
     Q_EMIT connectionError(errorCode == 500 && errorType == QLatin1String("wait") ? MeetingFull
                                                                                   : JoinLobbyNotAvailable);
 }
@@ -691,11 +730,11 @@ void Connection::onReconnecting()
     setReconnecting(true);
 }
 
-void Connection::onDisconnected()
+void Connection::endMeeting(const char *cause)
 {
     qDebug() << "onDisconnected";
     setReconnecting(false);
-    closeSession();
+    closeSession(cause);
 }
 
 void Connection::onWebRTCReconnectionRetryTimerFinished(const QString &uid)
@@ -708,7 +747,7 @@ void Connection::onWebRTCReconnectionRetryTimerFinished(const QString &uid)
 void Connection::onWebRTCReconnectionTimerFinished(const QString &uid)
 {
     Q_UNUSED(uid)
-    disconnectMeeting();
+    disconnectMeeting("the local session's call did not come back within its reconnection retries");
 }
 
 void Connection::onReconnectAllowChanged()

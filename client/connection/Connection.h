@@ -120,8 +120,9 @@ public:
     // Starts joining the meeting with that id; nothing while a join is under way.
     void connectWithID(const QString &meetingId);
     // Leaves the meeting: the local session's close ends it through Disconnecting and
-    // Disconnected in Idle; without a local session it ends there at once.
-    void disconnectMeeting();
+    // Disconnected in Idle; without a local session it ends there at once. The cause is
+    // logged at info level; without one the user asked.
+    void disconnectMeeting(const char *cause = nullptr);
 
     void setOAuthUserId(const QString &userId);
     QString oauthUserId() const { return m_oauthUserId; }
@@ -212,7 +213,6 @@ private Q_SLOTS:
                                 const QString &meetingUuid);
     void onWebsocketConnected(const QString &state);
     void onConnected(const QJsonObject &message);
-    void onDisconnected();
     void onReconnecting();
     void onConnectionError(int code);
     void onReceiverCertificateChanged(const QString &address, const QString &pinnedFingerprint,
@@ -283,7 +283,10 @@ private:
     void attachLocalSession(WebRTCSession *session, bool lobby);
     void setCaptureParameters();
     void removeSession();
-    void closeSession();
+    void closeSession(const char *cause);
+    // The meeting ended without the user: the link (the receiver's "disconnect" about
+    // this client, or the signalling link lost for good).
+    void endMeeting(const char *cause);
     // The microphone on or off, once the permission (if any) is granted.
     void enableInput(bool on);
     // The local speakers turned on again after sharing the computer's sound.
@@ -311,6 +314,8 @@ private:
     QString m_streamId;
     bool m_acceptingInvitation = false;
     bool m_reconnecting = false;
+    // A leave was asked for and the local session is closing for it.
+    bool m_leaving = false;
     bool m_invited = false;
     SessionSignaling::ConnectionType m_connectionType = SessionSignaling::ConnectionTypeXmpp;
     QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;

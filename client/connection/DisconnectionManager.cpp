@@ -52,6 +52,7 @@ int DisconnectionManager::size()
 void DisconnectionManager::onTimerFinished(const QString &sessionID)
 {
     qInfo() << "Client reconnection wait has expired. Disconnecting client.";
+    qInfo() << "The" << m_waitMs << "ms reconnection wait of" << sessionID << "ran out";
     // The firing timer is kept until the next one fires: deleting it inside its own
     // timeout would pull it from under the emission.
     m_fired = m_timers.value(sessionID);

@@ -472,6 +472,8 @@ int SessionSignaling::connectTimerRemaining() const
 void SessionSignaling::onConnectToMeetingTimeout()
 {
     qWarning() << "Connection to meeting Timeout...";
+    qInfo() << "The join failed: the" << m_connectTimeoutMs
+            << "ms connect timer ran out before the receiver answered \"connect\" or \"get-capabilities\"";
     emitError(15);
 }
 

@@ -28,6 +28,7 @@ void WebRTCReconnectionManager::addSession(const QString &sessionID)
     m_retryCounts.insert(sessionID, retries);
     if (retries >= int(m_delays.size())) {
         qDebug() << "[WebRTCReconnectionManager] Session id:" << sessionID << "reached 3 retries. Force closing";
+        qInfo() << "[WebRTCReconnectionManager]" << sessionID << "failed again after its 3 retries: giving up";
         removeSession(sessionID);
         Q_EMIT timerFinished(sessionID);
         return;

@@ -273,9 +273,19 @@ void WebRTCSession::onCallStateChanged()
         break;
     case radov::Call::Disconnected:
         _removeCall();
+        // A call that ended by itself (its peer connection closed after a failed
+        // negotiation step) was never Disconnecting, which the status table asks for on
+        // the way from Connected: without it the session would stay Connected with no
+        // call, and the window would go on showing a share that nobody receives.
+        if (!isTransitionAllowed(m_status, SessionDisconnected)) {
+            qInfo() << Q_FUNC_INFO << "The call ended by itself while the session was" << statusToString(m_status)
+                    << "- the session closes";
+            setStatus(SessionDisconnecting);
+        }
         setStatus(SessionDisconnected);
         break;
     case radov::Call::Failed:
+        qInfo() << Q_FUNC_INFO << "The call failed while the session was" << statusToString(m_status);
         setStatus(SessionFailed);
         break;
     case radov::Call::Closed:

@@ -68,7 +68,7 @@ Call::~Call()
         m_actionExecutor = nullptr;
     }
     setSignaling({});
-    close();
+    close("the call object is destroyed");
     if (m_dataChannelManager) {
         disconnect(m_dataChannelManager, nullptr, this, nullptr);
         delete m_dataChannelManager;
@@ -118,13 +118,16 @@ void Call::setState(const State &state)
 {
     if (state < First || state > Last)
         return;
-    changeState(state);
+    changeState(state, "set from outside");
 }
 
-void Call::changeState(State state)
+void Call::changeState(State state, const char *cause)
 {
     if (state == m_state)
         return;
+    if (state == Disconnecting || state == Disconnected || state == Failed)
+        qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state) << "->"
+                          << stateName(state) << "-" << (cause ? cause : "");
     m_state = state;
     ++m_emitting;
     Q_EMIT stateChanged();
@@ -211,38 +214,43 @@ void Call::hangUp()
         m_signaling->hangUp(m_id);
     if (!m_peer) {
         qWarning() << kNoPeer;
-        changeState(Disconnected);
+        changeState(Disconnected, "hung up, without a peer connection");
         return;
     }
     if (isCallActive()) {
         m_actionTimer.stop();
         queueAction(new PeerAction(PeerAction::CLOSE, TrackConfig(), QString()));
-        changeState(Disconnecting);
+        changeState(Disconnecting, "hung up here; the peer connection closes with the next batch");
         return;
     }
     qDebug() << Q_FUNC_INFO << "Not adding CLOSE action as call is not active." << "Current state:"
              << stateName(m_state);
     if (m_state != Disconnecting)
-        changeState(Disconnected);
+        changeState(Disconnected, "hung up here while not active");
 }
 
 void Call::close()
 {
+    close("closed here");
+}
+
+void Call::close(const char *cause)
+{
     detachDataChannel();
     if (!m_peer) {
         qWarning() << kNoPeer;
-        changeState(Disconnected);
+        changeState(Disconnected, cause);
         return;
     }
     if (isCallActive()) {
-        changeState(Disconnecting);
+        changeState(Disconnecting, cause);
         m_peer->close();
         return;
     }
     qDebug() << "No close peer because it is not in a call or it was closed previously. Current state:"
              << stateName(m_state);
     if (m_state != Disconnecting)
-        changeState(Disconnected);
+        changeState(Disconnected, cause);
 }
 
 void Call::release()
@@ -260,7 +268,7 @@ void Call::release()
         delete m_peer;
         m_peer = nullptr;
     }
-    changeState(Disconnected);
+    changeState(Disconnected, "released with the library");
 }
 
 void Call::reconnect()
@@ -268,6 +276,8 @@ void Call::reconnect()
     if (!m_peer)
         return;
     qDebug() << "Trying to reconnect peer for call id:" << m_id;
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- reconnecting: ICE restarts with the next batch";
     changeState(Connecting);
     queueAction(new PeerAction(PeerAction::RECONNECT, TrackConfig(), QString()));
 }
@@ -362,11 +372,13 @@ void Call::onPeerStateChanged(int peerState)
         changeState(Connected);
         break;
     case Peer::Disconnected:
+        changeState(Failed, "the peer connection reported Disconnected");
+        break;
     case Peer::Failed:
-        changeState(Failed);
+        changeState(Failed, "the peer connection reported Failed");
         break;
     case Peer::Closed:
-        changeState(Disconnected);
+        changeState(Disconnected, "the peer connection reported Closed");
         break;
     }
 }
@@ -409,7 +421,7 @@ void Call::onHangUpReceived(const QUuid &callId)
 {
     if (!isForMe(callId))
         return;
-    close();
+    close("hang-up received from the far end");
 }
 
 void Call::onAcceptCallReceived(const QUuid &callId)

@@ -203,7 +203,11 @@ private Q_SLOTS:
 private:
     friend class CallDeleter;
 
-    void changeState(State state);
+    // Stores and announces the state; an end of the call (Disconnecting, Disconnected,
+    // Failed) is logged at info level with its cause.
+    void changeState(State state, const char *cause = nullptr);
+    // close(), with the cause its end is logged with.
+    void close(const char *cause);
     // Follows the peer's state as the peer announced it (a Peer::State).
     void onPeerStateChanged(int peerState);
     void connectPeer(bool withForwardedSignals);

@@ -5,6 +5,7 @@
 #include "radov/src/Peer.h"
 
 #include "radov/src/BasicPacketSocketFactoryWithProxy.h"
+#include "radov/src/Common.h"
 #include "radov/src/PeerInternal.h"
 #include "radov/src/PeerObservers.h"
 #include "radov/src/Proxy.h"
@@ -413,7 +414,9 @@ void Peer::closeAfterFailure(const char *what, const QString &error)
 {
     qWarning() << what << error;
     if (peerConnection) {
-        qDebug() << "Closing the peer";
+        qInfo().noquote() << "Closing the peer: a description step failed in signalling state"
+                          << Common::toString(webrtc::PeerConnectionInterface::SignalingState(signalingState.load()))
+                          << "-" << what << error;
         peerClose();
     }
 }

@@ -227,16 +227,20 @@ Peer::State Peer::peerState(const webrtc::PeerConnectionInterface::PeerConnectio
     return Connecting;
 }
 
+// Both at info level: a loss of the link shows in the log with what the peer made of it
+// (only the peer-connection state moves the peer beyond New).
 void Peer::OnIceConnectionChange(webrtc::PeerConnectionInterface::IceConnectionState state)
 {
-    qDebug() << Common::toString(state);
-    setState(peerState(state, currentState));
+    const State mapped = peerState(state, currentState);
+    qInfo().noquote() << Common::toString(state) << "- the peer stays" << stateName(mapped);
+    setState(mapped);
 }
 
 void Peer::OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState state)
 {
-    qDebug() << Common::toString(state);
-    setState(peerState(state));
+    const State mapped = peerState(state);
+    qInfo().noquote() << Common::toString(state) << "- the peer becomes" << stateName(mapped);
+    setState(mapped);
 }
 
 } // namespace radov

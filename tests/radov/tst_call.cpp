@@ -13,6 +13,7 @@
 #include "tests/support/Waits.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/MemorySignaling.h"
+#include "tests/support/webrtc/SdpText.h"
 #include "tests/support/webrtc/TestFrames.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
@@ -307,6 +308,44 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kCallConnectMs);
         QCOMPARE(removed.first().first().toString(), TrackConfig::CAMERA_AD_TRACK_STR);
         QCOMPARE(pair.offers(), offers + 2);
+    }
+
+    // A far end whose offer gives one header-extension id to two extensions of one
+    // bundle: the answer takes its ids, and the next offer cannot be applied (the library
+    // refuses to map the audio level extension to another id). The peer connection is
+    // closed, nothing is retried, and the call ends by itself, from Connected straight to
+    // Disconnected; the log says which step failed and in which signalling state.
+    void farOfferWithOneIdForTwoExtensions()
+    {
+        CallPair pair;
+        QVERIFY(pair.connect());
+        QList<Call::State> states;
+        recordStates(*pair.caller, states);
+        pair.calleeSignaling->setSdpRewrite([](const QString &type, const QString &sdp) {
+            return type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp;
+        });
+        QSignalSpy arrived(pair.caller.data(), &Call::remoteTrackAdded);
+        pair.callee->addTrack(QList<TrackConfig>{TrackConfig(TrackConfig::screenAD, TrackConfig::SCREEN_AD_TRACK_STR),
+                                                 TrackConfig(TrackConfig::audio, TrackConfig::AUDIO_TRACK_STR)});
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 2, kCallConnectMs);
+        QTRY_VERIFY_WITH_TIMEOUT(pair.caller->peer()->isSignalingStable(), kCallConnectMs);
+        QCOMPARE(pair.caller->state(), Call::Connected);
+
+        testsupport::MessageLog log;
+        log.start(true);
+        const int offers = pair.offers();
+        pair.caller->addTrack(TrackConfig(TrackConfig::cameraAD, TrackConfig::CAMERA_AD_TRACK_STR));
+        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+        log.stop();
+        QCOMPARE(states, QList<Call::State>{Call::Disconnected});
+        QCOMPARE(pair.offers(), offers);
+        const QStringList info = log.texts(QtInfoMsg);
+        QVERIFY2(!info.filter(QStringLiteral("Closing the peer: a description step failed in signalling state Signaling_HaveLocalOffer"))
+                      .filter(QStringLiteral("mid='2'"))
+                      .isEmpty(),
+                 qPrintable(info.join(QLatin1Char('\n'))));
+        QVERIFY2(!info.filter(QStringLiteral("Connected -> Disconnected - the peer connection reported Closed")).isEmpty(),
+                 qPrintable(info.join(QLatin1Char('\n'))));
     }
 
     // A file offered by one end: accepted and stored whole, refused, or cancelled by

@@ -245,6 +245,8 @@ void LocalClientMessenger::initWebSocket(const QString &host, const int &port)
     qInfo() << Q_FUNC_INFO << "Init local connection";
     m_attemptClock.start();
     m_clientBehind = false;
+    m_lastHandshakeStep = nullptr;
+    m_lastHandshakeStepMs = 0;
     if (m_webSocket) {
         // Later, not at once: this may run inside one of the old socket's own signals.
         m_webSocket->disconnect(this);
@@ -317,6 +319,8 @@ void LocalClientMessenger::limitReceiverSilence()
             return;
         m_socketTimer.start();
         m_stepSinceBehind = true;
+        m_lastHandshakeStep = what;
+        m_lastHandshakeStepMs = m_attemptClock.elapsed();
         qDebug() << "Local link" << m_attemptClock.elapsed() << "ms:" << what;
         handshakeStep(what);
     };
@@ -549,10 +553,25 @@ void LocalClientMessenger::onSocketTimeout()
     endAttempt();
 }
 
+QString LocalClientMessenger::linkState() const
+{
+    const QString handshake = m_lastHandshakeStep ? QStringLiteral("last handshake step \"%1\" at %2 ms")
+                                                        .arg(QLatin1String(m_lastHandshakeStep))
+                                                        .arg(m_lastHandshakeStepMs)
+                                                  : QStringLiteral("no handshake step yet");
+    return QStringLiteral("receiver %1, step %2, link %3, %4 ms since the attempt began, %5")
+        .arg(m_socketHost, QLatin1String(QMetaEnum::fromType<ConnectionStep>().valueToKey(m_connectionStep)),
+             QLatin1String(QMetaEnum::fromType<LinkType>().valueToKey(m_linkType)))
+        .arg(m_attemptClock.isValid() ? m_attemptClock.elapsed() : -1)
+        .arg(handshake);
+}
+
 void LocalClientMessenger::endAttempt()
 {
     qDebug() << Q_FUNC_INFO << "WebSocket timeout reached, aborting connection:" << m_reconnectEnabled
              << int(m_connectionStep) << "after" << m_attemptClock.elapsed() << "ms";
+    qInfo().noquote() << "Link attempt failed: the receiver stayed silent for the attempt's time limit of"
+                      << m_socketTimer.interval() << "ms -" << linkState();
     const bool mayReconnect = reconnectionFlag() && m_reconnectEnabled;
     logoutWebSocket();
     switch (m_connectionStep) {
@@ -584,6 +603,8 @@ void LocalClientMessenger::endAttempt()
 void LocalClientMessenger::socketError(QAbstractSocket::SocketError error)
 {
     qDebug() << "void corvane::LocalClientMessenger::socketError(QAbstractSocket::SocketError)" << error;
+    qInfo().noquote() << "Link error:" << (m_webSocket ? m_webSocket->errorString() : QString::number(int(error)))
+                      << "-" << linkState();
     m_reconnectTimer.stop();
     if (reconnectionFlag())
         processWebSocketDisconnection();
@@ -597,6 +618,9 @@ void LocalClientMessenger::onSslErrors(const QList<QSslError> &errors)
 void LocalClientMessenger::onDisconnected()
 {
     qDebug() << "void corvane::LocalClientMessenger::onDisconnected()" << "Local Socket disconnected";
+    if (m_webSocket)
+        qInfo().noquote() << "Link closed: close code" << int(m_webSocket->closeCode()) << "reason"
+                          << m_webSocket->closeReason() << "-" << linkState();
     m_reconnectTimer.stop();
     if (reconnectionFlag())
         processWebSocketDisconnection();
@@ -637,6 +661,8 @@ void LocalClientMessenger::onReconnectTimerTimeout()
 void LocalClientMessenger::processDisconnected()
 {
     qDebug() << Q_FUNC_INFO << "Process WebSocket disconnected";
+    if (m_connectionStep != Idle)
+        qInfo().noquote() << "Link to the receiver ended for good -" << linkState();
     m_reconnectTimer.stop();
     m_socketTimer.stop();
     logoutWebSocket();

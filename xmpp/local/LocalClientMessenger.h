@@ -185,6 +185,8 @@ private:
     bool requestUnsent() const;
     // The end of an attempt by its time limit.
     void endAttempt();
+    // The step, the link and how far the current attempt's handshake got, for the log.
+    QString linkState() const;
     // Ends an attempt whose receiver was not trusted as if its link had dropped.
     void refuseLink();
     QString ownJid() const;
@@ -205,6 +207,10 @@ private:
     // behind, and whether a step of the handshake came since.
     bool m_clientBehind = false;
     bool m_stepSinceBehind = false;
+    // The last step of the current attempt's handshake and when it came (ms since the
+    // attempt began): what a failed attempt's log line names.
+    const char *m_lastHandshakeStep = nullptr;
+    qint64 m_lastHandshakeStepMs = 0;
     QJsonObject m_xmppParams;
     XMPPClientMessenger *m_xmppMessenger = nullptr;
     ConnectionStep m_connectionStep = Idle;

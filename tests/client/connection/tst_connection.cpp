@@ -231,6 +231,9 @@ private Q_SLOTS:
         QCOMPARE(m_messenger->logoutCalls > 0, loggedOut);
         QCOMPARE(statusNames(m_statuses), statuses);
         QCOMPARE(connection()->session() != nullptr, sent == QStringList{"connect"});
+        // A refusal says at info level why the join ended.
+        const QString refusal = QStringLiteral("refused the link's subscription (\"%1\")").arg(state);
+        QCOMPARE(m_log.texts(QtInfoMsg).filter(refusal).size(), loggedOut ? 1 : 0);
         if (!sent.isEmpty()) {
             const QJsonObject node =
                 m_messenger->lastSent(QStringLiteral("connect")).value("body").toObject().value("node").toObject();

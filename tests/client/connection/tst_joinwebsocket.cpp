@@ -11,10 +11,14 @@
 #include "avcore/KUQTSurfaceItem.h"
 #include "client/connection/Meeting.h"
 #include "client/sessions/Session.h"
+#include "client/sessions/WebRTCSession.h"
+#include "radov/src/Call.h"
+#include "radov/src/Peer.h"
 #include "radov/src/TrackConfig.h"
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/FrameCollector.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/webrtc/SdpText.h"
 #include "tests/support/websocket/WebSocketReceiver.h"
 #include "tests/support/x11/TestDisplay.h"
 #include "xmpp/local/LocalClientMessenger.h"
@@ -212,6 +216,131 @@ private Q_SLOTS:
                  (QList<Connection::Status>{Connection::Disconnecting, Connection::Disconnected, Connection::Idle}));
         QVERIFY(!m_connection->session());
         display.destroy(picture);
+    }
+
+    // The receiver's call offers its tracks with one header-extension id for two
+    // extensions of the bundle; the client's answer takes the ids, and its next offer (the
+    // screen, once it presents) cannot be applied, so its call ends by itself, from
+    // Connected. The meeting ends with it, as with any end of the local call: nobody
+    // presents any more, the local session and the other participants are gone and the
+    // connection is Idle, so the window shows no share that nobody receives.
+    void callEndsByItselfWhilePresenting()
+    {
+        ScriptedReceiver receiver;
+        receiver.participants.append(QJsonObject{{"uid", "participant-1"}, {"name", "Sam"}, {"deviceType", "desktop"},
+                                                 {"deviceOS", "linux"}, {"receiver", false}, {"connection-status", 2}});
+        receiver.callTracks.append(ScriptedReceiver::Track{radov::TrackConfig::SCREEN_AD_TRACK_STR});
+        receiver.callAudio = true;
+        receiver.callSdpRewrite = [](const QString &type, const QString &sdp) {
+            return type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp;
+        };
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(m_connection->meeting()->sessionsModel()->count() > 0);
+        Session *session = m_connection->session();
+        QVERIFY(QTest::qWaitFor([&] { return session->getSource(QStringLiteral("screenAD")) != nullptr; },
+                                kEventTimeoutMs));
+        StatusLog statuses(m_connection.get());
+
+        m_connection->startPresent();
+        QVERIFY(receiver.waitForSubject(QStringLiteral("mute-screen")));
+        QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        QCOMPARE(statuses.seen,
+                 (QList<Connection::Status>{Connection::Disconnecting, Connection::Disconnected, Connection::Idle}));
+        QVERIFY(!m_connection->session());
+        QVERIFY(!m_connection->meeting()->presenter());
+        QCOMPARE(m_connection->meeting()->status(), corvane::client::Meeting::MeetingIdle);
+        QCOMPARE(m_connection->meeting()->sessionsModel()->count(), 0);
+        QVERIFY(receiver.waitForClosedLinks(1));
+    }
+
+    // How a loss of the media link reaches the meeting, told as the library tells it. The
+    // ICE connection state alone moves nothing: the peer follows the peer-connection
+    // state only, so a loss that the peer connection does not report leaves the meeting
+    // as it was. One that it reports as Disconnected fails the call, and without the
+    // receiver's leave to reconnect the client leaves the meeting: "disconnect", then the
+    // call hung up.
+    void mediaLinkLoss_data()
+    {
+        QTest::addColumn<bool>("peerConnectionReports");
+        QTest::newRow("ICE only") << false;
+        QTest::newRow("peer connection") << true;
+    }
+
+    void mediaLinkLoss()
+    {
+        QFETCH(bool, peerConnectionReports);
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call());
+        radov::Peer *peer = session->call()->peer();
+        StatusLog statuses(m_connection.get());
+        const int first = receiver.received.size();
+
+        using Library = webrtc::PeerConnectionInterface;
+        peer->OnIceConnectionChange(Library::kIceConnectionDisconnected);
+        if (peerConnectionReports)
+            peer->OnConnectionChange(Library::PeerConnectionState::kDisconnected);
+        // What the peer announced has been taken.
+        QCoreApplication::sendPostedEvents();
+        if (!peerConnectionReports) {
+            QCOMPARE(session->call()->state(), radov::Call::Connected);
+            QCOMPARE(m_connection->status(), Connection::Connected);
+            QVERIFY(statuses.seen.isEmpty());
+            QCOMPARE(receiver.received.size(), first);
+            QVERIFY(leave(receiver, 1));
+            return;
+        }
+        QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        QCOMPARE(statuses.seen.first(), Connection::Failed);
+        QVERIFY(receiver.waitForSubject(QStringLiteral("hang-up")));
+        QStringList said;
+        for (const QJsonObject &message : receiver.received.mid(first))
+            said << message.value(QLatin1String("subject")).toString();
+        QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^(disconnect|hang-up)$"))),
+                 (QStringList{"disconnect", "hang-up"}));
+    }
+
+    // The signalling link ends for good (the receiver is gone): the meeting is left at
+    // once, Idle, while the local call still closes. A join at that very moment is a
+    // meeting of its own: the old call's end, when it comes, does not end it.
+    void joinWhileTheLastCallCloses()
+    {
+        QSharedPointer<radov::Call> lastCall;
+        auto gone = std::make_unique<ScriptedReceiver>();
+        QVERIFY(gone->listenOnLan(kAddress));
+        QVERIFY(join(*gone));
+        QVERIFY(gone->waitForCall());
+        lastCall = qobject_cast<corvane::WebRTCSession *>(m_connection->session())->call();
+        QVERIFY(lastCall);
+        // The link only: the calls stay up.
+        gone->stop();
+
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        bool rejoined = false;
+        bool closing = false;
+        QMetaObject::Connection again = connect(m_connection.get(), &Connection::statusChanged, this, [&] {
+            if (m_connection->status() != Connection::Idle)
+                return;
+            QObject::disconnect(again);
+            rejoined = true;
+            closing = lastCall->state() != radov::Call::Disconnected;
+            m_connection->connectWithID(ScriptedReceiver::lanMeetingId(kAddress));
+        });
+        QVERIFY(QTest::qWaitFor([&] { return rejoined; }, kEventTimeoutMs));
+        QVERIFY(closing);
+        QVERIFY(waitForStatus(*m_connection, Connection::Connected));
+        QVERIFY(receiver.waitForCall());
+        gone.reset();
+        QVERIFY(QTest::qWaitFor([&] { return lastCall->state() == radov::Call::Disconnected; }, kEventTimeoutMs));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        QVERIFY(m_connection->session());
+        QVERIFY(leave(receiver, 1));
     }
 
     // The same process joins again, under a new uid.

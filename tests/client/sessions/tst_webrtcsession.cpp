@@ -301,6 +301,17 @@ private Q_SLOTS:
                                       << int(Session::SessionIdle) << true;
         QTest::newRow("disconnected") << QList<int>{radov::Call::Disconnecting, radov::Call::Disconnected}
                                       << int(Session::SessionDisconnected) << false;
+        // The peer connection closed by itself (a failed negotiation step): the call goes
+        // from Connected to Disconnected without Disconnecting, and the session ends too.
+        QTest::newRow("ended by itself while connected")
+            << QList<int>{radov::Call::Connecting, radov::Call::Connected, radov::Call::Disconnected}
+            << int(Session::SessionDisconnected) << false;
+        QTest::newRow("ended by itself while connecting")
+            << QList<int>{radov::Call::Connecting, radov::Call::Disconnected} << int(Session::SessionDisconnected)
+            << false;
+        QTest::newRow("ended after failing") << QList<int>{radov::Call::Connecting, radov::Call::Failed,
+                                                           radov::Call::Disconnected}
+                                             << int(Session::SessionDisconnected) << false;
     }
 
     void statusFollowsCall()

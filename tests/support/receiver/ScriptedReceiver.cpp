@@ -238,6 +238,7 @@ void ScriptedReceiver::startCall()
     m_call.reset();
     m_aiortc.reset();
     m_call = std::make_unique<ReceiverCallPeer>(kUid, m_clientUid);
+    m_call->setSdpRewrite(callSdpRewrite);
     // Written from inside the call's own handlers: sent on the next turn of the loop.
     m_call->setTransport([this](const QJsonObject &message) {
         QMetaObject::invokeMethod(this, [this, message] { send(message); }, Qt::QueuedConnection);
@@ -251,6 +252,8 @@ void ScriptedReceiver::startCall()
             *added = true;
             for (const Track &track : qAsConst(callTracks))
                 peer->addVideoTrack(track.label, track.width, track.height, track.y, track.u, track.v);
+            if (callAudio)
+                peer->addAudioTrack();
         });
         Q_EMIT callCreated();
     });

@@ -87,6 +87,10 @@ public:
         quint8 v = 240;
     };
     QList<Track> callTracks;
+    // An audio track the receiver adds with them.
+    bool callAudio = false;
+    // Applied to every description the receiver's call writes (type, text -> new text).
+    std::function<QString(const QString &, const QString &)> callSdpRewrite;
     // The call's far end played by python3-aiortc instead of the library (no tracks).
     bool aiortcMedia = false;
     static QJsonObject receiverNode();

@@ -41,7 +41,8 @@ void MemorySignaling::ice(const QUuid &callId, int sdpMLineIndex, const QString 
 
 void MemorySignaling::sdp(const QUuid &callId, const QString &type, const QString &sdp)
 {
-    deliver(QStringLiteral("sdp ") + type, [=](MemorySignaling *far) { Q_EMIT far->sdpReceived(callId, type, sdp); });
+    const QString text = m_sdpRewrite ? m_sdpRewrite(type, sdp) : sdp;
+    deliver(QStringLiteral("sdp ") + type, [=](MemorySignaling *far) { Q_EMIT far->sdpReceived(callId, type, text); });
 }
 
 void MemorySignaling::callUp(const QUuid &callId)

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 namespace testsupport {
 
 // One end of an in-memory signalling link between two calls of one process: each message
@@ -24,6 +26,12 @@ public:
     static void link(MemorySignaling &one, MemorySignaling &other);
 
     void setDropping(bool dropping) { m_dropping = dropping; }
+    // Changes the SDP of every description sent from here on (type, text -> new text), as
+    // a far end of another make would write it.
+    void setSdpRewrite(std::function<QString(const QString &, const QString &)> rewrite)
+    {
+        m_sdpRewrite = std::move(rewrite);
+    }
     QStringList sent() const { return m_sent; }
     // The names of the messages sent, without their details, in order.
     QStringList sentNames() const;
@@ -50,6 +58,7 @@ private:
     QPointer<MemorySignaling> m_far;
     QStringList m_sent;
     bool m_dropping = false;
+    std::function<QString(const QString &, const QString &)> m_sdpRewrite;
 };
 
 } // namespace testsupport

@@ -61,7 +61,8 @@ public:
     }
     void sdp(const QUuid &callId, const QString &type, const QString &sdp) override
     {
-        write({{"subject", "negotiating"}, {"type", type}, {"callId", text(callId)}, {"sdp", sdp}});
+        const QString written = m_peer && m_peer->m_sdpRewrite ? m_peer->m_sdpRewrite(type, sdp) : sdp;
+        write({{"subject", "negotiating"}, {"type", type}, {"callId", text(callId)}, {"sdp", written}});
     }
     void callUp(const QUuid &callId) override { write({{"subject", "call-up"}, {"callId", text(callId)}}); }
     void hangUp(const QUuid &callId) override { write({{"subject", "hang-up"}, {"callId", text(callId)}}); }
@@ -226,6 +227,12 @@ void ReceiverCallPeer::addVideoTrack(const QString &label, int width, int height
     m_tracks.insert(label, Picture{width, height, y, u, v});
     m_frameTimer.start();
     m_call->addTrack(radov::TrackConfig(radov::TrackConfig::screenAD, label));
+}
+
+void ReceiverCallPeer::addAudioTrack()
+{
+    if (m_call)
+        m_call->addTrack(radov::TrackConfig(radov::TrackConfig::audio, radov::TrackConfig::AUDIO_TRACK_STR));
 }
 
 void ReceiverCallPeer::removeVideoTrack(const QString &label)

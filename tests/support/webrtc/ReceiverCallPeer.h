@@ -61,6 +61,15 @@ public:
     // frames flow 25 a second from the moment it is asked for.
     void addVideoTrack(const QString &label, int width, int height, quint8 y, quint8 u, quint8 v);
     void removeVideoTrack(const QString &label);
+    // An audio track, negotiated with the video tracks asked for in the same turn of the
+    // event loop (one offer).
+    void addAudioTrack();
+    // Changes the SDP of every description this peer writes from now on (type, text ->
+    // new text), as a receiver of another make would write it.
+    void setSdpRewrite(std::function<QString(const QString &, const QString &)> rewrite)
+    {
+        m_sdpRewrite = std::move(rewrite);
+    }
 
     // The client's tracks as this peer receives them, by label.
     QStringList remoteTracks() const { return m_collectors.keys(); }
@@ -97,6 +106,7 @@ private:
     QSharedPointer<Signaling> m_signaling;
     QSharedPointer<radov::Call> m_call;
     QString m_downloadPath;
+    std::function<QString(const QString &, const QString &)> m_sdpRewrite;
     QMap<QString, std::shared_ptr<FrameCollector>> m_collectors;
 
     struct Picture

@@ -214,6 +214,17 @@ private Q_SLOTS:
             if (ends == QLatin1String("not dialled"))
                 QVERIFY(fixture::logged(log, QtWarningMsg, QStringLiteral("resolves to no receiver address")));
         }
+        // A failed attempt says at info level what ended it: the time limit or the link's
+        // own end, with the step and how far the handshake got.
+        if (ends == QLatin1String("refused") || timeLimit) {
+            const QStringList info = log.texts(QtInfoMsg).filter(QStringLiteral("receiver 127.0.0.1, step LocalMeeting"));
+            QVERIFY2(!info.isEmpty(), qPrintable(log.texts().join(QLatin1Char('\n'))));
+            if (timeLimit)
+                QVERIFY2(!info.filter(QStringLiteral("Link attempt failed: the receiver stayed silent for the attempt's "
+                                                     "time limit of 500 ms"))
+                              .isEmpty(),
+                         qPrintable(info.join(QLatin1Char('\n'))));
+        }
         rig.messenger.logout();
     }
 
@@ -387,6 +398,8 @@ private Q_SLOTS:
 
         std::unique_ptr<WebSocketReceiver> replacement;
         testsupport::SilentListener silent;
+        testsupport::MessageLog log;
+        log.start();
         if (after != QLatin1String("receiver")) {
             receiver->stop();
             if (after == QLatin1String("silent")) {
@@ -428,6 +441,13 @@ private Q_SLOTS:
             QCOMPARE(silent.accepted, 1);
         if (replacement)
             QCOMPARE(replacement->frames, QList<QByteArray>());
+        // The loss, and a link given up, say so at info level with the step they met.
+        const QStringList info = log.texts(QtInfoMsg);
+        QVERIFY2(!info.filter(QRegularExpression(QStringLiteral("^Link (closed|error)"))).filter(QStringLiteral(", step "))
+                      .isEmpty(),
+                 qPrintable(info.join(QLatin1Char('\n'))));
+        QCOMPARE(info.filter(QStringLiteral("Link to the receiver ended for good")).isEmpty(),
+                 expected.last() != QLatin1String("disconnectedFromWebSocket"));
         rig.messenger.logout();
     }
 
