@@ -84,9 +84,23 @@ enum class Deep {
     FiftiethUndone
 };
 
+// What happens on a board whose layer keeps pictures of all but its newest strokes.
+enum class Deeper {
+    UnderFive,
+    UnderThirty,
+    UnderOneHundredTwenty,
+    UnderAllAlone,
+    UnderAllErased,
+    EraserUnderAll,
+    UndoneUnderThirty,
+    UndoneUnderAll,
+    MovedUnderThirty,
+    ManyAtOnce
+};
+
 // The JSON form of a received stroke: a wave from start, in colour.
 QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, const QColor &colour, int width,
-                           qint64 date)
+                           qint64 date, int count = 30, double step = 9.0)
 {
     PenModel model;
     model.setType(type);
@@ -96,8 +110,8 @@ QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, co
     model.setCurrentState(VarnixTypes::Drawed);
     model.setCreationDate(date);
     QVector<QPointF> points;
-    for (int k = 0; k < 30; ++k)
-        points.append(start + QPointF(9.0 * k, 25 * std::sin(k / 3.0)));
+    for (int k = 0; k < count; ++k)
+        points.append(start + QPointF(step * k, 25 * std::sin(k / 3.0)));
     model.setPosition(points.constFirst());
     model.setPositionDiff(points.constLast() - points.constFirst());
     for (const QPointF &point : points)
@@ -140,6 +154,7 @@ QImage paintedOverWhite(const QList<IShape *> &shapes)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Kept)
 Q_DECLARE_METATYPE(Deep)
+Q_DECLARE_METATYPE(Deeper)
 
 // The raster layer of a canvas, painted into an image as its scene-graph node does:
 // painting order, pixels wiped out by erasers, partial repaints.
@@ -202,6 +217,25 @@ class TestRasterLayer : public QObject
         QPainter painter(&image);
         layer()->paint(&painter);
         return image;
+    }
+
+    // What the shared window shows.
+    QImage shown() const { return m_window->screen()->grabWindow(m_window->winId()).toImage(); }
+
+    // paintedAfresh() over white, as the window shows it.
+    QImage afreshOverWhite()
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawImage(0, 0, paintedAfresh());
+        return image;
+    }
+
+    // A shape from its JSON form put on the board as the relay puts one; its item.
+    IShape *addJson(const QJsonObject &json)
+    {
+        m_canvas->addShape(ShapeFactory::instance()->create(json), false, true);
+        return m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString()));
     }
 
     IShape *draw(VarnixTypes::ShapeType type, const QList<QPointF> &points)
@@ -392,14 +426,6 @@ private Q_SLOTS:
     {
         QFETCH(Change, change);
         QVERIFY(showCanvas());
-        const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
-        // Every shape of the layer painted in order on a layer of its own, over white.
-        const auto afresh = [this]() {
-            QImage image(400, 300, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter(&image).drawImage(0, 0, paintedAfresh());
-            return image;
-        };
 
         IShape *first = draw(VarnixTypes::Pen, along(150, 40, 360));
         m_canvas->setLineColor(Qt::red);
@@ -407,7 +433,7 @@ private Q_SLOTS:
         m_canvas->setLineColor(Qt::blue);
         draw(VarnixTypes::Pen, along(100, 100, 300));
         QVERIFY(first && second);
-        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afreshOverWhite()), 0, testsupport::kEventTimeoutMs);
 
         m_canvas->setLineColor(Qt::black);
         switch (change) {
@@ -462,7 +488,7 @@ private Q_SLOTS:
             break;
         }
         }
-        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afreshOverWhite()), 0, testsupport::kEventTimeoutMs);
         m_canvas->setParentItem(nullptr);
     }
 
@@ -487,7 +513,6 @@ private Q_SLOTS:
     {
         QFETCH(Kept, kept);
         QVERIFY(showCanvas());
-        const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
 
         corvane::WhiteBoardManager relay;
         relay.setWhiteboard(m_canvas.get());
@@ -623,10 +648,7 @@ private Q_SLOTS:
         QFETCH(Deep, deep);
         const qint64 date = 1700000000000;
         QList<IShape *> items;
-        const auto add = [this, &items](const QJsonObject &json) {
-            m_canvas->addShape(ShapeFactory::instance()->create(json), false, true);
-            items.append(m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString())));
-        };
+        const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
         const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
         for (int i = 0; i < 400; ++i) {
             add(receivedStroke(i % 17 == 0 ? VarnixTypes::Eraser : VarnixTypes::Pen,
@@ -680,6 +702,150 @@ private Q_SLOTS:
                                date + 10 * (400 + i)));
         paint();
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // Pictures of all but the newest 8 and 64 strokes (128 and 2048 on a real board): a
+    // change among the newest starts its area from the shallower picture, one below it
+    // first repairs that picture from the deeper one, one below both repaints the area's
+    // whole history; a stroke under every stroke of its area (none older meets it, no
+    // eraser newer) is painted under the picture, and an eraser there clears nothing.
+    // Whichever way, the picture is what painting every shape afresh gives.
+    void levels_data()
+    {
+        QTest::addColumn<Deeper>("deeper");
+        QTest::newRow("late stroke under the 5 newest") << Deeper::UnderFive;
+        QTest::newRow("late stroke under the 30 newest") << Deeper::UnderThirty;
+        QTest::newRow("late stroke under the 120 newest") << Deeper::UnderOneHundredTwenty;
+        QTest::newRow("stroke dated before all, alone in its area") << Deeper::UnderAllAlone;
+        QTest::newRow("stroke dated before all, where erasers went") << Deeper::UnderAllErased;
+        QTest::newRow("eraser dated before all") << Deeper::EraserUnderAll;
+        QTest::newRow("stroke 30 from the newest undone") << Deeper::UndoneUnderThirty;
+        QTest::newRow("stroke among the oldest undone") << Deeper::UndoneUnderAll;
+        QTest::newRow("stroke 30 from the newest moved") << Deeper::MovedUnderThirty;
+        QTest::newRow("many strokes at once") << Deeper::ManyAtOnce;
+    }
+
+    void levels()
+    {
+        QFETCH(Deeper, deeper);
+        layer()->setLevelDepths(8, 64);
+        const qint64 date = 1700000000000;
+        QList<IShape *> items;
+        const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        // Short strokes all over the board; erasers only on its left.
+        const auto stroke = [&](int i) {
+            const QPointF start((i * 53) % 340, 10 + (i * 29) % 270);
+            const bool eraser = i % 11 == 0 && start.x() < 120;
+            return receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start, colours[i % 4],
+                                  eraser ? 30 : 4 + i % 7, date + 10 * i, 10, 6.0);
+        };
+        const int count = 160;
+        for (int i = 0; i < count; ++i) {
+            add(stroke(i));
+            if (i % 10 == 9)
+                paint();
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+
+        const auto under = [&](int newer) { return date + 10 * (count - newer) - 5; };
+        switch (deeper) {
+        case Deeper::UnderFive:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(5)));
+            break;
+        case Deeper::UnderThirty:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(30)));
+            break;
+        case Deeper::UnderOneHundredTwenty:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(20, 140), Qt::magenta, 12, under(120)));
+            break;
+        case Deeper::UnderAllAlone:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(330, 200), Qt::magenta, 12, date - 5, 10, 6.0));
+            break;
+        case Deeper::UnderAllErased:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(20, 140), Qt::magenta, 12, date - 5));
+            break;
+        case Deeper::EraserUnderAll:
+            add(receivedStroke(VarnixTypes::Eraser, QPointF(200, 140), Qt::white, 30, date - 5));
+            break;
+        case Deeper::UndoneUnderThirty:
+            m_canvas->deleteItem(items.at(count - 30), false);
+            break;
+        case Deeper::UndoneUnderAll:
+            m_canvas->deleteItem(items.at(7), false);
+            break;
+        case Deeper::MovedUnderThirty: {
+            const QString id = QString::fromUtf8(items.at(count - 30)->id());
+            m_canvas->lockShape(id);
+            m_canvas->endMoveDrawing(id, VarnixTypes::Pen, items.at(count - 30)->position() + QPointF(60, 40));
+            break;
+        }
+        case Deeper::ManyAtOnce:
+            for (int i = count; i < count + 100; ++i)
+                add(stroke(i));
+            break;
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        // The next strokes land on it as well.
+        for (int i = count + 100; i < count + 140; ++i) {
+            add(stroke(i));
+            if (i % 10 == 9)
+                paint();
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // A late joiner's board, replayed by the relay, then strokes from other participants
+    // arriving through it, on top and under newer ones at every depth the layer tells
+    // apart (its pictures leave out the newest 8 and 64 here): the window shows what
+    // painting every stroke afresh in creation order gives.
+    void arrivalsShownAsPaintedAfresh()
+    {
+        QVERIFY(showCanvas());
+        layer()->setLevelDepths(8, 64);
+        const qint64 date = 1700000000000;
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        const auto stroke = [&](int i, qint64 when) {
+            const QPointF start((i * 53) % 340, 10 + (i * 29) % 270);
+            const bool eraser = i % 13 == 0;
+            return receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start, colours[i % 4],
+                                  eraser ? 24 : 4 + i % 7, when, 10, 6.0);
+        };
+        corvane::WhiteBoardManager relay;
+        const auto receive = [&relay](const QJsonObject &json) {
+            std::unique_ptr<ShapeModel> model(ShapeFactory::instance()->create(json));
+            relay.addReceivedShape(model.get());
+        };
+        const int count = 150;
+        for (int i = 0; i < count; ++i)
+            receive(stroke(i, date + 1000 * i));
+        relay.setWhiteboard(m_canvas.get());
+        QCOMPARE(m_canvas->getShapesNumber(), count);
+        QImage expected = afreshOverWhite();
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), expected), 0, testsupport::kEventTimeoutMs);
+
+        // Each dated under that many of the newest strokes (-1: under all of them).
+        const int depths[] = {0, 3, 20, 100, -1, 0, 40};
+        QList<qint64> dates;
+        for (int i = 0; i < count; ++i)
+            dates.append(date + 1000 * i);
+        int made = count;
+        for (const int depth : depths) {
+            const int newest = dates.size() - 1;
+            const qint64 when = depth == 0  ? dates.at(newest) + 1000
+                                : depth < 0 ? dates.constFirst() - 1000
+                                            : (dates.at(newest - depth) + dates.at(newest - depth + 1)) / 2;
+            dates.insert(std::upper_bound(dates.begin(), dates.end(), when) - dates.begin(), when);
+            receive(stroke(made++, when));
+            expected = afreshOverWhite();
+            QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), expected), 0, testsupport::kEventTimeoutMs);
+        }
+        QCOMPARE(m_canvas->getShapesNumber(), count + int(std::size(depths)));
+        relay.setWhiteboard(nullptr);
+        m_canvas->setParentItem(nullptr);
     }
 
     void cleanupTestCase()
