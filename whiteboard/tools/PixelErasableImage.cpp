@@ -23,9 +23,8 @@ namespace {
 // the 27 its frame adds): the area around a change is repainted this much wider, so
 // that a stroke is always painted whole and what is cleared is painted again.
 constexpr int CLIP_MARGIN = 27;
-// A level is kept from a board of twice its depth (a smaller board repaints an area's
-// whole history) until the board is smaller than its depth: each level is a picture of
-// the board's size.
+// A level is kept from a board of twice its depth, and of the size setLevels() names,
+// until the board is smaller than its depth.
 constexpr int LEVEL_FROM = 2;
 // Copying a whole picture costs about as much as painting this many shapes.
 constexpr int COPY_COST = 16;
@@ -80,10 +79,11 @@ PixelErasableImage::~PixelErasableImage()
     }
 }
 
-void PixelErasableImage::setLevelDepths(int shallow, int deep)
+void PixelErasableImage::setLevels(int shallow, int deep, int fromBoard)
 {
     m_levelDepths[0] = std::max(1, shallow);
     m_levelDepths[1] = std::max(m_levelDepths[0] + 1, deep);
+    m_levelsFrom = std::max(1, fromBoard);
     for (Level &level : m_levels)
         level = Level();
     markAllDirty();
@@ -340,7 +340,8 @@ void PixelErasableImage::keepLevels(const QSize &size)
     for (int k = 0; k < LEVELS; ++k) {
         Level &level = m_levels[k];
         const bool kept = !level.picture.isNull();
-        if (count < m_levelDepths[k] || (!kept && count < LEVEL_FROM * m_levelDepths[k])) {
+        const int from = std::max(m_levelsFrom, LEVEL_FROM * m_levelDepths[k]);
+        if (count < m_levelDepths[k] || (!kept && count < from)) {
             level = Level();
         } else if (!kept || level.picture.size() != size) {
             level.picture = QImage(size, QImage::Format_ARGB32_Premultiplied);

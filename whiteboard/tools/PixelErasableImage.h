@@ -23,12 +23,13 @@
 // shape's frame on each side, and paints every shape there again. The image is thus
 // always what painting every shape afresh in order would give.
 //
-// On a large board, levels spare that repaint most of the area's history: a level is a
-// picture of every shape but the newest 128 (the first level) or 2048 (the second), which
-// follows the board as shapes come, painting each shape once. A change under fewer newer
-// shapes than a level leaves out starts its area from that level's picture and paints
-// only the shapes above it there again; a change within a level is first repaired in it,
-// from the next deeper level (or, below the deepest, from the area's whole history).
+// On a large board (from 4096 shapes), levels spare that repaint most of the area's
+// history: a level is a picture of every shape but the newest 128 (the first level) or
+// 2048 (the second), which follows the board as shapes come, painting each shape once. A
+// change under fewer newer shapes than a level leaves out starts its area from that
+// level's picture and paints only the shapes above it there again; a change within a
+// level is first repaired in it, from the next deeper level (or, below the deepest, from
+// the area's whole history).
 class PixelErasableImage : public QQuickPaintedItem, public ShapePainter
 {
     Q_OBJECT
@@ -48,8 +49,11 @@ public:
 
     // How many of the newest shapes each level leaves out (128 and 2048 by default): a
     // change under fewer newer shapes than a level leaves out repaints its area from that
-    // level's picture. Everything is painted afresh at the next paint.
-    void setLevelDepths(int shallow, int deep);
+    // level's picture; and from how many shapes on the board the levels are kept (4096 by
+    // default: each is a picture of the board's size, and on a smaller board an area's
+    // whole history costs little to repaint). Everything is painted afresh at the next
+    // paint.
+    void setLevels(int shallow, int deep, int fromBoard);
 
     // The shapes in painting order.
     QList<IShape *> shapes() const;
@@ -133,6 +137,7 @@ private:
     // The shallowest first.
     Level m_levels[LEVELS];
     int m_levelDepths[LEVELS] = {128, 2048};
+    int m_levelsFrom = 4096;
     // A creation date changed: the order must be checked before the next insertion.
     bool m_orderDoubtful = false;
     bool m_painting = false;

@@ -86,7 +86,7 @@ enum class Deep {
 
 // What happens on a board whose layer keeps pictures of all but its newest strokes.
 enum class Deeper {
-    UnderFive,
+    UnderThree,
     UnderThirty,
     UnderOneHundredTwenty,
     UnderAllAlone,
@@ -646,6 +646,8 @@ private Q_SLOTS:
     void settledPicture()
     {
         QFETCH(Deep, deep);
+        // Its picture of all but the newest 128 kept from 256 strokes on (4096 by default).
+        layer()->setLevels(128, 2048, 256);
         const qint64 date = 1700000000000;
         QList<IShape *> items;
         const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
@@ -704,7 +706,7 @@ private Q_SLOTS:
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
     }
 
-    // Pictures of all but the newest 8 and 64 strokes (128 and 2048 on a real board): a
+    // Pictures of all but the newest 4 and 32 strokes (128 and 2048 on a board of 4096): a
     // change among the newest starts its area from the shallower picture, one below it
     // first repairs that picture from the deeper one, one below both repaints the area's
     // whole history; a stroke under every stroke of its area (none older meets it, no
@@ -713,7 +715,7 @@ private Q_SLOTS:
     void levels_data()
     {
         QTest::addColumn<Deeper>("deeper");
-        QTest::newRow("late stroke under the 5 newest") << Deeper::UnderFive;
+        QTest::newRow("late stroke under the 3 newest") << Deeper::UnderThree;
         QTest::newRow("late stroke under the 30 newest") << Deeper::UnderThirty;
         QTest::newRow("late stroke under the 120 newest") << Deeper::UnderOneHundredTwenty;
         QTest::newRow("stroke dated before all, alone in its area") << Deeper::UnderAllAlone;
@@ -728,7 +730,7 @@ private Q_SLOTS:
     void levels()
     {
         QFETCH(Deeper, deeper);
-        layer()->setLevelDepths(8, 64);
+        layer()->setLevels(4, 32, 16);
         const qint64 date = 1700000000000;
         QList<IShape *> items;
         const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
@@ -751,8 +753,8 @@ private Q_SLOTS:
 
         const auto under = [&](int newer) { return date + 10 * (count - newer) - 5; };
         switch (deeper) {
-        case Deeper::UnderFive:
-            add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(5)));
+        case Deeper::UnderThree:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(3)));
             break;
         case Deeper::UnderThirty:
             add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(30)));
@@ -800,12 +802,12 @@ private Q_SLOTS:
 
     // A late joiner's board, replayed by the relay, then strokes from other participants
     // arriving through it, on top and under newer ones at every depth the layer tells
-    // apart (its pictures leave out the newest 8 and 64 here): the window shows what
+    // apart (its pictures leave out the newest 4 and 32 here): the window shows what
     // painting every stroke afresh in creation order gives.
     void arrivalsShownAsPaintedAfresh()
     {
         QVERIFY(showCanvas());
-        layer()->setLevelDepths(8, 64);
+        layer()->setLevels(4, 32, 16);
         const qint64 date = 1700000000000;
         const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
         const auto stroke = [&](int i, qint64 when) {
@@ -828,7 +830,7 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), expected), 0, testsupport::kEventTimeoutMs);
 
         // Each dated under that many of the newest strokes (-1: under all of them).
-        const int depths[] = {0, 3, 20, 100, -1, 0, 40};
+        const int depths[] = {0, 2, 20, 100, -1, 0, 40};
         QList<qint64> dates;
         for (int i = 0; i < count; ++i)
             dates.append(date + 1000 * i);
