@@ -2,7 +2,6 @@
 
 #include "platform/tracker/Configuration.h"
 #include "platform/tracker/Trackers.h"
-#include "platform/tracker/Utils.h"
 
 #include <stdexcept>
 #include <utility>
@@ -13,17 +12,6 @@ namespace {
 
 const char *const platform_server = "srv";
 const int batch_size = 500;
-
-// Appends {"data":...,"schema":"..."} as the JSON writer writes the pair's object, without
-// copying the data into that object first.
-void appendSelfDescribing(std::string &text, const tracker::SelfDescribingJson &json)
-{
-    text += "{\"data\":";
-    text += tracker::Utils::dump(json.get_data());
-    text += ",\"schema\":";
-    text += tracker::Utils::dump(nlohmann::json(json.get_schema()));
-    text += '}';
-}
 
 } // namespace
 
@@ -107,18 +95,17 @@ void Analytics::log_event(tracker::SelfDescribingEvent event)
     if (!m_logger.get_callback())
         return;
     // The compact text of {"contexts":[...],"event":...}, keys sorted as the JSON writer
-    // sorts them, written piece by piece: no copy of every context into one more tree, and
-    // the event is not written and read back first.
+    // sorts them, from the texts the event and its contexts were written as.
     std::string line = "Event sent: {\"contexts\":[";
     bool first = true;
     for (const tracker::SelfDescribingJson &context : event.get_context()) {
         if (!first)
             line += ',';
         first = false;
-        appendSelfDescribing(line, context);
+        line += context.to_string();
     }
     line += "],\"event\":";
-    appendSelfDescribing(line, event.get_self_describing_json());
+    line += event.get_self_describing_json().to_string();
     line += '}';
     // As an argument, so that a '%' in the event's data is printed as it is.
     m_logger.analytics__logger_log(logger_level_debug, "%s", line.c_str());

@@ -21,6 +21,8 @@ const std::string db_table_session = "sessions";
 const std::string db_column_session_id = "id";
 const std::string db_column_session_data = "data";
 
+const char *const vacuum_failure = "ERROR: Failed to vacuum the event store: ";
+
 int readInteger(const char *text)
 {
     return int(std::strtoll(text, nullptr, 10));
@@ -169,12 +171,22 @@ KUSqliteStorage::KUSqliteStorage(const std::string &db_path, int busy_timeout_ms
     const int prepared = sqlite3_prepare_v2(m_db, insert.c_str(), int(insert.size()) + 1, &m_add_stmt, nullptr);
     if (prepared != SQLITE_OK)
         fail("FATAL: Cannot prepare event insert statement: " + std::to_string(prepared), false);
+
+    // A connection finds the log only once it has read the file: until then a
+    // checkpoint on it copies nothing. Without it the log is copied under the lock.
+    if (sqlite3_open_v2(db_path.c_str(), &m_copier, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
+        || sqlite3_exec(m_copier, "PRAGMA schema_version;", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::cerr << "ERROR: Cannot open the event store to checkpoint: " << sqlite3_errmsg(m_copier) << std::endl;
+        sqlite3_close(m_copier);
+        m_copier = nullptr;
+    }
 }
 
 KUSqliteStorage::~KUSqliteStorage()
 {
     sqlite3_finalize(m_add_stmt);
     sqlite3_close(m_db);
+    sqlite3_close(m_copier);
 }
 
 bool KUSqliteStorage::exec(const std::string &query, const char *failure, int (*callback)(void *, int, char **, char **),
@@ -279,74 +291,80 @@ int KUSqliteStorage::queryInteger(const std::string &query, const char *failure)
     return value;
 }
 
-void KUSqliteStorage::shrinkWhenEmpty()
+bool KUSqliteStorage::queueEmpty()
 {
-    const char *failure = "ERROR: Failed to vacuum the event store: ";
-    {
-        std::lock_guard<std::mutex> lock(m_lock);
-        // Only an empty queue: moving rows that wait to be sent would rewrite them for
-        // nothing, and the next send frees their pages anyway.
-        if (queryInteger("SELECT EXISTS(SELECT 1 FROM " + db_table_events + ");", failure) != 0
-            || queryInteger("PRAGMA freelist_count;", failure) <= 0)
-            return;
-        const int mode = queryInteger("PRAGMA auto_vacuum;", failure);
-        if (mode < 0)
-            return;
-        if (mode != 2) {
-            // A file from before incremental vacuum: with nothing queued, VACUUM rewrites
-            // only the schema, and the setting then holds for good.
-            if (!exec("PRAGMA auto_vacuum=INCREMENTAL; VACUUM;", failure))
-                return;
-        }
-    }
-    // The log is copied into the database after each step on a connection of its own,
-    // which neither holds the lock nor makes writers wait: the file shrinks a step at a
-    // time, and the log never grows to where a commit under the lock would copy it.
-    sqlite3 *copier = nullptr;
-    // A new connection finds the log only once it reads the file: until then a
-    // checkpoint on it copies nothing.
-    if (sqlite3_open_v2(m_db_path.c_str(), &copier, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK
-        || sqlite3_exec(copier, "PRAGMA schema_version;", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        std::cerr << "ERROR: Cannot open the event store to checkpoint: " << sqlite3_errmsg(copier) << std::endl;
-        sqlite3_close(copier);
-        copier = nullptr;
-    }
-    // Steps of a few pages, the lock let go between them: an event tracked meanwhile
-    // takes a free page or waits for one step. The count bounds the loop should events
-    // keep freeing pages.
-    for (int step = 0; step < 1 << 16; ++step) {
-        beforeVacuumStep();
-        int left = 0;
-        {
-            std::lock_guard<std::mutex> lock(m_lock);
-            if (!exec("PRAGMA incremental_vacuum(" + std::to_string(m_vacuum_step_pages) + ");", failure))
-                break;
-            left = queryInteger("PRAGMA freelist_count;", failure);
-        }
-        copyLog(copier);
-        if (left <= 0)
-            break;
-    }
-    sqlite3_close(copier);
-    emptyLog();
+    return queryInteger("SELECT EXISTS(SELECT 1 FROM " + db_table_events + ");", vacuum_failure) == 0;
 }
 
-void KUSqliteStorage::copyLog(sqlite3 *copier)
+void KUSqliteStorage::shrinkWhenEmpty()
 {
-    if (!copier)
-        return;
-    const int result = sqlite3_wal_checkpoint_v2(copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int freePages = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_lock);
+        // Only an empty queue: rows waiting to be sent would be rewritten for nothing,
+        // and the next send frees their pages anyway.
+        if (!queueEmpty())
+            return;
+        freePages = queryInteger("PRAGMA freelist_count;", vacuum_failure);
+    }
+    if (freePages > 0) {
+        beforeVacuumStep();
+        std::lock_guard<std::mutex> lock(m_lock);
+        // Events tracked meanwhile: the send that takes them comes back here.
+        if (!queueEmpty())
+            return;
+        vacuum();
+    }
+    if (copyLog())
+        emptyLog();
+}
+
+void KUSqliteStorage::vacuum()
+{
+    // With the queue empty VACUUM writes the schema's few pages, however many the file
+    // holds free (giving them back one by one costs time for each). It does not wait for
+    // another process's lock (it is done on a later send instead), nor for the disk: a
+    // rewrite lost to a power cut only leaves the pages free, and the copy of the log
+    // syncs it first. A file made before the setting gets it here; set again on a file
+    // that has it, it would write the file's header in a commit of its own.
+    const int mode = queryInteger("PRAGMA auto_vacuum;", vacuum_failure);
+    const int synchronous = queryInteger("PRAGMA synchronous;", vacuum_failure);
+    sqlite3_busy_timeout(m_db, 0);
+    if (synchronous > 1)
+        sqlite3_exec(m_db, "PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    char *error = nullptr;
+    const int result =
+        sqlite3_exec(m_db, mode == 2 ? "VACUUM;" : "PRAGMA auto_vacuum=INCREMENTAL; VACUUM;", nullptr, nullptr, &error);
+    if (result != SQLITE_OK && result != SQLITE_BUSY)
+        std::cerr << vacuum_failure << result << "; " << (error ? error : sqlite3_errmsg(m_db)) << std::endl;
+    sqlite3_free(error);
+    if (synchronous > 1)
+        sqlite3_exec(m_db, ("PRAGMA synchronous=" + std::to_string(synchronous) + ";").c_str(), nullptr, nullptr,
+                     nullptr);
+    sqlite3_busy_timeout(m_db, m_busy_timeout_ms);
+}
+
+bool KUSqliteStorage::copyLog()
+{
+    if (!m_copier)
+        return true;
+    int logged = 0;
+    const int result = sqlite3_wal_checkpoint_v2(m_copier, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logged, nullptr);
     if (result != SQLITE_OK)
-        std::cerr << "ERROR: Failed to checkpoint the event store: " << result << "; " << sqlite3_errmsg(copier)
+        std::cerr << "ERROR: Failed to checkpoint the event store: " << result << "; " << sqlite3_errmsg(m_copier)
                   << std::endl;
+    return logged != 0;
 }
 
 void KUSqliteStorage::emptyLog()
 {
-    // What is left to copy now is what was written since the last copy: a few pages.
-    // Without waiting for another process's reader or writer, under the lock that
-    // tracking waits on: the log is emptied the next time instead.
+    // What is left to copy now is what was written since the copy: nothing, unless
+    // events came meanwhile, and then the send that takes them comes back here. Without
+    // waiting for another process's reader or writer, under the lock that tracking
+    // waits on: the log is emptied the next time instead.
     std::lock_guard<std::mutex> lock(m_lock);
+    if (!queueEmpty())
+        return;
     sqlite3_busy_timeout(m_db, 0);
     const int result = sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     sqlite3_busy_timeout(m_db, m_busy_timeout_ms);

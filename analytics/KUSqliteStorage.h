@@ -22,10 +22,10 @@ namespace analytics {
 // only opening throws (std::runtime_error, "FATAL: ...").
 //
 // The file gives back what sent events took: once a delete leaves the queue empty, the
-// deleting thread (the sender's, never the tracking one) hands the free pages back to
-// the file system in short steps, each holding the lock for about one event's write, so
-// that events tracked meanwhile wait no longer than that. A file made before the store
-// could do so is converted by one VACUUM the first time its queue is empty.
+// deleting thread (the sender's, never the tracking one) has the file rewritten with
+// nothing queued (a few pages however large it grew: no longer than one event's write),
+// has the log copied into the file on a second connection without the lock, and then
+// empties the log; events tracked meanwhile wait no longer than one such write.
 class KUSqliteStorage : public tracker::EventStore, public tracker::SessionStore
 {
 public:
@@ -51,24 +51,22 @@ public:
 
     const std::string &get_db_path() const { return m_db_path; }
 
-    // Pages handed back per step: small enough that a step costs about what one event's
-    // write does.
-    static constexpr int default_vacuum_step_pages = 256;
-
 protected:
-    // Called before each step of giving back free pages, without the lock.
+    // Called before the free pages are given back, without the lock.
     virtual void beforeVacuumStep() {}
 
-    int m_vacuum_step_pages = default_vacuum_step_pages;
-
 private:
-    // When the queue is empty and the file holds free pages: gives them back and shrinks
-    // the file and its log. Called without the lock.
+    // When the queue is empty: gives the free pages back and empties the log. Called
+    // without the lock.
     void shrinkWhenEmpty();
-    // Copies the log into the database on the given connection (none: nothing), which
-    // writers do not wait for; the file shrinks with the copy.
-    void copyLog(sqlite3 *copier);
-    // Empties the log under the lock, once nearly everything in it is copied.
+    // Whether no event is queued; under the lock held by the caller.
+    bool queueEmpty();
+    // Rewrites the file with only what it holds, under the lock held by the caller.
+    void vacuum();
+    // Copies the log into the database on the second connection, which writers do not
+    // wait for; the file shrinks with the copy. Whether the log held anything.
+    bool copyLog();
+    // Empties the log under the lock, once everything in it is copied.
     void emptyLog();
     // Reads one integer from a statement's first row under the lock held by the caller;
     // -1 on failure.
@@ -87,6 +85,8 @@ private:
     std::mutex m_lock;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_add_stmt = nullptr;
+    // Copies the log without the lock.
+    sqlite3 *m_copier = nullptr;
 };
 
 } // namespace analytics

@@ -60,6 +60,19 @@ execute_process(COMMAND gzip -9nc INPUT_FILE ${packaging_out}/changelog OUTPUT_F
 install(FILES ${packaging_out}/copyright ${packaging_out}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${VELMORA_PACKAGE_NAME})
 
+# Manual pages of the two programs, as Debian keeps them (gzip -9n, dated by the build or
+# by SOURCE_DATE_EPOCH). They name the data folder as the client makes it: the
+# organisation's and the application's names without blanks.
+string(TIMESTAMP VELMORA_MANUAL_DATE "%Y-%m-%d" UTC)
+string(REPLACE " " "" VELMORA_DATA_ORGANIZATION "${VELMORA_ORGANIZATION}")
+string(REPLACE " " "" VELMORA_DATA_APPLICATION "${VELMORA_APP_NAME}")
+foreach(page velmora sonabridge)
+  configure_file(${packaging_dir}/${page}.1.in ${packaging_out}/${page}.1 @ONLY)
+  execute_process(COMMAND gzip -9nc INPUT_FILE ${packaging_out}/${page}.1 OUTPUT_FILE ${packaging_out}/${page}.1.gz
+    COMMAND_ERROR_IS_FATAL ANY)
+  install(FILES ${packaging_out}/${page}.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endforeach()
+
 # The package. Its file name is the one the update flow gives a downloaded package
 # (<application name without spaces>.<version code>.deb); the version code is the build
 # number. The libraries the programs link come from dpkg-shlibdeps; what they load at run

@@ -102,8 +102,11 @@ ColumnLayout {
             objectName: "colEmptySeats"
             topPadding: fixedList.count > 0 ? fixedList.spacing : 0
             spacing: fixedList.spacing
+            // Seats are made only while the list shows: a hidden list, and the one under
+            // the scrolling list of a large meeting, would make and drop every free seat
+            // at each arrival and departure.
             Repeater {
-                model: Math.max(0, list.maxUsers - list.count)
+                model: fixedList.visible ? Math.max(0, list.maxUsers - list.count) : 0
                 Rectangle {
                     objectName: "emptySeat"
                     width: Utils.scaleDimension(Style.desktopAttendeeListWidth)

@@ -116,7 +116,7 @@ ComboBox {
             model: control.popup.visible ? control.delegateModel : null
             currentIndex: control.highlightedIndex
 
-            ScrollBar.vertical: ScrollBar {
+            ScrollBar.vertical: ClientScrollBar {
                 objectName: control.objectName + "ScrollBar"
                 policy: list.contentHeight > list.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
             }

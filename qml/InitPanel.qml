@@ -32,9 +32,27 @@ Item {
         anchors.left: parent.left
 
         MeetingCredentialsControls {
+            id: credentials
+
+            // As tall as the panel, or as its content where that is taller (a long
+            // language). Set by handlers, not bound: reading the layout's implicit height
+            // may lay it out anew, and so does setting its height; its texts then wrap at
+            // their new widths and change that implicit height while a binding on it
+            // would still be running (a binding loop: Qt skips the new evaluation, and
+            // the height may stay one of the old content). A handler runs again instead.
+            function fitHeight() {
+                height = Math.max(parent.height, implicitHeight)
+            }
+
             width: Utils.scaleDimension(432)
-            height: Math.max(parent.height, implicitHeight)
             anchors.horizontalCenter: parent.horizontalCenter
+            onImplicitHeightChanged: fitHeight()
+            Component.onCompleted: fitHeight()
+
+            Connections {
+                target: credentials.parent
+                function onHeightChanged() { credentials.fitHeight() }
+            }
         }
     }
 

@@ -28,7 +28,7 @@ Rectangle {
         interactive: contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
 
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: ClientScrollBar {
             parent: scroller.parent
             anchors.top: scroller.top
             anchors.bottom: scroller.bottom

@@ -68,11 +68,9 @@ Window {
             loginWindow.hide()
         }
 
-        function onOAuthDenied(error) {
-            console.log("[onOAuthDenied]", error)
+        // The main window tells the user.
+        function onOAuthDenied() {
             loginWindow.hide()
-            mainModalDialog.showDialog(Strings.oauthTokenDeniedErrorDialogTitle, Strings.oauthTokenDeniedErrorDialogText,
-                                       true, [Strings.oauthTokenDeniedErrorDialogButton], [])
         }
     }
 

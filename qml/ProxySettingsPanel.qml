@@ -71,7 +71,7 @@ Item {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         // Shown for as long as there is more below, so that a user sees the page goes on.
-        ScrollBar.vertical: ScrollBar {
+        ScrollBar.vertical: ClientScrollBar {
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
         }
 

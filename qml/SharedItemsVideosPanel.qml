@@ -16,7 +16,7 @@ GridView {
     cellWidth: Utils.scaleDimension(Style.desktopSharedItemDelegateWidth + Style.sizes.size7)
     cellHeight: Utils.scaleDimension(Style.desktopSharedItemDelegateHeight + Style.sizes.size9)
     topMargin: Utils.scaleDimension(5)
-    ScrollBar.vertical: ScrollBar {}
+    ScrollBar.vertical: ClientScrollBar {}
 
     footer: Item {
         width: grid.width

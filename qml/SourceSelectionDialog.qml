@@ -122,7 +122,7 @@ ModalDialog {
             clip: true
             flickableDirection: Flickable.VerticalFlick
             contentHeight: sources.implicitHeight
-            ScrollBar.vertical: ScrollBar {}
+            ScrollBar.vertical: ClientScrollBar {}
 
             Column {
                 id: sources

@@ -62,25 +62,42 @@ StateGroup {
     // once the start screen has hidden it.
     property bool updatePanelActive: !Client.config.isStandalone()
 
-    // Whether the settings screen was opened (it is only ever assigned): while it is,
-    // only an announced update takes its place, so that re-evaluated conditions (as on a
-    // language change) do not leave it.
-    property bool settingsOpen: false
-    // Set while a change of state is being announced; see follow().
-    property bool changing: false
+    // Set while Qt announces and applies a change of state: it drops (with a warning) a
+    // change asked meanwhile, by a listener of the announcement or by what that listener
+    // changes (a panel hidden with the old screen), so follow() waits until the state is
+    // applied (its completed()).
+    property bool applying: false
+    property bool followWhenApplied: false
+    // The state before the last change.
+    property string previousState: ""
     onStateChanged: {
-        changing = true
-        settingsOpen = state === settingsState
-        changing = false
+        applying = true
+        // No state at all is Qt's own, without a completed() of ours.
+        if (state === "")
+            Qt.callLater(applied)
+        // Leaving the settings (their panels assign the join screen) takes the screen the
+        // conditions pick, as when they were opened while a join started.
+        if (previousState === settingsState && conditionState !== "")
+            followWhenApplied = true
+        previousState = state
+    }
+
+    function applied() {
+        applying = false
+        if (followWhenApplied) {
+            followWhenApplied = false
+            follow()
+        }
     }
 
     // The state the conditions pick: the first in this order whose condition holds, or
-    // none. The state follows it whenever it changes; an assigned state stays until then.
+    // none. The state follows it whenever it changes, from the settings too (a join that
+    // goes on while they are open takes the window to the joining screen and the meeting);
+    // an assigned state stays until then, so conditions evaluated again without another
+    // choice (as on a change of language) leave the screen shown.
     readonly property string conditionState: {
         if (!!versionManager && !!versionManager.updateAvailable && updatePanelActive)
             return updateState
-        if (settingsOpen)
-            return ""
         if (!remoteControlControlling && !!localSession && !!localSession.isAD && activeView === sessionView)
             return presenterState
         if (!remoteControlControlling && sessionConnected && activeView === sessionView)
@@ -102,15 +119,14 @@ StateGroup {
     onConditionStateChanged: follow()
 
     // Takes the state the conditions pick; when none holds, no state (as a state group
-    // does), but the settings stay. Not while a change of state is being announced: Qt
-    // drops a change made then (leaving the settings for the join screen while a
-    // connection starts would stay on the join screen), so it is taken right after.
+    // does), but the settings stay. Not while a change of state is applied (see applying):
+    // then once it is.
     function follow() {
         const wanted = conditionState === "" && state === settingsState ? settingsState : conditionState
         if (wanted === state)
             return
-        if (changing) {
-            Qt.callLater(follow)
+        if (applying) {
+            followWhenApplied = true
             return
         }
         state = wanted
@@ -123,6 +139,10 @@ StateGroup {
 
     Component.onCompleted: {
         versionManager = Client.version
+        for (let i = 0; i < states.length; ++i)
+            states[i].completed.connect(applied)
+        // The first state was applied before this.
+        applied()
         follow()
     }
 

@@ -64,8 +64,10 @@ ApplicationWindow {
 
     onClosing: function (close) {
         close.accepted = false
-        if (States.state === States.joinState || States.state === States.settingsState
-                || States.state === States.updateState) {
+        // At once only where no meeting runs nor is being joined: an announced update shows
+        // over a meeting, and the settings can be opened while a join starts.
+        if ((States.state === States.joinState || States.state === States.settingsState
+                || States.state === States.updateState) && States.connectionStatus === Connection.Idle) {
             Client.close()
             return
         }
@@ -83,6 +85,14 @@ ApplicationWindow {
         target: Client
         function onClosed() {
             Qt.quit()
+        }
+
+        // Said whether or not a sign-in page opened: a sign-in whose redirect cannot be
+        // heard ends before any.
+        function onOAuthDenied(error) {
+            console.warn("[onOAuthDenied]", error)
+            mainModalDialog.showDialog(Strings.oauthTokenDeniedErrorDialogTitle, Strings.oauthTokenDeniedErrorDialogText,
+                                       true, [Strings.oauthTokenDeniedErrorDialogButton], [])
         }
     }
 

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>أدخل معرّف الاجتماع المعروض على الشاشة الرئيسية للانضمام إلى الجلسة.</translation>
+        <translation>أدخل معرّف الاجتماع المعروض على شاشة القاعة للانضمام إلى الجلسة.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>أدخل معرّف الاجتماع المعروض على الشاشة الرئيسية للإشراف على الجلسة.</translation>
+        <translation>أدخل معرّف الاجتماع المعروض على شاشة القاعة للإشراف على الجلسة.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>لا أحد يقدّم حاليًا. يمكنك مشاركة شاشتك أو التحكم في الشاشة الرئيسية عن بُعد.</translation>
+        <translation>لا أحد يقدّم حاليًا. يمكنك مشاركة شاشتك أو التحكم في شاشة القاعة عن بُعد.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>يمكنك التحكم في الشاشة الرئيسية عن بُعد</translation>
+        <translation>يمكنك التحكم في شاشة القاعة عن بُعد</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>يُعرض هذا الفيديو حاليًا على الشاشة الرئيسية للقاعة</translation>
+        <translation>يُعرض هذا الفيديو حاليًا على شاشة القاعة</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>يُعرض رابط الويب هذا حاليًا على الشاشة الرئيسية للقاعة</translation>
+        <translation>يُعرض رابط الويب هذا حاليًا على شاشة القاعة</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>تُعرض شاشة %1 حاليًا على الشاشة الرئيسية للقاعة</translation>
+        <translation>تُعرض شاشة %1 حاليًا على شاشة القاعة</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>يمكن لعدة مشاركين مشاركة شاشاتهم على الشاشة الرئيسية في الوقت نفسه.</translation>
+        <translation>يمكن لعدة مشاركين مشاركة شاشاتهم على شاشة القاعة في الوقت نفسه.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>يُشغَّل صوت الكمبيوتر على الشاشة الرئيسية فقط أثناء المشاركة.</translation>
+        <translation>يُشغَّل صوت الكمبيوتر على شاشة القاعة فقط أثناء المشاركة.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>يقدّم شخص آخر حاليًا. انقر على «أن أصبح مقدّمًا» إذا أردت تولي التحكم ومشاركة شاشتك على الشاشة الرئيسية لقاعة الاجتماعات.</translation>
+        <translation>يقدّم شخص آخر حاليًا. انقر على «أن أصبح مقدّمًا» إذا أردت تولي التحكم ومشاركة شاشتك على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>يقدّم شخص آخر حاليًا. هل تريد تولي التقديم على الشاشة الرئيسية؟</translation>
+        <translation>يقدّم شخص آخر حاليًا. هل تريد تولي التقديم على شاشة القاعة؟</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>ملاحظة: عند دعوة شخص ما إلى المشاركة، سيتم إنهاء كل ما هو نشط على الشاشة الرئيسية.</translation>
+        <translation>ملاحظة: عند دعوة شخص ما إلى المشاركة، سيتم إنهاء كل ما هو نشط على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>اعرض ما يصل إلى %1 من المشاركين على الشاشة الرئيسية في آنٍ واحد.</translation>
+        <translation>اعرض ما يصل إلى %1 من المشاركين على شاشة القاعة في آنٍ واحد.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>يجب تأكيد اتصالك على الشاشة الرئيسية قبل أن تتمكن من التحكم في هذه الجلسة.</translation>
+        <translation>يجب تأكيد اتصالك على شاشة القاعة قبل أن تتمكن من التحكم في هذه الجلسة.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>للتحكم في هذه الجلسة، يُرجى تعيين نفسك مشرفًا على الشاشة الرئيسية.</translation>
+        <translation>للتحكم في هذه الجلسة، يُرجى تعيين نفسك مشرفًا على شاشة القاعة.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>سيؤدي الخروج من طريقة العرض الشبكية إلى إيقاف مشاركة الشاشة لجميع المشاركين. هل تريد بالتأكيد الخروج والعودة إلى الصفحة الرئيسية للشاشة الرئيسية؟</translation>
+        <translation>سيؤدي الخروج من طريقة العرض الشبكية إلى إيقاف مشاركة الشاشة لجميع المشاركين. هل تريد بالتأكيد الخروج والعودة إلى الصفحة الرئيسية لشاشة القاعة؟</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>لفتح طريقة العرض الشبكية، يجب إيقاف التحكم في الشاشة الرئيسية.</translation>
+        <translation>لفتح طريقة العرض الشبكية، يجب إيقاف التحكم في شاشة القاعة.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>دعاك أحدهم إلى مشاركة شاشتك على الشاشة الرئيسية لقاعة الجلسة.</translation>
+        <translation>دعاك أحدهم إلى مشاركة شاشتك على شاشة القاعة.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>دعاك أحدهم إلى مشاركة شاشتك على الشاشة الرئيسية.</translation>
+        <translation>دعاك أحدهم إلى مشاركة شاشتك على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>شاشتك مخفية في طريقة العرض الشبكية ولا تظهر على الشاشة الرئيسية.</translation>
+        <translation>شاشتك مخفية في طريقة العرض الشبكية ولا تظهر على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>تُعرض شاشتك حاليًا على الشاشة الرئيسية لقاعة الاجتماعات</translation>
+        <translation>تُعرض شاشتك حاليًا على شاشة القاعة</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>بعد الموافقة، ستظهر شاشتك على الشاشة الرئيسية</translation>
+        <translation>بعد الموافقة، ستظهر شاشتك على شاشة القاعة</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>رفض المشرف عرض شاشتك على الشاشة الرئيسية.</translation>
+        <translation>رفض المشرف عرض شاشتك على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>شارك شاشتك على الشاشة الرئيسية.</translation>
+        <translation>شارك شاشتك على شاشة القاعة.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>شارك شاشتك في الشبكة على الشاشة الرئيسية.</translation>
+        <translation>شارك شاشتك في الشبكة على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>لا تدعم الشاشة الرئيسية لهذه الجلسة تسجيل الدخول كمشرف. يُرجى تحديث برنامجها.</translation>
+        <translation>لا تدعم شاشة القاعة لهذه الجلسة تسجيل الدخول كمشرف. يُرجى تحديث برنامجها.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>للإشراف على هذه الجلسة، فعّل وضع المشرف على الشاشة الرئيسية.</translation>
+        <translation>للإشراف على هذه الجلسة، فعّل وضع المشرف على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>وضع المشرف مفعّل حاليًا. لا يمكن إضافة التعليقات التوضيحية إلا من قِبل المقدّم الحالي ومن الشاشة الرئيسية.</translation>
+        <translation>وضع المشرف مفعّل حاليًا. لا يمكن إضافة التعليقات التوضيحية إلا من قِبل المقدّم الحالي ومن شاشة القاعة.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>وضع المشرف مفعّل. لا يمكن تقديم العناصر المشتركة إلا من الشاشة الرئيسية.</translation>
+        <translation>وضع المشرف مفعّل. لا يمكن تقديم العناصر المشتركة إلا من شاشة القاعة.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>لن تظهر شاشتك على الشاشة الرئيسية حتى تستأنف المشاركة.</translation>
+        <translation>لن تظهر شاشتك على شاشة القاعة حتى تستأنف المشاركة.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>تم إيقاف التحكم عن بُعد على الشاشة الرئيسية. لم يعد بإمكانك التحكم في الشاشة عن بُعد.</translation>
+        <translation>تم إيقاف التحكم عن بُعد على شاشة القاعة. لم يعد بإمكانك التحكم في الشاشة عن بُعد.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>أنهت مشكلة غير متوقعة التحكم عن بُعد في الشاشة الرئيسية.</translation>
+        <translation>أنهت مشكلة غير متوقعة التحكم عن بُعد في شاشة القاعة.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>حدثت مشكلة أثناء جلب صورة الشاشة الرئيسية للتحكم عن بُعد، لذا يُرجى المحاولة مرة أخرى.</translation>
+        <translation>حدثت مشكلة أثناء جلب صورة شاشة القاعة للتحكم عن بُعد، لذا يُرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>بث الشاشة الرئيسية</translation>
+        <translation>بث شاشة القاعة</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>يوجد بث مباشر للشاشة الرئيسية. شاهد البث إذا أردت نظرة أقرب، أو انضم إلى الجلسة إذا كنت هنا لمشاركة شاشتك.</translation>
+        <translation>يوجد بث مباشر لشاشة القاعة. شاهد البث إذا أردت نظرة أقرب، أو انضم إلى الجلسة إذا كنت هنا لمشاركة شاشتك.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>اعرض ما يصل إلى %1 من المشاركين على الشاشة الرئيسية.</translation>
+        <translation>اعرض ما يصل إلى %1 من المشاركين على شاشة القاعة.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>فعّل وضع المشرف على الشاشة الرئيسية للإشراف على هذه الجلسة.</translation>
+        <translation>فعّل وضع المشرف على شاشة القاعة للإشراف على هذه الجلسة.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>تحتاج الشاشة الرئيسية إلى تحديث البرنامج قبل أن تتمكن من الإشراف على هذه الجلسة.</translation>
+        <translation>تحتاج شاشة القاعة إلى تحديث البرنامج قبل أن تتمكن من الإشراف على هذه الجلسة.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>تحتاج الشاشة الرئيسية إلى تحديث البرنامج لدعم وضع المشرف.</translation>
+        <translation>تحتاج شاشة القاعة إلى تحديث البرنامج لدعم وضع المشرف.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>أدخل المعرّف المعروض على الشاشة الرئيسية</translation>
+        <translation>أدخل المعرّف المعروض على شاشة القاعة</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>قبل أن تتمكن من التحكم في جلسة، يجب تحديث الشاشة الرئيسية إلى أحدث إصدار.</translation>
+        <translation>قبل أن تتمكن من التحكم في جلسة، يجب تحديث شاشة القاعة إلى أحدث إصدار.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>انتقل إلى الشاشة الرئيسية وفعّل وضع المشرف من الإعدادات &gt; إدارة الجلسات، ثم اتصل مرة أخرى.</translation>
+        <translation>انتقل إلى شاشة القاعة وفعّل وضع المشرف من الإعدادات &gt; إدارة الجلسات، ثم اتصل مرة أخرى.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>حدثت مشكلة أثناء محاولة الاتصال. يُرجى التأكد من أن هذا التطبيق والشاشة الرئيسية بأحدث إصدار.</translation>
+        <translation>حدثت مشكلة أثناء محاولة الاتصال. يُرجى التأكد من أن هذا التطبيق وشاشة القاعة بأحدث إصدار.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>عند تفعيل الاتصالات غير المحدودة، لا يمكن التحكم في الجلسة إلا من الشاشة الرئيسية.&lt;br/&gt;&lt;br/&gt;للمتابعة، انتقل إلى الشاشة الرئيسية وعطّل الاتصالات غير المحدودة من الإعدادات &gt; إدارة الجلسات.</translation>
+        <translation>عند تفعيل الاتصالات غير المحدودة، لا يمكن التحكم في الجلسة إلا من شاشة القاعة.&lt;br/&gt;&lt;br/&gt;للمتابعة، انتقل إلى شاشة القاعة وعطّل الاتصالات غير المحدودة من الإعدادات &gt; إدارة الجلسات.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>يمكنك تقديم شاشتك فقط عند دعوتك من الشاشة الرئيسية.</translation>
+        <translation>يمكنك تقديم شاشتك فقط عند دعوتك من شاشة القاعة.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>وضع المشرف مفعّل. يمكنك تقديم شاشتك فقط عند دعوتك من الشاشة الرئيسية.</translation>
+        <translation>وضع المشرف مفعّل. يمكنك تقديم شاشتك فقط عند دعوتك من شاشة القاعة.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>عندما تكون جاهزًا، يمكنك مشاركة شاشتك أو التحكم في الشاشة الرئيسية.</translation>
+        <translation>عندما تكون جاهزًا، يمكنك مشاركة شاشتك أو التحكم في شاشة القاعة.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>فعّل التحكم باللمس لتتمكن من التحكم في جهازك من الشاشة الرئيسية.&lt;br&gt;&lt;b&gt;ملاحظة:&lt;/b&gt; تتطلب هذه الميزة جلسة سطح مكتب على X11 (Xorg)؛ ففي Wayland لا يمكن للشاشة الرئيسية التحكم في هذا الكمبيوتر.</translation>
+        <translation>فعّل التحكم باللمس لتتمكن من التحكم في جهازك من شاشة القاعة.&lt;br&gt;&lt;b&gt;ملاحظة:&lt;/b&gt; تتطلب هذه الميزة جلسة سطح مكتب على X11 (Xorg)؛ ففي Wayland لا يمكن لشاشة القاعة التحكم في هذا الكمبيوتر.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Introdueix l&apos;ID de reunió que apareix a la pantalla principal per unir-te a la sessió.</translation>
+        <translation>Introdueix l&apos;ID de reunió que apareix a la pantalla de la sala per unir-te a la sessió.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Introdueix l&apos;ID de reunió que apareix a la pantalla principal per moderar la sessió.</translation>
+        <translation>Introdueix l&apos;ID de reunió que apareix a la pantalla de la sala per moderar la sessió.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Ara mateix no presenta ningú. Pots compartir la pantalla o controlar la pantalla principal de manera remota.</translation>
+        <translation>Ara mateix no presenta ningú. Pots compartir la pantalla o controlar la pantalla de la sala de manera remota.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Pots controlar la pantalla principal de manera remota</translation>
+        <translation>Pots controlar la pantalla de la sala de manera remota</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Aquest vídeo es mostra ara a la pantalla principal de la sala</translation>
+        <translation>Aquest vídeo es mostra ara a la pantalla de la sala</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Aquest enllaç web es mostra ara a la pantalla principal de la sala</translation>
+        <translation>Aquest enllaç web es mostra ara a la pantalla de la sala</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>La pantalla de %1 es mostra ara a la pantalla principal de la sala</translation>
+        <translation>La pantalla de %1 es mostra ara a la pantalla de la sala</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Diversos participants poden compartir la pantalla alhora a la pantalla principal.</translation>
+        <translation>Diversos participants poden compartir la pantalla alhora a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>El so de l&apos;ordinador només es reprodueix a la pantalla principal mentre comparteixes.</translation>
+        <translation>El so de l&apos;ordinador només es reprodueix a la pantalla de la sala mentre comparteixes.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Una altra persona està presentant. Fes clic a «Converteix-me en presentador» si vols prendre el control i compartir la pantalla a la pantalla principal de la sala de reunions.</translation>
+        <translation>Una altra persona està presentant. Fes clic a «Converteix-me en presentador» si vols prendre el control i compartir la pantalla a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Una altra persona està presentant. Vols prendre el relleu i presentar a la pantalla principal?</translation>
+        <translation>Una altra persona està presentant. Vols prendre el relleu i presentar a la pantalla de la sala?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Nota: si convides algú a compartir, s&apos;aturarà tot el que estigui actiu a la pantalla principal.</translation>
+        <translation>Nota: si convides algú a compartir, s&apos;aturarà tot el que estigui actiu a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Mostra fins a %1 participants alhora a la pantalla principal.</translation>
+        <translation>Mostra fins a %1 participants alhora a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Has de confirmar la connexió a la pantalla principal abans de poder controlar aquesta sessió.</translation>
+        <translation>Has de confirmar la connexió a la pantalla de la sala abans de poder controlar aquesta sessió.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Per controlar aquesta sessió, defineix-te com a moderador a la pantalla principal.</translation>
+        <translation>Per controlar aquesta sessió, defineix-te com a moderador a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Si surts de la vista de quadrícula, tots els participants deixaran de compartir la pantalla. Segur que vols sortir i tornar a l&apos;inici de la pantalla principal?</translation>
+        <translation>Si surts de la vista de quadrícula, tots els participants deixaran de compartir la pantalla. Segur que vols sortir i tornar a l&apos;inici de la pantalla de la sala?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Per obrir la vista de quadrícula, has de deixar de controlar la pantalla principal.</translation>
+        <translation>Per obrir la vista de quadrícula, has de deixar de controlar la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Algú t&apos;ha convidat a compartir la pantalla a la pantalla principal de la sala.</translation>
+        <translation>Algú t&apos;ha convidat a compartir la pantalla a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Algú t&apos;ha convidat a compartir la pantalla a la pantalla principal.</translation>
+        <translation>Algú t&apos;ha convidat a compartir la pantalla a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>La pantalla està amagada a la vista de quadrícula i no es veu a la pantalla principal.</translation>
+        <translation>La pantalla està amagada a la vista de quadrícula i no es veu a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>La teva pantalla s&apos;està presentant a la pantalla principal de la sala de reunions</translation>
+        <translation>La teva pantalla s&apos;està presentant a la pantalla de la sala</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Un cop aprovada, la pantalla es mostrarà a la pantalla principal</translation>
+        <translation>Un cop aprovada, la pantalla es mostrarà a la pantalla de la sala</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>El moderador ha rebutjat mostrar la teva pantalla a la pantalla principal.</translation>
+        <translation>El moderador ha rebutjat mostrar la teva pantalla a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Comparteix la pantalla a la pantalla principal.</translation>
+        <translation>Comparteix la pantalla a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Comparteix la pantalla a la quadrícula de la pantalla principal.</translation>
+        <translation>Comparteix la pantalla a la quadrícula de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>La pantalla principal d&apos;aquesta sessió no admet l&apos;inici de sessió com a moderador. Actualitza&apos;n el programari.</translation>
+        <translation>La pantalla de la sala d&apos;aquesta sessió no admet l&apos;inici de sessió com a moderador. Actualitza&apos;n el programari.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,11 +1033,11 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Per moderar aquesta sessió, activa el mode moderador a la pantalla principal.</translation>
+        <translation>Per moderar aquesta sessió, activa el mode moderador a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation>La sessió ha caducat</translation>
+        <translation>L&apos;inici de sessió ha caducat</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>El mode moderador està activat. Només el presentador actual i la pantalla principal poden afegir anotacions.</translation>
+        <translation>El mode moderador està activat. Només el presentador actual i la pantalla de la sala poden afegir anotacions.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>El mode moderador està activat. Els elements compartits només es poden presentar des de la pantalla principal.</translation>
+        <translation>El mode moderador està activat. Els elements compartits només es poden presentar des de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>La pantalla no es veurà a la pantalla principal fins que la reprenguis.</translation>
+        <translation>La pantalla no es veurà a la pantalla de la sala fins que la reprenguis.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>El control remot s&apos;ha aturat a la pantalla principal. Ja no pots controlar la pantalla de manera remota.</translation>
+        <translation>El control remot s&apos;ha aturat a la pantalla de la sala. Ja no pots controlar la pantalla de manera remota.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Un problema inesperat ha finalitzat el control remot de la pantalla principal.</translation>
+        <translation>Un problema inesperat ha finalitzat el control remot de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>S&apos;ha produït un problema en obtenir la pantalla principal per al control remot. Torna-ho a provar.</translation>
+        <translation>S&apos;ha produït un problema en obtenir la pantalla de la sala per al control remot. Torna-ho a provar.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Emissió de la pantalla principal</translation>
+        <translation>Emissió de la pantalla de la sala</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hi ha una emissió en directe de la pantalla principal. Mira l&apos;emissió si ho necessites veure de més a prop, o uneix-te a la sessió si hi ets per compartir la pantalla.</translation>
+        <translation>Hi ha una emissió en directe de la pantalla de la sala. Mira l&apos;emissió si ho necessites veure de més a prop, o uneix-te a la sessió si hi ets per compartir la pantalla.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Mostra fins a %1 participants a la pantalla principal.</translation>
+        <translation>Mostra fins a %1 participants a la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Activa el mode moderador a la pantalla principal per moderar aquesta sessió.</translation>
+        <translation>Activa el mode moderador a la pantalla de la sala per moderar aquesta sessió.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>La pantalla principal necessita una actualització de programari abans que puguis moderar aquesta sessió.</translation>
+        <translation>La pantalla de la sala necessita una actualització de programari abans que puguis moderar aquesta sessió.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>La pantalla principal necessita una actualització de programari per admetre el mode moderador.</translation>
+        <translation>La pantalla de la sala necessita una actualització de programari per admetre el mode moderador.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Introdueix l&apos;ID que apareix a la pantalla principal</translation>
+        <translation>Introdueix l&apos;ID que apareix a la pantalla de la sala</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Abans de poder controlar una sessió, has d&apos;actualitzar la pantalla principal a la versió més recent.</translation>
+        <translation>Abans de poder controlar una sessió, has d&apos;actualitzar la pantalla de la sala a la versió més recent.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>A la pantalla principal, activa el mode moderador a Configuració &gt; Gestió de sessions i torna a connectar-te.</translation>
+        <translation>A la pantalla de la sala, activa el mode moderador a Configuració &gt; Gestió de sessions i torna a connectar-te.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>S&apos;ha produït un problema en intentar connectar. Assegura&apos;t que aquesta aplicació i la pantalla principal tenen la versió més recent.</translation>
+        <translation>S&apos;ha produït un problema en intentar connectar. Assegura&apos;t que aquesta aplicació i la pantalla de la sala tenen la versió més recent.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Amb les connexions il·limitades activades, la sessió només es pot controlar des de la pantalla principal.&lt;br/&gt;&lt;br/&gt;Per continuar, ves a la pantalla principal i desactiva les connexions il·limitades a Configuració &gt; Gestió de sessions.</translation>
+        <translation>Amb les connexions il·limitades activades, la sessió només es pot controlar des de la pantalla de la sala.&lt;br/&gt;&lt;br/&gt;Per continuar, ves a la pantalla de la sala i desactiva les connexions il·limitades a Configuració &gt; Gestió de sessions.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Només pots presentar la pantalla quan et convidin des de la pantalla principal.</translation>
+        <translation>Només pots presentar la pantalla quan et convidin des de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>El mode moderador està activat. Només pots presentar la pantalla quan et convidin des de la pantalla principal.</translation>
+        <translation>El mode moderador està activat. Només pots presentar la pantalla quan et convidin des de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Quan estiguis a punt, pots compartir la pantalla o controlar la pantalla principal.</translation>
+        <translation>Quan estiguis a punt, pots compartir la pantalla o controlar la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Activa el control tàctil remot perquè puguis controlar el dispositiu des de la pantalla principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; aquesta funció necessita una sessió d&apos;escriptori amb X11 (Xorg); amb Wayland, la pantalla principal no pot controlar aquest ordinador.</translation>
+        <translation>Activa el control tàctil remot perquè puguis controlar el dispositiu des de la pantalla de la sala.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; aquesta funció necessita una sessió d&apos;escriptori amb X11 (Xorg); amb Wayland, la pantalla de la sala no pot controlar aquest ordinador.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

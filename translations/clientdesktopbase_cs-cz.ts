@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Zadejte ID schůzky zobrazené na hlavním displeji a připojte se k relaci.</translation>
+        <translation>Zadejte ID schůzky zobrazené na displeji v místnosti a připojte se k relaci.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Zadejte ID schůzky zobrazené na hlavním displeji a moderujte relaci.</translation>
+        <translation>Zadejte ID schůzky zobrazené na displeji v místnosti a moderujte relaci.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Momentálně nikdo neprezentuje. Můžete sdílet svou obrazovku nebo vzdáleně ovládat hlavní displej.</translation>
+        <translation>Momentálně nikdo neprezentuje. Můžete sdílet svou obrazovku nebo vzdáleně ovládat displej v místnosti.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Hlavní displej můžete ovládat vzdáleně</translation>
+        <translation>Displej v místnosti můžete ovládat vzdáleně</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Toto video se právě zobrazuje na hlavním displeji místnosti</translation>
+        <translation>Toto video se právě zobrazuje na displeji v místnosti</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Tento webový odkaz se právě zobrazuje na hlavním displeji místnosti</translation>
+        <translation>Tento webový odkaz se právě zobrazuje na displeji v místnosti</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Obrazovka uživatele %1 se právě zobrazuje na hlavním displeji místnosti</translation>
+        <translation>Obrazovka uživatele %1 se právě zobrazuje na displeji v místnosti</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Více účastníků může na hlavním displeji sdílet obrazovku současně.</translation>
+        <translation>Více účastníků může na displeji v místnosti sdílet obrazovku současně.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Zvuk vašeho počítače se při sdílení přehrává pouze na hlavním displeji.</translation>
+        <translation>Zvuk vašeho počítače se při sdílení přehrává pouze na displeji v místnosti.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Právě prezentuje někdo jiný. Pokud chcete převzít řízení a sdílet svou obrazovku na hlavním displeji zasedací místnosti, klikněte na „Stát se prezentujícím“.</translation>
+        <translation>Právě prezentuje někdo jiný. Pokud chcete převzít řízení a sdílet svou obrazovku na displeji v místnosti, klikněte na „Stát se prezentujícím“.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Právě prezentuje někdo jiný. Chcete převzít prezentaci na hlavním displeji?</translation>
+        <translation>Právě prezentuje někdo jiný. Chcete převzít prezentaci na displeji v místnosti?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Poznámka: Když někoho pozvete ke sdílení, vše, co je aktivní na hlavním displeji, bude ukončeno.</translation>
+        <translation>Poznámka: Když někoho pozvete ke sdílení, vše, co je aktivní na displeji v místnosti, bude ukončeno.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Zobrazte na hlavním displeji až %1 účastníků najednou.</translation>
+        <translation>Zobrazte na displeji v místnosti až %1 účastníků najednou.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Než budete moci tuto relaci ovládat, musíte potvrdit připojení na hlavním displeji.</translation>
+        <translation>Než budete moci tuto relaci ovládat, musíte potvrdit připojení na displeji v místnosti.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Chcete-li tuto relaci ovládat, nastavte se na hlavním displeji jako moderátor.</translation>
+        <translation>Chcete-li tuto relaci ovládat, nastavte se na displeji v místnosti jako moderátor.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Ukončením zobrazení mřížky se zastaví sdílení obrazovek všech účastníků. Opravdu chcete zobrazení ukončit a vrátit se na úvodní obrazovku hlavního displeje?</translation>
+        <translation>Ukončením zobrazení mřížky se zastaví sdílení obrazovek všech účastníků. Opravdu chcete zobrazení ukončit a vrátit se na úvodní obrazovku displeje v místnosti?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Chcete-li otevřít zobrazení mřížky, musíte přestat ovládat hlavní displej.</translation>
+        <translation>Chcete-li otevřít zobrazení mřížky, musíte přestat ovládat displej v místnosti.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Někdo vás pozval ke sdílení obrazovky na hlavním displeji místnosti.</translation>
+        <translation>Někdo vás pozval ke sdílení obrazovky na displeji v místnosti.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Někdo vás pozval ke sdílení obrazovky na hlavním displeji.</translation>
+        <translation>Někdo vás pozval ke sdílení obrazovky na displeji v místnosti.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Vaše obrazovka je v zobrazení mřížky skrytá a na hlavním displeji ji nelze vidět.</translation>
+        <translation>Vaše obrazovka je v zobrazení mřížky skrytá a na displeji v místnosti ji nelze vidět.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Vaše obrazovka se právě prezentuje na hlavním displeji zasedací místnosti</translation>
+        <translation>Vaše obrazovka se právě prezentuje na displeji v místnosti</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Po schválení se vaše obrazovka zobrazí na hlavním displeji</translation>
+        <translation>Po schválení se vaše obrazovka zobrazí na displeji v místnosti</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderátor odmítl zobrazit vaši obrazovku na hlavním displeji.</translation>
+        <translation>Moderátor odmítl zobrazit vaši obrazovku na displeji v místnosti.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Sdílejte obrazovku na hlavní displej.</translation>
+        <translation>Sdílejte obrazovku na displej v místnosti.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Sdílejte obrazovku do mřížky na hlavním displeji.</translation>
+        <translation>Sdílejte obrazovku do mřížky na displeji v místnosti.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Hlavní displej této relace nepodporuje přihlášení jako moderátor. Aktualizujte jeho software.</translation>
+        <translation>Displej v místnosti této relace nepodporuje přihlášení jako moderátor. Aktualizujte jeho software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Chcete-li tuto relaci moderovat, zapněte na hlavním displeji režim moderátora.</translation>
+        <translation>Chcete-li tuto relaci moderovat, zapněte na displeji v místnosti režim moderátora.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Režim moderátora je zapnutý. Poznámky může přidávat pouze aktuální prezentující a hlavní displej.</translation>
+        <translation>Režim moderátora je zapnutý. Poznámky může přidávat pouze aktuální prezentující a displej v místnosti.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Režim moderátora je zapnutý. Sdílené položky lze prezentovat pouze z hlavního displeje.</translation>
+        <translation>Režim moderátora je zapnutý. Sdílené položky lze prezentovat pouze z displeje v místnosti.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Vaše obrazovka nebude na hlavním displeji vidět, dokud sdílení neobnovíte.</translation>
+        <translation>Vaše obrazovka nebude na displeji v místnosti vidět, dokud sdílení neobnovíte.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Vzdálené ovládání bylo na hlavním displeji zastaveno. Obrazovku již nemůžete ovládat vzdáleně.</translation>
+        <translation>Vzdálené ovládání bylo na displeji v místnosti zastaveno. Obrazovku již nemůžete ovládat vzdáleně.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Neočekávaný problém ukončil vzdálené ovládání hlavního displeje.</translation>
+        <translation>Neočekávaný problém ukončil vzdálené ovládání displeje v místnosti.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Při získávání obrazu hlavního displeje pro vzdálené ovládání došlo k problému. Zkuste to znovu.</translation>
+        <translation>Při získávání obrazu displeje v místnosti pro vzdálené ovládání došlo k problému. Zkuste to znovu.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Vysílání hlavního displeje</translation>
+        <translation>Vysílání displeje v místnosti</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hlavní displej je živě vysílán. Pokud se potřebujete podívat zblízka, sledujte vysílání, nebo se připojte k relaci, pokud chcete sdílet obrazovku.</translation>
+        <translation>Displej v místnosti je živě vysílán. Pokud se potřebujete podívat zblízka, sledujte vysílání, nebo se připojte k relaci, pokud chcete sdílet obrazovku.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Zobrazte na hlavním displeji až %1 účastníků.</translation>
+        <translation>Zobrazte na displeji v místnosti až %1 účastníků.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Chcete-li tuto relaci moderovat, zapněte na hlavním displeji režim moderátora.</translation>
+        <translation>Chcete-li tuto relaci moderovat, zapněte na displeji v místnosti režim moderátora.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Než budete moci tuto relaci moderovat, hlavní displej potřebuje aktualizaci softwaru.</translation>
+        <translation>Než budete moci tuto relaci moderovat, displej v místnosti potřebuje aktualizaci softwaru.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Hlavní displej potřebuje aktualizaci softwaru, aby podporoval režim moderátora.</translation>
+        <translation>Displej v místnosti potřebuje aktualizaci softwaru, aby podporoval režim moderátora.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Zadejte ID zobrazené na hlavním displeji</translation>
+        <translation>Zadejte ID zobrazené na displeji v místnosti</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Než budete moci ovládat relaci, musíte hlavní displej aktualizovat na nejnovější verzi.</translation>
+        <translation>Než budete moci ovládat relaci, musíte displej v místnosti aktualizovat na nejnovější verzi.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Na hlavním displeji zapněte režim moderátora v části Nastavení &gt; Správa relací a připojte se znovu.</translation>
+        <translation>Na displeji v místnosti zapněte režim moderátora v části Nastavení &gt; Správa relací a připojte se znovu.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Při pokusu o připojení došlo k problému. Ujistěte se, že tato aplikace i hlavní displej mají nejnovější verzi.</translation>
+        <translation>Při pokusu o připojení došlo k problému. Ujistěte se, že tato aplikace i displej v místnosti mají nejnovější verzi.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Když jsou zapnutá neomezená připojení, lze relaci ovládat pouze z hlavního displeje.&lt;br/&gt;&lt;br/&gt;Chcete-li pokračovat, přejděte k hlavnímu displeji a vypněte neomezená připojení v části Nastavení &gt; Správa relací.</translation>
+        <translation>Když jsou zapnutá neomezená připojení, lze relaci ovládat pouze z displeje v místnosti.&lt;br/&gt;&lt;br/&gt;Chcete-li pokračovat, přejděte k displeji v místnosti a vypněte neomezená připojení v části Nastavení &gt; Správa relací.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Obrazovku můžete prezentovat, jen když vás pozve hlavní displej.</translation>
+        <translation>Obrazovku můžete prezentovat, jen když vás pozve displej v místnosti.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Režim moderátora je zapnutý. Obrazovku můžete prezentovat, jen když vás pozve hlavní displej.</translation>
+        <translation>Režim moderátora je zapnutý. Obrazovku můžete prezentovat, jen když vás pozve displej v místnosti.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Až budete připraveni, můžete sdílet obrazovku nebo ovládat hlavní displej.</translation>
+        <translation>Až budete připraveni, můžete sdílet obrazovku nebo ovládat displej v místnosti.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Zapněte dotykové ovládání, abyste mohli své zařízení ovládat z hlavního displeje.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; Tato funkce vyžaduje desktopovou relaci v systému X11 (Xorg); v systému Wayland nemůže hlavní displej tento počítač ovládat.</translation>
+        <translation>Zapněte dotykové ovládání, abyste mohli své zařízení ovládat z displeje v místnosti.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; Tato funkce vyžaduje desktopovou relaci v systému X11 (Xorg); v systému Wayland nemůže displej v místnosti tento počítač ovládat.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Indtast det møde-id, der vises på hovedskærmen, for at deltage i sessionen.</translation>
+        <translation>Indtast det møde-id, der vises på lokalets skærm, for at deltage i sessionen.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Indtast det møde-id, der vises på hovedskærmen, for at moderere sessionen.</translation>
+        <translation>Indtast det møde-id, der vises på lokalets skærm, for at moderere sessionen.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Ingen præsenterer i øjeblikket. Du kan dele din skærm eller fjernstyre hovedskærmen.</translation>
+        <translation>Ingen præsenterer i øjeblikket. Du kan dele din skærm eller fjernstyre lokalets skærm.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Du kan fjernstyre hovedskærmen</translation>
+        <translation>Du kan fjernstyre lokalets skærm</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Denne video vises lige nu på lokalets hovedskærm</translation>
+        <translation>Denne video vises lige nu på lokalets skærm</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Dette weblink vises lige nu på lokalets hovedskærm</translation>
+        <translation>Dette weblink vises lige nu på lokalets skærm</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1s skærm vises lige nu på lokalets hovedskærm</translation>
+        <translation>%1s skærm vises lige nu på lokalets skærm</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Flere deltagere kan dele deres skærme på hovedskærmen på samme tid.</translation>
+        <translation>Flere deltagere kan dele deres skærme på lokalets skærm på samme tid.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Din computers lyd afspilles kun på hovedskærmen, mens du deler.</translation>
+        <translation>Din computers lyd afspilles kun på lokalets skærm, mens du deler.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>En anden præsenterer lige nu. Klik på &quot;Bliv præsentationsholder&quot;, hvis du vil overtage og dele din skærm på mødelokalets hovedskærm.</translation>
+        <translation>En anden præsenterer lige nu. Klik på &quot;Bliv præsentationsholder&quot;, hvis du vil overtage og dele din skærm på lokalets skærm.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>En anden præsenterer lige nu. Vil du overtage og præsentere på hovedskærmen?</translation>
+        <translation>En anden præsenterer lige nu. Vil du overtage og præsentere på lokalets skærm?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Bemærk: Når du inviterer nogen til at dele, afsluttes alt, hvad der er aktivt på hovedskærmen.</translation>
+        <translation>Bemærk: Når du inviterer nogen til at dele, afsluttes alt, hvad der er aktivt på lokalets skærm.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Se op til %1 deltagere på hovedskærmen på én gang.</translation>
+        <translation>Se op til %1 deltagere på lokalets skærm på én gang.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Du skal bekræfte din forbindelse på hovedskærmen, før du kan styre denne session.</translation>
+        <translation>Du skal bekræfte din forbindelse på lokalets skærm, før du kan styre denne session.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Gør dig selv til moderator på hovedskærmen for at styre denne session.</translation>
+        <translation>Gør dig selv til moderator på lokalets skærm for at styre denne session.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Hvis du afslutter gittervisningen, stopper alle deltagere, der deler deres skærm lige nu. Er du sikker på, at du vil afslutte og vende tilbage til hovedskærmens startside?</translation>
+        <translation>Hvis du afslutter gittervisningen, stopper alle deltagere, der deler deres skærm lige nu. Er du sikker på, at du vil afslutte og vende tilbage til startsiden på lokalets skærm?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>For at åbne gittervisning skal du stoppe med at styre hovedskærmen.</translation>
+        <translation>For at åbne gittervisning skal du stoppe med at styre lokalets skærm.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Nogen har inviteret dig til at dele din skærm på sessionslokalets hovedskærm.</translation>
+        <translation>Nogen har inviteret dig til at dele din skærm på lokalets skærm.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Nogen har inviteret dig til at dele din skærm på hovedskærmen.</translation>
+        <translation>Nogen har inviteret dig til at dele din skærm på lokalets skærm.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Din skærm er skjult i gittervisningen og kan ikke ses på hovedskærmen.</translation>
+        <translation>Din skærm er skjult i gittervisningen og kan ikke ses på lokalets skærm.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Din skærm præsenteres lige nu på mødelokalets hovedskærm</translation>
+        <translation>Din skærm præsenteres lige nu på lokalets skærm</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Når den er godkendt, vises din skærm på hovedskærmen</translation>
+        <translation>Når den er godkendt, vises din skærm på lokalets skærm</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatoren afviste at vise din skærm på hovedskærmen.</translation>
+        <translation>Moderatoren afviste at vise din skærm på lokalets skærm.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Del din skærm på hovedskærmen.</translation>
+        <translation>Del din skærm på lokalets skærm.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Del din skærm i gitteret på hovedskærmen.</translation>
+        <translation>Del din skærm i gitteret på lokalets skærm.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Hovedskærmen i denne session understøtter ikke login som moderator. Opdater dens software.</translation>
+        <translation>Lokalets skærm i denne session understøtter ikke login som moderator. Opdater dens software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Slå moderatortilstand til på hovedskærmen for at moderere denne session.</translation>
+        <translation>Slå moderatortilstand til på lokalets skærm for at moderere denne session.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatortilstand er slået til. Noter kan kun tilføjes af den aktuelle præsentationsholder og på hovedskærmen.</translation>
+        <translation>Moderatortilstand er slået til. Noter kan kun tilføjes af den aktuelle præsentationsholder og på lokalets skærm.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatortilstand er slået til. Delte elementer kan kun præsenteres fra hovedskærmen.</translation>
+        <translation>Moderatortilstand er slået til. Delte elementer kan kun præsenteres fra lokalets skærm.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Din skærm kan ikke ses på hovedskærmen, før du genoptager.</translation>
+        <translation>Din skærm kan ikke ses på lokalets skærm, før du genoptager.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Fjernstyringen er stoppet på hovedskærmen. Du kan ikke længere fjernstyre skærmen.</translation>
+        <translation>Fjernstyringen er stoppet på lokalets skærm. Du kan ikke længere fjernstyre skærmen.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Et uventet problem har afsluttet fjernstyringen af hovedskærmen.</translation>
+        <translation>Et uventet problem har afsluttet fjernstyringen af lokalets skærm.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Der opstod et problem under hentning af hovedskærmens billede til fjernstyring. Prøv igen.</translation>
+        <translation>Der opstod et problem under hentning af billedet fra lokalets skærm til fjernstyring. Prøv igen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Hovedskærmen udsendes</translation>
+        <translation>Lokalets skærm udsendes</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hovedskærmen udsendes live. Se udsendelsen, hvis du har brug for at se nærmere, eller deltag i sessionen, hvis du er her for at dele din skærm.</translation>
+        <translation>Lokalets skærm udsendes live. Se udsendelsen, hvis du har brug for at se nærmere, eller deltag i sessionen, hvis du er her for at dele din skærm.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Se op til %1 deltagere på hovedskærmen.</translation>
+        <translation>Se op til %1 deltagere på lokalets skærm.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Slå moderatortilstand til på hovedskærmen for at moderere denne session.</translation>
+        <translation>Slå moderatortilstand til på lokalets skærm for at moderere denne session.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Hovedskærmen skal have en softwareopdatering, før du kan moderere denne session.</translation>
+        <translation>Lokalets skærm skal have en softwareopdatering, før du kan moderere denne session.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Hovedskærmen skal have en softwareopdatering for at understøtte moderatortilstand.</translation>
+        <translation>Lokalets skærm skal have en softwareopdatering for at understøtte moderatortilstand.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Indtast det id, der vises på hovedskærmen</translation>
+        <translation>Indtast det id, der vises på lokalets skærm</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Før du kan styre en session, skal du opdatere hovedskærmen til den nyeste version.</translation>
+        <translation>Før du kan styre en session, skal du opdatere lokalets skærm til den nyeste version.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Gå til hovedskærmen, slå moderatortilstand til under Indstillinger &gt; Sessionsstyring, og opret forbindelse igen.</translation>
+        <translation>Gå til lokalets skærm, slå moderatortilstand til under Indstillinger &gt; Sessionsstyring, og opret forbindelse igen.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Der opstod et problem under forsøget på at oprette forbindelse. Sørg for, at denne app og hovedskærmen har den nyeste version.</translation>
+        <translation>Der opstod et problem under forsøget på at oprette forbindelse. Sørg for, at denne app og lokalets skærm har den nyeste version.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Når ubegrænsede forbindelser er slået til, kan sessionen kun styres fra hovedskærmen.&lt;br/&gt;&lt;br/&gt;Hvis du vil fortsætte, skal du gå til hovedskærmen og slå ubegrænsede forbindelser fra under Indstillinger &gt; Sessionsstyring.</translation>
+        <translation>Når ubegrænsede forbindelser er slået til, kan sessionen kun styres fra lokalets skærm.&lt;br/&gt;&lt;br/&gt;Hvis du vil fortsætte, skal du gå til lokalets skærm og slå ubegrænsede forbindelser fra under Indstillinger &gt; Sessionsstyring.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Du kan kun præsentere din skærm, når du bliver inviteret fra hovedskærmen.</translation>
+        <translation>Du kan kun præsentere din skærm, når du bliver inviteret fra lokalets skærm.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatortilstand er slået til. Du kan kun præsentere din skærm, når du bliver inviteret fra hovedskærmen.</translation>
+        <translation>Moderatortilstand er slået til. Du kan kun præsentere din skærm, når du bliver inviteret fra lokalets skærm.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Når du er klar, kan du dele din skærm eller styre hovedskærmen.</translation>
+        <translation>Når du er klar, kan du dele din skærm eller styre lokalets skærm.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Slå touchback til, så du kan styre din enhed fra hovedskærmen.&lt;br&gt;&lt;b&gt;Bemærk:&lt;/b&gt; Denne funktion kræver en skrivebordssession på X11 (Xorg); under Wayland kan hovedskærmen ikke styre denne computer.</translation>
+        <translation>Slå touchback til, så du kan styre din enhed fra lokalets skærm.&lt;br&gt;&lt;b&gt;Bemærk:&lt;/b&gt; Denne funktion kræver en skrivebordssession på X11 (Xorg); under Wayland kan lokalets skærm ikke styre denne computer.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Geben Sie die auf dem Hauptbildschirm angezeigte Meeting-ID ein, um der Sitzung beizutreten.</translation>
+        <translation>Geben Sie die auf dem Raumbildschirm angezeigte Meeting-ID ein, um der Sitzung beizutreten.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Geben Sie die auf dem Hauptbildschirm angezeigte Meeting-ID ein, um die Sitzung zu moderieren.</translation>
+        <translation>Geben Sie die auf dem Raumbildschirm angezeigte Meeting-ID ein, um die Sitzung zu moderieren.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Zurzeit präsentiert niemand. Sie können Ihren Bildschirm teilen oder den Hauptbildschirm fernsteuern.</translation>
+        <translation>Zurzeit präsentiert niemand. Sie können Ihren Bildschirm teilen oder den Raumbildschirm fernsteuern.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Sie können den Hauptbildschirm fernsteuern</translation>
+        <translation>Sie können den Raumbildschirm fernsteuern</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Dieses Video wird gerade auf dem Hauptbildschirm des Raums angezeigt</translation>
+        <translation>Dieses Video wird gerade auf dem Raumbildschirm angezeigt</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Dieser Weblink wird gerade auf dem Hauptbildschirm des Raums angezeigt</translation>
+        <translation>Dieser Weblink wird gerade auf dem Raumbildschirm angezeigt</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Der Bildschirm von %1 wird gerade auf dem Hauptbildschirm des Raums angezeigt</translation>
+        <translation>Der Bildschirm von %1 wird gerade auf dem Raumbildschirm angezeigt</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Mehrere Teilnehmer können ihre Bildschirme gleichzeitig auf dem Hauptbildschirm teilen.</translation>
+        <translation>Mehrere Teilnehmer können ihre Bildschirme gleichzeitig auf dem Raumbildschirm teilen.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Der Ton Ihres Computers wird beim Teilen nur auf dem Hauptbildschirm wiedergegeben.</translation>
+        <translation>Der Ton Ihres Computers wird beim Teilen nur auf dem Raumbildschirm wiedergegeben.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -305,7 +305,7 @@
     </message>
     <message>
         <source>Set proxy</source>
-        <translation>Proxy festlegen</translation>
+        <translation>Proxy-Einstellungen</translation>
     </message>
     <message>
         <source>Audio &amp; video</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Jemand anderes präsentiert gerade. Klicken Sie auf „Präsentieren“, wenn Sie übernehmen und Ihren Bildschirm auf dem Hauptbildschirm des Meetingraums teilen möchten.</translation>
+        <translation>Jemand anderes präsentiert gerade. Klicken Sie auf „Präsentieren“, wenn Sie übernehmen und Ihren Bildschirm auf dem Raumbildschirm teilen möchten.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Jemand anderes präsentiert gerade. Möchten Sie übernehmen und auf dem Hauptbildschirm präsentieren?</translation>
+        <translation>Jemand anderes präsentiert gerade. Möchten Sie übernehmen und auf dem Raumbildschirm präsentieren?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Hinweis: Wenn Sie jemanden zum Teilen einladen, wird alles beendet, was gerade auf dem Hauptbildschirm aktiv ist.</translation>
+        <translation>Hinweis: Wenn Sie jemanden zum Teilen einladen, wird alles beendet, was gerade auf dem Raumbildschirm aktiv ist.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Zeigen Sie bis zu %1 Teilnehmer gleichzeitig auf dem Hauptbildschirm an.</translation>
+        <translation>Zeigen Sie bis zu %1 Teilnehmer gleichzeitig auf dem Raumbildschirm an.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Sie müssen Ihre Verbindung auf dem Hauptbildschirm bestätigen, bevor Sie diese Sitzung steuern können.</translation>
+        <translation>Sie müssen Ihre Verbindung auf dem Raumbildschirm bestätigen, bevor Sie diese Sitzung steuern können.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Um diese Sitzung zu steuern, legen Sie sich bitte auf dem Hauptbildschirm als Moderator fest.</translation>
+        <translation>Um diese Sitzung zu steuern, legen Sie sich bitte auf dem Raumbildschirm als Moderator fest.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Wenn Sie die Rasteransicht beenden, endet die Bildschirmfreigabe aller Teilnehmer. Möchten Sie die Rasteransicht wirklich beenden und zur Startseite des Hauptbildschirms zurückkehren?</translation>
+        <translation>Wenn Sie die Rasteransicht beenden, endet die Bildschirmfreigabe aller Teilnehmer. Möchten Sie die Rasteransicht wirklich beenden und zur Startseite des Raumbildschirms zurückkehren?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Um die Rasteransicht zu öffnen, müssen Sie die Steuerung des Hauptbildschirms beenden.</translation>
+        <translation>Um die Rasteransicht zu öffnen, müssen Sie die Steuerung des Raumbildschirms beenden.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Jemand hat Sie eingeladen, Ihren Bildschirm auf dem Hauptbildschirm des Sitzungsraums zu teilen.</translation>
+        <translation>Jemand hat Sie eingeladen, Ihren Bildschirm auf dem Raumbildschirm zu teilen.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Jemand hat Sie eingeladen, Ihren Bildschirm auf dem Hauptbildschirm zu teilen.</translation>
+        <translation>Jemand hat Sie eingeladen, Ihren Bildschirm auf dem Raumbildschirm zu teilen.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Ihr Bildschirm ist in der Rasteransicht ausgeblendet und auf dem Hauptbildschirm nicht zu sehen.</translation>
+        <translation>Ihr Bildschirm ist in der Rasteransicht ausgeblendet und auf dem Raumbildschirm nicht zu sehen.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -909,7 +909,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Higher quality, can slow performance&lt;/b&gt;</source>
-        <translation>&lt;b&gt;Höhere Qualität, kann die Leistung verlangsamen&lt;/b&gt;</translation>
+        <translation>&lt;b&gt;Höhere Qualität, kann die Leistung beeinträchtigen&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Streaming quality is set to 1080p</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Ihr Bildschirm wird gerade auf dem Hauptbildschirm des Meetingraums präsentiert</translation>
+        <translation>Ihr Bildschirm wird gerade auf dem Raumbildschirm präsentiert</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Nach der Freigabe wird Ihr Bildschirm auf dem Hauptbildschirm angezeigt</translation>
+        <translation>Nach der Freigabe wird Ihr Bildschirm auf dem Raumbildschirm angezeigt</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Der Moderator hat die Anzeige Ihres Bildschirms auf dem Hauptbildschirm abgelehnt.</translation>
+        <translation>Der Moderator hat die Anzeige Ihres Bildschirms auf dem Raumbildschirm abgelehnt.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Teilen Sie Ihren Bildschirm auf dem Hauptbildschirm.</translation>
+        <translation>Teilen Sie Ihren Bildschirm auf dem Raumbildschirm.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Teilen Sie Ihren Bildschirm im Raster auf dem Hauptbildschirm.</translation>
+        <translation>Teilen Sie Ihren Bildschirm im Raster auf dem Raumbildschirm.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Der Hauptbildschirm dieser Sitzung unterstützt keine Anmeldung als Moderator. Bitte aktualisieren Sie seine Software.</translation>
+        <translation>Der Raumbildschirm dieser Sitzung unterstützt keine Anmeldung als Moderator. Bitte aktualisieren Sie seine Software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Um diese Sitzung zu moderieren, schalten Sie auf dem Hauptbildschirm den Moderatormodus ein.</translation>
+        <translation>Um diese Sitzung zu moderieren, schalten Sie auf dem Raumbildschirm den Moderatormodus ein.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Der Moderatormodus ist aktiviert. Anmerkungen können nur vom aktuellen Präsentator und am Hauptbildschirm hinzugefügt werden.</translation>
+        <translation>Der Moderatormodus ist aktiviert. Anmerkungen können nur vom aktuellen Präsentator und am Raumbildschirm hinzugefügt werden.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Der Moderatormodus ist aktiviert. Geteilte Elemente können nur vom Hauptbildschirm aus präsentiert werden.</translation>
+        <translation>Der Moderatormodus ist aktiviert. Geteilte Elemente können nur vom Raumbildschirm aus präsentiert werden.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Ihr Bildschirm ist auf dem Hauptbildschirm erst wieder zu sehen, wenn Sie fortsetzen.</translation>
+        <translation>Ihr Bildschirm ist auf dem Raumbildschirm erst wieder zu sehen, wenn Sie fortsetzen.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Die Fernsteuerung wurde am Hauptbildschirm beendet. Sie können den Bildschirm nicht mehr fernsteuern.</translation>
+        <translation>Die Fernsteuerung wurde am Raumbildschirm beendet. Sie können den Bildschirm nicht mehr fernsteuern.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Ein unerwartetes Problem hat die Fernsteuerung des Hauptbildschirms beendet.</translation>
+        <translation>Ein unerwartetes Problem hat die Fernsteuerung des Raumbildschirms beendet.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Beim Abrufen des Hauptbildschirms für die Fernsteuerung ist ein Problem aufgetreten. Bitte versuchen Sie es erneut.</translation>
+        <translation>Beim Abrufen des Bildes vom Raumbildschirm für die Fernsteuerung ist ein Problem aufgetreten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Übertragung des Hauptbildschirms</translation>
+        <translation>Übertragung des Raumbildschirms</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Der Hauptbildschirm wird live übertragen. Sehen Sie sich die Übertragung an, wenn Sie genauer hinsehen möchten, oder treten Sie der Sitzung bei, wenn Sie Ihren Bildschirm teilen möchten.</translation>
+        <translation>Der Raumbildschirm wird live übertragen. Sehen Sie sich die Übertragung an, wenn Sie genauer hinsehen möchten, oder treten Sie der Sitzung bei, wenn Sie Ihren Bildschirm teilen möchten.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1205,7 +1205,7 @@
     </message>
     <message>
         <source>Available displays</source>
-        <translation>Verfügbare Bildschirme</translation>
+        <translation>Verfügbare Raumbildschirme</translation>
     </message>
     <message>
         <source>We have found &lt;b&gt;1&lt;/b&gt; display nearby</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Zeigen Sie bis zu %1 Teilnehmer auf dem Hauptbildschirm an.</translation>
+        <translation>Zeigen Sie bis zu %1 Teilnehmer auf dem Raumbildschirm an.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Schalten Sie auf dem Hauptbildschirm den Moderatormodus ein, um diese Sitzung zu moderieren.</translation>
+        <translation>Schalten Sie auf dem Raumbildschirm den Moderatormodus ein, um diese Sitzung zu moderieren.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Der Hauptbildschirm benötigt ein Software-Update, bevor Sie diese Sitzung moderieren können.</translation>
+        <translation>Der Raumbildschirm benötigt ein Software-Update, bevor Sie diese Sitzung moderieren können.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Der Hauptbildschirm benötigt ein Software-Update, um den Moderatormodus zu unterstützen.</translation>
+        <translation>Der Raumbildschirm benötigt ein Software-Update, um den Moderatormodus zu unterstützen.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Auf dem Hauptbildschirm angezeigte ID eingeben</translation>
+        <translation>Auf dem Raumbildschirm angezeigte ID eingeben</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Bevor Sie eine Sitzung steuern können, müssen Sie den Hauptbildschirm auf die neueste Version aktualisieren.</translation>
+        <translation>Bevor Sie eine Sitzung steuern können, müssen Sie den Raumbildschirm auf die neueste Version aktualisieren.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Schalten Sie am Hauptbildschirm unter Einstellungen &gt; Sitzungsverwaltung den Moderatormodus ein und verbinden Sie sich erneut.</translation>
+        <translation>Schalten Sie am Raumbildschirm unter Einstellungen &gt; Sitzungsverwaltung den Moderatormodus ein und verbinden Sie sich erneut.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Beim Verbindungsversuch ist ein Problem aufgetreten. Bitte stellen Sie sicher, dass diese App und der Hauptbildschirm auf dem neuesten Stand sind.</translation>
+        <translation>Beim Verbindungsversuch ist ein Problem aufgetreten. Bitte stellen Sie sicher, dass diese App und der Raumbildschirm auf dem neuesten Stand sind.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Wenn unbegrenzte Verbindungen aktiviert sind, kann die Sitzung nur vom Hauptbildschirm aus gesteuert werden.&lt;br/&gt;&lt;br/&gt;Um fortzufahren, deaktivieren Sie am Hauptbildschirm unter Einstellungen &gt; Sitzungsverwaltung die unbegrenzten Verbindungen.</translation>
+        <translation>Wenn unbegrenzte Verbindungen aktiviert sind, kann die Sitzung nur vom Raumbildschirm aus gesteuert werden.&lt;br/&gt;&lt;br/&gt;Um fortzufahren, deaktivieren Sie am Raumbildschirm unter Einstellungen &gt; Sitzungsverwaltung die unbegrenzten Verbindungen.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Sie können Ihren Bildschirm nur präsentieren, wenn Sie vom Hauptbildschirm eingeladen werden.</translation>
+        <translation>Sie können Ihren Bildschirm nur präsentieren, wenn Sie vom Raumbildschirm eingeladen werden.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Der Moderatormodus ist aktiviert. Sie können Ihren Bildschirm nur präsentieren, wenn Sie vom Hauptbildschirm eingeladen werden.</translation>
+        <translation>Der Moderatormodus ist aktiviert. Sie können Ihren Bildschirm nur präsentieren, wenn Sie vom Raumbildschirm eingeladen werden.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Wenn Sie bereit sind, können Sie Ihren Bildschirm teilen oder den Hauptbildschirm steuern.</translation>
+        <translation>Wenn Sie bereit sind, können Sie Ihren Bildschirm teilen oder den Raumbildschirm steuern.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Aktivieren Sie Touchback, damit Sie Ihr Gerät vom Hauptbildschirm aus steuern können.&lt;br&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Diese Funktion erfordert eine Desktop-Sitzung unter X11 (Xorg); unter Wayland kann der Hauptbildschirm diesen Computer nicht steuern.</translation>
+        <translation>Aktivieren Sie Touchback, damit Sie Ihr Gerät vom Raumbildschirm aus steuern können.&lt;br&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Diese Funktion erfordert eine Desktop-Sitzung unter X11 (Xorg); unter Wayland kann der Raumbildschirm diesen Computer nicht steuern.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>
@@ -1441,11 +1441,11 @@
     </message>
     <message>
         <source>The room display&apos;s identity has changed</source>
-        <translation>Die Identität des Bildschirms im Raum hat sich geändert</translation>
+        <translation>Die Identität des Raumbildschirms hat sich geändert</translation>
     </message>
     <message>
         <source>The room display at %1 presents a different certificate from the one it presented before. This happens when the display was reset or reinstalled, or when another display now has its address, but it can also mean that someone is intercepting the connection. Connect only if you trust this display.</source>
-        <translation>Der Bildschirm im Raum unter %1 legt ein anderes Zertifikat vor als bisher. Das passiert, wenn der Bildschirm zurückgesetzt oder neu installiert wurde oder ein anderer Bildschirm jetzt seine Adresse hat. Es kann aber auch bedeuten, dass jemand die Verbindung abfängt. Verbinden Sie sich nur, wenn Sie diesem Bildschirm vertrauen.</translation>
+        <translation>Der Raumbildschirm unter %1 legt ein anderes Zertifikat vor als bisher. Das passiert, wenn der Bildschirm zurückgesetzt oder neu installiert wurde oder ein anderer Bildschirm jetzt seine Adresse hat. Es kann aber auch bedeuten, dass jemand die Verbindung abfängt. Verbinden Sie sich nur, wenn Sie diesem Bildschirm vertrauen.</translation>
     </message>
     <message>
         <source>Previous fingerprint (SHA-256)</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Εισαγάγετε το αναγνωριστικό σύσκεψης που εμφανίζεται στην κύρια οθόνη για να συμμετάσχετε στη συνεδρία.</translation>
+        <translation>Εισαγάγετε το αναγνωριστικό σύσκεψης που εμφανίζεται στην οθόνη της αίθουσας για να συμμετάσχετε στη συνεδρία.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Εισαγάγετε το αναγνωριστικό σύσκεψης που εμφανίζεται στην κύρια οθόνη για να συντονίσετε τη συνεδρία.</translation>
+        <translation>Εισαγάγετε το αναγνωριστικό σύσκεψης που εμφανίζεται στην οθόνη της αίθουσας για να συντονίσετε τη συνεδρία.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation>Σύνδεση</translation>
+        <translation>Συμμετοχή</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Κανείς δεν παρουσιάζει αυτήν τη στιγμή. Μπορείτε να κοινοποιήσετε την οθόνη σας ή να ελέγξετε απομακρυσμένα την κύρια οθόνη.</translation>
+        <translation>Κανείς δεν παρουσιάζει αυτήν τη στιγμή. Μπορείτε να κοινοποιήσετε την οθόνη σας ή να ελέγξετε απομακρυσμένα την οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Μπορείτε να ελέγχετε απομακρυσμένα την κύρια οθόνη</translation>
+        <translation>Μπορείτε να ελέγχετε απομακρυσμένα την οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Αυτό το βίντεο εμφανίζεται τώρα στην κύρια οθόνη της αίθουσας</translation>
+        <translation>Αυτό το βίντεο εμφανίζεται τώρα στην οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Αυτός ο σύνδεσμος web εμφανίζεται τώρα στην κύρια οθόνη της αίθουσας</translation>
+        <translation>Αυτός ο σύνδεσμος web εμφανίζεται τώρα στην οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Η οθόνη του χρήστη %1 εμφανίζεται τώρα στην κύρια οθόνη της αίθουσας</translation>
+        <translation>Η οθόνη του χρήστη %1 εμφανίζεται τώρα στην οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Πολλοί συμμετέχοντες μπορούν να κοινοποιούν ταυτόχρονα την οθόνη τους στην κύρια οθόνη.</translation>
+        <translation>Πολλοί συμμετέχοντες μπορούν να κοινοποιούν ταυτόχρονα την οθόνη τους στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Ο ήχος του υπολογιστή σας αναπαράγεται μόνο στην κύρια οθόνη όσο κάνετε κοινοποίηση.</translation>
+        <translation>Ο ήχος του υπολογιστή σας αναπαράγεται μόνο στην οθόνη της αίθουσας όσο κάνετε κοινοποίηση.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Κάποιος άλλος παρουσιάζει αυτήν τη στιγμή. Κάντε κλικ στο «Γίνετε παρουσιαστής» αν θέλετε να αναλάβετε και να κοινοποιήσετε την οθόνη σας στην κύρια οθόνη της αίθουσας συσκέψεων.</translation>
+        <translation>Κάποιος άλλος παρουσιάζει αυτήν τη στιγμή. Κάντε κλικ στο «Γίνετε παρουσιαστής» αν θέλετε να αναλάβετε και να κοινοποιήσετε την οθόνη σας στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Κάποιος άλλος παρουσιάζει αυτήν τη στιγμή. Θέλετε να αναλάβετε και να παρουσιάσετε στην κύρια οθόνη;</translation>
+        <translation>Κάποιος άλλος παρουσιάζει αυτήν τη στιγμή. Θέλετε να αναλάβετε και να παρουσιάσετε στην οθόνη της αίθουσας;</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Σημείωση: όταν προσκαλείτε κάποιον να κάνει κοινοποίηση, ό,τι είναι ενεργό στην κύρια οθόνη θα τερματιστεί.</translation>
+        <translation>Σημείωση: όταν προσκαλείτε κάποιον να κάνει κοινοποίηση, ό,τι είναι ενεργό στην οθόνη της αίθουσας θα τερματιστεί.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Προβάλετε έως %1 συμμετέχοντες ταυτόχρονα στην κύρια οθόνη.</translation>
+        <translation>Προβάλετε έως %1 συμμετέχοντες ταυτόχρονα στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Πρέπει να επιβεβαιώσετε τη σύνδεσή σας στην κύρια οθόνη για να μπορείτε να ελέγξετε αυτήν τη συνεδρία.</translation>
+        <translation>Πρέπει να επιβεβαιώσετε τη σύνδεσή σας στην οθόνη της αίθουσας για να μπορείτε να ελέγξετε αυτήν τη συνεδρία.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Για να ελέγξετε αυτήν τη συνεδρία, ορίστε τον εαυτό σας ως συντονιστή στην κύρια οθόνη.</translation>
+        <translation>Για να ελέγξετε αυτήν τη συνεδρία, ορίστε τον εαυτό σας ως συντονιστή στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Η έξοδος από την προβολή πλέγματος θα διακόψει την κοινοποίηση οθόνης όλων των συμμετεχόντων. Θέλετε σίγουρα να βγείτε και να επιστρέψετε στην αρχική σελίδα της κύριας οθόνης;</translation>
+        <translation>Η έξοδος από την προβολή πλέγματος θα διακόψει την κοινοποίηση οθόνης όλων των συμμετεχόντων. Θέλετε σίγουρα να βγείτε και να επιστρέψετε στην αρχική σελίδα της οθόνης της αίθουσας;</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Για να ανοίξετε την προβολή πλέγματος, πρέπει να σταματήσετε τον έλεγχο της κύριας οθόνης.</translation>
+        <translation>Για να ανοίξετε την προβολή πλέγματος, πρέπει να σταματήσετε τον έλεγχο της οθόνης της αίθουσας.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Κάποιος σας προσκάλεσε να κοινοποιήσετε την οθόνη σας στην κύρια οθόνη της αίθουσας.</translation>
+        <translation>Κάποιος σας προσκάλεσε να κοινοποιήσετε την οθόνη σας στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Κάποιος σας προσκάλεσε να κοινοποιήσετε την οθόνη σας στην κύρια οθόνη.</translation>
+        <translation>Κάποιος σας προσκάλεσε να κοινοποιήσετε την οθόνη σας στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Η οθόνη σας είναι κρυφή στην προβολή πλέγματος και δεν φαίνεται στην κύρια οθόνη.</translation>
+        <translation>Η οθόνη σας είναι κρυφή στην προβολή πλέγματος και δεν φαίνεται στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Η οθόνη σας παρουσιάζεται τώρα στην κύρια οθόνη της αίθουσας συσκέψεων</translation>
+        <translation>Η οθόνη σας παρουσιάζεται τώρα στην οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Μετά την έγκριση, η οθόνη σας θα εμφανιστεί στην κύρια οθόνη</translation>
+        <translation>Μετά την έγκριση, η οθόνη σας θα εμφανιστεί στην οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Ο συντονιστής αρνήθηκε να εμφανίσει την οθόνη σας στην κύρια οθόνη.</translation>
+        <translation>Ο συντονιστής αρνήθηκε να εμφανίσει την οθόνη σας στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Κοινοποιήστε την οθόνη σας στην κύρια οθόνη.</translation>
+        <translation>Κοινοποιήστε την οθόνη σας στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Κοινοποιήστε την οθόνη σας στο πλέγμα της κύριας οθόνης.</translation>
+        <translation>Κοινοποιήστε την οθόνη σας στο πλέγμα της οθόνης της αίθουσας.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Η κύρια οθόνη αυτής της συνεδρίας δεν υποστηρίζει σύνδεση ως συντονιστής. Ενημερώστε το λογισμικό της.</translation>
+        <translation>Η οθόνη της αίθουσας αυτής της συνεδρίας δεν υποστηρίζει σύνδεση ως συντονιστής. Ενημερώστε το λογισμικό της.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Για να συντονίσετε αυτήν τη συνεδρία, ενεργοποιήστε τη λειτουργία συντονιστή στην κύρια οθόνη.</translation>
+        <translation>Για να συντονίσετε αυτήν τη συνεδρία, ενεργοποιήστε τη λειτουργία συντονιστή στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Η λειτουργία συντονιστή είναι ενεργή. Σημειώσεις μπορούν να προσθέσουν μόνο ο τρέχων παρουσιαστής και η κύρια οθόνη.</translation>
+        <translation>Η λειτουργία συντονιστή είναι ενεργή. Σημειώσεις μπορούν να προσθέσουν μόνο ο τρέχων παρουσιαστής και η οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Η λειτουργία συντονιστή είναι ενεργή. Τα κοινόχρηστα στοιχεία μπορούν να παρουσιαστούν μόνο από την κύρια οθόνη.</translation>
+        <translation>Η λειτουργία συντονιστή είναι ενεργή. Τα κοινόχρηστα στοιχεία μπορούν να παρουσιαστούν μόνο από την οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Η οθόνη σας δεν φαίνεται στην κύρια οθόνη μέχρι να συνεχίσετε.</translation>
+        <translation>Η οθόνη σας δεν φαίνεται στην οθόνη της αίθουσας μέχρι να συνεχίσετε.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Ο απομακρυσμένος έλεγχος διακόπηκε στην κύρια οθόνη. Δεν μπορείτε πλέον να ελέγχετε την οθόνη απομακρυσμένα.</translation>
+        <translation>Ο απομακρυσμένος έλεγχος διακόπηκε στην οθόνη της αίθουσας. Δεν μπορείτε πλέον να ελέγχετε την οθόνη απομακρυσμένα.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Ένα μη αναμενόμενο πρόβλημα τερμάτισε τον απομακρυσμένο έλεγχο της κύριας οθόνης.</translation>
+        <translation>Ένα μη αναμενόμενο πρόβλημα τερμάτισε τον απομακρυσμένο έλεγχο της οθόνης της αίθουσας.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Παρουσιάστηκε πρόβλημα κατά τη λήψη της εικόνας της κύριας οθόνης για απομακρυσμένο έλεγχο. Δοκιμάστε ξανά.</translation>
+        <translation>Παρουσιάστηκε πρόβλημα κατά τη λήψη της εικόνας της οθόνης της αίθουσας για απομακρυσμένο έλεγχο. Δοκιμάστε ξανά.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Μετάδοση κύριας οθόνης</translation>
+        <translation>Μετάδοση οθόνης της αίθουσας</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Η κύρια οθόνη μεταδίδεται ζωντανά. Δείτε τη μετάδοση αν χρειάζεστε πιο κοντινή ματιά ή συμμετάσχετε στη συνεδρία αν είστε εδώ για να κοινοποιήσετε την οθόνη σας.</translation>
+        <translation>Η οθόνη της αίθουσας μεταδίδεται ζωντανά. Δείτε τη μετάδοση αν χρειάζεστε πιο κοντινή ματιά ή συμμετάσχετε στη συνεδρία αν είστε εδώ για να κοινοποιήσετε την οθόνη σας.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Προβάλετε έως %1 συμμετέχοντες στην κύρια οθόνη.</translation>
+        <translation>Προβάλετε έως %1 συμμετέχοντες στην οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Ενεργοποιήστε τη λειτουργία συντονιστή στην κύρια οθόνη για να συντονίσετε αυτήν τη συνεδρία.</translation>
+        <translation>Ενεργοποιήστε τη λειτουργία συντονιστή στην οθόνη της αίθουσας για να συντονίσετε αυτήν τη συνεδρία.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Η κύρια οθόνη χρειάζεται ενημέρωση λογισμικού για να μπορέσετε να συντονίσετε αυτήν τη συνεδρία.</translation>
+        <translation>Η οθόνη της αίθουσας χρειάζεται ενημέρωση λογισμικού για να μπορέσετε να συντονίσετε αυτήν τη συνεδρία.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Η κύρια οθόνη χρειάζεται ενημέρωση λογισμικού για να υποστηρίζει τη λειτουργία συντονιστή.</translation>
+        <translation>Η οθόνη της αίθουσας χρειάζεται ενημέρωση λογισμικού για να υποστηρίζει τη λειτουργία συντονιστή.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation>Συνδεθείτε στη συνεδρία για να κοινοποιήσετε την οθόνη σας.</translation>
+        <translation>Συμμετάσχετε στη συνεδρία για να κοινοποιήσετε την οθόνη σας.</translation>
     </message>
     <message>
         <source>Control your session</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Εισαγάγετε το αναγνωριστικό που εμφανίζεται στην κύρια οθόνη</translation>
+        <translation>Εισαγάγετε το αναγνωριστικό που εμφανίζεται στην οθόνη της αίθουσας</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Για να μπορείτε να ελέγξετε μια συνεδρία, πρέπει να ενημερώσετε την κύρια οθόνη στην πιο πρόσφατη έκδοση.</translation>
+        <translation>Για να μπορείτε να ελέγξετε μια συνεδρία, πρέπει να ενημερώσετε την οθόνη της αίθουσας στην πιο πρόσφατη έκδοση.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Στην κύρια οθόνη, ενεργοποιήστε τη λειτουργία συντονιστή στις Ρυθμίσεις &gt; Διαχείριση συνεδριών και συνδεθείτε ξανά.</translation>
+        <translation>Στην οθόνη της αίθουσας, ενεργοποιήστε τη λειτουργία συντονιστή στις Ρυθμίσεις &gt; Διαχείριση συνεδριών και συνδεθείτε ξανά.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Παρουσιάστηκε πρόβλημα κατά την προσπάθεια σύνδεσης. Βεβαιωθείτε ότι αυτή η εφαρμογή και η κύρια οθόνη έχουν την πιο πρόσφατη έκδοση.</translation>
+        <translation>Παρουσιάστηκε πρόβλημα κατά την προσπάθεια σύνδεσης. Βεβαιωθείτε ότι αυτή η εφαρμογή και η οθόνη της αίθουσας έχουν την πιο πρόσφατη έκδοση.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Όταν είναι ενεργές οι απεριόριστες συνδέσεις, η συνεδρία μπορεί να ελεγχθεί μόνο από την κύρια οθόνη.&lt;br/&gt;&lt;br/&gt;Για να συνεχίσετε, μεταβείτε στην κύρια οθόνη και απενεργοποιήστε τις απεριόριστες συνδέσεις στις Ρυθμίσεις &gt; Διαχείριση συνεδριών.</translation>
+        <translation>Όταν είναι ενεργές οι απεριόριστες συνδέσεις, η συνεδρία μπορεί να ελεγχθεί μόνο από την οθόνη της αίθουσας.&lt;br/&gt;&lt;br/&gt;Για να συνεχίσετε, μεταβείτε στην οθόνη της αίθουσας και απενεργοποιήστε τις απεριόριστες συνδέσεις στις Ρυθμίσεις &gt; Διαχείριση συνεδριών.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Μπορείτε να παρουσιάσετε την οθόνη σας μόνο όταν σας προσκαλέσουν από την κύρια οθόνη.</translation>
+        <translation>Μπορείτε να παρουσιάσετε την οθόνη σας μόνο όταν σας προσκαλέσουν από την οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Η λειτουργία συντονιστή είναι ενεργή. Μπορείτε να παρουσιάσετε την οθόνη σας μόνο όταν σας προσκαλέσουν από την κύρια οθόνη.</translation>
+        <translation>Η λειτουργία συντονιστή είναι ενεργή. Μπορείτε να παρουσιάσετε την οθόνη σας μόνο όταν σας προσκαλέσουν από την οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Όταν είστε έτοιμοι, μπορείτε να κοινοποιήσετε την οθόνη σας ή να ελέγξετε την κύρια οθόνη.</translation>
+        <translation>Όταν είστε έτοιμοι, μπορείτε να κοινοποιήσετε την οθόνη σας ή να ελέγξετε την οθόνη της αίθουσας.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Ενεργοποιήστε το touchback, ώστε να μπορείτε να ελέγχετε τη συσκευή σας από την κύρια οθόνη.&lt;br&gt;&lt;b&gt;Σημείωση:&lt;/b&gt; αυτή η λειτουργία απαιτεί συνεδρία επιφάνειας εργασίας σε X11 (Xorg)· σε Wayland η κύρια οθόνη δεν μπορεί να ελέγξει αυτόν τον υπολογιστή.</translation>
+        <translation>Ενεργοποιήστε το touchback, ώστε να μπορείτε να ελέγχετε τη συσκευή σας από την οθόνη της αίθουσας.&lt;br&gt;&lt;b&gt;Σημείωση:&lt;/b&gt; αυτή η λειτουργία απαιτεί συνεδρία επιφάνειας εργασίας σε X11 (Xorg)· σε Wayland η οθόνη της αίθουσας δεν μπορεί να ελέγξει αυτόν τον υπολογιστή.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Introduce el ID de reunión que aparece en la pantalla principal para unirte a la sesión.</translation>
+        <translation>Introduce el ID de reunión que aparece en la pantalla de la sala para unirte a la sesión.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Introduce el ID de reunión que aparece en la pantalla principal para moderar la sesión.</translation>
+        <translation>Introduce el ID de reunión que aparece en la pantalla de la sala para moderar la sesión.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Nadie está presentando en este momento. Puedes compartir tu pantalla o controlar la pantalla principal de forma remota.</translation>
+        <translation>Nadie está presentando en este momento. Puedes compartir tu pantalla o controlar la pantalla de la sala de forma remota.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Puedes controlar la pantalla principal de forma remota</translation>
+        <translation>Puedes controlar la pantalla de la sala de forma remota</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Este vídeo se está mostrando en la pantalla principal de la sala</translation>
+        <translation>Este vídeo se está mostrando en la pantalla de la sala</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Este enlace web se está mostrando en la pantalla principal de la sala</translation>
+        <translation>Este enlace web se está mostrando en la pantalla de la sala</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>La pantalla de %1 se está mostrando en la pantalla principal de la sala</translation>
+        <translation>La pantalla de %1 se está mostrando en la pantalla de la sala</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Varios participantes pueden compartir su pantalla a la vez en la pantalla principal.</translation>
+        <translation>Varios participantes pueden compartir su pantalla a la vez en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>El sonido de tu ordenador solo se reproduce en la pantalla principal mientras compartes.</translation>
+        <translation>El sonido de tu ordenador solo se reproduce en la pantalla de la sala mientras compartes.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Otra persona está presentando. Haz clic en «Convertirme en presentador» si quieres tomar el control y compartir tu pantalla en la pantalla principal de la sala.</translation>
+        <translation>Otra persona está presentando. Haz clic en «Convertirme en presentador» si quieres tomar el control y compartir tu pantalla en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Otra persona está presentando. ¿Quieres tomar el relevo y presentar en la pantalla principal?</translation>
+        <translation>Otra persona está presentando. ¿Quieres tomar el relevo y presentar en la pantalla de la sala?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Nota: Si invitas a alguien a compartir, se detendrá todo lo que esté activo en la pantalla principal.</translation>
+        <translation>Nota: Si invitas a alguien a compartir, se detendrá todo lo que esté activo en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Muestra hasta %1 participantes a la vez en la pantalla principal.</translation>
+        <translation>Muestra hasta %1 participantes a la vez en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Debes confirmar tu conexión en la pantalla principal antes de poder controlar esta sesión.</translation>
+        <translation>Debes confirmar tu conexión en la pantalla de la sala antes de poder controlar esta sesión.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Para controlar esta sesión, asígnate como moderador en la pantalla principal.</translation>
+        <translation>Para controlar esta sesión, asígnate como moderador en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Al salir de la vista de cuadrícula, todos los participantes dejarán de compartir su pantalla. ¿Seguro que quieres salir y volver al inicio de la pantalla principal?</translation>
+        <translation>Al salir de la vista de cuadrícula, todos los participantes dejarán de compartir su pantalla. ¿Seguro que quieres salir y volver al inicio de la pantalla de la sala?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Para abrir la vista de cuadrícula, debes dejar de controlar la pantalla principal.</translation>
+        <translation>Para abrir la vista de cuadrícula, debes dejar de controlar la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Alguien te ha invitado a compartir tu pantalla en la pantalla principal de la sala.</translation>
+        <translation>Alguien te ha invitado a compartir tu pantalla en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Alguien te ha invitado a compartir tu pantalla en la pantalla principal.</translation>
+        <translation>Alguien te ha invitado a compartir tu pantalla en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Tu pantalla está oculta en la vista de cuadrícula y no se ve en la pantalla principal.</translation>
+        <translation>Tu pantalla está oculta en la vista de cuadrícula y no se ve en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Tu pantalla se está presentando en la pantalla principal de la sala</translation>
+        <translation>Tu pantalla se está presentando en la pantalla de la sala</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Cuando se apruebe, tu pantalla se mostrará en la pantalla principal</translation>
+        <translation>Cuando se apruebe, tu pantalla se mostrará en la pantalla de la sala</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>El moderador ha rechazado mostrar tu pantalla en la pantalla principal.</translation>
+        <translation>El moderador ha rechazado mostrar tu pantalla en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Comparte tu pantalla en la pantalla principal.</translation>
+        <translation>Comparte tu pantalla en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Comparte tu pantalla en la cuadrícula de la pantalla principal.</translation>
+        <translation>Comparte tu pantalla en la cuadrícula de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>La pantalla principal de esta sesión no admite el inicio de sesión como moderador. Actualiza su software.</translation>
+        <translation>La pantalla de la sala de esta sesión no admite el inicio de sesión como moderador. Actualiza su software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,11 +1033,11 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Para moderar esta sesión, activa el modo moderador en la pantalla principal.</translation>
+        <translation>Para moderar esta sesión, activa el modo moderador en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation>La sesión ha caducado</translation>
+        <translation>El inicio de sesión ha caducado</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>El modo moderador está activado. Solo el presentador actual y la pantalla principal pueden añadir anotaciones.</translation>
+        <translation>El modo moderador está activado. Solo el presentador actual y la pantalla de la sala pueden añadir anotaciones.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>El modo moderador está activado. Los elementos compartidos solo se pueden presentar desde la pantalla principal.</translation>
+        <translation>El modo moderador está activado. Los elementos compartidos solo se pueden presentar desde la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Tu pantalla no se verá en la pantalla principal hasta que la reanudes.</translation>
+        <translation>Tu pantalla no se verá en la pantalla de la sala hasta que la reanudes.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>El control remoto se ha detenido en la pantalla principal. Ya no puedes controlar la pantalla de forma remota.</translation>
+        <translation>El control remoto se ha detenido en la pantalla de la sala. Ya no puedes controlar la pantalla de forma remota.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Un problema inesperado ha finalizado el control remoto de la pantalla principal.</translation>
+        <translation>Un problema inesperado ha finalizado el control remoto de la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Se ha producido un problema al obtener la pantalla principal para el control remoto. Inténtalo de nuevo.</translation>
+        <translation>Se ha producido un problema al obtener la pantalla de la sala para el control remoto. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Retransmitiendo la pantalla principal</translation>
+        <translation>Retransmitiendo la pantalla de la sala</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hay una retransmisión en directo de la pantalla principal. Mira la retransmisión si necesitas verla de cerca o únete a la sesión si vienes a compartir tu pantalla.</translation>
+        <translation>Hay una retransmisión en directo de la pantalla de la sala. Mira la retransmisión si necesitas verla de cerca o únete a la sesión si vienes a compartir tu pantalla.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Muestra hasta %1 participantes en la pantalla principal.</translation>
+        <translation>Muestra hasta %1 participantes en la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Activa el modo moderador en la pantalla principal para moderar esta sesión.</translation>
+        <translation>Activa el modo moderador en la pantalla de la sala para moderar esta sesión.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>La pantalla principal necesita una actualización de software para que puedas moderar esta sesión.</translation>
+        <translation>La pantalla de la sala necesita una actualización de software para que puedas moderar esta sesión.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>La pantalla principal necesita una actualización de software para admitir el modo moderador.</translation>
+        <translation>La pantalla de la sala necesita una actualización de software para admitir el modo moderador.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Introduce el ID que aparece en la pantalla principal</translation>
+        <translation>Introduce el ID que aparece en la pantalla de la sala</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Antes de poder controlar una sesión, debes actualizar la pantalla principal a la última versión.</translation>
+        <translation>Antes de poder controlar una sesión, debes actualizar la pantalla de la sala a la última versión.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>En la pantalla principal, activa el modo moderador en Configuración &gt; Gestión de sesiones y vuelve a conectarte.</translation>
+        <translation>En la pantalla de la sala, activa el modo moderador en Configuración &gt; Gestión de sesiones y vuelve a conectarte.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Se ha producido un problema al intentar conectar. Asegúrate de que esta aplicación y la pantalla principal tienen la última versión.</translation>
+        <translation>Se ha producido un problema al intentar conectar. Asegúrate de que esta aplicación y la pantalla de la sala tienen la última versión.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Con las conexiones ilimitadas activadas, la sesión solo se puede controlar desde la pantalla principal.&lt;br/&gt;&lt;br/&gt;Para continuar, ve a la pantalla principal y desactiva las conexiones ilimitadas en Configuración &gt; Gestión de sesiones.</translation>
+        <translation>Con las conexiones ilimitadas activadas, la sesión solo se puede controlar desde la pantalla de la sala.&lt;br/&gt;&lt;br/&gt;Para continuar, ve a la pantalla de la sala y desactiva las conexiones ilimitadas en Configuración &gt; Gestión de sesiones.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Solo puedes presentar tu pantalla cuando te inviten desde la pantalla principal.</translation>
+        <translation>Solo puedes presentar tu pantalla cuando te inviten desde la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>El modo moderador está activado. Solo puedes presentar tu pantalla cuando te inviten desde la pantalla principal.</translation>
+        <translation>El modo moderador está activado. Solo puedes presentar tu pantalla cuando te inviten desde la pantalla de la sala.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Cuando quieras, puedes compartir tu pantalla o controlar la pantalla principal.</translation>
+        <translation>Cuando quieras, puedes compartir tu pantalla o controlar la pantalla de la sala.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Activa el control táctil remoto para poder controlar tu dispositivo desde la pantalla principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; Esta función necesita una sesión de escritorio en X11 (Xorg); en Wayland, la pantalla principal no puede controlar este ordenador.</translation>
+        <translation>Activa el control táctil remoto para poder controlar tu dispositivo desde la pantalla de la sala.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; Esta función necesita una sesión de escritorio en X11 (Xorg); en Wayland, la pantalla de la sala no puede controlar este ordenador.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Seansiga liitumiseks sisesta põhiekraanil kuvatud koosoleku ID.</translation>
+        <translation>Seansiga liitumiseks sisesta ruumi ekraanil kuvatud koosoleku ID.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Seansi modereerimiseks sisesta põhiekraanil kuvatud koosoleku ID.</translation>
+        <translation>Seansi modereerimiseks sisesta ruumi ekraanil kuvatud koosoleku ID.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Praegu ei esitle keegi. Saad jagada oma ekraani või juhtida põhiekraani eemalt.</translation>
+        <translation>Praegu ei esitle keegi. Saad jagada oma ekraani või juhtida ruumi ekraani eemalt.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Saad põhiekraani eemalt juhtida</translation>
+        <translation>Saad ruumi ekraani eemalt juhtida</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Seda videot kuvatakse praegu ruumi põhiekraanil</translation>
+        <translation>Seda videot kuvatakse praegu ruumi ekraanil</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Seda veebilinki kuvatakse praegu ruumi põhiekraanil</translation>
+        <translation>Seda veebilinki kuvatakse praegu ruumi ekraanil</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Osaleja %1 ekraani kuvatakse praegu ruumi põhiekraanil</translation>
+        <translation>Osaleja %1 ekraani kuvatakse praegu ruumi ekraanil</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Mitu osalejat saavad korraga oma ekraani põhiekraanil jagada.</translation>
+        <translation>Mitu osalejat saavad korraga oma ekraani ruumi ekraanil jagada.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Jagamise ajal esitatakse arvuti heli ainult põhiekraanil.</translation>
+        <translation>Jagamise ajal esitatakse arvuti heli ainult ruumi ekraanil.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Keegi teine esitleb praegu. Klõpsa „Hakka esitlejaks”, kui soovid juhtimise üle võtta ja jagada oma ekraani koosolekuruumi põhiekraanil.</translation>
+        <translation>Keegi teine esitleb praegu. Klõpsa „Hakka esitlejaks”, kui soovid juhtimise üle võtta ja jagada oma ekraani ruumi ekraanil.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Keegi teine esitleb praegu. Kas soovid üle võtta ja põhiekraanil esitleda?</translation>
+        <translation>Keegi teine esitleb praegu. Kas soovid üle võtta ja ruumi ekraanil esitleda?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Märkus: kui kutsud kellegi jagama, lõpetatakse kõik, mis on põhiekraanil aktiivne.</translation>
+        <translation>Märkus: kui kutsud kellegi jagama, lõpetatakse kõik, mis on ruumi ekraanil aktiivne.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Kuva põhiekraanil korraga kuni %1 osalejat.</translation>
+        <translation>Kuva ruumi ekraanil korraga kuni %1 osalejat.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Enne selle seansi juhtimist pead ühenduse põhiekraanil kinnitama.</translation>
+        <translation>Enne selle seansi juhtimist pead ühenduse ruumi ekraanil kinnitama.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Selle seansi juhtimiseks määra end põhiekraanil moderaatoriks.</translation>
+        <translation>Selle seansi juhtimiseks määra end ruumi ekraanil moderaatoriks.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Ruudustikuvaatest väljumine peatab kõigi praegu ekraani jagavate osalejate jagamise. Kas soovid kindlasti väljuda ja naasta põhiekraani avalehele?</translation>
+        <translation>Ruudustikuvaatest väljumine peatab kõigi praegu ekraani jagavate osalejate jagamise. Kas soovid kindlasti väljuda ja naasta ruumi ekraani avalehele?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Ruudustikuvaate avamiseks pead lõpetama põhiekraani juhtimise.</translation>
+        <translation>Ruudustikuvaate avamiseks pead lõpetama ruumi ekraani juhtimise.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Keegi kutsus sind oma ekraani jagama seansiruumi põhiekraanil.</translation>
+        <translation>Keegi kutsus sind oma ekraani jagama ruumi ekraanil.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Keegi kutsus sind oma ekraani põhiekraanil jagama.</translation>
+        <translation>Keegi kutsus sind oma ekraani ruumi ekraanil jagama.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Sinu ekraan on ruudustikuvaates peidetud ega ole põhiekraanil nähtav.</translation>
+        <translation>Sinu ekraan on ruudustikuvaates peidetud ega ole ruumi ekraanil nähtav.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Sinu ekraani esitletakse praegu koosolekuruumi põhiekraanil</translation>
+        <translation>Sinu ekraani esitletakse praegu ruumi ekraanil</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Pärast kinnitamist kuvatakse sinu ekraan põhiekraanil</translation>
+        <translation>Pärast kinnitamist kuvatakse sinu ekraan ruumi ekraanil</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderaator keeldus sinu ekraani põhiekraanil näitamast.</translation>
+        <translation>Moderaator keeldus sinu ekraani ruumi ekraanil näitamast.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Jaga oma ekraani põhiekraanile.</translation>
+        <translation>Jaga oma ekraani ruumi ekraanile.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Jaga oma ekraani põhiekraani ruudustikku.</translation>
+        <translation>Jaga oma ekraani ruumi ekraani ruudustikku.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Selle seansi põhiekraan ei toeta moderaatorina sisselogimist. Värskenda selle tarkvara.</translation>
+        <translation>Selle seansi ruumi ekraan ei toeta moderaatorina sisselogimist. Värskenda selle tarkvara.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Selle seansi modereerimiseks lülita põhiekraanil sisse moderaatorirežiim.</translation>
+        <translation>Selle seansi modereerimiseks lülita ruumi ekraanil sisse moderaatorirežiim.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderaatorirežiim on sisse lülitatud. Märkmeid saavad lisada ainult praegune esitleja ja põhiekraan.</translation>
+        <translation>Moderaatorirežiim on sisse lülitatud. Märkmeid saavad lisada ainult praegune esitleja ja ruumi ekraan.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderaatorirežiim on sisse lülitatud. Jagatud üksusi saab esitleda ainult põhiekraanilt.</translation>
+        <translation>Moderaatorirežiim on sisse lülitatud. Jagatud üksusi saab esitleda ainult ruumi ekraanilt.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Sinu ekraan ei ole põhiekraanil nähtav enne, kui jätkad.</translation>
+        <translation>Sinu ekraan ei ole ruumi ekraanil nähtav enne, kui jätkad.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Kaugjuhtimine peatati põhiekraanil. Sa ei saa enam ekraani eemalt juhtida.</translation>
+        <translation>Kaugjuhtimine peatati ruumi ekraanil. Sa ei saa enam ekraani eemalt juhtida.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Ootamatu probleem lõpetas põhiekraani kaugjuhtimise.</translation>
+        <translation>Ootamatu probleem lõpetas ruumi ekraani kaugjuhtimise.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Põhiekraani pildi hankimisel kaugjuhtimiseks tekkis probleem. Proovi uuesti.</translation>
+        <translation>Ruumi ekraani pildi hankimisel kaugjuhtimiseks tekkis probleem. Proovi uuesti.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Põhiekraani ülekanne</translation>
+        <translation>Ruumi ekraani ülekanne</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Põhiekraanist toimub otseülekanne. Vaata ülekannet, kui soovid lähemalt näha, või liitu seansiga, kui tulid oma ekraani jagama.</translation>
+        <translation>Ruumi ekraanist toimub otseülekanne. Vaata ülekannet, kui soovid lähemalt näha, või liitu seansiga, kui tulid oma ekraani jagama.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Kuva põhiekraanil kuni %1 osalejat.</translation>
+        <translation>Kuva ruumi ekraanil kuni %1 osalejat.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Selle seansi modereerimiseks lülita põhiekraanil sisse moderaatorirežiim.</translation>
+        <translation>Selle seansi modereerimiseks lülita ruumi ekraanil sisse moderaatorirežiim.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Enne selle seansi modereerimist vajab põhiekraan tarkvaravärskendust.</translation>
+        <translation>Enne selle seansi modereerimist vajab ruumi ekraan tarkvaravärskendust.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Põhiekraan vajab moderaatorirežiimi toetamiseks tarkvaravärskendust.</translation>
+        <translation>Ruumi ekraan vajab moderaatorirežiimi toetamiseks tarkvaravärskendust.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Sisesta põhiekraanil kuvatud ID</translation>
+        <translation>Sisesta ruumi ekraanil kuvatud ID</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Enne seansi juhtimist pead põhiekraani uusimale versioonile värskendama.</translation>
+        <translation>Enne seansi juhtimist pead ruumi ekraani uusimale versioonile värskendama.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Lülita põhiekraanil moderaatorirežiim sisse jaotises Seaded &gt; Seansside haldus ja ühenda uuesti.</translation>
+        <translation>Lülita ruumi ekraanil moderaatorirežiim sisse jaotises Seaded &gt; Seansside haldus ja ühenda uuesti.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Ühendamisel tekkis probleem. Veendu, et sellel rakendusel ja põhiekraanil on uusim versioon.</translation>
+        <translation>Ühendamisel tekkis probleem. Veendu, et sellel rakendusel ja ruumi ekraanil on uusim versioon.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Kui piiramatud ühendused on sisse lülitatud, saab seanssi juhtida ainult põhiekraanilt.&lt;br/&gt;&lt;br/&gt;Jätkamiseks mine põhiekraani juurde ja lülita piiramatud ühendused välja jaotises Seaded &gt; Seansside haldus.</translation>
+        <translation>Kui piiramatud ühendused on sisse lülitatud, saab seanssi juhtida ainult ruumi ekraanilt.&lt;br/&gt;&lt;br/&gt;Jätkamiseks mine ruumi ekraani juurde ja lülita piiramatud ühendused välja jaotises Seaded &gt; Seansside haldus.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Saad oma ekraani esitleda ainult siis, kui sind kutsutakse põhiekraanilt.</translation>
+        <translation>Saad oma ekraani esitleda ainult siis, kui sind kutsutakse ruumi ekraanilt.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderaatorirežiim on sisse lülitatud. Saad oma ekraani esitleda ainult siis, kui sind kutsutakse põhiekraanilt.</translation>
+        <translation>Moderaatorirežiim on sisse lülitatud. Saad oma ekraani esitleda ainult siis, kui sind kutsutakse ruumi ekraanilt.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Kui oled valmis, saad jagada oma ekraani või juhtida põhiekraani.</translation>
+        <translation>Kui oled valmis, saad jagada oma ekraani või juhtida ruumi ekraani.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Lülita touchback sisse, et saaksid oma seadet põhiekraanilt juhtida.&lt;br&gt;&lt;b&gt;Märkus:&lt;/b&gt; see funktsioon vajab X11 (Xorg) töölauaseanssi; Wayland-seansis ei saa põhiekraan seda arvutit juhtida.</translation>
+        <translation>Lülita touchback sisse, et saaksid oma seadet ruumi ekraanilt juhtida.&lt;br&gt;&lt;b&gt;Märkus:&lt;/b&gt; see funktsioon vajab X11 (Xorg) töölauaseanssi; Wayland-seansis ei saa ruumi ekraan seda arvutit juhtida.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

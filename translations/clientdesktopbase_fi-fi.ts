@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Liity istuntoon antamalla päänäytöllä näkyvä kokoustunnus.</translation>
+        <translation>Liity istuntoon antamalla huoneen näytöllä näkyvä kokoustunnus.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Moderoi istuntoa antamalla päänäytöllä näkyvä kokoustunnus.</translation>
+        <translation>Moderoi istuntoa antamalla huoneen näytöllä näkyvä kokoustunnus.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Kukaan ei esitä tällä hetkellä. Voit jakaa näyttösi tai ohjata päänäyttöä etänä.</translation>
+        <translation>Kukaan ei esitä tällä hetkellä. Voit jakaa näyttösi tai ohjata huoneen näyttöä etänä.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Voit ohjata päänäyttöä etänä</translation>
+        <translation>Voit ohjata huoneen näyttöä etänä</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Tämä video näkyy parhaillaan huoneen päänäytöllä</translation>
+        <translation>Tämä video näkyy parhaillaan huoneen näytöllä</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Tämä verkkolinkki näkyy parhaillaan huoneen päänäytöllä</translation>
+        <translation>Tämä verkkolinkki näkyy parhaillaan huoneen näytöllä</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Käyttäjän %1 näyttö näkyy parhaillaan huoneen päänäytöllä</translation>
+        <translation>Käyttäjän %1 näyttö näkyy parhaillaan huoneen näytöllä</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Useat osallistujat voivat jakaa näyttönsä päänäytölle samanaikaisesti.</translation>
+        <translation>Useat osallistujat voivat jakaa näyttönsä huoneen näytölle samanaikaisesti.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Tietokoneesi ääni toistetaan jakamisen aikana vain päänäytöllä.</translation>
+        <translation>Tietokoneesi ääni toistetaan jakamisen aikana vain huoneen näytöllä.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Joku muu esittää parhaillaan. Valitse ”Ryhdy esittäjäksi”, jos haluat ottaa vuoron ja jakaa näyttösi kokoushuoneen päänäytölle.</translation>
+        <translation>Joku muu esittää parhaillaan. Valitse ”Ryhdy esittäjäksi”, jos haluat ottaa vuoron ja jakaa näyttösi huoneen näytölle.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Joku muu esittää parhaillaan. Haluatko ottaa vuoron ja esittää päänäytöllä?</translation>
+        <translation>Joku muu esittää parhaillaan. Haluatko ottaa vuoron ja esittää huoneen näytöllä?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Huomaa: kun kutsut jonkun jakamaan, kaikki päänäytöllä käynnissä oleva lopetetaan.</translation>
+        <translation>Huomaa: kun kutsut jonkun jakamaan, kaikki huoneen näytöllä käynnissä oleva lopetetaan.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Näytä päänäytöllä enintään %1 osallistujaa kerrallaan.</translation>
+        <translation>Näytä huoneen näytöllä enintään %1 osallistujaa kerrallaan.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Sinun on vahvistettava yhteys päänäytöllä, ennen kuin voit hallita tätä istuntoa.</translation>
+        <translation>Sinun on vahvistettava yhteys huoneen näytöllä, ennen kuin voit hallita tätä istuntoa.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Jos haluat hallita tätä istuntoa, aseta itsesi moderaattoriksi päänäytöllä.</translation>
+        <translation>Jos haluat hallita tätä istuntoa, aseta itsesi moderaattoriksi huoneen näytöllä.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Ruudukkonäkymästä poistuminen lopettaa kaikkien osallistujien näytönjaon. Haluatko varmasti poistua ja palata päänäytön aloitusnäkymään?</translation>
+        <translation>Ruudukkonäkymästä poistuminen lopettaa kaikkien osallistujien näytönjaon. Haluatko varmasti poistua ja palata huoneen näytön aloitusnäkymään?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Jotta voit avata ruudukkonäkymän, sinun on lopetettava päänäytön ohjaaminen.</translation>
+        <translation>Jotta voit avata ruudukkonäkymän, sinun on lopetettava huoneen näytön ohjaaminen.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Joku on kutsunut sinut jakamaan näyttösi istuntohuoneen päänäytölle.</translation>
+        <translation>Joku on kutsunut sinut jakamaan näyttösi huoneen näytölle.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Joku on kutsunut sinut jakamaan näyttösi päänäytölle.</translation>
+        <translation>Joku on kutsunut sinut jakamaan näyttösi huoneen näytölle.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Näyttösi on piilotettu ruudukkonäkymästä, eikä se näy päänäytöllä.</translation>
+        <translation>Näyttösi on piilotettu ruudukkonäkymästä, eikä se näy huoneen näytöllä.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Näyttöäsi esitetään parhaillaan kokoushuoneen päänäytöllä</translation>
+        <translation>Näyttöäsi esitetään parhaillaan huoneen näytöllä</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Kun näyttösi on hyväksytty, se näytetään päänäytöllä</translation>
+        <translation>Kun näyttösi on hyväksytty, se näytetään huoneen näytöllä</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderaattori kieltäytyi näyttämästä näyttöäsi päänäytöllä.</translation>
+        <translation>Moderaattori kieltäytyi näyttämästä näyttöäsi huoneen näytöllä.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Jaa näyttösi päänäytölle.</translation>
+        <translation>Jaa näyttösi huoneen näytölle.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Jaa näyttösi päänäytön ruudukkoon.</translation>
+        <translation>Jaa näyttösi huoneen näytön ruudukkoon.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Tämän istunnon päänäyttö ei tue moderaattorina kirjautumista. Päivitä sen ohjelmisto.</translation>
+        <translation>Tämän istunnon huoneen näyttö ei tue moderaattorina kirjautumista. Päivitä sen ohjelmisto.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Jos haluat moderoida tätä istuntoa, ota moderaattoritila käyttöön päänäytöllä.</translation>
+        <translation>Jos haluat moderoida tätä istuntoa, ota moderaattoritila käyttöön huoneen näytöllä.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderaattoritila on käytössä. Merkintöjä voi lisätä vain nykyinen esittäjä ja päänäyttö.</translation>
+        <translation>Moderaattoritila on käytössä. Merkintöjä voi lisätä vain nykyinen esittäjä ja huoneen näyttö.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderaattoritila on käytössä. Jaettuja kohteita voi esittää vain päänäytöltä.</translation>
+        <translation>Moderaattoritila on käytössä. Jaettuja kohteita voi esittää vain huoneen näytöltä.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Näyttösi ei näy päänäytöllä, ennen kuin jatkat jakamista.</translation>
+        <translation>Näyttösi ei näy huoneen näytöllä, ennen kuin jatkat jakamista.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Etäohjaus on lopetettu päänäytöllä. Et voi enää ohjata näyttöä etänä.</translation>
+        <translation>Etäohjaus on lopetettu huoneen näytöllä. Et voi enää ohjata näyttöä etänä.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Odottamaton ongelma päätti päänäytön etäohjauksen.</translation>
+        <translation>Odottamaton ongelma päätti huoneen näytön etäohjauksen.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Päänäytön kuvan hakemisessa etäohjausta varten ilmeni ongelma. Yritä uudelleen.</translation>
+        <translation>Huoneen näytön kuvan hakemisessa etäohjausta varten ilmeni ongelma. Yritä uudelleen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Päänäyttöä lähetetään</translation>
+        <translation>Huoneen näyttöä lähetetään</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Päänäytöstä on käynnissä suora lähetys. Katso lähetystä, jos haluat nähdä tarkemmin, tai liity istuntoon, jos haluat jakaa näyttösi.</translation>
+        <translation>Huoneen näytöstä on käynnissä suora lähetys. Katso lähetystä, jos haluat nähdä tarkemmin, tai liity istuntoon, jos haluat jakaa näyttösi.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Näytä päänäytöllä enintään %1 osallistujaa.</translation>
+        <translation>Näytä huoneen näytöllä enintään %1 osallistujaa.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Ota moderaattoritila käyttöön päänäytöllä, jotta voit moderoida tätä istuntoa.</translation>
+        <translation>Ota moderaattoritila käyttöön huoneen näytöllä, jotta voit moderoida tätä istuntoa.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Päänäyttö tarvitsee ohjelmistopäivityksen, ennen kuin voit moderoida tätä istuntoa.</translation>
+        <translation>Huoneen näyttö tarvitsee ohjelmistopäivityksen, ennen kuin voit moderoida tätä istuntoa.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Päänäyttö tarvitsee ohjelmistopäivityksen tukeakseen moderaattoritilaa.</translation>
+        <translation>Huoneen näyttö tarvitsee ohjelmistopäivityksen tukeakseen moderaattoritilaa.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Anna päänäytöllä näkyvä tunnus</translation>
+        <translation>Anna huoneen näytöllä näkyvä tunnus</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Ennen kuin voit hallita istuntoa, sinun on päivitettävä päänäyttö uusimpaan versioon.</translation>
+        <translation>Ennen kuin voit hallita istuntoa, sinun on päivitettävä huoneen näyttö uusimpaan versioon.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Ota päänäytöllä moderaattoritila käyttöön kohdassa Asetukset &gt; Istuntojen hallinta ja yhdistä sitten uudelleen.</translation>
+        <translation>Ota huoneen näytöllä moderaattoritila käyttöön kohdassa Asetukset &gt; Istuntojen hallinta ja yhdistä sitten uudelleen.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Yhteyttä muodostettaessa ilmeni ongelma. Varmista, että tämä sovellus ja päänäyttö ovat uusimmassa versiossa.</translation>
+        <translation>Yhteyttä muodostettaessa ilmeni ongelma. Varmista, että tämä sovellus ja huoneen näyttö ovat uusimmassa versiossa.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Kun rajattomat yhteydet ovat käytössä, istuntoa voi hallita vain päänäytöltä.&lt;br/&gt;&lt;br/&gt;Jatka siirtymällä päänäytölle ja poistamalla rajattomat yhteydet käytöstä kohdassa Asetukset &gt; Istuntojen hallinta.</translation>
+        <translation>Kun rajattomat yhteydet ovat käytössä, istuntoa voi hallita vain huoneen näytöltä.&lt;br/&gt;&lt;br/&gt;Jatka siirtymällä huoneen näytölle ja poistamalla rajattomat yhteydet käytöstä kohdassa Asetukset &gt; Istuntojen hallinta.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Voit esittää näyttösi vain, kun sinut kutsutaan päänäytöltä.</translation>
+        <translation>Voit esittää näyttösi vain, kun sinut kutsutaan huoneen näytöltä.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderaattoritila on käytössä. Voit esittää näyttösi vain, kun sinut kutsutaan päänäytöltä.</translation>
+        <translation>Moderaattoritila on käytössä. Voit esittää näyttösi vain, kun sinut kutsutaan huoneen näytöltä.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Kun olet valmis, voit jakaa näyttösi tai ohjata päänäyttöä.</translation>
+        <translation>Kun olet valmis, voit jakaa näyttösi tai ohjata huoneen näyttöä.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Ota kosketusohjaus käyttöön, jotta voit ohjata laitettasi päänäytöltä.&lt;br&gt;&lt;b&gt;Huomaa:&lt;/b&gt; tämä ominaisuus vaatii X11 (Xorg) -työpöytäistunnon; Wayland-istunnossa päänäyttö ei voi ohjata tätä tietokonetta.</translation>
+        <translation>Ota kosketusohjaus käyttöön, jotta voit ohjata laitettasi huoneen näytöltä.&lt;br&gt;&lt;b&gt;Huomaa:&lt;/b&gt; tämä ominaisuus vaatii X11 (Xorg) -työpöytäistunnon; Wayland-istunnossa huoneen näyttö ei voi ohjata tätä tietokonetta.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Saisissez l&apos;ID de réunion affiché sur l&apos;écran principal pour rejoindre la session.</translation>
+        <translation>Saisissez l&apos;ID de réunion affiché sur l&apos;écran de la salle pour rejoindre la session.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Saisissez l&apos;ID de réunion affiché sur l&apos;écran principal pour modérer la session.</translation>
+        <translation>Saisissez l&apos;ID de réunion affiché sur l&apos;écran de la salle pour modérer la session.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation>Se connecter</translation>
+        <translation>Rejoindre</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Personne ne présente pour le moment. Vous pouvez partager votre écran ou prendre le contrôle à distance de l&apos;écran principal.</translation>
+        <translation>Personne ne présente pour le moment. Vous pouvez partager votre écran ou prendre le contrôle à distance de l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Vous pouvez contrôler l&apos;écran principal à distance</translation>
+        <translation>Vous pouvez contrôler l&apos;écran de la salle à distance</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Cette vidéo est actuellement affichée sur l&apos;écran principal de la salle</translation>
+        <translation>Cette vidéo est actuellement affichée sur l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Ce lien web est actuellement affiché sur l&apos;écran principal de la salle</translation>
+        <translation>Ce lien web est actuellement affiché sur l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>L&apos;écran de %1 est actuellement affiché sur l&apos;écran principal de la salle</translation>
+        <translation>L&apos;écran de %1 est actuellement affiché sur l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Plusieurs participants peuvent partager leur écran en même temps sur l&apos;écran principal.</translation>
+        <translation>Plusieurs participants peuvent partager leur écran en même temps sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Le son de votre ordinateur est diffusé uniquement sur l&apos;écran principal pendant le partage.</translation>
+        <translation>Le son de votre ordinateur est diffusé uniquement sur l&apos;écran de la salle pendant le partage.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Quelqu&apos;un d&apos;autre présente actuellement. Cliquez sur «&#xa0;Devenir présentateur&#xa0;» si vous souhaitez prendre la main et partager votre écran sur l&apos;écran principal de la salle de réunion.</translation>
+        <translation>Quelqu&apos;un d&apos;autre présente actuellement. Cliquez sur «&#xa0;Devenir présentateur&#xa0;» si vous souhaitez prendre la main et partager votre écran sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Quelqu&apos;un d&apos;autre présente actuellement. Voulez-vous prendre la main et présenter sur l&apos;écran principal&#xa0;?</translation>
+        <translation>Quelqu&apos;un d&apos;autre présente actuellement. Voulez-vous prendre la main et présenter sur l&apos;écran de la salle&#xa0;?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Remarque&#xa0;: si vous invitez quelqu&apos;un à partager, tout ce qui est actif sur l&apos;écran principal sera arrêté.</translation>
+        <translation>Remarque&#xa0;: si vous invitez quelqu&apos;un à partager, tout ce qui est actif sur l&apos;écran de la salle sera arrêté.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Affichez jusqu&apos;à %1 participants à la fois sur l&apos;écran principal.</translation>
+        <translation>Affichez jusqu&apos;à %1 participants à la fois sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Vous devez confirmer votre connexion sur l&apos;écran principal avant de pouvoir contrôler cette session.</translation>
+        <translation>Vous devez confirmer votre connexion sur l&apos;écran de la salle avant de pouvoir contrôler cette session.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Pour contrôler cette session, définissez-vous comme modérateur sur l&apos;écran principal.</translation>
+        <translation>Pour contrôler cette session, définissez-vous comme modérateur sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Quitter la vue en grille arrêtera le partage d&apos;écran de tous les participants. Voulez-vous vraiment la quitter et revenir à l&apos;accueil de l&apos;écran principal&#xa0;?</translation>
+        <translation>Quitter la vue en grille arrêtera le partage d&apos;écran de tous les participants. Voulez-vous vraiment la quitter et revenir à l&apos;accueil de l&apos;écran de la salle&#xa0;?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Pour ouvrir la vue en grille, vous devez arrêter de contrôler l&apos;écran principal.</translation>
+        <translation>Pour ouvrir la vue en grille, vous devez arrêter de contrôler l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Quelqu&apos;un vous a invité à partager votre écran sur l&apos;écran principal de la salle.</translation>
+        <translation>Quelqu&apos;un vous a invité à partager votre écran sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Quelqu&apos;un vous a invité à partager votre écran sur l&apos;écran principal.</translation>
+        <translation>Quelqu&apos;un vous a invité à partager votre écran sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Votre écran est masqué dans la vue en grille et n&apos;est pas visible sur l&apos;écran principal.</translation>
+        <translation>Votre écran est masqué dans la vue en grille et n&apos;est pas visible sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Votre écran est actuellement présenté sur l&apos;écran principal de la salle de réunion</translation>
+        <translation>Votre écran est actuellement présenté sur l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Une fois approuvé, votre écran sera affiché sur l&apos;écran principal</translation>
+        <translation>Une fois approuvé, votre écran sera affiché sur l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Le modérateur a refusé d&apos;afficher votre écran sur l&apos;écran principal.</translation>
+        <translation>Le modérateur a refusé d&apos;afficher votre écran sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Partagez votre écran sur l&apos;écran principal.</translation>
+        <translation>Partagez votre écran sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Partagez votre écran dans la grille de l&apos;écran principal.</translation>
+        <translation>Partagez votre écran dans la grille de l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>L&apos;écran principal de cette session ne prend pas en charge la connexion en tant que modérateur. Veuillez mettre à jour son logiciel.</translation>
+        <translation>L&apos;écran de la salle de cette session ne prend pas en charge la connexion en tant que modérateur. Veuillez mettre à jour son logiciel.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Pour modérer cette session, activez le mode modérateur sur l&apos;écran principal.</translation>
+        <translation>Pour modérer cette session, activez le mode modérateur sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Le mode modérateur est activé. Seuls le présentateur actuel et l&apos;écran principal peuvent ajouter des annotations.</translation>
+        <translation>Le mode modérateur est activé. Seuls le présentateur actuel et l&apos;écran de la salle peuvent ajouter des annotations.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Le mode modérateur est activé. Les éléments partagés ne peuvent être présentés que depuis l&apos;écran principal.</translation>
+        <translation>Le mode modérateur est activé. Les éléments partagés ne peuvent être présentés que depuis l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Votre écran n&apos;est pas visible sur l&apos;écran principal tant que vous n&apos;avez pas repris le partage.</translation>
+        <translation>Votre écran n&apos;est pas visible sur l&apos;écran de la salle tant que vous n&apos;avez pas repris le partage.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Le contrôle à distance a été arrêté sur l&apos;écran principal. Vous ne pouvez plus contrôler l&apos;écran à distance.</translation>
+        <translation>Le contrôle à distance a été arrêté sur l&apos;écran de la salle. Vous ne pouvez plus contrôler l&apos;écran à distance.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Un problème inattendu a mis fin au contrôle à distance de l&apos;écran principal.</translation>
+        <translation>Un problème inattendu a mis fin au contrôle à distance de l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Un problème est survenu lors de la récupération de l&apos;écran principal pour le contrôle à distance. Veuillez réessayer.</translation>
+        <translation>Un problème est survenu lors de la récupération de l&apos;écran de la salle pour le contrôle à distance. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Diffusion de l&apos;écran principal</translation>
+        <translation>Diffusion de l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>L&apos;écran principal est diffusé en direct. Regardez la diffusion si vous avez besoin de voir de plus près, ou rejoignez la session si vous êtes là pour partager votre écran.</translation>
+        <translation>L&apos;écran de la salle est diffusé en direct. Regardez la diffusion si vous avez besoin de voir de plus près, ou rejoignez la session si vous êtes là pour partager votre écran.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Affichez jusqu&apos;à %1 participants sur l&apos;écran principal.</translation>
+        <translation>Affichez jusqu&apos;à %1 participants sur l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Activez le mode modérateur sur l&apos;écran principal pour modérer cette session.</translation>
+        <translation>Activez le mode modérateur sur l&apos;écran de la salle pour modérer cette session.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>L&apos;écran principal doit être mis à jour avant que vous puissiez modérer cette session.</translation>
+        <translation>L&apos;écran de la salle doit être mis à jour avant que vous puissiez modérer cette session.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>L&apos;écran principal doit être mis à jour pour prendre en charge le mode modérateur.</translation>
+        <translation>L&apos;écran de la salle doit être mis à jour pour prendre en charge le mode modérateur.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation>Connectez-vous à la session pour partager votre écran.</translation>
+        <translation>Rejoignez la session pour partager votre écran.</translation>
     </message>
     <message>
         <source>Control your session</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Saisissez l&apos;ID affiché sur l&apos;écran principal</translation>
+        <translation>Saisissez l&apos;ID affiché sur l&apos;écran de la salle</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Avant de pouvoir contrôler une session, vous devez mettre à jour l&apos;écran principal vers la dernière version.</translation>
+        <translation>Avant de pouvoir contrôler une session, vous devez mettre à jour l&apos;écran de la salle vers la dernière version.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Sur l&apos;écran principal, activez le mode modérateur dans Paramètres &gt; Gestion des sessions, puis reconnectez-vous.</translation>
+        <translation>Sur l&apos;écran de la salle, activez le mode modérateur dans Paramètres &gt; Gestion des sessions, puis reconnectez-vous.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Un problème est survenu lors de la tentative de connexion. Vérifiez que cette application et l&apos;écran principal sont à jour.</translation>
+        <translation>Un problème est survenu lors de la tentative de connexion. Vérifiez que cette application et l&apos;écran de la salle sont à jour.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Lorsque les connexions illimitées sont activées, la session ne peut être contrôlée que depuis l&apos;écran principal.&lt;br/&gt;&lt;br/&gt;Pour continuer, désactivez les connexions illimitées sur l&apos;écran principal dans Paramètres &gt; Gestion des sessions.</translation>
+        <translation>Lorsque les connexions illimitées sont activées, la session ne peut être contrôlée que depuis l&apos;écran de la salle.&lt;br/&gt;&lt;br/&gt;Pour continuer, désactivez les connexions illimitées sur l&apos;écran de la salle dans Paramètres &gt; Gestion des sessions.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Vous ne pouvez présenter votre écran que si vous y êtes invité depuis l&apos;écran principal.</translation>
+        <translation>Vous ne pouvez présenter votre écran que si vous y êtes invité depuis l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Le mode modérateur est activé. Vous ne pouvez présenter votre écran que si vous y êtes invité depuis l&apos;écran principal.</translation>
+        <translation>Le mode modérateur est activé. Vous ne pouvez présenter votre écran que si vous y êtes invité depuis l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Quand vous êtes prêt, vous pouvez partager votre écran ou contrôler l&apos;écran principal.</translation>
+        <translation>Quand vous êtes prêt, vous pouvez partager votre écran ou contrôler l&apos;écran de la salle.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Activez le contrôle tactile à distance pour pouvoir contrôler votre appareil depuis l&apos;écran principal.&lt;br&gt;&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; cette fonctionnalité nécessite une session de bureau sous X11 (Xorg)&#xa0;; sous Wayland, l&apos;écran principal ne peut pas contrôler cet ordinateur.</translation>
+        <translation>Activez le contrôle tactile à distance pour pouvoir contrôler votre appareil depuis l&apos;écran de la salle.&lt;br&gt;&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; cette fonctionnalité nécessite une session de bureau sous X11 (Xorg)&#xa0;; sous Wayland, l&apos;écran de la salle ne peut pas contrôler cet ordinateur.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

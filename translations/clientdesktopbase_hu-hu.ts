@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>A munkamenethez való csatlakozáshoz adja meg a fő kijelzőn látható értekezlet-azonosítót.</translation>
+        <translation>A munkamenethez való csatlakozáshoz adja meg a termi kijelzőn látható értekezlet-azonosítót.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>A munkamenet moderálásához adja meg a fő kijelzőn látható értekezlet-azonosítót.</translation>
+        <translation>A munkamenet moderálásához adja meg a termi kijelzőn látható értekezlet-azonosítót.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Jelenleg senki sem prezentál. Megoszthatja a képernyőjét, vagy távolról vezérelheti a fő kijelzőt.</translation>
+        <translation>Jelenleg senki sem prezentál. Megoszthatja a képernyőjét, vagy távolról vezérelheti a termi kijelzőt.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Távolról vezérelheti a fő kijelzőt</translation>
+        <translation>Távolról vezérelheti a termi kijelzőt</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Ez a videó jelenleg a terem fő kijelzőjén látható</translation>
+        <translation>Ez a videó jelenleg a termi kijelzőn látható</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Ez a webhivatkozás jelenleg a terem fő kijelzőjén látható</translation>
+        <translation>Ez a webhivatkozás jelenleg a termi kijelzőn látható</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1 képernyője jelenleg a terem fő kijelzőjén látható</translation>
+        <translation>%1 képernyője jelenleg a termi kijelzőn látható</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Több résztvevő is megoszthatja egyszerre a képernyőjét a fő kijelzőn.</translation>
+        <translation>Több résztvevő is megoszthatja egyszerre a képernyőjét a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Megosztás közben a számítógép hangja csak a fő kijelzőn szól.</translation>
+        <translation>Megosztás közben a számítógép hangja csak a termi kijelzőn szól.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Jelenleg valaki más prezentál. Kattintson az „Előadó leszek” gombra, ha át szeretné venni az irányítást, és meg szeretné osztani a képernyőjét a tárgyaló fő kijelzőjén.</translation>
+        <translation>Jelenleg valaki más prezentál. Kattintson az „Előadó leszek” gombra, ha át szeretné venni az irányítást, és meg szeretné osztani a képernyőjét a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Jelenleg valaki más prezentál. Szeretné átvenni, és a fő kijelzőn prezentálni?</translation>
+        <translation>Jelenleg valaki más prezentál. Szeretné átvenni, és a termi kijelzőn prezentálni?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Megjegyzés: ha valakit megosztásra hív meg, minden, ami a fő kijelzőn aktív, leáll.</translation>
+        <translation>Megjegyzés: ha valakit megosztásra hív meg, minden, ami a termi kijelzőn aktív, leáll.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Egyszerre legfeljebb %1 résztvevő látható a fő kijelzőn.</translation>
+        <translation>Egyszerre legfeljebb %1 résztvevő látható a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>A munkamenet vezérlése előtt meg kell erősítenie a kapcsolatot a fő kijelzőn.</translation>
+        <translation>A munkamenet vezérlése előtt meg kell erősítenie a kapcsolatot a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>A munkamenet vezérléséhez állítsa be magát moderátorként a fő kijelzőn.</translation>
+        <translation>A munkamenet vezérléséhez állítsa be magát moderátorként a termi kijelzőn.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>A rácsnézetből való kilépés leállítja az összes résztvevő képernyőmegosztását. Biztosan kilép, és visszatér a fő kijelző kezdőképernyőjére?</translation>
+        <translation>A rácsnézetből való kilépés leállítja az összes résztvevő képernyőmegosztását. Biztosan kilép, és visszatér a termi kijelző kezdőképernyőjére?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>A rácsnézet megnyitásához be kell fejeznie a fő kijelző vezérlését.</translation>
+        <translation>A rácsnézet megnyitásához be kell fejeznie a termi kijelző vezérlését.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Valaki meghívta, hogy ossza meg a képernyőjét a terem fő kijelzőjén.</translation>
+        <translation>Valaki meghívta, hogy ossza meg a képernyőjét a termi kijelzőn.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Valaki meghívta, hogy ossza meg a képernyőjét a fő kijelzőn.</translation>
+        <translation>Valaki meghívta, hogy ossza meg a képernyőjét a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>A képernyője rejtve van a rácsnézetben, és nem látható a fő kijelzőn.</translation>
+        <translation>A képernyője rejtve van a rácsnézetben, és nem látható a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>A képernyője jelenleg a tárgyaló fő kijelzőjén látható</translation>
+        <translation>A képernyője jelenleg a termi kijelzőn látható</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Jóváhagyás után a képernyője megjelenik a fő kijelzőn</translation>
+        <translation>Jóváhagyás után a képernyője megjelenik a termi kijelzőn</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>A moderátor elutasította a képernyője megjelenítését a fő kijelzőn.</translation>
+        <translation>A moderátor elutasította a képernyője megjelenítését a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Ossza meg a képernyőjét a fő kijelzőn.</translation>
+        <translation>Ossza meg a képernyőjét a termi kijelzőn.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Ossza meg a képernyőjét a fő kijelző rácsában.</translation>
+        <translation>Ossza meg a képernyőjét a termi kijelző rácsában.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>A munkamenet fő kijelzője nem támogatja a moderátorként való bejelentkezést. Frissítse a szoftverét.</translation>
+        <translation>A munkamenet termi kijelzője nem támogatja a moderátorként való bejelentkezést. Frissítse a szoftverét.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>A munkamenet moderálásához kapcsolja be a moderátor módot a fő kijelzőn.</translation>
+        <translation>A munkamenet moderálásához kapcsolja be a moderátor módot a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>A moderátor mód be van kapcsolva. Jegyzeteket csak az aktuális előadó és a fő kijelző adhat hozzá.</translation>
+        <translation>A moderátor mód be van kapcsolva. Jegyzeteket csak az aktuális előadó és a termi kijelző adhat hozzá.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>A moderátor mód be van kapcsolva. Megosztott elemeket csak a fő kijelzőről lehet bemutatni.</translation>
+        <translation>A moderátor mód be van kapcsolva. Megosztott elemeket csak a termi kijelzőről lehet bemutatni.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>A képernyője nem látható a fő kijelzőn, amíg nem folytatja a megosztást.</translation>
+        <translation>A képernyője nem látható a termi kijelzőn, amíg nem folytatja a megosztást.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>A távvezérlést leállították a fő kijelzőn. Már nem vezérelheti távolról a képernyőt.</translation>
+        <translation>A távvezérlést leállították a termi kijelzőn. Már nem vezérelheti távolról a képernyőt.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Egy váratlan hiba miatt véget ért a fő kijelző távvezérlése.</translation>
+        <translation>Egy váratlan hiba miatt véget ért a termi kijelző távvezérlése.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Hiba történt a fő kijelző képének lekérésekor a távvezérléshez. Próbálja újra.</translation>
+        <translation>Hiba történt a termi kijelző képének lekérésekor a távvezérléshez. Próbálja újra.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>A fő kijelző közvetítése</translation>
+        <translation>A termi kijelző közvetítése</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>A fő kijelzőt élőben közvetítik. Nézze a közvetítést, ha közelebbről szeretné látni, vagy csatlakozzon a munkamenethez, ha a képernyőjét szeretné megosztani.</translation>
+        <translation>A termi kijelzőt élőben közvetítik. Nézze a közvetítést, ha közelebbről szeretné látni, vagy csatlakozzon a munkamenethez, ha a képernyőjét szeretné megosztani.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Legfeljebb %1 résztvevő látható a fő kijelzőn.</translation>
+        <translation>Legfeljebb %1 résztvevő látható a termi kijelzőn.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>A munkamenet moderálásához kapcsolja be a moderátor módot a fő kijelzőn.</translation>
+        <translation>A munkamenet moderálásához kapcsolja be a moderátor módot a termi kijelzőn.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>A munkamenet moderálásához a fő kijelzőn szoftverfrissítés szükséges.</translation>
+        <translation>A munkamenet moderálásához a termi kijelzőn szoftverfrissítés szükséges.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>A moderátor mód támogatásához a fő kijelzőn szoftverfrissítés szükséges.</translation>
+        <translation>A moderátor mód támogatásához a termi kijelzőn szoftverfrissítés szükséges.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Adja meg a fő kijelzőn látható azonosítót</translation>
+        <translation>Adja meg a termi kijelzőn látható azonosítót</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>A munkamenet vezérlése előtt frissítenie kell a fő kijelzőt a legújabb verzióra.</translation>
+        <translation>A munkamenet vezérlése előtt frissítenie kell a termi kijelzőt a legújabb verzióra.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>A fő kijelzőn kapcsolja be a moderátor módot a Beállítások &gt; Munkamenet-kezelés menüben, majd csatlakozzon újra.</translation>
+        <translation>A termi kijelzőn kapcsolja be a moderátor módot a Beállítások &gt; Munkamenet-kezelés menüben, majd csatlakozzon újra.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Hiba történt a csatlakozási kísérlet során. Győződjön meg arról, hogy ez az alkalmazás és a fő kijelző is a legújabb verziót használja.</translation>
+        <translation>Hiba történt a csatlakozási kísérlet során. Győződjön meg arról, hogy ez az alkalmazás és a termi kijelző is a legújabb verziót használja.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Ha a korlátlan kapcsolatok be vannak kapcsolva, a munkamenet csak a fő kijelzőről vezérelhető.&lt;br/&gt;&lt;br/&gt;A folytatáshoz menjen a fő kijelzőhöz, és kapcsolja ki a korlátlan kapcsolatokat a Beállítások &gt; Munkamenet-kezelés menüben.</translation>
+        <translation>Ha a korlátlan kapcsolatok be vannak kapcsolva, a munkamenet csak a termi kijelzőről vezérelhető.&lt;br/&gt;&lt;br/&gt;A folytatáshoz menjen a termi kijelzőhöz, és kapcsolja ki a korlátlan kapcsolatokat a Beállítások &gt; Munkamenet-kezelés menüben.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Képernyőjét csak akkor mutathatja be, ha a fő kijelzőről meghívják.</translation>
+        <translation>Képernyőjét csak akkor mutathatja be, ha a termi kijelzőről meghívják.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>A moderátor mód be van kapcsolva. Képernyőjét csak akkor mutathatja be, ha a fő kijelzőről meghívják.</translation>
+        <translation>A moderátor mód be van kapcsolva. Képernyőjét csak akkor mutathatja be, ha a termi kijelzőről meghívják.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Ha készen áll, megoszthatja a képernyőjét, vagy vezérelheti a fő kijelzőt.</translation>
+        <translation>Ha készen áll, megoszthatja a képernyőjét, vagy vezérelheti a termi kijelzőt.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Kapcsolja be a touchback funkciót, hogy a fő kijelzőről vezérelhesse az eszközét.&lt;br&gt;&lt;b&gt;Megjegyzés:&lt;/b&gt; ehhez a funkcióhoz X11 (Xorg) alatti asztali munkamenet szükséges; Wayland alatt a fő kijelző nem tudja vezérelni ezt a számítógépet.</translation>
+        <translation>Kapcsolja be a touchback funkciót, hogy a termi kijelzőről vezérelhesse az eszközét.&lt;br&gt;&lt;b&gt;Megjegyzés:&lt;/b&gt; ehhez a funkcióhoz X11 (Xorg) alatti asztali munkamenet szükséges; Wayland alatt a termi kijelző nem tudja vezérelni ezt a számítógépet.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Inserisci l&apos;ID riunione mostrato sullo schermo principale per partecipare alla sessione.</translation>
+        <translation>Inserisci l&apos;ID riunione mostrato sullo schermo della sala per partecipare alla sessione.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Inserisci l&apos;ID riunione mostrato sullo schermo principale per moderare la sessione.</translation>
+        <translation>Inserisci l&apos;ID riunione mostrato sullo schermo della sala per moderare la sessione.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Nessuno sta presentando al momento. Puoi condividere il tuo schermo o controllare da remoto lo schermo principale.</translation>
+        <translation>Nessuno sta presentando al momento. Puoi condividere il tuo schermo o controllare da remoto lo schermo della sala.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Puoi controllare da remoto lo schermo principale</translation>
+        <translation>Puoi controllare da remoto lo schermo della sala</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Questo video è attualmente visualizzato sullo schermo principale della sala</translation>
+        <translation>Questo video è attualmente visualizzato sullo schermo della sala</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Questo link web è attualmente visualizzato sullo schermo principale della sala</translation>
+        <translation>Questo link web è attualmente visualizzato sullo schermo della sala</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Lo schermo di %1 è attualmente visualizzato sullo schermo principale della sala</translation>
+        <translation>Lo schermo di %1 è attualmente visualizzato sullo schermo della sala</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Più partecipanti possono condividere contemporaneamente il proprio schermo sullo schermo principale.</translation>
+        <translation>Più partecipanti possono condividere contemporaneamente il proprio schermo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Durante la condivisione, l&apos;audio del computer viene riprodotto solo sullo schermo principale.</translation>
+        <translation>Durante la condivisione, l&apos;audio del computer viene riprodotto solo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Qualcun altro sta presentando. Fai clic su «Diventa relatore» se vuoi prendere il controllo e condividere il tuo schermo sullo schermo principale della sala riunioni.</translation>
+        <translation>Qualcun altro sta presentando. Fai clic su «Diventa relatore» se vuoi prendere il controllo e condividere il tuo schermo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Qualcun altro sta presentando. Vuoi subentrare e presentare sullo schermo principale?</translation>
+        <translation>Qualcun altro sta presentando. Vuoi subentrare e presentare sullo schermo della sala?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Nota: quando inviti qualcuno a condividere, tutto ciò che è attivo sullo schermo principale verrà interrotto.</translation>
+        <translation>Nota: quando inviti qualcuno a condividere, tutto ciò che è attivo sullo schermo della sala verrà interrotto.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Visualizza fino a %1 partecipanti contemporaneamente sullo schermo principale.</translation>
+        <translation>Visualizza fino a %1 partecipanti contemporaneamente sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Devi confermare la connessione sullo schermo principale prima di poter controllare questa sessione.</translation>
+        <translation>Devi confermare la connessione sullo schermo della sala prima di poter controllare questa sessione.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Per controllare questa sessione, imposta te stesso come moderatore sullo schermo principale.</translation>
+        <translation>Per controllare questa sessione, imposta te stesso come moderatore sullo schermo della sala.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Uscendo dalla vista a griglia si interrompe la condivisione dello schermo di tutti i partecipanti. Vuoi davvero uscire e tornare alla schermata iniziale dello schermo principale?</translation>
+        <translation>Uscendo dalla vista a griglia si interrompe la condivisione dello schermo di tutti i partecipanti. Vuoi davvero uscire e tornare alla schermata iniziale dello schermo della sala?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Per aprire la vista a griglia, devi smettere di controllare lo schermo principale.</translation>
+        <translation>Per aprire la vista a griglia, devi smettere di controllare lo schermo della sala.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Qualcuno ti ha invitato a condividere il tuo schermo sullo schermo principale della sala.</translation>
+        <translation>Qualcuno ti ha invitato a condividere il tuo schermo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Qualcuno ti ha invitato a condividere il tuo schermo sullo schermo principale.</translation>
+        <translation>Qualcuno ti ha invitato a condividere il tuo schermo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Il tuo schermo è nascosto nella vista a griglia e non è visibile sullo schermo principale.</translation>
+        <translation>Il tuo schermo è nascosto nella vista a griglia e non è visibile sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Il tuo schermo è attualmente presentato sullo schermo principale della sala riunioni</translation>
+        <translation>Il tuo schermo è attualmente presentato sullo schermo della sala</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Dopo l&apos;approvazione, il tuo schermo verrà mostrato sullo schermo principale</translation>
+        <translation>Dopo l&apos;approvazione, il tuo schermo verrà mostrato sullo schermo della sala</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Il moderatore ha rifiutato di mostrare il tuo schermo sullo schermo principale.</translation>
+        <translation>Il moderatore ha rifiutato di mostrare il tuo schermo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Condividi il tuo schermo sullo schermo principale.</translation>
+        <translation>Condividi il tuo schermo sullo schermo della sala.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Condividi il tuo schermo nella griglia dello schermo principale.</translation>
+        <translation>Condividi il tuo schermo nella griglia dello schermo della sala.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Lo schermo principale di questa sessione non supporta l&apos;accesso come moderatore. Aggiornane il software.</translation>
+        <translation>Lo schermo della sala di questa sessione non supporta l&apos;accesso come moderatore. Aggiornane il software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Per moderare questa sessione, attiva la modalità moderatore sullo schermo principale.</translation>
+        <translation>Per moderare questa sessione, attiva la modalità moderatore sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>La modalità moderatore è attiva. Le annotazioni possono essere aggiunte solo dal relatore corrente e dallo schermo principale.</translation>
+        <translation>La modalità moderatore è attiva. Le annotazioni possono essere aggiunte solo dal relatore corrente e dallo schermo della sala.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>La modalità moderatore è attiva. Gli elementi condivisi possono essere presentati solo dallo schermo principale.</translation>
+        <translation>La modalità moderatore è attiva. Gli elementi condivisi possono essere presentati solo dallo schermo della sala.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Il tuo schermo non è visibile sullo schermo principale finché non riprendi.</translation>
+        <translation>Il tuo schermo non è visibile sullo schermo della sala finché non riprendi.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Il controllo remoto è stato interrotto sullo schermo principale. Non puoi più controllare lo schermo da remoto.</translation>
+        <translation>Il controllo remoto è stato interrotto sullo schermo della sala. Non puoi più controllare lo schermo da remoto.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Un problema imprevisto ha terminato il controllo remoto dello schermo principale.</translation>
+        <translation>Un problema imprevisto ha terminato il controllo remoto dello schermo della sala.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Si è verificato un problema durante il recupero dello schermo principale per il controllo remoto. Riprova.</translation>
+        <translation>Si è verificato un problema durante il recupero dello schermo della sala per il controllo remoto. Riprova.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Trasmissione dello schermo principale</translation>
+        <translation>Trasmissione dello schermo della sala</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>È in corso una trasmissione in diretta dello schermo principale. Guarda la trasmissione se vuoi vedere più da vicino, oppure partecipa alla sessione se sei qui per condividere il tuo schermo.</translation>
+        <translation>È in corso una trasmissione in diretta dello schermo della sala. Guarda la trasmissione se vuoi vedere più da vicino, oppure partecipa alla sessione se sei qui per condividere il tuo schermo.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Visualizza fino a %1 partecipanti sullo schermo principale.</translation>
+        <translation>Visualizza fino a %1 partecipanti sullo schermo della sala.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Attiva la modalità moderatore sullo schermo principale per moderare questa sessione.</translation>
+        <translation>Attiva la modalità moderatore sullo schermo della sala per moderare questa sessione.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Lo schermo principale richiede un aggiornamento software prima che tu possa moderare questa sessione.</translation>
+        <translation>Lo schermo della sala richiede un aggiornamento software prima che tu possa moderare questa sessione.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Lo schermo principale richiede un aggiornamento software per supportare la modalità moderatore.</translation>
+        <translation>Lo schermo della sala richiede un aggiornamento software per supportare la modalità moderatore.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Inserisci l&apos;ID mostrato sullo schermo principale</translation>
+        <translation>Inserisci l&apos;ID mostrato sullo schermo della sala</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Prima di poter controllare una sessione, devi aggiornare lo schermo principale all&apos;ultima versione.</translation>
+        <translation>Prima di poter controllare una sessione, devi aggiornare lo schermo della sala all&apos;ultima versione.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Sullo schermo principale attiva la modalità moderatore in Impostazioni &gt; Gestione sessioni, quindi connettiti di nuovo.</translation>
+        <translation>Sullo schermo della sala attiva la modalità moderatore in Impostazioni &gt; Gestione sessioni, quindi connettiti di nuovo.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Si è verificato un problema durante il tentativo di connessione. Assicurati che questa app e lo schermo principale siano aggiornati all&apos;ultima versione.</translation>
+        <translation>Si è verificato un problema durante il tentativo di connessione. Assicurati che questa app e lo schermo della sala siano aggiornati all&apos;ultima versione.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Con le connessioni illimitate attive, la sessione può essere controllata solo dallo schermo principale.&lt;br/&gt;&lt;br/&gt;Per continuare, vai sullo schermo principale e disattiva le connessioni illimitate in Impostazioni &gt; Gestione sessioni.</translation>
+        <translation>Con le connessioni illimitate attive, la sessione può essere controllata solo dallo schermo della sala.&lt;br/&gt;&lt;br/&gt;Per continuare, vai sullo schermo della sala e disattiva le connessioni illimitate in Impostazioni &gt; Gestione sessioni.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Puoi presentare il tuo schermo solo quando vieni invitato dallo schermo principale.</translation>
+        <translation>Puoi presentare il tuo schermo solo quando vieni invitato dallo schermo della sala.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>La modalità moderatore è attiva. Puoi presentare il tuo schermo solo quando vieni invitato dallo schermo principale.</translation>
+        <translation>La modalità moderatore è attiva. Puoi presentare il tuo schermo solo quando vieni invitato dallo schermo della sala.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Quando sei pronto, puoi condividere il tuo schermo o controllare lo schermo principale.</translation>
+        <translation>Quando sei pronto, puoi condividere il tuo schermo o controllare lo schermo della sala.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Attiva il touchback per poter controllare il tuo dispositivo dallo schermo principale.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; questa funzione richiede una sessione desktop su X11 (Xorg); con Wayland lo schermo principale non può controllare questo computer.</translation>
+        <translation>Attiva il touchback per poter controllare il tuo dispositivo dallo schermo della sala.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; questa funzione richiede una sessione desktop su X11 (Xorg); con Wayland lo schermo della sala non può controllare questo computer.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>セッションに参加するには、メインディスプレイに表示されているミーティング ID を入力してください。</translation>
+        <translation>セッションに参加するには、会議室ディスプレイに表示されているミーティング ID を入力してください。</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>セッションをモデレートするには、メインディスプレイに表示されているミーティング ID を入力してください。</translation>
+        <translation>セッションをモデレートするには、会議室ディスプレイに表示されているミーティング ID を入力してください。</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>現在発表している人はいません。画面を共有するか、メインディスプレイをリモート操作できます。</translation>
+        <translation>現在発表している人はいません。画面を共有するか、会議室ディスプレイをリモート操作できます。</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>メインディスプレイをリモート操作できます</translation>
+        <translation>会議室ディスプレイをリモート操作できます</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>この動画は現在、会議室のメインディスプレイに表示されています</translation>
+        <translation>この動画は現在、会議室ディスプレイに表示されています</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>この Web リンクは現在、会議室のメインディスプレイに表示されています</translation>
+        <translation>この Web リンクは現在、会議室ディスプレイに表示されています</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1 さんの画面は現在、会議室のメインディスプレイに表示されています</translation>
+        <translation>%1 さんの画面は現在、会議室ディスプレイに表示されています</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>複数の参加者が同時にメインディスプレイに画面を共有できます。</translation>
+        <translation>複数の参加者が同時に会議室ディスプレイに画面を共有できます。</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>共有中、コンピューターの音声はメインディスプレイでのみ再生されます。</translation>
+        <translation>共有中、コンピューターの音声は会議室ディスプレイでのみ再生されます。</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>現在、他の参加者が発表しています。発表を引き継いで会議室のメインディスプレイに画面を共有するには、「発表者になる」をクリックしてください。</translation>
+        <translation>現在、他の参加者が発表しています。発表を引き継いで会議室ディスプレイに画面を共有するには、「発表者になる」をクリックしてください。</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>現在、他の参加者が発表しています。引き継いでメインディスプレイで発表しますか？</translation>
+        <translation>現在、他の参加者が発表しています。引き継いで会議室ディスプレイで発表しますか？</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>注: 共有に招待すると、メインディスプレイで実行中の内容はすべて終了します。</translation>
+        <translation>注: 共有に招待すると、会議室ディスプレイで実行中の内容はすべて終了します。</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>メインディスプレイに最大 %1 人の参加者を同時に表示します。</translation>
+        <translation>会議室ディスプレイに最大 %1 人の参加者を同時に表示します。</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>このセッションを操作するには、先にメインディスプレイで接続を確認する必要があります。</translation>
+        <translation>このセッションを操作するには、先に会議室ディスプレイで接続を確認する必要があります。</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>このセッションを操作するには、メインディスプレイで自分をモデレーターに設定してください。</translation>
+        <translation>このセッションを操作するには、会議室ディスプレイで自分をモデレーターに設定してください。</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>グリッド表示を終了すると、画面を共有中のすべての参加者の共有が停止します。終了してメインディスプレイのホーム画面に戻りますか？</translation>
+        <translation>グリッド表示を終了すると、画面を共有中のすべての参加者の共有が停止します。終了して会議室ディスプレイのホーム画面に戻りますか？</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>グリッド表示を開くには、メインディスプレイの操作を停止する必要があります。</translation>
+        <translation>グリッド表示を開くには、会議室ディスプレイの操作を停止する必要があります。</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>会議室のメインディスプレイに画面を共有するよう招待されました。</translation>
+        <translation>会議室ディスプレイに画面を共有するよう招待されました。</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>メインディスプレイに画面を共有するよう招待されました。</translation>
+        <translation>会議室ディスプレイに画面を共有するよう招待されました。</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>あなたの画面はグリッド表示で非表示になっており、メインディスプレイには表示されません。</translation>
+        <translation>あなたの画面はグリッド表示で非表示になっており、会議室ディスプレイには表示されません。</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>あなたの画面は現在、会議室のメインディスプレイで発表されています</translation>
+        <translation>あなたの画面は現在、会議室ディスプレイで発表されています</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>承認されると、あなたの画面がメインディスプレイに表示されます</translation>
+        <translation>承認されると、あなたの画面が会議室ディスプレイに表示されます</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>モデレーターがメインディスプレイへのあなたの画面の表示を拒否しました。</translation>
+        <translation>モデレーターが会議室ディスプレイへのあなたの画面の表示を拒否しました。</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>メインディスプレイに画面を共有します。</translation>
+        <translation>会議室ディスプレイに画面を共有します。</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>メインディスプレイのグリッドに画面を共有します。</translation>
+        <translation>会議室ディスプレイのグリッドに画面を共有します。</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>このセッションのメインディスプレイは、モデレーターとしてのサインインに対応していません。ソフトウェアを更新してください。</translation>
+        <translation>このセッションの会議室ディスプレイは、モデレーターとしてのサインインに対応していません。ソフトウェアを更新してください。</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>このセッションをモデレートするには、メインディスプレイでモデレーターモードをオンにしてください。</translation>
+        <translation>このセッションをモデレートするには、会議室ディスプレイでモデレーターモードをオンにしてください。</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>モデレーターモードが有効です。書き込みを追加できるのは現在の発表者とメインディスプレイのみです。</translation>
+        <translation>モデレーターモードが有効です。書き込みを追加できるのは現在の発表者と会議室ディスプレイのみです。</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>モデレーターモードが有効です。共有アイテムはメインディスプレイからのみ発表できます。</translation>
+        <translation>モデレーターモードが有効です。共有アイテムは会議室ディスプレイからのみ発表できます。</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>再開するまで、あなたの画面はメインディスプレイに表示されません。</translation>
+        <translation>再開するまで、あなたの画面は会議室ディスプレイに表示されません。</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>メインディスプレイでリモート操作が停止されました。画面をリモート操作できなくなりました。</translation>
+        <translation>会議室ディスプレイでリモート操作が停止されました。画面をリモート操作できなくなりました。</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>予期しない問題により、メインディスプレイのリモート操作が終了しました。</translation>
+        <translation>予期しない問題により、会議室ディスプレイのリモート操作が終了しました。</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>リモート操作用にメインディスプレイの画面を取得中に問題が発生しました。もう一度お試しください。</translation>
+        <translation>リモート操作用に会議室ディスプレイの画面を取得中に問題が発生しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>メインディスプレイをブロードキャスト中</translation>
+        <translation>会議室ディスプレイをブロードキャスト中</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>メインディスプレイのライブブロードキャストが行われています。近くで見たい場合はブロードキャストを視聴し、画面を共有する場合はセッションに参加してください。</translation>
+        <translation>会議室ディスプレイのライブブロードキャストが行われています。近くで見たい場合はブロードキャストを視聴し、画面を共有する場合はセッションに参加してください。</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>メインディスプレイに最大 %1 人の参加者を表示します。</translation>
+        <translation>会議室ディスプレイに最大 %1 人の参加者を表示します。</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>このセッションをモデレートするには、メインディスプレイでモデレーターモードをオンにしてください。</translation>
+        <translation>このセッションをモデレートするには、会議室ディスプレイでモデレーターモードをオンにしてください。</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>このセッションをモデレートするには、メインディスプレイのソフトウェアを更新する必要があります。</translation>
+        <translation>このセッションをモデレートするには、会議室ディスプレイのソフトウェアを更新する必要があります。</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>モデレーターモードに対応するには、メインディスプレイのソフトウェアを更新する必要があります。</translation>
+        <translation>モデレーターモードに対応するには、会議室ディスプレイのソフトウェアを更新する必要があります。</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>メインディスプレイに表示されている ID を入力</translation>
+        <translation>会議室ディスプレイに表示されている ID を入力</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>セッションを操作するには、メインディスプレイを最新バージョンに更新する必要があります。</translation>
+        <translation>セッションを操作するには、会議室ディスプレイを最新バージョンに更新する必要があります。</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>メインディスプレイで [設定] &gt; [セッション管理] からモデレーターモードをオンにして、もう一度接続してください。</translation>
+        <translation>会議室ディスプレイで [設定] &gt; [セッション管理] からモデレーターモードをオンにして、もう一度接続してください。</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>接続中に問題が発生しました。このアプリとメインディスプレイが最新バージョンであることを確認してください。</translation>
+        <translation>接続中に問題が発生しました。このアプリと会議室ディスプレイが最新バージョンであることを確認してください。</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>無制限接続が有効な場合、セッションはメインディスプレイからのみ操作できます。&lt;br/&gt;&lt;br/&gt;続行するには、メインディスプレイで [設定] &gt; [セッション管理] から無制限接続を無効にしてください。</translation>
+        <translation>無制限接続が有効な場合、セッションは会議室ディスプレイからのみ操作できます。&lt;br/&gt;&lt;br/&gt;続行するには、会議室ディスプレイで [設定] &gt; [セッション管理] から無制限接続を無効にしてください。</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>画面を発表できるのは、メインディスプレイから招待された場合のみです。</translation>
+        <translation>画面を発表できるのは、会議室ディスプレイから招待された場合のみです。</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>モデレーターモードが有効です。画面を発表できるのは、メインディスプレイから招待された場合のみです。</translation>
+        <translation>モデレーターモードが有効です。画面を発表できるのは、会議室ディスプレイから招待された場合のみです。</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>準備ができたら、画面を共有するか、メインディスプレイを操作できます。</translation>
+        <translation>準備ができたら、画面を共有するか、会議室ディスプレイを操作できます。</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>タッチバックを有効にすると、メインディスプレイからデバイスを操作できます。&lt;br&gt;&lt;b&gt;注:&lt;/b&gt; この機能には X11 (Xorg) のデスクトップセッションが必要です。Wayland では、メインディスプレイからこのコンピューターを操作できません。</translation>
+        <translation>タッチバックを有効にすると、会議室ディスプレイからデバイスを操作できます。&lt;br&gt;&lt;b&gt;注:&lt;/b&gt; この機能には X11 (Xorg) のデスクトップセッションが必要です。Wayland では、会議室ディスプレイからこのコンピューターを操作できません。</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

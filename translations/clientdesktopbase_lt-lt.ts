@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Įveskite pagrindiniame ekrane rodomą susitikimo ID, kad prisijungtumėte prie sesijos.</translation>
+        <translation>Įveskite patalpos ekrane rodomą susitikimo ID, kad prisijungtumėte prie sesijos.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Įveskite pagrindiniame ekrane rodomą susitikimo ID, kad moderuotumėte sesiją.</translation>
+        <translation>Įveskite patalpos ekrane rodomą susitikimo ID, kad moderuotumėte sesiją.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation>Prisijungti</translation>
+        <translation>Prisijungti prie sesijos</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Šiuo metu niekas nepristato. Galite bendrinti savo ekraną arba nuotoliniu būdu valdyti pagrindinį ekraną.</translation>
+        <translation>Šiuo metu niekas nepristato. Galite bendrinti savo ekraną arba nuotoliniu būdu valdyti patalpos ekraną.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Galite nuotoliniu būdu valdyti pagrindinį ekraną</translation>
+        <translation>Galite nuotoliniu būdu valdyti patalpos ekraną</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Šis vaizdo įrašas šiuo metu rodomas pagrindiniame patalpos ekrane</translation>
+        <translation>Šis vaizdo įrašas šiuo metu rodomas patalpos ekrane</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Ši žiniatinklio nuoroda šiuo metu rodoma pagrindiniame patalpos ekrane</translation>
+        <translation>Ši žiniatinklio nuoroda šiuo metu rodoma patalpos ekrane</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Dalyvio %1 ekranas šiuo metu rodomas pagrindiniame patalpos ekrane</translation>
+        <translation>Dalyvio %1 ekranas šiuo metu rodomas patalpos ekrane</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Keli dalyviai gali vienu metu bendrinti savo ekranus pagrindiniame ekrane.</translation>
+        <translation>Keli dalyviai gali vienu metu bendrinti savo ekranus patalpos ekrane.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Bendrinant kompiuterio garsas leidžiamas tik pagrindiniame ekrane.</translation>
+        <translation>Bendrinant kompiuterio garsas leidžiamas tik patalpos ekrane.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Šiuo metu pristato kažkas kitas. Spustelėkite „Tapti pranešėju“, jei norite perimti valdymą ir bendrinti savo ekraną pagrindiniame posėdžių salės ekrane.</translation>
+        <translation>Šiuo metu pristato kažkas kitas. Spustelėkite „Tapti pranešėju“, jei norite perimti valdymą ir bendrinti savo ekraną patalpos ekrane.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Šiuo metu pristato kažkas kitas. Ar norite perimti ir pristatyti pagrindiniame ekrane?</translation>
+        <translation>Šiuo metu pristato kažkas kitas. Ar norite perimti ir pristatyti patalpos ekrane?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Pastaba: pakvietus ką nors bendrinti, viskas, kas aktyvu pagrindiniame ekrane, bus užbaigta.</translation>
+        <translation>Pastaba: pakvietus ką nors bendrinti, viskas, kas aktyvu patalpos ekrane, bus užbaigta.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Pagrindiniame ekrane vienu metu rodykite iki %1 dalyvių.</translation>
+        <translation>Patalpos ekrane vienu metu rodykite iki %1 dalyvių.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Prieš valdydami šią sesiją turite patvirtinti ryšį pagrindiniame ekrane.</translation>
+        <translation>Prieš valdydami šią sesiją turite patvirtinti ryšį patalpos ekrane.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Kad galėtumėte valdyti šią sesiją, pagrindiniame ekrane nustatykite save moderatoriumi.</translation>
+        <translation>Kad galėtumėte valdyti šią sesiją, patalpos ekrane nustatykite save moderatoriumi.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Išėjus iš tinklelio rodinio, visų šiuo metu ekraną bendrinančių dalyvių bendrinimas bus sustabdytas. Ar tikrai norite išeiti ir grįžti į pagrindinio ekrano pradžios puslapį?</translation>
+        <translation>Išėjus iš tinklelio rodinio, visų šiuo metu ekraną bendrinančių dalyvių bendrinimas bus sustabdytas. Ar tikrai norite išeiti ir grįžti į patalpos ekrano pradžios puslapį?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Norėdami atidaryti tinklelio rodinį, turite nustoti valdyti pagrindinį ekraną.</translation>
+        <translation>Norėdami atidaryti tinklelio rodinį, turite nustoti valdyti patalpos ekraną.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Kažkas pakvietė jus bendrinti ekraną pagrindiniame sesijos patalpos ekrane.</translation>
+        <translation>Kažkas pakvietė jus bendrinti ekraną patalpos ekrane.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Kažkas pakvietė jus bendrinti ekraną pagrindiniame ekrane.</translation>
+        <translation>Kažkas pakvietė jus bendrinti ekraną patalpos ekrane.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Jūsų ekranas paslėptas tinklelio rodinyje ir nematomas pagrindiniame ekrane.</translation>
+        <translation>Jūsų ekranas paslėptas tinklelio rodinyje ir nematomas patalpos ekrane.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Jūsų ekranas šiuo metu pristatomas pagrindiniame posėdžių salės ekrane</translation>
+        <translation>Jūsų ekranas šiuo metu pristatomas patalpos ekrane</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Patvirtinus jūsų ekranas bus rodomas pagrindiniame ekrane</translation>
+        <translation>Patvirtinus jūsų ekranas bus rodomas patalpos ekrane</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatorius atsisakė rodyti jūsų ekraną pagrindiniame ekrane.</translation>
+        <translation>Moderatorius atsisakė rodyti jūsų ekraną patalpos ekrane.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Bendrinkite ekraną pagrindiniame ekrane.</translation>
+        <translation>Bendrinkite ekraną patalpos ekrane.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Bendrinkite ekraną pagrindinio ekrano tinklelyje.</translation>
+        <translation>Bendrinkite ekraną patalpos ekrano tinklelyje.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Šios sesijos pagrindinis ekranas nepalaiko prisijungimo moderatoriumi. Atnaujinkite jo programinę įrangą.</translation>
+        <translation>Šios sesijos patalpos ekranas nepalaiko prisijungimo moderatoriumi. Atnaujinkite jo programinę įrangą.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Kad moderuotumėte šią sesiją, įjunkite moderatoriaus režimą pagrindiniame ekrane.</translation>
+        <translation>Kad moderuotumėte šią sesiją, įjunkite moderatoriaus režimą patalpos ekrane.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatoriaus režimas įjungtas. Pastabas gali pridėti tik dabartinis pranešėjas ir pagrindinis ekranas.</translation>
+        <translation>Moderatoriaus režimas įjungtas. Pastabas gali pridėti tik dabartinis pranešėjas ir patalpos ekranas.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatoriaus režimas įjungtas. Bendrinamus elementus galima pristatyti tik iš pagrindinio ekrano.</translation>
+        <translation>Moderatoriaus režimas įjungtas. Bendrinamus elementus galima pristatyti tik iš patalpos ekrano.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Jūsų ekranas nebus matomas pagrindiniame ekrane, kol nepratęsite bendrinimo.</translation>
+        <translation>Jūsų ekranas nebus matomas patalpos ekrane, kol nepratęsite bendrinimo.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Nuotolinis valdymas sustabdytas pagrindiniame ekrane. Nebegalite nuotoliniu būdu valdyti ekrano.</translation>
+        <translation>Nuotolinis valdymas sustabdytas patalpos ekrane. Nebegalite nuotoliniu būdu valdyti ekrano.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Dėl netikėtos problemos pagrindinio ekrano nuotolinis valdymas baigėsi.</translation>
+        <translation>Dėl netikėtos problemos patalpos ekrano nuotolinis valdymas baigėsi.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Gaunant pagrindinio ekrano vaizdą nuotoliniam valdymui iškilo problema. Bandykite dar kartą.</translation>
+        <translation>Gaunant patalpos ekrano vaizdą nuotoliniam valdymui iškilo problema. Bandykite dar kartą.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Pagrindinis ekranas transliuojamas</translation>
+        <translation>Patalpos ekranas transliuojamas</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Pagrindinis ekranas transliuojamas tiesiogiai. Žiūrėkite transliaciją, jei norite pamatyti iš arčiau, arba prisijunkite prie sesijos, jei atėjote bendrinti savo ekrano.</translation>
+        <translation>Patalpos ekranas transliuojamas tiesiogiai. Žiūrėkite transliaciją, jei norite pamatyti iš arčiau, arba prisijunkite prie sesijos, jei atėjote bendrinti savo ekrano.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Pagrindiniame ekrane rodykite iki %1 dalyvių.</translation>
+        <translation>Patalpos ekrane rodykite iki %1 dalyvių.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Kad moderuotumėte šią sesiją, įjunkite moderatoriaus režimą pagrindiniame ekrane.</translation>
+        <translation>Kad moderuotumėte šią sesiją, įjunkite moderatoriaus režimą patalpos ekrane.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Kad galėtumėte moderuoti šią sesiją, pagrindiniam ekranui reikia programinės įrangos naujinio.</translation>
+        <translation>Kad galėtumėte moderuoti šią sesiją, patalpos ekranui reikia programinės įrangos naujinio.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Kad palaikytų moderatoriaus režimą, pagrindiniam ekranui reikia programinės įrangos naujinio.</translation>
+        <translation>Kad palaikytų moderatoriaus režimą, patalpos ekranui reikia programinės įrangos naujinio.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Įveskite pagrindiniame ekrane rodomą ID</translation>
+        <translation>Įveskite patalpos ekrane rodomą ID</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Prieš valdydami sesiją turite atnaujinti pagrindinį ekraną į naujausią versiją.</translation>
+        <translation>Prieš valdydami sesiją turite atnaujinti patalpos ekraną į naujausią versiją.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Pagrindiniame ekrane įjunkite moderatoriaus režimą skiltyje Nustatymai &gt; Sesijų valdymas ir prisijunkite iš naujo.</translation>
+        <translation>Patalpos ekrane įjunkite moderatoriaus režimą skiltyje Nustatymai &gt; Sesijų valdymas ir prisijunkite iš naujo.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Bandant prisijungti iškilo problema. Įsitikinkite, kad ši programa ir pagrindinis ekranas yra naujausios versijos.</translation>
+        <translation>Bandant prisijungti iškilo problema. Įsitikinkite, kad ši programa ir patalpos ekranas yra naujausios versijos.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Kai įjungti neriboti ryšiai, sesiją galima valdyti tik iš pagrindinio ekrano.&lt;br/&gt;&lt;br/&gt;Norėdami tęsti, eikite prie pagrindinio ekrano ir išjunkite neribotus ryšius skiltyje Nustatymai &gt; Sesijų valdymas.</translation>
+        <translation>Kai įjungti neriboti ryšiai, sesiją galima valdyti tik iš patalpos ekrano.&lt;br/&gt;&lt;br/&gt;Norėdami tęsti, eikite prie patalpos ekrano ir išjunkite neribotus ryšius skiltyje Nustatymai &gt; Sesijų valdymas.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Savo ekraną galite pristatyti tik pakviesti iš pagrindinio ekrano.</translation>
+        <translation>Savo ekraną galite pristatyti tik pakviesti iš patalpos ekrano.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatoriaus režimas įjungtas. Savo ekraną galite pristatyti tik pakviesti iš pagrindinio ekrano.</translation>
+        <translation>Moderatoriaus režimas įjungtas. Savo ekraną galite pristatyti tik pakviesti iš patalpos ekrano.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Kai būsite pasiruošę, galite bendrinti savo ekraną arba valdyti pagrindinį ekraną.</translation>
+        <translation>Kai būsite pasiruošę, galite bendrinti savo ekraną arba valdyti patalpos ekraną.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Įjunkite touchback, kad galėtumėte valdyti savo įrenginį iš pagrindinio ekrano.&lt;br&gt;&lt;b&gt;Pastaba:&lt;/b&gt; šiai funkcijai reikia X11 (Xorg) darbalaukio sesijos; naudojant Wayland pagrindinis ekranas negali valdyti šio kompiuterio.</translation>
+        <translation>Įjunkite touchback, kad galėtumėte valdyti savo įrenginį iš patalpos ekrano.&lt;br&gt;&lt;b&gt;Pastaba:&lt;/b&gt; šiai funkcijai reikia X11 (Xorg) darbalaukio sesijos; naudojant Wayland patalpos ekranas negali valdyti šio kompiuterio.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

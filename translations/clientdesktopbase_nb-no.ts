@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Skriv inn møte-ID-en som vises på hovedskjermen, for å bli med i økten.</translation>
+        <translation>Skriv inn møte-ID-en som vises på rommets skjerm, for å bli med i økten.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Skriv inn møte-ID-en som vises på hovedskjermen, for å moderere økten.</translation>
+        <translation>Skriv inn møte-ID-en som vises på rommets skjerm, for å moderere økten.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Ingen presenterer for øyeblikket. Du kan dele skjermen din eller fjernstyre hovedskjermen.</translation>
+        <translation>Ingen presenterer for øyeblikket. Du kan dele skjermen din eller fjernstyre rommets skjerm.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Du kan fjernstyre hovedskjermen</translation>
+        <translation>Du kan fjernstyre rommets skjerm</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Denne videoen vises nå på rommets hovedskjerm</translation>
+        <translation>Denne videoen vises nå på rommets skjerm</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Denne nettlenken vises nå på rommets hovedskjerm</translation>
+        <translation>Denne nettlenken vises nå på rommets skjerm</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Skjermen til %1 vises nå på rommets hovedskjerm</translation>
+        <translation>Skjermen til %1 vises nå på rommets skjerm</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Flere deltakere kan dele skjermene sine på hovedskjermen samtidig.</translation>
+        <translation>Flere deltakere kan dele skjermene sine på rommets skjerm samtidig.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Lyden fra datamaskinen spilles bare av på hovedskjermen mens du deler.</translation>
+        <translation>Lyden fra datamaskinen spilles bare av på rommets skjerm mens du deler.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Noen andre presenterer nå. Klikk på «Bli presentatør» hvis du vil ta over og dele skjermen din på møterommets hovedskjerm.</translation>
+        <translation>Noen andre presenterer nå. Klikk på «Bli presentatør» hvis du vil ta over og dele skjermen din på rommets skjerm.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Noen andre presenterer nå. Vil du ta over og presentere på hovedskjermen?</translation>
+        <translation>Noen andre presenterer nå. Vil du ta over og presentere på rommets skjerm?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Merk: Når du inviterer noen til å dele, avsluttes alt som er aktivt på hovedskjermen.</translation>
+        <translation>Merk: Når du inviterer noen til å dele, avsluttes alt som er aktivt på rommets skjerm.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Vis opptil %1 deltakere på hovedskjermen samtidig.</translation>
+        <translation>Vis opptil %1 deltakere på rommets skjerm samtidig.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Du må bekrefte tilkoblingen på hovedskjermen før du kan styre denne økten.</translation>
+        <translation>Du må bekrefte tilkoblingen på rommets skjerm før du kan styre denne økten.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>For å styre denne økten må du angi deg selv som moderator på hovedskjermen.</translation>
+        <translation>For å styre denne økten må du angi deg selv som moderator på rommets skjerm.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Hvis du avslutter rutenettvisningen, stopper delingen for alle deltakere som deler skjermen nå. Er du sikker på at du vil avslutte og gå tilbake til startsiden på hovedskjermen?</translation>
+        <translation>Hvis du avslutter rutenettvisningen, stopper delingen for alle deltakere som deler skjermen nå. Er du sikker på at du vil avslutte og gå tilbake til startsiden på rommets skjerm?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>For å åpne rutenettvisning må du slutte å styre hovedskjermen.</translation>
+        <translation>For å åpne rutenettvisning må du slutte å styre rommets skjerm.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Noen har invitert deg til å dele skjermen din på hovedskjermen i rommet.</translation>
+        <translation>Noen har invitert deg til å dele skjermen din på rommets skjerm.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Noen har invitert deg til å dele skjermen din på hovedskjermen.</translation>
+        <translation>Noen har invitert deg til å dele skjermen din på rommets skjerm.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Skjermen din er skjult i rutenettvisningen og vises ikke på hovedskjermen.</translation>
+        <translation>Skjermen din er skjult i rutenettvisningen og vises ikke på rommets skjerm.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Skjermen din presenteres nå på møterommets hovedskjerm</translation>
+        <translation>Skjermen din presenteres nå på rommets skjerm</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Når den er godkjent, vises skjermen din på hovedskjermen</translation>
+        <translation>Når den er godkjent, vises skjermen din på rommets skjerm</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatoren avslo å vise skjermen din på hovedskjermen.</translation>
+        <translation>Moderatoren avslo å vise skjermen din på rommets skjerm.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Del skjermen din på hovedskjermen.</translation>
+        <translation>Del skjermen din på rommets skjerm.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Del skjermen din i rutenettet på hovedskjermen.</translation>
+        <translation>Del skjermen din i rutenettet på rommets skjerm.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Hovedskjermen i denne økten støtter ikke pålogging som moderator. Oppdater programvaren på den.</translation>
+        <translation>Rommets skjerm i denne økten støtter ikke pålogging som moderator. Oppdater programvaren på den.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Slå på moderatormodus på hovedskjermen for å moderere denne økten.</translation>
+        <translation>Slå på moderatormodus på rommets skjerm for å moderere denne økten.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatormodus er slått på. Merknader kan bare legges til av gjeldende presentatør og på hovedskjermen.</translation>
+        <translation>Moderatormodus er slått på. Merknader kan bare legges til av gjeldende presentatør og på rommets skjerm.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatormodus er slått på. Delte elementer kan bare presenteres fra hovedskjermen.</translation>
+        <translation>Moderatormodus er slått på. Delte elementer kan bare presenteres fra rommets skjerm.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Skjermen din vises ikke på hovedskjermen før du fortsetter.</translation>
+        <translation>Skjermen din vises ikke på rommets skjerm før du fortsetter.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Fjernstyringen er stoppet på hovedskjermen. Du kan ikke lenger fjernstyre skjermen.</translation>
+        <translation>Fjernstyringen er stoppet på rommets skjerm. Du kan ikke lenger fjernstyre skjermen.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Et uventet problem avsluttet fjernstyringen av hovedskjermen.</translation>
+        <translation>Et uventet problem avsluttet fjernstyringen av rommets skjerm.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Det oppstod et problem under henting av bildet fra hovedskjermen for fjernstyring. Prøv igjen.</translation>
+        <translation>Det oppstod et problem under henting av bildet fra rommets skjerm for fjernstyring. Prøv igjen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Hovedskjermen kringkastes</translation>
+        <translation>Rommets skjerm kringkastes</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hovedskjermen sendes direkte. Se sendingen hvis du trenger å se nærmere, eller bli med i økten hvis du er her for å dele skjermen din.</translation>
+        <translation>Rommets skjerm sendes direkte. Se sendingen hvis du trenger å se nærmere, eller bli med i økten hvis du er her for å dele skjermen din.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Vis opptil %1 deltakere på hovedskjermen.</translation>
+        <translation>Vis opptil %1 deltakere på rommets skjerm.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Slå på moderatormodus på hovedskjermen for å moderere denne økten.</translation>
+        <translation>Slå på moderatormodus på rommets skjerm for å moderere denne økten.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Hovedskjermen trenger en programvareoppdatering før du kan moderere denne økten.</translation>
+        <translation>Rommets skjerm trenger en programvareoppdatering før du kan moderere denne økten.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Hovedskjermen trenger en programvareoppdatering for å støtte moderatormodus.</translation>
+        <translation>Rommets skjerm trenger en programvareoppdatering for å støtte moderatormodus.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Skriv inn ID-en som vises på hovedskjermen</translation>
+        <translation>Skriv inn ID-en som vises på rommets skjerm</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Før du kan styre en økt, må du oppdatere hovedskjermen til nyeste versjon.</translation>
+        <translation>Før du kan styre en økt, må du oppdatere rommets skjerm til nyeste versjon.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Gå til hovedskjermen, slå på moderatormodus under Innstillinger &gt; Øktadministrasjon, og koble til på nytt.</translation>
+        <translation>Gå til rommets skjerm, slå på moderatormodus under Innstillinger &gt; Øktadministrasjon, og koble til på nytt.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Det oppstod et problem under tilkoblingen. Sørg for at denne appen og hovedskjermen har nyeste versjon.</translation>
+        <translation>Det oppstod et problem under tilkoblingen. Sørg for at denne appen og rommets skjerm har nyeste versjon.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Når ubegrensede tilkoblinger er slått på, kan økten bare styres fra hovedskjermen.&lt;br/&gt;&lt;br/&gt;For å fortsette går du til hovedskjermen og slår av ubegrensede tilkoblinger under Innstillinger &gt; Øktadministrasjon.</translation>
+        <translation>Når ubegrensede tilkoblinger er slått på, kan økten bare styres fra rommets skjerm.&lt;br/&gt;&lt;br/&gt;For å fortsette går du til rommets skjerm og slår av ubegrensede tilkoblinger under Innstillinger &gt; Øktadministrasjon.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Du kan bare presentere skjermen din når du blir invitert fra hovedskjermen.</translation>
+        <translation>Du kan bare presentere skjermen din når du blir invitert fra rommets skjerm.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatormodus er slått på. Du kan bare presentere skjermen din når du blir invitert fra hovedskjermen.</translation>
+        <translation>Moderatormodus er slått på. Du kan bare presentere skjermen din når du blir invitert fra rommets skjerm.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Når du er klar, kan du dele skjermen din eller styre hovedskjermen.</translation>
+        <translation>Når du er klar, kan du dele skjermen din eller styre rommets skjerm.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Slå på touchback slik at du kan styre enheten din fra hovedskjermen.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; Denne funksjonen krever en skrivebordsøkt på X11 (Xorg); under Wayland kan ikke hovedskjermen styre denne datamaskinen.</translation>
+        <translation>Slå på touchback slik at du kan styre enheten din fra rommets skjerm.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; Denne funksjonen krever en skrivebordsøkt på X11 (Xorg); under Wayland kan ikke rommets skjerm styre denne datamaskinen.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

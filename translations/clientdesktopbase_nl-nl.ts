@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Voer de vergader-ID in die op het hoofdscherm wordt weergegeven om aan de sessie deel te nemen.</translation>
+        <translation>Voer de vergader-ID in die op het scherm in de ruimte wordt weergegeven om aan de sessie deel te nemen.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Voer de vergader-ID in die op het hoofdscherm wordt weergegeven om de sessie te modereren.</translation>
+        <translation>Voer de vergader-ID in die op het scherm in de ruimte wordt weergegeven om de sessie te modereren.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Er presenteert momenteel niemand. Je kunt je scherm delen of het hoofdscherm op afstand bedienen.</translation>
+        <translation>Er presenteert momenteel niemand. Je kunt je scherm delen of het scherm in de ruimte op afstand bedienen.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Je kunt het hoofdscherm op afstand bedienen</translation>
+        <translation>Je kunt het scherm in de ruimte op afstand bedienen</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Deze video wordt nu op het hoofdscherm van de ruimte weergegeven</translation>
+        <translation>Deze video wordt nu op het scherm in de ruimte weergegeven</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Deze weblink wordt nu op het hoofdscherm van de ruimte weergegeven</translation>
+        <translation>Deze weblink wordt nu op het scherm in de ruimte weergegeven</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Het scherm van %1 wordt nu op het hoofdscherm van de ruimte weergegeven</translation>
+        <translation>Het scherm van %1 wordt nu op het scherm in de ruimte weergegeven</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Meerdere deelnemers kunnen tegelijk hun scherm op het hoofdscherm delen.</translation>
+        <translation>Meerdere deelnemers kunnen tegelijk hun scherm op het scherm in de ruimte delen.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Het geluid van je computer wordt tijdens het delen alleen op het hoofdscherm afgespeeld.</translation>
+        <translation>Het geluid van je computer wordt tijdens het delen alleen op het scherm in de ruimte afgespeeld.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Iemand anders presenteert momenteel. Klik op ‘Presentator worden’ als je het wilt overnemen en je scherm op het hoofdscherm van de vergaderruimte wilt delen.</translation>
+        <translation>Iemand anders presenteert momenteel. Klik op ‘Presentator worden’ als je het wilt overnemen en je scherm op het scherm in de ruimte wilt delen.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Iemand anders presenteert momenteel. Wil je het overnemen en op het hoofdscherm presenteren?</translation>
+        <translation>Iemand anders presenteert momenteel. Wil je het overnemen en op het scherm in de ruimte presenteren?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Let op: als je iemand uitnodigt om te delen, wordt alles wat actief is op het hoofdscherm beëindigd.</translation>
+        <translation>Let op: als je iemand uitnodigt om te delen, wordt alles wat actief is op het scherm in de ruimte beëindigd.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Bekijk maximaal %1 deelnemers tegelijk op het hoofdscherm.</translation>
+        <translation>Bekijk maximaal %1 deelnemers tegelijk op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Je moet je verbinding op het hoofdscherm bevestigen voordat je deze sessie kunt bedienen.</translation>
+        <translation>Je moet je verbinding op het scherm in de ruimte bevestigen voordat je deze sessie kunt bedienen.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Stel jezelf op het hoofdscherm in als moderator om deze sessie te bedienen.</translation>
+        <translation>Stel jezelf op het scherm in de ruimte in als moderator om deze sessie te bedienen.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Als je de rasterweergave sluit, stoppen alle deelnemers die nu hun scherm delen. Weet je zeker dat je wilt afsluiten en naar het startscherm van het hoofdscherm wilt terugkeren?</translation>
+        <translation>Als je de rasterweergave sluit, stoppen alle deelnemers die nu hun scherm delen. Weet je zeker dat je wilt afsluiten en naar het startscherm van het scherm in de ruimte wilt terugkeren?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Om de rasterweergave te openen, moet je stoppen met het bedienen van het hoofdscherm.</translation>
+        <translation>Om de rasterweergave te openen, moet je stoppen met het bedienen van het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Iemand heeft je uitgenodigd om je scherm te delen op het hoofdscherm van de sessieruimte.</translation>
+        <translation>Iemand heeft je uitgenodigd om je scherm te delen op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Iemand heeft je uitgenodigd om je scherm te delen op het hoofdscherm.</translation>
+        <translation>Iemand heeft je uitgenodigd om je scherm te delen op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Je scherm is verborgen in de rasterweergave en niet zichtbaar op het hoofdscherm.</translation>
+        <translation>Je scherm is verborgen in de rasterweergave en niet zichtbaar op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Je scherm wordt nu gepresenteerd op het hoofdscherm van de vergaderruimte</translation>
+        <translation>Je scherm wordt nu gepresenteerd op het scherm in de ruimte</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Na goedkeuring wordt je scherm op het hoofdscherm weergegeven</translation>
+        <translation>Na goedkeuring wordt je scherm op het scherm in de ruimte weergegeven</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>De moderator heeft geweigerd je scherm op het hoofdscherm te tonen.</translation>
+        <translation>De moderator heeft geweigerd je scherm op het scherm in de ruimte te tonen.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Deel je scherm op het hoofdscherm.</translation>
+        <translation>Deel je scherm op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Deel je scherm in het raster op het hoofdscherm.</translation>
+        <translation>Deel je scherm in het raster op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Het hoofdscherm van deze sessie ondersteunt inloggen als moderator niet. Werk de software ervan bij.</translation>
+        <translation>Het scherm in de ruimte van deze sessie ondersteunt inloggen als moderator niet. Werk de software ervan bij.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Schakel de moderatormodus in op het hoofdscherm om deze sessie te modereren.</translation>
+        <translation>Schakel de moderatormodus in op het scherm in de ruimte om deze sessie te modereren.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatormodus is ingeschakeld. Aantekeningen kunnen alleen worden toegevoegd door de huidige presentator en op het hoofdscherm.</translation>
+        <translation>Moderatormodus is ingeschakeld. Aantekeningen kunnen alleen worden toegevoegd door de huidige presentator en op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatormodus is ingeschakeld. Gedeelde items kunnen alleen vanaf het hoofdscherm worden gepresenteerd.</translation>
+        <translation>Moderatormodus is ingeschakeld. Gedeelde items kunnen alleen vanaf het scherm in de ruimte worden gepresenteerd.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Je scherm is pas weer op het hoofdscherm te zien als je hervat.</translation>
+        <translation>Je scherm is pas weer op het scherm in de ruimte te zien als je hervat.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Bediening op afstand is gestopt op het hoofdscherm. Je kunt het scherm niet meer op afstand bedienen.</translation>
+        <translation>Bediening op afstand is gestopt op het scherm in de ruimte. Je kunt het scherm niet meer op afstand bedienen.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Een onverwacht probleem heeft de bediening op afstand van het hoofdscherm beëindigd.</translation>
+        <translation>Een onverwacht probleem heeft de bediening op afstand van het scherm in de ruimte beëindigd.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Er is een probleem opgetreden bij het ophalen van het hoofdscherm voor bediening op afstand. Probeer het opnieuw.</translation>
+        <translation>Er is een probleem opgetreden bij het ophalen van het scherm in de ruimte voor bediening op afstand. Probeer het opnieuw.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Hoofdscherm wordt uitgezonden</translation>
+        <translation>Scherm in de ruimte wordt uitgezonden</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Het hoofdscherm wordt live uitgezonden. Bekijk de uitzending als je het van dichterbij wilt zien, of neem deel aan de sessie als je je scherm wilt delen.</translation>
+        <translation>Het scherm in de ruimte wordt live uitgezonden. Bekijk de uitzending als je het van dichterbij wilt zien, of neem deel aan de sessie als je je scherm wilt delen.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Bekijk maximaal %1 deelnemers op het hoofdscherm.</translation>
+        <translation>Bekijk maximaal %1 deelnemers op het scherm in de ruimte.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Schakel de moderatormodus in op het hoofdscherm om deze sessie te modereren.</translation>
+        <translation>Schakel de moderatormodus in op het scherm in de ruimte om deze sessie te modereren.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Het hoofdscherm heeft een software-update nodig voordat je deze sessie kunt modereren.</translation>
+        <translation>Het scherm in de ruimte heeft een software-update nodig voordat je deze sessie kunt modereren.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Het hoofdscherm heeft een software-update nodig om de moderatormodus te ondersteunen.</translation>
+        <translation>Het scherm in de ruimte heeft een software-update nodig om de moderatormodus te ondersteunen.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Voer de ID in die op het hoofdscherm staat</translation>
+        <translation>Voer de ID in die op het scherm in de ruimte staat</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Voordat je een sessie kunt bedienen, moet je het hoofdscherm bijwerken naar de nieuwste versie.</translation>
+        <translation>Voordat je een sessie kunt bedienen, moet je het scherm in de ruimte bijwerken naar de nieuwste versie.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Schakel op het hoofdscherm de moderatormodus in via Instellingen &gt; Sessiebeheer en maak opnieuw verbinding.</translation>
+        <translation>Schakel op het scherm in de ruimte de moderatormodus in via Instellingen &gt; Sessiebeheer en maak opnieuw verbinding.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Er is een probleem opgetreden bij het verbinden. Zorg dat deze app en het hoofdscherm de nieuwste versie hebben.</translation>
+        <translation>Er is een probleem opgetreden bij het verbinden. Zorg dat deze app en het scherm in de ruimte de nieuwste versie hebben.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Als onbeperkte verbindingen zijn ingeschakeld, kan de sessie alleen vanaf het hoofdscherm worden bediend.&lt;br/&gt;&lt;br/&gt;Ga om door te gaan naar het hoofdscherm en schakel onbeperkte verbindingen uit via Instellingen &gt; Sessiebeheer.</translation>
+        <translation>Als onbeperkte verbindingen zijn ingeschakeld, kan de sessie alleen vanaf het scherm in de ruimte worden bediend.&lt;br/&gt;&lt;br/&gt;Ga om door te gaan naar het scherm in de ruimte en schakel onbeperkte verbindingen uit via Instellingen &gt; Sessiebeheer.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Je kunt je scherm alleen presenteren als je vanaf het hoofdscherm wordt uitgenodigd.</translation>
+        <translation>Je kunt je scherm alleen presenteren als je vanaf het scherm in de ruimte wordt uitgenodigd.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatormodus is ingeschakeld. Je kunt je scherm alleen presenteren als je vanaf het hoofdscherm wordt uitgenodigd.</translation>
+        <translation>Moderatormodus is ingeschakeld. Je kunt je scherm alleen presenteren als je vanaf het scherm in de ruimte wordt uitgenodigd.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Als je klaar bent, kun je je scherm delen of het hoofdscherm bedienen.</translation>
+        <translation>Als je klaar bent, kun je je scherm delen of het scherm in de ruimte bedienen.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Schakel touchback in zodat je je apparaat vanaf het hoofdscherm kunt bedienen.&lt;br&gt;&lt;b&gt;Let op:&lt;/b&gt; deze functie vereist een desktopsessie op X11 (Xorg); onder Wayland kan het hoofdscherm deze computer niet bedienen.</translation>
+        <translation>Schakel touchback in zodat je je apparaat vanaf het scherm in de ruimte kunt bedienen.&lt;br&gt;&lt;b&gt;Let op:&lt;/b&gt; deze functie vereist een desktopsessie op X11 (Xorg); onder Wayland kan het scherm in de ruimte deze computer niet bedienen.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Skriv inn møte-ID-en som blir vist på hovudskjermen, for å bli med i økta.</translation>
+        <translation>Skriv inn møte-ID-en som blir vist på skjermen i rommet, for å bli med i økta.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Skriv inn møte-ID-en som blir vist på hovudskjermen, for å moderere økta.</translation>
+        <translation>Skriv inn møte-ID-en som blir vist på skjermen i rommet, for å moderere økta.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Ingen presenterer for augneblinken. Du kan dele skjermen din eller fjernstyre hovudskjermen.</translation>
+        <translation>Ingen presenterer for augneblinken. Du kan dele skjermen din eller fjernstyre skjermen i rommet.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Du kan fjernstyre hovudskjermen</translation>
+        <translation>Du kan fjernstyre skjermen i rommet</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Denne videoen blir no vist på hovudskjermen i rommet</translation>
+        <translation>Denne videoen blir no vist på skjermen i rommet</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Denne nettlenkja blir no vist på hovudskjermen i rommet</translation>
+        <translation>Denne nettlenkja blir no vist på skjermen i rommet</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Skjermen til %1 blir no vist på hovudskjermen i rommet</translation>
+        <translation>Skjermen til %1 blir no vist på skjermen i rommet</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Fleire deltakarar kan dele skjermane sine på hovudskjermen samtidig.</translation>
+        <translation>Fleire deltakarar kan dele skjermane sine på skjermen i rommet samtidig.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Lyden frå datamaskina blir berre spela av på hovudskjermen medan du deler.</translation>
+        <translation>Lyden frå datamaskina blir berre spela av på skjermen i rommet medan du deler.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Nokon andre presenterer no. Klikk på «Bli presentatør» viss du vil ta over og dele skjermen din på hovudskjermen i møterommet.</translation>
+        <translation>Nokon andre presenterer no. Klikk på «Bli presentatør» viss du vil ta over og dele skjermen din på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Nokon andre presenterer no. Vil du ta over og presentere på hovudskjermen?</translation>
+        <translation>Nokon andre presenterer no. Vil du ta over og presentere på skjermen i rommet?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Merk: Når du inviterer nokon til å dele, blir alt som er aktivt på hovudskjermen, avslutta.</translation>
+        <translation>Merk: Når du inviterer nokon til å dele, blir alt som er aktivt på skjermen i rommet, avslutta.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Vis opptil %1 deltakarar på hovudskjermen samtidig.</translation>
+        <translation>Vis opptil %1 deltakarar på skjermen i rommet samtidig.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Du må stadfeste tilkoplinga på hovudskjermen før du kan styre denne økta.</translation>
+        <translation>Du må stadfeste tilkoplinga på skjermen i rommet før du kan styre denne økta.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>For å styre denne økta må du setje deg sjølv som moderator på hovudskjermen.</translation>
+        <translation>For å styre denne økta må du setje deg sjølv som moderator på skjermen i rommet.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Viss du avsluttar rutenettvisinga, stoppar delinga for alle deltakarar som deler skjermen no. Er du sikker på at du vil avslutte og gå tilbake til startsida på hovudskjermen?</translation>
+        <translation>Viss du avsluttar rutenettvisinga, stoppar delinga for alle deltakarar som deler skjermen no. Er du sikker på at du vil avslutte og gå tilbake til startsida på skjermen i rommet?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>For å opne rutenettvising må du slutte å styre hovudskjermen.</translation>
+        <translation>For å opne rutenettvising må du slutte å styre skjermen i rommet.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Nokon har invitert deg til å dele skjermen din på hovudskjermen i rommet.</translation>
+        <translation>Nokon har invitert deg til å dele skjermen din på skjermen i rommet.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Nokon har invitert deg til å dele skjermen din på hovudskjermen.</translation>
+        <translation>Nokon har invitert deg til å dele skjermen din på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Skjermen din er gøymd i rutenettvisinga og blir ikkje vist på hovudskjermen.</translation>
+        <translation>Skjermen din er gøymd i rutenettvisinga og blir ikkje vist på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Skjermen din blir no presentert på hovudskjermen i møterommet</translation>
+        <translation>Skjermen din blir no presentert på skjermen i rommet</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Når han er godkjend, blir skjermen din vist på hovudskjermen</translation>
+        <translation>Når han er godkjend, blir skjermen din vist på skjermen i rommet</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatoren avslo å vise skjermen din på hovudskjermen.</translation>
+        <translation>Moderatoren avslo å vise skjermen din på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Del skjermen din på hovudskjermen.</translation>
+        <translation>Del skjermen din på skjermen i rommet.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Del skjermen din i rutenettet på hovudskjermen.</translation>
+        <translation>Del skjermen din i rutenettet på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Hovudskjermen i denne økta støttar ikkje pålogging som moderator. Oppdater programvara på han.</translation>
+        <translation>Skjermen i rommet støttar ikkje pålogging som moderator i denne økta. Oppdater programvara på han.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Slå på moderatormodus på hovudskjermen for å moderere denne økta.</translation>
+        <translation>Slå på moderatormodus på skjermen i rommet for å moderere denne økta.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatormodus er slått på. Merknader kan berre leggjast til av gjeldande presentatør og på hovudskjermen.</translation>
+        <translation>Moderatormodus er slått på. Merknader kan berre leggjast til av gjeldande presentatør og på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatormodus er slått på. Delte element kan berre presenterast frå hovudskjermen.</translation>
+        <translation>Moderatormodus er slått på. Delte element kan berre presenterast frå skjermen i rommet.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Skjermen din blir ikkje vist på hovudskjermen før du held fram.</translation>
+        <translation>Skjermen din blir ikkje vist på skjermen i rommet før du held fram.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Fjernstyringa er stoppa på hovudskjermen. Du kan ikkje lenger fjernstyre skjermen.</translation>
+        <translation>Fjernstyringa er stoppa på skjermen i rommet. Du kan ikkje lenger fjernstyre skjermen.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Eit uventa problem avslutta fjernstyringa av hovudskjermen.</translation>
+        <translation>Eit uventa problem avslutta fjernstyringa av skjermen i rommet.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Det oppstod eit problem under henting av biletet frå hovudskjermen for fjernstyring. Prøv igjen.</translation>
+        <translation>Det oppstod eit problem under henting av biletet frå skjermen i rommet for fjernstyring. Prøv igjen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Hovudskjermen blir kringkasta</translation>
+        <translation>Skjermen i rommet blir kringkasta</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hovudskjermen blir send direkte. Sjå sendinga viss du treng å sjå nærare, eller bli med i økta viss du er her for å dele skjermen din.</translation>
+        <translation>Skjermen i rommet blir send direkte. Sjå sendinga viss du treng å sjå nærare, eller bli med i økta viss du er her for å dele skjermen din.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Vis opptil %1 deltakarar på hovudskjermen.</translation>
+        <translation>Vis opptil %1 deltakarar på skjermen i rommet.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Slå på moderatormodus på hovudskjermen for å moderere denne økta.</translation>
+        <translation>Slå på moderatormodus på skjermen i rommet for å moderere denne økta.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Hovudskjermen treng ei programvareoppdatering før du kan moderere denne økta.</translation>
+        <translation>Skjermen i rommet treng ei programvareoppdatering før du kan moderere denne økta.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Hovudskjermen treng ei programvareoppdatering for å støtte moderatormodus.</translation>
+        <translation>Skjermen i rommet treng ei programvareoppdatering for å støtte moderatormodus.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Skriv inn ID-en som blir vist på hovudskjermen</translation>
+        <translation>Skriv inn ID-en som blir vist på skjermen i rommet</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Før du kan styre ei økt, må du oppdatere hovudskjermen til nyaste versjon.</translation>
+        <translation>Før du kan styre ei økt, må du oppdatere skjermen i rommet til nyaste versjon.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Gå til hovudskjermen, slå på moderatormodus under Innstillingar &gt; Øktadministrasjon, og kople til på nytt.</translation>
+        <translation>Gå til skjermen i rommet, slå på moderatormodus under Innstillingar &gt; Øktadministrasjon, og kople til på nytt.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Det oppstod eit problem under tilkoplinga. Sjå til at denne appen og hovudskjermen har nyaste versjon.</translation>
+        <translation>Det oppstod eit problem under tilkoplinga. Sjå til at denne appen og skjermen i rommet har nyaste versjon.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Når ubegrensa tilkoplingar er slått på, kan økta berre styrast frå hovudskjermen.&lt;br/&gt;&lt;br/&gt;For å halde fram går du til hovudskjermen og slår av ubegrensa tilkoplingar under Innstillingar &gt; Øktadministrasjon.</translation>
+        <translation>Når ubegrensa tilkoplingar er slått på, kan økta berre styrast frå skjermen i rommet.&lt;br/&gt;&lt;br/&gt;For å halde fram går du til skjermen i rommet og slår av ubegrensa tilkoplingar under Innstillingar &gt; Øktadministrasjon.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Du kan berre presentere skjermen din når du blir invitert frå hovudskjermen.</translation>
+        <translation>Du kan berre presentere skjermen din når du blir invitert frå skjermen i rommet.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatormodus er slått på. Du kan berre presentere skjermen din når du blir invitert frå hovudskjermen.</translation>
+        <translation>Moderatormodus er slått på. Du kan berre presentere skjermen din når du blir invitert frå skjermen i rommet.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Når du er klar, kan du dele skjermen din eller styre hovudskjermen.</translation>
+        <translation>Når du er klar, kan du dele skjermen din eller styre skjermen i rommet.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Slå på touchback slik at du kan styre eininga di frå hovudskjermen.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; Denne funksjonen krev ei skrivebordsøkt på X11 (Xorg); under Wayland kan ikkje hovudskjermen styre denne datamaskina.</translation>
+        <translation>Slå på touchback slik at du kan styre eininga di frå skjermen i rommet.&lt;br&gt;&lt;b&gt;Merk:&lt;/b&gt; Denne funksjonen krev ei skrivebordsøkt på X11 (Xorg); under Wayland kan ikkje skjermen i rommet styre denne datamaskina.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Wpisz identyfikator spotkania widoczny na ekranie głównym, aby dołączyć do sesji.</translation>
+        <translation>Wpisz identyfikator spotkania widoczny na ekranie w sali, aby dołączyć do sesji.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Wpisz identyfikator spotkania widoczny na ekranie głównym, aby moderować sesję.</translation>
+        <translation>Wpisz identyfikator spotkania widoczny na ekranie w sali, aby moderować sesję.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Obecnie nikt nie prezentuje. Możesz udostępnić swój ekran lub zdalnie sterować ekranem głównym.</translation>
+        <translation>Obecnie nikt nie prezentuje. Możesz udostępnić swój ekran lub zdalnie sterować ekranem w sali.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Możesz zdalnie sterować ekranem głównym</translation>
+        <translation>Możesz zdalnie sterować ekranem w sali</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>To wideo jest teraz wyświetlane na ekranie głównym sali</translation>
+        <translation>To wideo jest teraz wyświetlane na ekranie w sali</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Ten link jest teraz wyświetlany na ekranie głównym sali</translation>
+        <translation>Ten link jest teraz wyświetlany na ekranie w sali</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Ekran użytkownika %1 jest teraz wyświetlany na ekranie głównym sali</translation>
+        <translation>Ekran użytkownika %1 jest teraz wyświetlany na ekranie w sali</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Kilku uczestników może jednocześnie udostępniać ekrany na ekranie głównym.</translation>
+        <translation>Kilku uczestników może jednocześnie udostępniać ekrany na ekranie w sali.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Podczas udostępniania dźwięk z komputera jest odtwarzany tylko na ekranie głównym.</translation>
+        <translation>Podczas udostępniania dźwięk z komputera jest odtwarzany tylko na ekranie w sali.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Ktoś inny właśnie prezentuje. Kliknij „Zostań prezenterem”, jeśli chcesz przejąć prezentację i udostępnić swój ekran na ekranie głównym sali spotkań.</translation>
+        <translation>Ktoś inny właśnie prezentuje. Kliknij „Zostań prezenterem”, jeśli chcesz przejąć prezentację i udostępnić swój ekran na ekranie w sali.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Ktoś inny właśnie prezentuje. Czy chcesz przejąć prezentację na ekranie głównym?</translation>
+        <translation>Ktoś inny właśnie prezentuje. Czy chcesz przejąć prezentację na ekranie w sali?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Uwaga: po zaproszeniu kogoś do udostępniania wszystko, co jest aktywne na ekranie głównym, zostanie zakończone.</translation>
+        <translation>Uwaga: po zaproszeniu kogoś do udostępniania wszystko, co jest aktywne na ekranie w sali, zostanie zakończone.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Wyświetlaj jednocześnie do %1 uczestników na ekranie głównym.</translation>
+        <translation>Wyświetlaj jednocześnie do %1 uczestników na ekranie w sali.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Zanim zaczniesz sterować tą sesją, musisz potwierdzić połączenie na ekranie głównym.</translation>
+        <translation>Zanim zaczniesz sterować tą sesją, musisz potwierdzić połączenie na ekranie w sali.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Aby sterować tą sesją, ustaw się jako moderator na ekranie głównym.</translation>
+        <translation>Aby sterować tą sesją, ustaw się jako moderator na ekranie w sali.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Zamknięcie widoku siatki zatrzyma udostępnianie ekranów wszystkich uczestników. Czy na pewno chcesz go zamknąć i wrócić do ekranu startowego ekranu głównego?</translation>
+        <translation>Zamknięcie widoku siatki zatrzyma udostępnianie ekranów wszystkich uczestników. Czy na pewno chcesz go zamknąć i wrócić do ekranu startowego ekranu w sali?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Aby otworzyć widok siatki, musisz przestać sterować ekranem głównym.</translation>
+        <translation>Aby otworzyć widok siatki, musisz przestać sterować ekranem w sali.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Ktoś zaprosił Cię do udostępnienia ekranu na ekranie głównym sali.</translation>
+        <translation>Ktoś zaprosił Cię do udostępnienia ekranu na ekranie w sali.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Ktoś zaprosił Cię do udostępnienia ekranu na ekranie głównym.</translation>
+        <translation>Ktoś zaprosił Cię do udostępnienia ekranu na ekranie w sali.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Twój ekran jest ukryty w widoku siatki i nie jest widoczny na ekranie głównym.</translation>
+        <translation>Twój ekran jest ukryty w widoku siatki i nie jest widoczny na ekranie w sali.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Twój ekran jest teraz prezentowany na ekranie głównym sali spotkań</translation>
+        <translation>Twój ekran jest teraz prezentowany na ekranie w sali</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Po zatwierdzeniu Twój ekran zostanie wyświetlony na ekranie głównym</translation>
+        <translation>Po zatwierdzeniu Twój ekran zostanie wyświetlony na ekranie w sali</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderator nie zgodził się na wyświetlenie Twojego ekranu na ekranie głównym.</translation>
+        <translation>Moderator nie zgodził się na wyświetlenie Twojego ekranu na ekranie w sali.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Udostępnij swój ekran na ekranie głównym.</translation>
+        <translation>Udostępnij swój ekran na ekranie w sali.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Udostępnij swój ekran w siatce na ekranie głównym.</translation>
+        <translation>Udostępnij swój ekran w siatce na ekranie w sali.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Ekran główny tej sesji nie obsługuje logowania jako moderator. Zaktualizuj jego oprogramowanie.</translation>
+        <translation>Ekran w sali tej sesji nie obsługuje logowania jako moderator. Zaktualizuj jego oprogramowanie.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Aby moderować tę sesję, włącz tryb moderatora na ekranie głównym.</translation>
+        <translation>Aby moderować tę sesję, włącz tryb moderatora na ekranie w sali.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Tryb moderatora jest włączony. Adnotacje może dodawać tylko bieżący prezenter i ekran główny.</translation>
+        <translation>Tryb moderatora jest włączony. Adnotacje może dodawać tylko bieżący prezenter i ekran w sali.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Tryb moderatora jest włączony. Udostępnione elementy można prezentować tylko z ekranu głównego.</translation>
+        <translation>Tryb moderatora jest włączony. Udostępnione elementy można prezentować tylko z ekranu w sali.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Twój ekran nie będzie widoczny na ekranie głównym, dopóki nie wznowisz udostępniania.</translation>
+        <translation>Twój ekran nie będzie widoczny na ekranie w sali, dopóki nie wznowisz udostępniania.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Zdalne sterowanie zostało zatrzymane na ekranie głównym. Nie możesz już zdalnie sterować ekranem.</translation>
+        <translation>Zdalne sterowanie zostało zatrzymane na ekranie w sali. Nie możesz już zdalnie sterować ekranem.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Nieoczekiwany problem zakończył zdalne sterowanie ekranem głównym.</translation>
+        <translation>Nieoczekiwany problem zakończył zdalne sterowanie ekranem w sali.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Wystąpił problem podczas pobierania obrazu ekranu głównego do zdalnego sterowania. Spróbuj ponownie.</translation>
+        <translation>Wystąpił problem podczas pobierania obrazu ekranu w sali do zdalnego sterowania. Spróbuj ponownie.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Transmisja ekranu głównego</translation>
+        <translation>Transmisja ekranu w sali</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Ekran główny jest transmitowany na żywo. Obejrzyj transmisję, jeśli chcesz przyjrzeć się z bliska, albo dołącz do sesji, jeśli chcesz udostępnić swój ekran.</translation>
+        <translation>Ekran w sali jest transmitowany na żywo. Obejrzyj transmisję, jeśli chcesz przyjrzeć się z bliska, albo dołącz do sesji, jeśli chcesz udostępnić swój ekran.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Wyświetlaj do %1 uczestników na ekranie głównym.</translation>
+        <translation>Wyświetlaj do %1 uczestników na ekranie w sali.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Włącz tryb moderatora na ekranie głównym, aby moderować tę sesję.</translation>
+        <translation>Włącz tryb moderatora na ekranie w sali, aby moderować tę sesję.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Ekran główny wymaga aktualizacji oprogramowania, zanim będzie można moderować tę sesję.</translation>
+        <translation>Ekran w sali wymaga aktualizacji oprogramowania, zanim będzie można moderować tę sesję.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Ekran główny wymaga aktualizacji oprogramowania, aby obsługiwać tryb moderatora.</translation>
+        <translation>Ekran w sali wymaga aktualizacji oprogramowania, aby obsługiwać tryb moderatora.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Wpisz identyfikator widoczny na ekranie głównym</translation>
+        <translation>Wpisz identyfikator widoczny na ekranie w sali</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Zanim zaczniesz sterować sesją, musisz zaktualizować ekran główny do najnowszej wersji.</translation>
+        <translation>Zanim zaczniesz sterować sesją, musisz zaktualizować ekran w sali do najnowszej wersji.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Na ekranie głównym włącz tryb moderatora w menu Ustawienia &gt; Zarządzanie sesją, a następnie połącz się ponownie.</translation>
+        <translation>Na ekranie w sali włącz tryb moderatora w menu Ustawienia &gt; Zarządzanie sesją, a następnie połącz się ponownie.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Wystąpił problem podczas próby połączenia. Upewnij się, że ta aplikacja i ekran główny mają najnowszą wersję.</translation>
+        <translation>Wystąpił problem podczas próby połączenia. Upewnij się, że ta aplikacja i ekran w sali mają najnowszą wersję.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Gdy włączone są nieograniczone połączenia, sesją można sterować tylko z ekranu głównego.&lt;br/&gt;&lt;br/&gt;Aby kontynuować, przejdź do ekranu głównego i wyłącz nieograniczone połączenia w menu Ustawienia &gt; Zarządzanie sesją.</translation>
+        <translation>Gdy włączone są nieograniczone połączenia, sesją można sterować tylko z ekranu w sali.&lt;br/&gt;&lt;br/&gt;Aby kontynuować, przejdź do ekranu w sali i wyłącz nieograniczone połączenia w menu Ustawienia &gt; Zarządzanie sesją.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Możesz prezentować ekran tylko po zaproszeniu z ekranu głównego.</translation>
+        <translation>Możesz prezentować ekran tylko po zaproszeniu z ekranu w sali.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Tryb moderatora jest włączony. Możesz prezentować ekran tylko po zaproszeniu z ekranu głównego.</translation>
+        <translation>Tryb moderatora jest włączony. Możesz prezentować ekran tylko po zaproszeniu z ekranu w sali.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Gdy zechcesz, możesz udostępnić swój ekran lub sterować ekranem głównym.</translation>
+        <translation>Gdy zechcesz, możesz udostępnić swój ekran lub sterować ekranem w sali.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Włącz sterowanie dotykowe, aby móc sterować swoim urządzeniem z ekranu głównego.&lt;br&gt;&lt;b&gt;Uwaga:&lt;/b&gt; ta funkcja wymaga sesji pulpitu w X11 (Xorg); w środowisku Wayland ekran główny nie może sterować tym komputerem.</translation>
+        <translation>Włącz sterowanie dotykowe, aby móc sterować swoim urządzeniem z ekranu w sali.&lt;br&gt;&lt;b&gt;Uwaga:&lt;/b&gt; ta funkcja wymaga sesji pulpitu w X11 (Xorg); w środowisku Wayland ekran w sali nie może sterować tym komputerem.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Introduza o ID da reunião apresentado no ecrã principal para participar na sessão.</translation>
+        <translation>Introduza o ID da reunião apresentado no ecrã da sala para participar na sessão.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Introduza o ID da reunião apresentado no ecrã principal para moderar a sessão.</translation>
+        <translation>Introduza o ID da reunião apresentado no ecrã da sala para moderar a sessão.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Ninguém está a apresentar de momento. Pode partilhar o seu ecrã ou controlar remotamente o ecrã principal.</translation>
+        <translation>Ninguém está a apresentar de momento. Pode partilhar o seu ecrã ou controlar remotamente o ecrã da sala.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Pode controlar o ecrã principal remotamente</translation>
+        <translation>Pode controlar o ecrã da sala remotamente</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Este vídeo está a ser mostrado no ecrã principal da sala</translation>
+        <translation>Este vídeo está a ser mostrado no ecrã da sala</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Esta ligação web está a ser mostrada no ecrã principal da sala</translation>
+        <translation>Esta ligação web está a ser mostrada no ecrã da sala</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>O ecrã de %1 está a ser mostrado no ecrã principal da sala</translation>
+        <translation>O ecrã de %1 está a ser mostrado no ecrã da sala</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Vários participantes podem partilhar o ecrã ao mesmo tempo no ecrã principal.</translation>
+        <translation>Vários participantes podem partilhar o ecrã ao mesmo tempo no ecrã da sala.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>O som do computador é reproduzido apenas no ecrã principal enquanto partilha.</translation>
+        <translation>O som do computador é reproduzido apenas no ecrã da sala enquanto partilha.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Outra pessoa está a apresentar. Clique em «Tornar-me apresentador» se pretender assumir o controlo e partilhar o seu ecrã no ecrã principal da sala de reuniões.</translation>
+        <translation>Outra pessoa está a apresentar. Clique em «Tornar-me apresentador» se pretender assumir o controlo e partilhar o seu ecrã no ecrã da sala.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Outra pessoa está a apresentar. Pretende assumir e apresentar no ecrã principal?</translation>
+        <translation>Outra pessoa está a apresentar. Pretende assumir e apresentar no ecrã da sala?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Nota: ao convidar alguém para partilhar, tudo o que estiver ativo no ecrã principal será terminado.</translation>
+        <translation>Nota: ao convidar alguém para partilhar, tudo o que estiver ativo no ecrã da sala será terminado.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Veja até %1 participantes em simultâneo no ecrã principal.</translation>
+        <translation>Veja até %1 participantes em simultâneo no ecrã da sala.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Tem de confirmar a sua ligação no ecrã principal antes de poder controlar esta sessão.</translation>
+        <translation>Tem de confirmar a sua ligação no ecrã da sala antes de poder controlar esta sessão.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Para controlar esta sessão, defina-se como moderador no ecrã principal.</translation>
+        <translation>Para controlar esta sessão, defina-se como moderador no ecrã da sala.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Sair da vista em grelha termina a partilha de ecrã de todos os participantes. Tem a certeza de que pretende sair e voltar ao início do ecrã principal?</translation>
+        <translation>Sair da vista em grelha termina a partilha de ecrã de todos os participantes. Tem a certeza de que pretende sair e voltar ao início do ecrã da sala?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Para abrir a vista em grelha, tem de deixar de controlar o ecrã principal.</translation>
+        <translation>Para abrir a vista em grelha, tem de deixar de controlar o ecrã da sala.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Alguém o convidou a partilhar o seu ecrã no ecrã principal da sala.</translation>
+        <translation>Alguém o convidou a partilhar o seu ecrã no ecrã da sala.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Alguém o convidou a partilhar o seu ecrã no ecrã principal.</translation>
+        <translation>Alguém o convidou a partilhar o seu ecrã no ecrã da sala.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>O seu ecrã está oculto na vista em grelha e não é visível no ecrã principal.</translation>
+        <translation>O seu ecrã está oculto na vista em grelha e não é visível no ecrã da sala.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>O seu ecrã está a ser apresentado no ecrã principal da sala de reuniões</translation>
+        <translation>O seu ecrã está a ser apresentado no ecrã da sala</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Depois de aprovado, o seu ecrã será mostrado no ecrã principal</translation>
+        <translation>Depois de aprovado, o seu ecrã será mostrado no ecrã da sala</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>O moderador recusou mostrar o seu ecrã no ecrã principal.</translation>
+        <translation>O moderador recusou mostrar o seu ecrã no ecrã da sala.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Partilhe o seu ecrã no ecrã principal.</translation>
+        <translation>Partilhe o seu ecrã no ecrã da sala.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Partilhe o seu ecrã na grelha do ecrã principal.</translation>
+        <translation>Partilhe o seu ecrã na grelha do ecrã da sala.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>O ecrã principal desta sessão não suporta o início de sessão como moderador. Atualize o respetivo software.</translation>
+        <translation>O ecrã da sala desta sessão não suporta o início de sessão como moderador. Atualize o respetivo software.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,11 +1033,11 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Para moderar esta sessão, ative o modo de moderador no ecrã principal.</translation>
+        <translation>Para moderar esta sessão, ative o modo de moderador no ecrã da sala.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
-        <translation>Sessão expirada</translation>
+        <translation>O início de sessão expirou</translation>
     </message>
     <message>
         <source>Your sign-in has expired. Please sign in again.</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>O modo de moderador está ativado. Só o apresentador atual e o ecrã principal podem adicionar anotações.</translation>
+        <translation>O modo de moderador está ativado. Só o apresentador atual e o ecrã da sala podem adicionar anotações.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>O modo de moderador está ativado. Os itens partilhados só podem ser apresentados a partir do ecrã principal.</translation>
+        <translation>O modo de moderador está ativado. Os itens partilhados só podem ser apresentados a partir do ecrã da sala.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>O seu ecrã não é visível no ecrã principal até retomar.</translation>
+        <translation>O seu ecrã não é visível no ecrã da sala até retomar.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>O controlo remoto foi parado no ecrã principal. Já não pode controlar o ecrã remotamente.</translation>
+        <translation>O controlo remoto foi parado no ecrã da sala. Já não pode controlar o ecrã remotamente.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Um problema inesperado terminou o controlo remoto do ecrã principal.</translation>
+        <translation>Um problema inesperado terminou o controlo remoto do ecrã da sala.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Ocorreu um problema ao obter o ecrã principal para o controlo remoto. Tente novamente.</translation>
+        <translation>Ocorreu um problema ao obter o ecrã da sala para o controlo remoto. Tente novamente.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>A transmitir o ecrã principal</translation>
+        <translation>A transmitir o ecrã da sala</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Está a decorrer uma transmissão em direto do ecrã principal. Veja a transmissão se precisar de ver de perto, ou participe na sessão se pretende partilhar o seu ecrã.</translation>
+        <translation>Está a decorrer uma transmissão em direto do ecrã da sala. Veja a transmissão se precisar de ver de perto, ou participe na sessão se pretende partilhar o seu ecrã.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Veja até %1 participantes no ecrã principal.</translation>
+        <translation>Veja até %1 participantes no ecrã da sala.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Ative o modo de moderador no ecrã principal para moderar esta sessão.</translation>
+        <translation>Ative o modo de moderador no ecrã da sala para moderar esta sessão.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>O ecrã principal precisa de uma atualização de software antes de poder moderar esta sessão.</translation>
+        <translation>O ecrã da sala precisa de uma atualização de software antes de poder moderar esta sessão.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>O ecrã principal precisa de uma atualização de software para suportar o modo de moderador.</translation>
+        <translation>O ecrã da sala precisa de uma atualização de software para suportar o modo de moderador.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Introduza o ID apresentado no ecrã principal</translation>
+        <translation>Introduza o ID apresentado no ecrã da sala</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Antes de poder controlar uma sessão, tem de atualizar o ecrã principal para a versão mais recente.</translation>
+        <translation>Antes de poder controlar uma sessão, tem de atualizar o ecrã da sala para a versão mais recente.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>No ecrã principal, ative o modo de moderador em Definições &gt; Gestão de sessões e volte a ligar.</translation>
+        <translation>No ecrã da sala, ative o modo de moderador em Definições &gt; Gestão de sessões e volte a ligar.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Ocorreu um problema ao tentar ligar. Certifique-se de que esta aplicação e o ecrã principal têm a versão mais recente.</translation>
+        <translation>Ocorreu um problema ao tentar ligar. Certifique-se de que esta aplicação e o ecrã da sala têm a versão mais recente.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Com as ligações ilimitadas ativadas, a sessão só pode ser controlada a partir do ecrã principal.&lt;br/&gt;&lt;br/&gt;Para continuar, aceda ao ecrã principal e desative as ligações ilimitadas em Definições &gt; Gestão de sessões.</translation>
+        <translation>Com as ligações ilimitadas ativadas, a sessão só pode ser controlada a partir do ecrã da sala.&lt;br/&gt;&lt;br/&gt;Para continuar, aceda ao ecrã da sala e desative as ligações ilimitadas em Definições &gt; Gestão de sessões.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Só pode apresentar o seu ecrã quando for convidado a partir do ecrã principal.</translation>
+        <translation>Só pode apresentar o seu ecrã quando for convidado a partir do ecrã da sala.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>O modo de moderador está ativado. Só pode apresentar o seu ecrã quando for convidado a partir do ecrã principal.</translation>
+        <translation>O modo de moderador está ativado. Só pode apresentar o seu ecrã quando for convidado a partir do ecrã da sala.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Quando estiver pronto, pode partilhar o seu ecrã ou controlar o ecrã principal.</translation>
+        <translation>Quando estiver pronto, pode partilhar o seu ecrã ou controlar o ecrã da sala.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Ative o controlo tátil remoto para poder controlar o seu dispositivo a partir do ecrã principal.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; esta funcionalidade requer uma sessão de ambiente de trabalho em X11 (Xorg); em Wayland, o ecrã principal não pode controlar este computador.</translation>
+        <translation>Ative o controlo tátil remoto para poder controlar o seu dispositivo a partir do ecrã da sala.&lt;br&gt;&lt;b&gt;Nota:&lt;/b&gt; esta funcionalidade requer uma sessão de ambiente de trabalho em X11 (Xorg); em Wayland, o ecrã da sala não pode controlar este computador.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Introdu ID-ul întâlnirii afișat pe ecranul principal pentru a te alătura sesiunii.</translation>
+        <translation>Introdu ID-ul întâlnirii afișat pe ecranul sălii pentru a te alătura sesiunii.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Introdu ID-ul întâlnirii afișat pe ecranul principal pentru a modera sesiunea.</translation>
+        <translation>Introdu ID-ul întâlnirii afișat pe ecranul sălii pentru a modera sesiunea.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Connect</source>
-        <translation>Conectează</translation>
+        <translation>Alătură-te</translation>
     </message>
     <message>
         <source>Connecting...</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Nimeni nu prezintă în acest moment. Poți să îți partajezi ecranul sau să controlezi de la distanță ecranul principal.</translation>
+        <translation>Nimeni nu prezintă în acest moment. Poți să îți partajezi ecranul sau să controlezi de la distanță ecranul sălii.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Poți controla de la distanță ecranul principal</translation>
+        <translation>Poți controla de la distanță ecranul sălii</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Acest videoclip este afișat acum pe ecranul principal al sălii</translation>
+        <translation>Acest videoclip este afișat acum pe ecranul sălii</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Acest link web este afișat acum pe ecranul principal al sălii</translation>
+        <translation>Acest link web este afișat acum pe ecranul sălii</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Ecranul lui %1 este afișat acum pe ecranul principal al sălii</translation>
+        <translation>Ecranul lui %1 este afișat acum pe ecranul sălii</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Mai mulți participanți își pot partaja simultan ecranele pe ecranul principal.</translation>
+        <translation>Mai mulți participanți își pot partaja simultan ecranele pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Sunetul computerului este redat doar pe ecranul principal cât timp partajezi.</translation>
+        <translation>Sunetul computerului este redat doar pe ecranul sălii cât timp partajezi.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Altcineva prezintă acum. Dă clic pe „Devino prezentator” dacă vrei să preiei controlul și să îți partajezi ecranul pe ecranul principal al sălii de ședințe.</translation>
+        <translation>Altcineva prezintă acum. Dă clic pe „Devino prezentator” dacă vrei să preiei controlul și să îți partajezi ecranul pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Altcineva prezintă acum. Vrei să preiei și să prezinți pe ecranul principal?</translation>
+        <translation>Altcineva prezintă acum. Vrei să preiei și să prezinți pe ecranul sălii?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Notă: când inviți pe cineva să partajeze, tot ce este activ pe ecranul principal se va încheia.</translation>
+        <translation>Notă: când inviți pe cineva să partajeze, tot ce este activ pe ecranul sălii se va încheia.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Vezi până la %1 participanți simultan pe ecranul principal.</translation>
+        <translation>Vezi până la %1 participanți simultan pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Trebuie să confirmi conexiunea pe ecranul principal înainte de a putea controla această sesiune.</translation>
+        <translation>Trebuie să confirmi conexiunea pe ecranul sălii înainte de a putea controla această sesiune.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Pentru a controla această sesiune, setează-te ca moderator pe ecranul principal.</translation>
+        <translation>Pentru a controla această sesiune, setează-te ca moderator pe ecranul sălii.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Ieșirea din vizualizarea în grilă va opri partajarea ecranelor tuturor participanților. Sigur vrei să ieși și să revii la pagina de start a ecranului principal?</translation>
+        <translation>Ieșirea din vizualizarea în grilă va opri partajarea ecranelor tuturor participanților. Sigur vrei să ieși și să revii la pagina de start a ecranului sălii?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Pentru a deschide vizualizarea în grilă, trebuie să nu mai controlezi ecranul principal.</translation>
+        <translation>Pentru a deschide vizualizarea în grilă, trebuie să nu mai controlezi ecranul sălii.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Cineva te-a invitat să îți partajezi ecranul pe ecranul principal al sălii.</translation>
+        <translation>Cineva te-a invitat să îți partajezi ecranul pe ecranul sălii.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Cineva te-a invitat să îți partajezi ecranul pe ecranul principal.</translation>
+        <translation>Cineva te-a invitat să îți partajezi ecranul pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Ecranul tău este ascuns în vizualizarea în grilă și nu se vede pe ecranul principal.</translation>
+        <translation>Ecranul tău este ascuns în vizualizarea în grilă și nu se vede pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Ecranul tău este prezentat acum pe ecranul principal al sălii de ședințe</translation>
+        <translation>Ecranul tău este prezentat acum pe ecranul sălii</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>După aprobare, ecranul tău va fi afișat pe ecranul principal</translation>
+        <translation>După aprobare, ecranul tău va fi afișat pe ecranul sălii</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatorul a refuzat afișarea ecranului tău pe ecranul principal.</translation>
+        <translation>Moderatorul a refuzat afișarea ecranului tău pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Partajează-ți ecranul pe ecranul principal.</translation>
+        <translation>Partajează-ți ecranul pe ecranul sălii.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Partajează-ți ecranul în grila de pe ecranul principal.</translation>
+        <translation>Partajează-ți ecranul în grila de pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Ecranul principal al acestei sesiuni nu acceptă conectarea ca moderator. Actualizează-i software-ul.</translation>
+        <translation>Ecranul sălii din această sesiune nu acceptă conectarea ca moderator. Actualizează-i software-ul.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Pentru a modera această sesiune, activează modul moderator pe ecranul principal.</translation>
+        <translation>Pentru a modera această sesiune, activează modul moderator pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Modul moderator este activat. Adnotările pot fi adăugate doar de prezentatorul curent și de pe ecranul principal.</translation>
+        <translation>Modul moderator este activat. Adnotările pot fi adăugate doar de prezentatorul curent și de pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Modul moderator este activat. Elementele partajate pot fi prezentate doar de pe ecranul principal.</translation>
+        <translation>Modul moderator este activat. Elementele partajate pot fi prezentate doar de pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Ecranul tău nu se vede pe ecranul principal până nu reiei partajarea.</translation>
+        <translation>Ecranul tău nu se vede pe ecranul sălii până nu reiei partajarea.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Controlul de la distanță a fost oprit pe ecranul principal. Nu mai poți controla ecranul de la distanță.</translation>
+        <translation>Controlul de la distanță a fost oprit pe ecranul sălii. Nu mai poți controla ecranul de la distanță.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>O problemă neașteptată a încheiat controlul de la distanță al ecranului principal.</translation>
+        <translation>O problemă neașteptată a încheiat controlul de la distanță al ecranului sălii.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>A apărut o problemă la preluarea imaginii ecranului principal pentru controlul de la distanță. Încearcă din nou.</translation>
+        <translation>A apărut o problemă la preluarea imaginii ecranului sălii pentru controlul de la distanță. Încearcă din nou.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Se transmite ecranul principal</translation>
+        <translation>Se transmite ecranul sălii</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Ecranul principal este transmis în direct. Urmărește transmisiunea dacă vrei să vezi mai de aproape sau alătură-te sesiunii dacă ai venit să îți partajezi ecranul.</translation>
+        <translation>Ecranul sălii este transmis în direct. Urmărește transmisiunea dacă vrei să vezi mai de aproape sau alătură-te sesiunii dacă ai venit să îți partajezi ecranul.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Vezi până la %1 participanți pe ecranul principal.</translation>
+        <translation>Vezi până la %1 participanți pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Activează modul moderator pe ecranul principal pentru a modera această sesiune.</translation>
+        <translation>Activează modul moderator pe ecranul sălii pentru a modera această sesiune.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Ecranul principal are nevoie de o actualizare de software înainte de a putea modera această sesiune.</translation>
+        <translation>Ecranul sălii are nevoie de o actualizare de software înainte de a putea modera această sesiune.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Ecranul principal are nevoie de o actualizare de software pentru a accepta modul moderator.</translation>
+        <translation>Ecranul sălii are nevoie de o actualizare de software pentru a accepta modul moderator.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1277,7 +1277,7 @@
     </message>
     <message>
         <source>Connect to the session to share your screen.</source>
-        <translation>Conectează-te la sesiune pentru a-ți partaja ecranul.</translation>
+        <translation>Alătură-te sesiunii pentru a-ți partaja ecranul.</translation>
     </message>
     <message>
         <source>Control your session</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Introdu ID-ul afișat pe ecranul principal</translation>
+        <translation>Introdu ID-ul afișat pe ecranul sălii</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Înainte de a putea controla o sesiune, trebuie să actualizezi ecranul principal la cea mai recentă versiune.</translation>
+        <translation>Înainte de a putea controla o sesiune, trebuie să actualizezi ecranul sălii la cea mai recentă versiune.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Pe ecranul principal, activează modul moderator din Setări &gt; Gestionarea sesiunilor, apoi conectează-te din nou.</translation>
+        <translation>Pe ecranul sălii, activează modul moderator din Setări &gt; Gestionarea sesiunilor, apoi conectează-te din nou.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>A apărut o problemă la încercarea de conectare. Asigură-te că această aplicație și ecranul principal au cea mai recentă versiune.</translation>
+        <translation>A apărut o problemă la încercarea de conectare. Asigură-te că această aplicație și ecranul sălii au cea mai recentă versiune.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Cu conexiunile nelimitate activate, sesiunea poate fi controlată doar de pe ecranul principal.&lt;br/&gt;&lt;br/&gt;Pentru a continua, mergi la ecranul principal și dezactivează conexiunile nelimitate din Setări &gt; Gestionarea sesiunilor.</translation>
+        <translation>Cu conexiunile nelimitate activate, sesiunea poate fi controlată doar de pe ecranul sălii.&lt;br/&gt;&lt;br/&gt;Pentru a continua, mergi la ecranul sălii și dezactivează conexiunile nelimitate din Setări &gt; Gestionarea sesiunilor.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Îți poți prezenta ecranul doar când ești invitat de pe ecranul principal.</translation>
+        <translation>Îți poți prezenta ecranul doar când ești invitat de pe ecranul sălii.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Modul moderator este activat. Îți poți prezenta ecranul doar când ești invitat de pe ecranul principal.</translation>
+        <translation>Modul moderator este activat. Îți poți prezenta ecranul doar când ești invitat de pe ecranul sălii.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Când ești gata, poți să îți partajezi ecranul sau să controlezi ecranul principal.</translation>
+        <translation>Când ești gata, poți să îți partajezi ecranul sau să controlezi ecranul sălii.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Activează touchback pentru a-ți putea controla dispozitivul de pe ecranul principal.&lt;br&gt;&lt;b&gt;Notă:&lt;/b&gt; această funcție necesită o sesiune desktop pe X11 (Xorg); în Wayland, ecranul principal nu poate controla acest computer.</translation>
+        <translation>Activează touchback pentru a-ți putea controla dispozitivul de pe ecranul sălii.&lt;br&gt;&lt;b&gt;Notă:&lt;/b&gt; această funcție necesită o sesiune desktop pe X11 (Xorg); în Wayland, ecranul sălii nu poate controla acest computer.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

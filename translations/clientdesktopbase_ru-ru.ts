@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Введите идентификатор встречи, показанный на главном экране, чтобы присоединиться к сеансу.</translation>
+        <translation>Введите идентификатор встречи, показанный на экране комнаты, чтобы присоединиться к сеансу.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Введите идентификатор встречи, показанный на главном экране, чтобы модерировать сеанс.</translation>
+        <translation>Введите идентификатор встречи, показанный на экране комнаты, чтобы модерировать сеанс.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Сейчас никто не показывает презентацию. Вы можете показать свой экран или удалённо управлять главным экраном.</translation>
+        <translation>Сейчас никто не показывает презентацию. Вы можете показать свой экран или удалённо управлять экраном комнаты.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Вы можете удалённо управлять главным экраном</translation>
+        <translation>Вы можете удалённо управлять экраном комнаты</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Это видео сейчас отображается на главном экране комнаты</translation>
+        <translation>Это видео сейчас отображается на экране комнаты</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Эта веб-ссылка сейчас отображается на главном экране комнаты</translation>
+        <translation>Эта веб-ссылка сейчас отображается на экране комнаты</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Экран участника %1 сейчас отображается на главном экране комнаты</translation>
+        <translation>Экран участника %1 сейчас отображается на экране комнаты</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Несколько участников могут одновременно показывать свои экраны на главном экране.</translation>
+        <translation>Несколько участников могут одновременно показывать свои экраны на экране комнаты.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Во время показа звук компьютера воспроизводится только на главном экране.</translation>
+        <translation>Во время показа звук компьютера воспроизводится только на экране комнаты.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Сейчас презентацию показывает другой участник. Нажмите «Стать докладчиком», если хотите перехватить управление и показать свой экран на главном экране переговорной.</translation>
+        <translation>Сейчас презентацию показывает другой участник. Нажмите «Стать докладчиком», если хотите перехватить управление и показать свой экран на экране комнаты.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Сейчас презентацию показывает другой участник. Хотите перехватить показ на главном экране?</translation>
+        <translation>Сейчас презентацию показывает другой участник. Хотите перехватить показ на экране комнаты?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Примечание: если вы пригласите кого-то показать экран, всё, что сейчас активно на главном экране, будет завершено.</translation>
+        <translation>Примечание: если вы пригласите кого-то показать экран, всё, что сейчас активно на экране комнаты, будет завершено.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Показывайте на главном экране до %1 участников одновременно.</translation>
+        <translation>Показывайте на экране комнаты до %1 участников одновременно.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Прежде чем управлять этим сеансом, подтвердите подключение на главном экране.</translation>
+        <translation>Прежде чем управлять этим сеансом, подтвердите подключение на экране комнаты.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Чтобы управлять этим сеансом, назначьте себя модератором на главном экране.</translation>
+        <translation>Чтобы управлять этим сеансом, назначьте себя модератором на экране комнаты.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>При выходе из режима сетки все участники, показывающие экраны, перестанут их показывать. Вы действительно хотите выйти и вернуться на начальную страницу главного экрана?</translation>
+        <translation>При выходе из режима сетки все участники, показывающие экраны, перестанут их показывать. Вы действительно хотите выйти и вернуться на начальную страницу экрана комнаты?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Чтобы открыть режим сетки, прекратите управлять главным экраном.</translation>
+        <translation>Чтобы открыть режим сетки, прекратите управлять экраном комнаты.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Вас пригласили показать свой экран на главном экране комнаты.</translation>
+        <translation>Вас пригласили показать свой экран на экране комнаты.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Вас пригласили показать свой экран на главном экране.</translation>
+        <translation>Вас пригласили показать свой экран на экране комнаты.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Ваш экран скрыт в режиме сетки и не виден на главном экране.</translation>
+        <translation>Ваш экран скрыт в режиме сетки и не виден на экране комнаты.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Ваш экран сейчас показывается на главном экране переговорной</translation>
+        <translation>Ваш экран сейчас показывается на экране комнаты</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>После одобрения ваш экран появится на главном экране</translation>
+        <translation>После одобрения ваш экран появится на экране комнаты</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Модератор отказался показывать ваш экран на главном экране.</translation>
+        <translation>Модератор отказался показывать ваш экран на экране комнаты.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Покажите свой экран на главном экране.</translation>
+        <translation>Покажите свой экран на экране комнаты.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Покажите свой экран в сетке на главном экране.</translation>
+        <translation>Покажите свой экран в сетке на экране комнаты.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Главный экран этого сеанса не поддерживает вход как модератор. Обновите его программное обеспечение.</translation>
+        <translation>Экран комнаты этого сеанса не поддерживает вход как модератор. Обновите его программное обеспечение.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Чтобы модерировать этот сеанс, включите режим модератора на главном экране.</translation>
+        <translation>Чтобы модерировать этот сеанс, включите режим модератора на экране комнаты.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Режим модератора включён. Добавлять пометки могут только текущий докладчик и главный экран.</translation>
+        <translation>Режим модератора включён. Добавлять пометки могут только текущий докладчик и экран комнаты.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Режим модератора включён. Общие материалы можно показывать только с главного экрана.</translation>
+        <translation>Режим модератора включён. Общие материалы можно показывать только с экрана комнаты.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Ваш экран не виден на главном экране, пока вы не возобновите показ.</translation>
+        <translation>Ваш экран не виден на экране комнаты, пока вы не возобновите показ.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Удалённое управление остановлено на главном экране. Вы больше не можете удалённо управлять экраном.</translation>
+        <translation>Удалённое управление остановлено на экране комнаты. Вы больше не можете удалённо управлять экраном.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Непредвиденная проблема прервала удалённое управление главным экраном.</translation>
+        <translation>Непредвиденная проблема прервала удалённое управление экраном комнаты.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>При получении изображения главного экрана для удалённого управления возникла проблема. Повторите попытку.</translation>
+        <translation>При получении изображения экрана комнаты для удалённого управления возникла проблема. Повторите попытку.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Трансляция главного экрана</translation>
+        <translation>Трансляция экрана комнаты</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Идёт прямая трансляция главного экрана. Смотрите трансляцию, если нужно рассмотреть поближе, или присоединяйтесь к сеансу, если хотите показать свой экран.</translation>
+        <translation>Идёт прямая трансляция экрана комнаты. Смотрите трансляцию, если нужно рассмотреть поближе, или присоединяйтесь к сеансу, если хотите показать свой экран.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Показывайте на главном экране до %1 участников.</translation>
+        <translation>Показывайте на экране комнаты до %1 участников.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Включите режим модератора на главном экране, чтобы модерировать этот сеанс.</translation>
+        <translation>Включите режим модератора на экране комнаты, чтобы модерировать этот сеанс.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Прежде чем вы сможете модерировать этот сеанс, на главном экране нужно обновить ПО.</translation>
+        <translation>Прежде чем вы сможете модерировать этот сеанс, на экране комнаты нужно обновить ПО.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Чтобы поддерживать режим модератора, на главном экране нужно обновить ПО.</translation>
+        <translation>Чтобы поддерживать режим модератора, на экране комнаты нужно обновить ПО.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Введите идентификатор, показанный на главном экране</translation>
+        <translation>Введите идентификатор, показанный на экране комнаты</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Прежде чем управлять сеансом, обновите главный экран до последней версии.</translation>
+        <translation>Прежде чем управлять сеансом, обновите экран комнаты до последней версии.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>На главном экране включите режим модератора в разделе Настройки &gt; Управление сеансами и подключитесь снова.</translation>
+        <translation>На экране комнаты включите режим модератора в разделе Настройки &gt; Управление сеансами и подключитесь снова.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>При попытке подключения возникла проблема. Убедитесь, что у этого приложения и главного экрана последняя версия.</translation>
+        <translation>При попытке подключения возникла проблема. Убедитесь, что у этого приложения и экрана комнаты последняя версия.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Когда включены неограниченные подключения, сеансом можно управлять только с главного экрана.&lt;br/&gt;&lt;br/&gt;Чтобы продолжить, подойдите к главному экрану и отключите неограниченные подключения в разделе Настройки &gt; Управление сеансами.</translation>
+        <translation>Когда включены неограниченные подключения, сеансом можно управлять только с экрана комнаты.&lt;br/&gt;&lt;br/&gt;Чтобы продолжить, подойдите к экрану комнаты и отключите неограниченные подключения в разделе Настройки &gt; Управление сеансами.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Вы можете показать свой экран только по приглашению с главного экрана.</translation>
+        <translation>Вы можете показать свой экран только по приглашению с экрана комнаты.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Режим модератора включён. Вы можете показать свой экран только по приглашению с главного экрана.</translation>
+        <translation>Режим модератора включён. Вы можете показать свой экран только по приглашению с экрана комнаты.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Когда будете готовы, покажите свой экран или управляйте главным экраном.</translation>
+        <translation>Когда будете готовы, покажите свой экран или управляйте экраном комнаты.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Включите сенсорное управление, чтобы управлять своим устройством с главного экрана.&lt;br&gt;&lt;b&gt;Примечание:&lt;/b&gt; для этой функции нужен сеанс рабочего стола X11 (Xorg); в Wayland главный экран не может управлять этим компьютером.</translation>
+        <translation>Включите сенсорное управление, чтобы управлять своим устройством с экрана комнаты.&lt;br&gt;&lt;b&gt;Примечание:&lt;/b&gt; для этой функции нужен сеанс рабочего стола X11 (Xorg); в Wayland экран комнаты не может управлять этим компьютером.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

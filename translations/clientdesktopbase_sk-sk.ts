@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Zadajte ID schôdze zobrazené na hlavnom displeji a pripojte sa k relácii.</translation>
+        <translation>Zadajte ID schôdze zobrazené na displeji v miestnosti a pripojte sa k relácii.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Zadajte ID schôdze zobrazené na hlavnom displeji a moderujte reláciu.</translation>
+        <translation>Zadajte ID schôdze zobrazené na displeji v miestnosti a moderujte reláciu.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Momentálne nikto neprezentuje. Môžete zdieľať svoju obrazovku alebo vzdialene ovládať hlavný displej.</translation>
+        <translation>Momentálne nikto neprezentuje. Môžete zdieľať svoju obrazovku alebo vzdialene ovládať displej v miestnosti.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Hlavný displej môžete ovládať vzdialene</translation>
+        <translation>Displej v miestnosti môžete ovládať vzdialene</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Toto video sa práve zobrazuje na hlavnom displeji miestnosti</translation>
+        <translation>Toto video sa práve zobrazuje na displeji v miestnosti</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Tento webový odkaz sa práve zobrazuje na hlavnom displeji miestnosti</translation>
+        <translation>Tento webový odkaz sa práve zobrazuje na displeji v miestnosti</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Obrazovka používateľa %1 sa práve zobrazuje na hlavnom displeji miestnosti</translation>
+        <translation>Obrazovka používateľa %1 sa práve zobrazuje na displeji v miestnosti</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Viacerí účastníci môžu na hlavnom displeji zdieľať obrazovku súčasne.</translation>
+        <translation>Viacerí účastníci môžu na displeji v miestnosti zdieľať obrazovku súčasne.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Zvuk vášho počítača sa počas zdieľania prehráva iba na hlavnom displeji.</translation>
+        <translation>Zvuk vášho počítača sa počas zdieľania prehráva iba na displeji v miestnosti.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Práve prezentuje niekto iný. Ak chcete prevziať kontrolu a zdieľať svoju obrazovku na hlavnom displeji zasadacej miestnosti, kliknite na „Stať sa prezentujúcim“.</translation>
+        <translation>Práve prezentuje niekto iný. Ak chcete prevziať kontrolu a zdieľať svoju obrazovku na displeji v miestnosti, kliknite na „Stať sa prezentujúcim“.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Práve prezentuje niekto iný. Chcete prevziať prezentáciu na hlavnom displeji?</translation>
+        <translation>Práve prezentuje niekto iný. Chcete prevziať prezentáciu na displeji v miestnosti?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Poznámka: Keď niekoho pozvete na zdieľanie, všetko, čo je aktívne na hlavnom displeji, sa ukončí.</translation>
+        <translation>Poznámka: Keď niekoho pozvete na zdieľanie, všetko, čo je aktívne na displeji v miestnosti, sa ukončí.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Zobrazte na hlavnom displeji až %1 účastníkov naraz.</translation>
+        <translation>Zobrazte na displeji v miestnosti až %1 účastníkov naraz.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Skôr než budete môcť túto reláciu ovládať, musíte potvrdiť pripojenie na hlavnom displeji.</translation>
+        <translation>Skôr než budete môcť túto reláciu ovládať, musíte potvrdiť pripojenie na displeji v miestnosti.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Ak chcete túto reláciu ovládať, nastavte sa na hlavnom displeji ako moderátor.</translation>
+        <translation>Ak chcete túto reláciu ovládať, nastavte sa na displeji v miestnosti ako moderátor.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Ukončením zobrazenia mriežky sa zastaví zdieľanie obrazoviek všetkých účastníkov. Naozaj ho chcete ukončiť a vrátiť sa na úvodnú obrazovku hlavného displeja?</translation>
+        <translation>Ukončením zobrazenia mriežky sa zastaví zdieľanie obrazoviek všetkých účastníkov. Naozaj ho chcete ukončiť a vrátiť sa na úvodnú obrazovku displeja v miestnosti?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Ak chcete otvoriť zobrazenie mriežky, musíte prestať ovládať hlavný displej.</translation>
+        <translation>Ak chcete otvoriť zobrazenie mriežky, musíte prestať ovládať displej v miestnosti.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Niekto vás pozval, aby ste zdieľali obrazovku na hlavnom displeji miestnosti.</translation>
+        <translation>Niekto vás pozval, aby ste zdieľali obrazovku na displeji v miestnosti.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Niekto vás pozval, aby ste zdieľali obrazovku na hlavnom displeji.</translation>
+        <translation>Niekto vás pozval, aby ste zdieľali obrazovku na displeji v miestnosti.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Vaša obrazovka je v zobrazení mriežky skrytá a na hlavnom displeji ju nevidno.</translation>
+        <translation>Vaša obrazovka je v zobrazení mriežky skrytá a na displeji v miestnosti ju nevidno.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Vaša obrazovka sa práve prezentuje na hlavnom displeji zasadacej miestnosti</translation>
+        <translation>Vaša obrazovka sa práve prezentuje na displeji v miestnosti</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Po schválení sa vaša obrazovka zobrazí na hlavnom displeji</translation>
+        <translation>Po schválení sa vaša obrazovka zobrazí na displeji v miestnosti</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderátor odmietol zobraziť vašu obrazovku na hlavnom displeji.</translation>
+        <translation>Moderátor odmietol zobraziť vašu obrazovku na displeji v miestnosti.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Zdieľajte obrazovku na hlavný displej.</translation>
+        <translation>Zdieľajte obrazovku na displej v miestnosti.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Zdieľajte obrazovku do mriežky na hlavnom displeji.</translation>
+        <translation>Zdieľajte obrazovku do mriežky na displeji v miestnosti.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Hlavný displej tejto relácie nepodporuje prihlásenie ako moderátor. Aktualizujte jeho softvér.</translation>
+        <translation>Displej v miestnosti tejto relácie nepodporuje prihlásenie ako moderátor. Aktualizujte jeho softvér.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Ak chcete túto reláciu moderovať, zapnite na hlavnom displeji režim moderátora.</translation>
+        <translation>Ak chcete túto reláciu moderovať, zapnite na displeji v miestnosti režim moderátora.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Režim moderátora je zapnutý. Poznámky môže pridávať iba aktuálny prezentujúci a hlavný displej.</translation>
+        <translation>Režim moderátora je zapnutý. Poznámky môže pridávať iba aktuálny prezentujúci a displej v miestnosti.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Režim moderátora je zapnutý. Zdieľané položky možno prezentovať iba z hlavného displeja.</translation>
+        <translation>Režim moderátora je zapnutý. Zdieľané položky možno prezentovať iba z displeja v miestnosti.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Vaša obrazovka nebude na hlavnom displeji viditeľná, kým zdieľanie neobnovíte.</translation>
+        <translation>Vaša obrazovka nebude na displeji v miestnosti viditeľná, kým zdieľanie neobnovíte.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Vzdialené ovládanie bolo na hlavnom displeji zastavené. Obrazovku už nemôžete ovládať vzdialene.</translation>
+        <translation>Vzdialené ovládanie bolo na displeji v miestnosti zastavené. Obrazovku už nemôžete ovládať vzdialene.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Neočakávaný problém ukončil vzdialené ovládanie hlavného displeja.</translation>
+        <translation>Neočakávaný problém ukončil vzdialené ovládanie displeja v miestnosti.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Pri získavaní obrazu hlavného displeja na vzdialené ovládanie sa vyskytol problém. Skúste to znova.</translation>
+        <translation>Pri získavaní obrazu displeja v miestnosti na vzdialené ovládanie sa vyskytol problém. Skúste to znova.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Vysielanie hlavného displeja</translation>
+        <translation>Vysielanie displeja v miestnosti</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Hlavný displej sa vysiela naživo. Ak si to potrebujete pozrieť zblízka, sledujte vysielanie, alebo sa pripojte k relácii, ak chcete zdieľať obrazovku.</translation>
+        <translation>Displej v miestnosti sa vysiela naživo. Ak si to potrebujete pozrieť zblízka, sledujte vysielanie, alebo sa pripojte k relácii, ak chcete zdieľať obrazovku.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Zobrazte na hlavnom displeji až %1 účastníkov.</translation>
+        <translation>Zobrazte na displeji v miestnosti až %1 účastníkov.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Ak chcete túto reláciu moderovať, zapnite na hlavnom displeji režim moderátora.</translation>
+        <translation>Ak chcete túto reláciu moderovať, zapnite na displeji v miestnosti režim moderátora.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Skôr než budete môcť túto reláciu moderovať, hlavný displej potrebuje aktualizáciu softvéru.</translation>
+        <translation>Skôr než budete môcť túto reláciu moderovať, displej v miestnosti potrebuje aktualizáciu softvéru.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Hlavný displej potrebuje aktualizáciu softvéru, aby podporoval režim moderátora.</translation>
+        <translation>Displej v miestnosti potrebuje aktualizáciu softvéru, aby podporoval režim moderátora.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Zadajte ID zobrazené na hlavnom displeji</translation>
+        <translation>Zadajte ID zobrazené na displeji v miestnosti</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Skôr než budete môcť ovládať reláciu, musíte hlavný displej aktualizovať na najnovšiu verziu.</translation>
+        <translation>Skôr než budete môcť ovládať reláciu, musíte displej v miestnosti aktualizovať na najnovšiu verziu.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Na hlavnom displeji zapnite režim moderátora v časti Nastavenia &gt; Správa relácií a pripojte sa znova.</translation>
+        <translation>Na displeji v miestnosti zapnite režim moderátora v časti Nastavenia &gt; Správa relácií a pripojte sa znova.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Pri pokuse o pripojenie sa vyskytol problém. Uistite sa, že táto aplikácia aj hlavný displej majú najnovšiu verziu.</translation>
+        <translation>Pri pokuse o pripojenie sa vyskytol problém. Uistite sa, že táto aplikácia aj displej v miestnosti majú najnovšiu verziu.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Keď sú zapnuté neobmedzené pripojenia, reláciu možno ovládať iba z hlavného displeja.&lt;br/&gt;&lt;br/&gt;Ak chcete pokračovať, prejdite k hlavnému displeju a vypnite neobmedzené pripojenia v časti Nastavenia &gt; Správa relácií.</translation>
+        <translation>Keď sú zapnuté neobmedzené pripojenia, reláciu možno ovládať iba z displeja v miestnosti.&lt;br/&gt;&lt;br/&gt;Ak chcete pokračovať, prejdite k displeju v miestnosti a vypnite neobmedzené pripojenia v časti Nastavenia &gt; Správa relácií.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Obrazovku môžete prezentovať, len keď vás pozve hlavný displej.</translation>
+        <translation>Obrazovku môžete prezentovať, len keď vás pozve displej v miestnosti.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Režim moderátora je zapnutý. Obrazovku môžete prezentovať, len keď vás pozve hlavný displej.</translation>
+        <translation>Režim moderátora je zapnutý. Obrazovku môžete prezentovať, len keď vás pozve displej v miestnosti.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Keď budete pripravení, môžete zdieľať obrazovku alebo ovládať hlavný displej.</translation>
+        <translation>Keď budete pripravení, môžete zdieľať obrazovku alebo ovládať displej v miestnosti.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Zapnite dotykové ovládanie, aby ste mohli svoje zariadenie ovládať z hlavného displeja.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; Táto funkcia vyžaduje desktopovú reláciu v systéme X11 (Xorg); v systéme Wayland hlavný displej nemôže ovládať tento počítač.</translation>
+        <translation>Zapnite dotykové ovládanie, aby ste mohli svoje zariadenie ovládať z displeja v miestnosti.&lt;br&gt;&lt;b&gt;Poznámka:&lt;/b&gt; Táto funkcia vyžaduje desktopovú reláciu v systéme X11 (Xorg); v systéme Wayland displej v miestnosti nemôže ovládať tento počítač.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

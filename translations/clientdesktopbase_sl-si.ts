@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Vnesite ID sestanka, prikazan na glavnem zaslonu, da se pridružite seji.</translation>
+        <translation>Vnesite ID sestanka, prikazan na zaslonu v prostoru, da se pridružite seji.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Vnesite ID sestanka, prikazan na glavnem zaslonu, da moderirate sejo.</translation>
+        <translation>Vnesite ID sestanka, prikazan na zaslonu v prostoru, da moderirate sejo.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Trenutno nihče ne predstavlja. Delite lahko svoj zaslon ali na daljavo upravljate glavni zaslon.</translation>
+        <translation>Trenutno nihče ne predstavlja. Delite lahko svoj zaslon ali na daljavo upravljate zaslon v prostoru.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Glavni zaslon lahko upravljate na daljavo</translation>
+        <translation>Zaslon v prostoru lahko upravljate na daljavo</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Ta videoposnetek je trenutno prikazan na glavnem zaslonu prostora</translation>
+        <translation>Ta videoposnetek je trenutno prikazan na zaslonu v prostoru</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Ta spletna povezava je trenutno prikazana na glavnem zaslonu prostora</translation>
+        <translation>Ta spletna povezava je trenutno prikazana na zaslonu v prostoru</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Zaslon udeleženca %1 je trenutno prikazan na glavnem zaslonu prostora</translation>
+        <translation>Zaslon udeleženca %1 je trenutno prikazan na zaslonu v prostoru</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Več udeležencev lahko hkrati deli svoje zaslone na glavnem zaslonu.</translation>
+        <translation>Več udeležencev lahko hkrati deli svoje zaslone na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Med deljenjem se zvok vašega računalnika predvaja samo na glavnem zaslonu.</translation>
+        <translation>Med deljenjem se zvok vašega računalnika predvaja samo na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Trenutno predstavlja nekdo drug. Kliknite »Postani predstavitelj«, če želite prevzeti nadzor in deliti svoj zaslon na glavnem zaslonu sejne sobe.</translation>
+        <translation>Trenutno predstavlja nekdo drug. Kliknite »Postani predstavitelj«, če želite prevzeti nadzor in deliti svoj zaslon na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Trenutno predstavlja nekdo drug. Ali želite prevzeti in predstavljati na glavnem zaslonu?</translation>
+        <translation>Trenutno predstavlja nekdo drug. Ali želite prevzeti in predstavljati na zaslonu v prostoru?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Opomba: ko nekoga povabite k deljenju, se vse, kar je aktivno na glavnem zaslonu, konča.</translation>
+        <translation>Opomba: ko nekoga povabite k deljenju, se vse, kar je aktivno na zaslonu v prostoru, konča.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Na glavnem zaslonu hkrati prikažite do %1 udeležencev.</translation>
+        <translation>Na zaslonu v prostoru hkrati prikažite do %1 udeležencev.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Preden lahko upravljate to sejo, morate potrditi povezavo na glavnem zaslonu.</translation>
+        <translation>Preden lahko upravljate to sejo, morate potrditi povezavo na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Če želite upravljati to sejo, se na glavnem zaslonu nastavite za moderatorja.</translation>
+        <translation>Če želite upravljati to sejo, se na zaslonu v prostoru nastavite za moderatorja.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Zapiranje mrežnega pogleda ustavi deljenje zaslonov vseh udeležencev. Ali ga res želite zapreti in se vrniti na začetni zaslon glavnega zaslona?</translation>
+        <translation>Zapiranje mrežnega pogleda ustavi deljenje zaslonov vseh udeležencev. Ali ga res želite zapreti in se vrniti na začetni zaslon zaslona v prostoru?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Če želite odpreti mrežni pogled, morate prenehati upravljati glavni zaslon.</translation>
+        <translation>Če želite odpreti mrežni pogled, morate prenehati upravljati zaslon v prostoru.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Nekdo vas je povabil, da delite zaslon na glavnem zaslonu sejne sobe.</translation>
+        <translation>Nekdo vas je povabil, da delite zaslon na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Nekdo vas je povabil, da delite zaslon na glavnem zaslonu.</translation>
+        <translation>Nekdo vas je povabil, da delite zaslon na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Vaš zaslon je v mrežnem pogledu skrit in na glavnem zaslonu ni viden.</translation>
+        <translation>Vaš zaslon je v mrežnem pogledu skrit in na zaslonu v prostoru ni viden.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Vaš zaslon je trenutno predstavljen na glavnem zaslonu sejne sobe</translation>
+        <translation>Vaš zaslon je trenutno predstavljen na zaslonu v prostoru</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Ko bo odobren, bo vaš zaslon prikazan na glavnem zaslonu</translation>
+        <translation>Ko bo odobren, bo vaš zaslon prikazan na zaslonu v prostoru</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderator je zavrnil prikaz vašega zaslona na glavnem zaslonu.</translation>
+        <translation>Moderator je zavrnil prikaz vašega zaslona na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Delite svoj zaslon na glavni zaslon.</translation>
+        <translation>Delite svoj zaslon na zaslon v prostoru.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Delite svoj zaslon v mrežo na glavnem zaslonu.</translation>
+        <translation>Delite svoj zaslon v mrežo na zaslonu v prostoru.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Glavni zaslon te seje ne podpira prijave kot moderator. Posodobite njegovo programsko opremo.</translation>
+        <translation>Zaslon v prostoru te seje ne podpira prijave kot moderator. Posodobite njegovo programsko opremo.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Če želite moderirati to sejo, na glavnem zaslonu vklopite način moderatorja.</translation>
+        <translation>Če želite moderirati to sejo, na zaslonu v prostoru vklopite način moderatorja.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Način moderatorja je vklopljen. Opombe lahko dodajata samo trenutni predstavitelj in glavni zaslon.</translation>
+        <translation>Način moderatorja je vklopljen. Opombe lahko dodajata samo trenutni predstavitelj in zaslon v prostoru.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Način moderatorja je vklopljen. Deljene elemente je mogoče predstaviti samo z glavnega zaslona.</translation>
+        <translation>Način moderatorja je vklopljen. Deljene elemente je mogoče predstaviti samo z zaslona v prostoru.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Vaš zaslon ne bo viden na glavnem zaslonu, dokler ne nadaljujete.</translation>
+        <translation>Vaš zaslon ne bo viden na zaslonu v prostoru, dokler ne nadaljujete.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Upravljanje na daljavo je bilo ustavljeno na glavnem zaslonu. Zaslona ne morete več upravljati na daljavo.</translation>
+        <translation>Upravljanje na daljavo je bilo ustavljeno na zaslonu v prostoru. Zaslona ne morete več upravljati na daljavo.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Nepričakovana težava je končala upravljanje glavnega zaslona na daljavo.</translation>
+        <translation>Nepričakovana težava je končala upravljanje zaslona v prostoru na daljavo.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Pri pridobivanju slike glavnega zaslona za upravljanje na daljavo je prišlo do težave. Poskusite znova.</translation>
+        <translation>Pri pridobivanju slike zaslona v prostoru za upravljanje na daljavo je prišlo do težave. Poskusite znova.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Oddajanje glavnega zaslona</translation>
+        <translation>Oddajanje zaslona v prostoru</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Glavni zaslon se oddaja v živo. Oglejte si oddajo, če želite videti od blizu, ali se pridružite seji, če ste tu, da delite svoj zaslon.</translation>
+        <translation>Zaslon v prostoru se oddaja v živo. Oglejte si oddajo, če želite videti od blizu, ali se pridružite seji, če ste tu, da delite svoj zaslon.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Na glavnem zaslonu prikažite do %1 udeležencev.</translation>
+        <translation>Na zaslonu v prostoru prikažite do %1 udeležencev.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Če želite moderirati to sejo, na glavnem zaslonu vklopite način moderatorja.</translation>
+        <translation>Če želite moderirati to sejo, na zaslonu v prostoru vklopite način moderatorja.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Preden lahko moderirate to sejo, mora glavni zaslon dobiti posodobitev programske opreme.</translation>
+        <translation>Preden lahko moderirate to sejo, mora zaslon v prostoru dobiti posodobitev programske opreme.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Glavni zaslon potrebuje posodobitev programske opreme, da bo podpiral način moderatorja.</translation>
+        <translation>Zaslon v prostoru potrebuje posodobitev programske opreme, da bo podpiral način moderatorja.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Vnesite ID, prikazan na glavnem zaslonu</translation>
+        <translation>Vnesite ID, prikazan na zaslonu v prostoru</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Preden lahko upravljate sejo, morate glavni zaslon posodobiti na najnovejšo različico.</translation>
+        <translation>Preden lahko upravljate sejo, morate zaslon v prostoru posodobiti na najnovejšo različico.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Na glavnem zaslonu vklopite način moderatorja v Nastavitve &gt; Upravljanje sej in se znova povežite.</translation>
+        <translation>Na zaslonu v prostoru vklopite način moderatorja v Nastavitve &gt; Upravljanje sej in se znova povežite.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Pri poskusu povezovanja je prišlo do težave. Prepričajte se, da imata ta aplikacija in glavni zaslon najnovejšo različico.</translation>
+        <translation>Pri poskusu povezovanja je prišlo do težave. Prepričajte se, da imata ta aplikacija in zaslon v prostoru najnovejšo različico.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Ko so neomejene povezave vklopljene, je sejo mogoče upravljati samo z glavnega zaslona.&lt;br/&gt;&lt;br/&gt;Za nadaljevanje pojdite na glavni zaslon in izklopite neomejene povezave v Nastavitve &gt; Upravljanje sej.</translation>
+        <translation>Ko so neomejene povezave vklopljene, je sejo mogoče upravljati samo z zaslona v prostoru.&lt;br/&gt;&lt;br/&gt;Za nadaljevanje pojdite na zaslon v prostoru in izklopite neomejene povezave v Nastavitve &gt; Upravljanje sej.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Svoj zaslon lahko predstavite samo, ko vas povabijo z glavnega zaslona.</translation>
+        <translation>Svoj zaslon lahko predstavite samo, ko vas povabijo z zaslona v prostoru.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Način moderatorja je vklopljen. Svoj zaslon lahko predstavite samo, ko vas povabijo z glavnega zaslona.</translation>
+        <translation>Način moderatorja je vklopljen. Svoj zaslon lahko predstavite samo, ko vas povabijo z zaslona v prostoru.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Ko boste pripravljeni, lahko delite svoj zaslon ali upravljate glavni zaslon.</translation>
+        <translation>Ko boste pripravljeni, lahko delite svoj zaslon ali upravljate zaslon v prostoru.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Vklopite touchback, da boste lahko svojo napravo upravljali z glavnega zaslona.&lt;br&gt;&lt;b&gt;Opomba:&lt;/b&gt; ta funkcija zahteva namizno sejo v sistemu X11 (Xorg); v sistemu Wayland glavni zaslon ne more upravljati tega računalnika.</translation>
+        <translation>Vklopite touchback, da boste lahko svojo napravo upravljali z zaslona v prostoru.&lt;br&gt;&lt;b&gt;Opomba:&lt;/b&gt; ta funkcija zahteva namizno sejo v sistemu X11 (Xorg); v sistemu Wayland zaslon v prostoru ne more upravljati tega računalnika.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Ange mötes-ID:t som visas på huvudskärmen för att ansluta till sessionen.</translation>
+        <translation>Ange mötes-ID:t som visas på rummets skärm för att ansluta till sessionen.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Ange mötes-ID:t som visas på huvudskärmen för att moderera sessionen.</translation>
+        <translation>Ange mötes-ID:t som visas på rummets skärm för att moderera sessionen.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Ingen presenterar just nu. Du kan dela din skärm eller fjärrstyra huvudskärmen.</translation>
+        <translation>Ingen presenterar just nu. Du kan dela din skärm eller fjärrstyra rummets skärm.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Du kan fjärrstyra huvudskärmen</translation>
+        <translation>Du kan fjärrstyra rummets skärm</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Den här videon visas just nu på rummets huvudskärm</translation>
+        <translation>Den här videon visas just nu på rummets skärm</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Den här webblänken visas just nu på rummets huvudskärm</translation>
+        <translation>Den här webblänken visas just nu på rummets skärm</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1s skärm visas just nu på rummets huvudskärm</translation>
+        <translation>%1s skärm visas just nu på rummets skärm</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Flera deltagare kan dela sina skärmar på huvudskärmen samtidigt.</translation>
+        <translation>Flera deltagare kan dela sina skärmar på rummets skärm samtidigt.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Datorns ljud spelas bara upp på huvudskärmen medan du delar.</translation>
+        <translation>Datorns ljud spelas bara upp på rummets skärm medan du delar.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Någon annan presenterar just nu. Klicka på ”Bli presentatör” om du vill ta över och dela din skärm på mötesrummets huvudskärm.</translation>
+        <translation>Någon annan presenterar just nu. Klicka på ”Bli presentatör” om du vill ta över och dela din skärm på rummets skärm.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Någon annan presenterar just nu. Vill du ta över och presentera på huvudskärmen?</translation>
+        <translation>Någon annan presenterar just nu. Vill du ta över och presentera på rummets skärm?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Obs! När du bjuder in någon att dela avslutas allt som är aktivt på huvudskärmen.</translation>
+        <translation>Obs! När du bjuder in någon att dela avslutas allt som är aktivt på rummets skärm.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Visa upp till %1 deltagare samtidigt på huvudskärmen.</translation>
+        <translation>Visa upp till %1 deltagare samtidigt på rummets skärm.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Du måste bekräfta din anslutning på huvudskärmen innan du kan styra den här sessionen.</translation>
+        <translation>Du måste bekräfta din anslutning på rummets skärm innan du kan styra den här sessionen.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Gör dig själv till moderator på huvudskärmen för att styra den här sessionen.</translation>
+        <translation>Gör dig själv till moderator på rummets skärm för att styra den här sessionen.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Om du avslutar rutnätsvyn slutar alla deltagare som delar sina skärmar att dela. Vill du verkligen avsluta och gå tillbaka till huvudskärmens startsida?</translation>
+        <translation>Om du avslutar rutnätsvyn slutar alla deltagare som delar sina skärmar att dela. Vill du verkligen avsluta och gå tillbaka till startsidan på rummets skärm?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>För att öppna rutnätsvyn måste du sluta styra huvudskärmen.</translation>
+        <translation>För att öppna rutnätsvyn måste du sluta styra rummets skärm.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Någon har bjudit in dig att dela din skärm på sessionsrummets huvudskärm.</translation>
+        <translation>Någon har bjudit in dig att dela din skärm på rummets skärm.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Någon har bjudit in dig att dela din skärm på huvudskärmen.</translation>
+        <translation>Någon har bjudit in dig att dela din skärm på rummets skärm.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Din skärm är dold i rutnätsvyn och syns inte på huvudskärmen.</translation>
+        <translation>Din skärm är dold i rutnätsvyn och syns inte på rummets skärm.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Din skärm presenteras just nu på mötesrummets huvudskärm</translation>
+        <translation>Din skärm presenteras just nu på rummets skärm</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>När den har godkänts visas din skärm på huvudskärmen</translation>
+        <translation>När den har godkänts visas din skärm på rummets skärm</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatorn nekade att visa din skärm på huvudskärmen.</translation>
+        <translation>Moderatorn nekade att visa din skärm på rummets skärm.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Dela din skärm till huvudskärmen.</translation>
+        <translation>Dela din skärm till rummets skärm.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Dela din skärm till rutnätet på huvudskärmen.</translation>
+        <translation>Dela din skärm till rutnätet på rummets skärm.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Huvudskärmen i den här sessionen stöder inte inloggning som moderator. Uppdatera dess programvara.</translation>
+        <translation>Rummets skärm i den här sessionen stöder inte inloggning som moderator. Uppdatera dess programvara.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Aktivera moderatorläget på huvudskärmen för att moderera den här sessionen.</translation>
+        <translation>Aktivera moderatorläget på rummets skärm för att moderera den här sessionen.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatorläget är aktiverat. Anteckningar kan bara läggas till av den aktuella presentatören och på huvudskärmen.</translation>
+        <translation>Moderatorläget är aktiverat. Anteckningar kan bara läggas till av den aktuella presentatören och på rummets skärm.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatorläget är aktiverat. Delade objekt kan bara presenteras från huvudskärmen.</translation>
+        <translation>Moderatorläget är aktiverat. Delade objekt kan bara presenteras från rummets skärm.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Din skärm syns inte på huvudskärmen förrän du återupptar.</translation>
+        <translation>Din skärm syns inte på rummets skärm förrän du återupptar.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Fjärrstyrningen har stoppats på huvudskärmen. Du kan inte längre fjärrstyra skärmen.</translation>
+        <translation>Fjärrstyrningen har stoppats på rummets skärm. Du kan inte längre fjärrstyra skärmen.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Ett oväntat problem avslutade fjärrstyrningen av huvudskärmen.</translation>
+        <translation>Ett oväntat problem avslutade fjärrstyrningen av rummets skärm.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Ett problem uppstod när huvudskärmens bild skulle hämtas för fjärrstyrning. Försök igen.</translation>
+        <translation>Ett problem uppstod när bilden från rummets skärm skulle hämtas för fjärrstyrning. Försök igen.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Huvudskärmen sänds</translation>
+        <translation>Rummets skärm sänds</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Huvudskärmen sänds live. Titta på sändningen om du behöver se närmare, eller anslut till sessionen om du är här för att dela din skärm.</translation>
+        <translation>Rummets skärm sänds live. Titta på sändningen om du behöver se närmare, eller anslut till sessionen om du är här för att dela din skärm.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Visa upp till %1 deltagare på huvudskärmen.</translation>
+        <translation>Visa upp till %1 deltagare på rummets skärm.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Aktivera moderatorläget på huvudskärmen för att moderera den här sessionen.</translation>
+        <translation>Aktivera moderatorläget på rummets skärm för att moderera den här sessionen.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Huvudskärmen behöver en programuppdatering innan du kan moderera den här sessionen.</translation>
+        <translation>Rummets skärm behöver en programuppdatering innan du kan moderera den här sessionen.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Huvudskärmen behöver en programuppdatering för att stödja moderatorläget.</translation>
+        <translation>Rummets skärm behöver en programuppdatering för att stödja moderatorläget.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Ange ID:t som visas på huvudskärmen</translation>
+        <translation>Ange ID:t som visas på rummets skärm</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Innan du kan styra en session måste du uppdatera huvudskärmen till den senaste versionen.</translation>
+        <translation>Innan du kan styra en session måste du uppdatera rummets skärm till den senaste versionen.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Gå till huvudskärmen och aktivera moderatorläget under Inställningar &gt; Sessionshantering och anslut sedan igen.</translation>
+        <translation>Gå till rummets skärm och aktivera moderatorläget under Inställningar &gt; Sessionshantering och anslut sedan igen.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Ett problem uppstod vid anslutningsförsöket. Se till att appen och huvudskärmen har den senaste versionen.</translation>
+        <translation>Ett problem uppstod vid anslutningsförsöket. Se till att appen och rummets skärm har den senaste versionen.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>När obegränsade anslutningar är aktiverade kan sessionen bara styras från huvudskärmen.&lt;br/&gt;&lt;br/&gt;Fortsätt genom att gå till huvudskärmen och inaktivera obegränsade anslutningar under Inställningar &gt; Sessionshantering.</translation>
+        <translation>När obegränsade anslutningar är aktiverade kan sessionen bara styras från rummets skärm.&lt;br/&gt;&lt;br/&gt;Fortsätt genom att gå till rummets skärm och inaktivera obegränsade anslutningar under Inställningar &gt; Sessionshantering.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Du kan bara presentera din skärm när du bjuds in från huvudskärmen.</translation>
+        <translation>Du kan bara presentera din skärm när du bjuds in från rummets skärm.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatorläget är aktiverat. Du kan bara presentera din skärm när du bjuds in från huvudskärmen.</translation>
+        <translation>Moderatorläget är aktiverat. Du kan bara presentera din skärm när du bjuds in från rummets skärm.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>När du är redo kan du dela din skärm eller styra huvudskärmen.</translation>
+        <translation>När du är redo kan du dela din skärm eller styra rummets skärm.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Aktivera touchback så att du kan styra din enhet från huvudskärmen.&lt;br&gt;&lt;b&gt;Obs!&lt;/b&gt; Funktionen kräver en skrivbordssession med X11 (Xorg); under Wayland kan huvudskärmen inte styra den här datorn.</translation>
+        <translation>Aktivera touchback så att du kan styra din enhet från rummets skärm.&lt;br&gt;&lt;b&gt;Obs!&lt;/b&gt; Funktionen kräver en skrivbordssession med X11 (Xorg); under Wayland kan rummets skärm inte styra den här datorn.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Oturuma katılmak için ana ekranda gösterilen toplantı kimliğini girin.</translation>
+        <translation>Oturuma katılmak için oda ekranında gösterilen toplantı kimliğini girin.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Oturumu yönetmek için ana ekranda gösterilen toplantı kimliğini girin.</translation>
+        <translation>Oturumu yönetmek için oda ekranında gösterilen toplantı kimliğini girin.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Şu anda kimse sunum yapmıyor. Ekranınızı paylaşabilir veya ana ekranı uzaktan kontrol edebilirsiniz.</translation>
+        <translation>Şu anda kimse sunum yapmıyor. Ekranınızı paylaşabilir veya oda ekranını uzaktan kontrol edebilirsiniz.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Ana ekranı uzaktan kontrol edebilirsiniz</translation>
+        <translation>Oda ekranını uzaktan kontrol edebilirsiniz</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Bu video şu anda odanın ana ekranında gösteriliyor</translation>
+        <translation>Bu video şu anda oda ekranında gösteriliyor</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Bu web bağlantısı şu anda odanın ana ekranında gösteriliyor</translation>
+        <translation>Bu web bağlantısı şu anda oda ekranında gösteriliyor</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1 adlı katılımcının ekranı şu anda odanın ana ekranında gösteriliyor</translation>
+        <translation>%1 adlı katılımcının ekranı şu anda oda ekranında gösteriliyor</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Birden çok katılımcı ekranlarını ana ekranda aynı anda paylaşabilir.</translation>
+        <translation>Birden çok katılımcı ekranlarını oda ekranında aynı anda paylaşabilir.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Paylaşım sırasında bilgisayarınızın sesi yalnızca ana ekranda çalınır.</translation>
+        <translation>Paylaşım sırasında bilgisayarınızın sesi yalnızca oda ekranında çalınır.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Şu anda başka biri sunum yapıyor. Kontrolü devralıp ekranınızı toplantı odasının ana ekranında paylaşmak istiyorsanız &quot;Sunucu ol&quot;a tıklayın.</translation>
+        <translation>Şu anda başka biri sunum yapıyor. Kontrolü devralıp ekranınızı oda ekranında paylaşmak istiyorsanız &quot;Sunucu ol&quot;a tıklayın.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Şu anda başka biri sunum yapıyor. Devralıp ana ekranda sunum yapmak ister misiniz?</translation>
+        <translation>Şu anda başka biri sunum yapıyor. Devralıp oda ekranında sunum yapmak ister misiniz?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Not: Birini paylaşmaya davet ettiğinizde ana ekranda etkin olan her şey sonlandırılır.</translation>
+        <translation>Not: Birini paylaşmaya davet ettiğinizde oda ekranında etkin olan her şey sonlandırılır.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Ana ekranda aynı anda en fazla %1 katılımcıyı görüntüleyin.</translation>
+        <translation>Oda ekranında aynı anda en fazla %1 katılımcıyı görüntüleyin.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Bu oturumu kontrol edebilmek için önce ana ekranda bağlantınızı onaylamanız gerekir.</translation>
+        <translation>Bu oturumu kontrol edebilmek için önce oda ekranında bağlantınızı onaylamanız gerekir.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Bu oturumu kontrol etmek için lütfen ana ekranda kendinizi moderatör olarak ayarlayın.</translation>
+        <translation>Bu oturumu kontrol etmek için lütfen oda ekranında kendinizi moderatör olarak ayarlayın.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Izgara görünümünden çıkmak, şu anda ekran paylaşan tüm katılımcıların paylaşımını durdurur. Çıkıp ana ekranın giriş sayfasına dönmek istediğinizden emin misiniz?</translation>
+        <translation>Izgara görünümünden çıkmak, şu anda ekran paylaşan tüm katılımcıların paylaşımını durdurur. Çıkıp oda ekranının giriş sayfasına dönmek istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Izgara Görünümü&apos;nü açmak için ana ekranı kontrol etmeyi bırakmanız gerekir.</translation>
+        <translation>Izgara Görünümü&apos;nü açmak için oda ekranını kontrol etmeyi bırakmanız gerekir.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Biri sizi ekranınızı oturum odasının ana ekranında paylaşmaya davet etti.</translation>
+        <translation>Biri sizi ekranınızı oda ekranında paylaşmaya davet etti.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Biri sizi ekranınızı ana ekranda paylaşmaya davet etti.</translation>
+        <translation>Biri sizi ekranınızı oda ekranında paylaşmaya davet etti.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Ekranınız ızgara görünümünde gizlendi ve ana ekranda görünmüyor.</translation>
+        <translation>Ekranınız ızgara görünümünde gizlendi ve oda ekranında görünmüyor.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Ekranınız şu anda toplantı odasının ana ekranında sunuluyor</translation>
+        <translation>Ekranınız şu anda oda ekranında sunuluyor</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Onaylandığında ekranınız ana ekranda gösterilecek</translation>
+        <translation>Onaylandığında ekranınız oda ekranında gösterilecek</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Moderatör, ekranınızı ana ekranda göstermeyi reddetti.</translation>
+        <translation>Moderatör, ekranınızı oda ekranında göstermeyi reddetti.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Ekranınızı ana ekranda paylaşın.</translation>
+        <translation>Ekranınızı oda ekranında paylaşın.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Ekranınızı ana ekrandaki ızgarada paylaşın.</translation>
+        <translation>Ekranınızı oda ekranındaki ızgarada paylaşın.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Bu oturumun ana ekranı moderatör olarak oturum açmayı desteklemiyor. Lütfen yazılımını güncelleyin.</translation>
+        <translation>Bu oturumun oda ekranı moderatör olarak oturum açmayı desteklemiyor. Lütfen yazılımını güncelleyin.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Bu oturumu yönetmek için ana ekranda moderatör modunu açın.</translation>
+        <translation>Bu oturumu yönetmek için oda ekranında moderatör modunu açın.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Moderatör modu şu anda etkin. Ek açıklamalar yalnızca geçerli sunucu tarafından ve ana ekranda eklenebilir.</translation>
+        <translation>Moderatör modu şu anda etkin. Ek açıklamalar yalnızca geçerli sunucu tarafından ve oda ekranında eklenebilir.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Moderatör modu etkin. Paylaşılan öğeler yalnızca ana ekrandan sunulabilir.</translation>
+        <translation>Moderatör modu etkin. Paylaşılan öğeler yalnızca oda ekranından sunulabilir.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Siz sürdürene kadar ekranınız ana ekranda görünmez.</translation>
+        <translation>Siz sürdürene kadar ekranınız oda ekranında görünmez.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Uzaktan kontrol ana ekranda durduruldu. Artık ekranı uzaktan kontrol edemezsiniz.</translation>
+        <translation>Uzaktan kontrol oda ekranında durduruldu. Artık ekranı uzaktan kontrol edemezsiniz.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Beklenmeyen bir sorun, ana ekranın Uzaktan Kontrolünü sonlandırdı.</translation>
+        <translation>Beklenmeyen bir sorun, oda ekranının Uzaktan Kontrolünü sonlandırdı.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Uzaktan Kontrol için ana ekran görüntüsü alınırken bir sorun oluştu, lütfen tekrar deneyin.</translation>
+        <translation>Uzaktan Kontrol için oda ekranı görüntüsü alınırken bir sorun oluştu, lütfen tekrar deneyin.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Ana Ekran Yayınlanıyor</translation>
+        <translation>Oda Ekranı Yayınlanıyor</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Ana ekran canlı olarak yayınlanıyor. Daha yakından bakmanız gerekiyorsa yayını izleyin veya ekranınızı paylaşmak için buradaysanız oturuma katılın.</translation>
+        <translation>Oda ekranı canlı olarak yayınlanıyor. Daha yakından bakmanız gerekiyorsa yayını izleyin veya ekranınızı paylaşmak için buradaysanız oturuma katılın.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Ana ekranda en fazla %1 katılımcıyı görüntüleyin.</translation>
+        <translation>Oda ekranında en fazla %1 katılımcıyı görüntüleyin.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Bu oturumu yönetmek için ana ekranda moderatör modunu açın.</translation>
+        <translation>Bu oturumu yönetmek için oda ekranında moderatör modunu açın.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Bu oturumu yönetebilmeniz için ana ekranın yazılım güncellemesi alması gerekiyor.</translation>
+        <translation>Bu oturumu yönetebilmeniz için oda ekranının yazılım güncellemesi alması gerekiyor.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Moderatör modunu desteklemesi için ana ekranın yazılım güncellemesi alması gerekiyor.</translation>
+        <translation>Moderatör modunu desteklemesi için oda ekranının yazılım güncellemesi alması gerekiyor.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Ana ekranda gösterilen kimliği girin</translation>
+        <translation>Oda ekranında gösterilen kimliği girin</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Bir oturumu kontrol edebilmek için önce ana ekranı en son sürüme güncellemeniz gerekir.</translation>
+        <translation>Bir oturumu kontrol edebilmek için önce oda ekranını en son sürüme güncellemeniz gerekir.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Ana ekrana gidip Ayarlar &gt; Oturum Yönetimi&apos;nden Moderatör modunu açın, ardından yeniden bağlanın.</translation>
+        <translation>Oda ekranına gidip Ayarlar &gt; Oturum Yönetimi&apos;nden Moderatör modunu açın, ardından yeniden bağlanın.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Bağlanmaya çalışırken bir sorun oluştu. Lütfen bu uygulamanın ve ana ekranın en son sürümde olduğundan emin olun.</translation>
+        <translation>Bağlanmaya çalışırken bir sorun oluştu. Lütfen bu uygulamanın ve oda ekranının en son sürümde olduğundan emin olun.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Sınırsız Bağlantı etkinken oturum yalnızca ana ekrandan kontrol edilebilir.&lt;br/&gt;&lt;br/&gt;Devam etmek için ana ekrana gidip Ayarlar &gt; Oturum Yönetimi&apos;nden Sınırsız Bağlantı&apos;yı devre dışı bırakın.</translation>
+        <translation>Sınırsız Bağlantı etkinken oturum yalnızca oda ekranından kontrol edilebilir.&lt;br/&gt;&lt;br/&gt;Devam etmek için oda ekranına gidip Ayarlar &gt; Oturum Yönetimi&apos;nden Sınırsız Bağlantı&apos;yı devre dışı bırakın.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Ekranınızı yalnızca ana ekrandan davet edildiğinizde sunabilirsiniz.</translation>
+        <translation>Ekranınızı yalnızca oda ekranından davet edildiğinizde sunabilirsiniz.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Moderatör modu etkin. Ekranınızı yalnızca ana ekrandan davet edildiğinizde sunabilirsiniz.</translation>
+        <translation>Moderatör modu etkin. Ekranınızı yalnızca oda ekranından davet edildiğinizde sunabilirsiniz.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Hazır olduğunuzda ekranınızı paylaşabilir veya ana ekranı kontrol edebilirsiniz.</translation>
+        <translation>Hazır olduğunuzda ekranınızı paylaşabilir veya oda ekranını kontrol edebilirsiniz.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Cihazınızı ana ekrandan kontrol edebilmek için touchback&apos;i etkinleştirin.&lt;br&gt;&lt;b&gt;Not:&lt;/b&gt; Bu özellik X11 (Xorg) üzerinde bir masaüstü oturumu gerektirir; Wayland altında ana ekran bu bilgisayarı kontrol edemez.</translation>
+        <translation>Cihazınızı oda ekranından kontrol edebilmek için touchback&apos;i etkinleştirin.&lt;br&gt;&lt;b&gt;Not:&lt;/b&gt; Bu özellik X11 (Xorg) üzerinde bir masaüstü oturumu gerektirir; Wayland altında oda ekranı bu bilgisayarı kontrol edemez.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

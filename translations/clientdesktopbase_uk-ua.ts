@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Введіть ідентифікатор зустрічі, показаний на головному екрані, щоб приєднатися до сеансу.</translation>
+        <translation>Введіть ідентифікатор зустрічі, показаний на екрані кімнати, щоб приєднатися до сеансу.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Введіть ідентифікатор зустрічі, показаний на головному екрані, щоб модерувати сеанс.</translation>
+        <translation>Введіть ідентифікатор зустрічі, показаний на екрані кімнати, щоб модерувати сеанс.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Зараз ніхто не виступає. Ви можете показати свій екран або віддалено керувати головним екраном.</translation>
+        <translation>Зараз ніхто не виступає. Ви можете показати свій екран або віддалено керувати екраном кімнати.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Ви можете віддалено керувати головним екраном</translation>
+        <translation>Ви можете віддалено керувати екраном кімнати</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Це відео зараз відображається на головному екрані кімнати</translation>
+        <translation>Це відео зараз відображається на екрані кімнати</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Це вебпосилання зараз відображається на головному екрані кімнати</translation>
+        <translation>Це вебпосилання зараз відображається на екрані кімнати</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Екран учасника %1 зараз відображається на головному екрані кімнати</translation>
+        <translation>Екран учасника %1 зараз відображається на екрані кімнати</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Кілька учасників можуть одночасно показувати свої екрани на головному екрані.</translation>
+        <translation>Кілька учасників можуть одночасно показувати свої екрани на екрані кімнати.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Під час показу звук комп&apos;ютера відтворюється лише на головному екрані.</translation>
+        <translation>Під час показу звук комп&apos;ютера відтворюється лише на екрані кімнати.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Зараз виступає інший учасник. Натисніть «Стати доповідачем», якщо хочете перейняти керування й показати свій екран на головному екрані переговорної.</translation>
+        <translation>Зараз виступає інший учасник. Натисніть «Стати доповідачем», якщо хочете перейняти керування й показати свій екран на екрані кімнати.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Зараз виступає інший учасник. Бажаєте перейняти показ на головному екрані?</translation>
+        <translation>Зараз виступає інший учасник. Бажаєте перейняти показ на екрані кімнати?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Примітка: якщо ви запросите когось показати екран, усе, що зараз активне на головному екрані, буде завершено.</translation>
+        <translation>Примітка: якщо ви запросите когось показати екран, усе, що зараз активне на екрані кімнати, буде завершено.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Показуйте на головному екрані до %1 учасників одночасно.</translation>
+        <translation>Показуйте на екрані кімнати до %1 учасників одночасно.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Перш ніж керувати цим сеансом, підтвердьте підключення на головному екрані.</translation>
+        <translation>Перш ніж керувати цим сеансом, підтвердьте підключення на екрані кімнати.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Щоб керувати цим сеансом, призначте себе модератором на головному екрані.</translation>
+        <translation>Щоб керувати цим сеансом, призначте себе модератором на екрані кімнати.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Після виходу з режиму сітки всі учасники, які показують екрани, припинять показ. Ви дійсно хочете вийти й повернутися на початкову сторінку головного екрана?</translation>
+        <translation>Після виходу з режиму сітки всі учасники, які показують екрани, припинять показ. Ви дійсно хочете вийти й повернутися на початкову сторінку екрана кімнати?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Щоб відкрити режим сітки, припиніть керувати головним екраном.</translation>
+        <translation>Щоб відкрити режим сітки, припиніть керувати екраном кімнати.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Вас запросили показати свій екран на головному екрані кімнати.</translation>
+        <translation>Вас запросили показати свій екран на екрані кімнати.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Вас запросили показати свій екран на головному екрані.</translation>
+        <translation>Вас запросили показати свій екран на екрані кімнати.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Ваш екран приховано в режимі сітки, і його не видно на головному екрані.</translation>
+        <translation>Ваш екран приховано в режимі сітки, і його не видно на екрані кімнати.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Ваш екран зараз показується на головному екрані переговорної</translation>
+        <translation>Ваш екран зараз показується на екрані кімнати</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Після схвалення ваш екран з&apos;явиться на головному екрані</translation>
+        <translation>Після схвалення ваш екран з&apos;явиться на екрані кімнати</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Модератор відмовився показувати ваш екран на головному екрані.</translation>
+        <translation>Модератор відмовився показувати ваш екран на екрані кімнати.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Покажіть свій екран на головному екрані.</translation>
+        <translation>Покажіть свій екран на екрані кімнати.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Покажіть свій екран у сітці на головному екрані.</translation>
+        <translation>Покажіть свій екран у сітці на екрані кімнати.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Головний екран цього сеансу не підтримує вхід як модератор. Оновіть його програмне забезпечення.</translation>
+        <translation>Екран кімнати цього сеансу не підтримує вхід як модератор. Оновіть його програмне забезпечення.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Щоб модерувати цей сеанс, увімкніть режим модератора на головному екрані.</translation>
+        <translation>Щоб модерувати цей сеанс, увімкніть режим модератора на екрані кімнати.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Режим модератора ввімкнено. Додавати позначки можуть лише поточний доповідач і головний екран.</translation>
+        <translation>Режим модератора ввімкнено. Додавати позначки можуть лише поточний доповідач і екран кімнати.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Режим модератора ввімкнено. Спільні матеріали можна показувати лише з головного екрана.</translation>
+        <translation>Режим модератора ввімкнено. Спільні матеріали можна показувати лише з екрана кімнати.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Ваш екран не видно на головному екрані, доки ви не відновите показ.</translation>
+        <translation>Ваш екран не видно на екрані кімнати, доки ви не відновите показ.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Віддалене керування зупинено на головному екрані. Ви більше не можете віддалено керувати екраном.</translation>
+        <translation>Віддалене керування зупинено на екрані кімнати. Ви більше не можете віддалено керувати екраном.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Неочікувана проблема перервала віддалене керування головним екраном.</translation>
+        <translation>Неочікувана проблема перервала віддалене керування екраном кімнати.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Під час отримання зображення головного екрана для віддаленого керування виникла проблема. Спробуйте ще раз.</translation>
+        <translation>Під час отримання зображення екрана кімнати для віддаленого керування виникла проблема. Спробуйте ще раз.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Трансляція головного екрана</translation>
+        <translation>Трансляція екрана кімнати</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Триває пряма трансляція головного екрана. Дивіться трансляцію, якщо потрібно роздивитися ближче, або приєднайтеся до сеансу, якщо хочете показати свій екран.</translation>
+        <translation>Триває пряма трансляція екрана кімнати. Дивіться трансляцію, якщо потрібно роздивитися ближче, або приєднайтеся до сеансу, якщо хочете показати свій екран.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Показуйте на головному екрані до %1 учасників.</translation>
+        <translation>Показуйте на екрані кімнати до %1 учасників.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Увімкніть режим модератора на головному екрані, щоб модерувати цей сеанс.</translation>
+        <translation>Увімкніть режим модератора на екрані кімнати, щоб модерувати цей сеанс.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Перш ніж ви зможете модерувати цей сеанс, на головному екрані потрібно оновити ПЗ.</translation>
+        <translation>Перш ніж ви зможете модерувати цей сеанс, на екрані кімнати потрібно оновити ПЗ.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Щоб підтримувати режим модератора, на головному екрані потрібно оновити ПЗ.</translation>
+        <translation>Щоб підтримувати режим модератора, на екрані кімнати потрібно оновити ПЗ.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Введіть ідентифікатор, показаний на головному екрані</translation>
+        <translation>Введіть ідентифікатор, показаний на екрані кімнати</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Перш ніж керувати сеансом, оновіть головний екран до останньої версії.</translation>
+        <translation>Перш ніж керувати сеансом, оновіть екран кімнати до останньої версії.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>На головному екрані ввімкніть режим модератора в розділі Налаштування &gt; Керування сеансами та підключіться знову.</translation>
+        <translation>На екрані кімнати ввімкніть режим модератора в розділі Налаштування &gt; Керування сеансами та підключіться знову.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Під час спроби підключення виникла проблема. Переконайтеся, що цей застосунок і головний екран мають останню версію.</translation>
+        <translation>Під час спроби підключення виникла проблема. Переконайтеся, що цей застосунок і екран кімнати мають останню версію.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Коли ввімкнено необмежені підключення, сеансом можна керувати лише з головного екрана.&lt;br/&gt;&lt;br/&gt;Щоб продовжити, підійдіть до головного екрана й вимкніть необмежені підключення в розділі Налаштування &gt; Керування сеансами.</translation>
+        <translation>Коли ввімкнено необмежені підключення, сеансом можна керувати лише з екрана кімнати.&lt;br/&gt;&lt;br/&gt;Щоб продовжити, підійдіть до екрана кімнати й вимкніть необмежені підключення в розділі Налаштування &gt; Керування сеансами.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Ви можете показати свій екран лише на запрошення з головного екрана.</translation>
+        <translation>Ви можете показати свій екран лише на запрошення з екрана кімнати.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Режим модератора ввімкнено. Ви можете показати свій екран лише на запрошення з головного екрана.</translation>
+        <translation>Режим модератора ввімкнено. Ви можете показати свій екран лише на запрошення з екрана кімнати.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Коли будете готові, покажіть свій екран або керуйте головним екраном.</translation>
+        <translation>Коли будете готові, покажіть свій екран або керуйте екраном кімнати.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Увімкніть сенсорне керування, щоб керувати своїм пристроєм із головного екрана.&lt;br&gt;&lt;b&gt;Примітка:&lt;/b&gt; для цієї функції потрібен сеанс робочого столу X11 (Xorg); у Wayland головний екран не може керувати цим комп’ютером.</translation>
+        <translation>Увімкніть сенсорне керування, щоб керувати своїм пристроєм із екрана кімнати.&lt;br&gt;&lt;b&gt;Примітка:&lt;/b&gt; для цієї функції потрібен сеанс робочого столу X11 (Xorg); у Wayland екран кімнати не може керувати цим комп’ютером.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

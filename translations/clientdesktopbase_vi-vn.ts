@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>Nhập ID cuộc họp hiển thị trên màn hình chính để tham gia phiên.</translation>
+        <translation>Nhập ID cuộc họp hiển thị trên màn hình của phòng để tham gia phiên.</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>Nhập ID cuộc họp hiển thị trên màn hình chính để điều phối phiên.</translation>
+        <translation>Nhập ID cuộc họp hiển thị trên màn hình của phòng để điều phối phiên.</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>Hiện không có ai trình bày. Bạn có thể chia sẻ màn hình hoặc điều khiển màn hình chính từ xa.</translation>
+        <translation>Hiện không có ai trình bày. Bạn có thể chia sẻ màn hình hoặc điều khiển màn hình của phòng từ xa.</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>Bạn có thể điều khiển màn hình chính từ xa</translation>
+        <translation>Bạn có thể điều khiển màn hình của phòng từ xa</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>Video này đang được hiển thị trên màn hình chính của phòng</translation>
+        <translation>Video này đang được hiển thị trên màn hình của phòng</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>Liên kết web này đang được hiển thị trên màn hình chính của phòng</translation>
+        <translation>Liên kết web này đang được hiển thị trên màn hình của phòng</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>Màn hình của %1 đang được hiển thị trên màn hình chính của phòng</translation>
+        <translation>Màn hình của %1 đang được hiển thị trên màn hình của phòng</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>Nhiều người tham gia có thể cùng lúc chia sẻ màn hình lên màn hình chính.</translation>
+        <translation>Nhiều người tham gia có thể cùng lúc chia sẻ màn hình lên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>Âm thanh của máy tính chỉ phát trên màn hình chính khi bạn chia sẻ.</translation>
+        <translation>Âm thanh của máy tính chỉ phát trên màn hình của phòng khi bạn chia sẻ.</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>Người khác đang trình bày. Nhấp vào &quot;Trở thành người trình bày&quot; nếu bạn muốn tiếp quản và chia sẻ màn hình lên màn hình chính của phòng họp.</translation>
+        <translation>Người khác đang trình bày. Nhấp vào &quot;Trở thành người trình bày&quot; nếu bạn muốn tiếp quản và chia sẻ màn hình lên màn hình của phòng họp.</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>Người khác đang trình bày. Bạn có muốn tiếp quản và trình bày lên màn hình chính không?</translation>
+        <translation>Người khác đang trình bày. Bạn có muốn tiếp quản và trình bày lên màn hình của phòng không?</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>Lưu ý: Khi bạn mời ai đó chia sẻ, mọi nội dung đang hoạt động trên màn hình chính sẽ bị kết thúc.</translation>
+        <translation>Lưu ý: Khi bạn mời ai đó chia sẻ, mọi nội dung đang hoạt động trên màn hình của phòng sẽ bị kết thúc.</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>Xem tối đa %1 người tham gia cùng lúc trên màn hình chính.</translation>
+        <translation>Xem tối đa %1 người tham gia cùng lúc trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>Bạn cần xác nhận kết nối trên màn hình chính trước khi có thể điều khiển phiên này.</translation>
+        <translation>Bạn cần xác nhận kết nối trên màn hình của phòng trước khi có thể điều khiển phiên này.</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>Để điều khiển phiên này, vui lòng đặt bạn làm người điều phối trên màn hình chính.</translation>
+        <translation>Để điều khiển phiên này, vui lòng đặt bạn làm người điều phối trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>Thoát chế độ xem lưới sẽ dừng chia sẻ màn hình của tất cả người tham gia. Bạn có chắc chắn muốn thoát và quay về trang chủ của màn hình chính không?</translation>
+        <translation>Thoát chế độ xem lưới sẽ dừng chia sẻ màn hình của tất cả người tham gia. Bạn có chắc chắn muốn thoát và quay về trang chủ của màn hình của phòng không?</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>Để mở chế độ xem lưới, bạn cần dừng điều khiển màn hình chính.</translation>
+        <translation>Để mở chế độ xem lưới, bạn cần dừng điều khiển màn hình của phòng.</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>Có người đã mời bạn chia sẻ màn hình lên màn hình chính của phòng.</translation>
+        <translation>Có người đã mời bạn chia sẻ màn hình lên màn hình của phòng.</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>Có người đã mời bạn chia sẻ màn hình lên màn hình chính.</translation>
+        <translation>Có người đã mời bạn chia sẻ màn hình lên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>Màn hình của bạn bị ẩn khỏi chế độ xem lưới và không hiển thị trên màn hình chính.</translation>
+        <translation>Màn hình của bạn bị ẩn khỏi chế độ xem lưới và không hiển thị trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>Màn hình của bạn đang được trình bày trên màn hình chính của phòng họp</translation>
+        <translation>Màn hình của bạn đang được trình bày trên màn hình của phòng họp</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>Sau khi được phê duyệt, màn hình của bạn sẽ hiển thị trên màn hình chính</translation>
+        <translation>Sau khi được phê duyệt, màn hình của bạn sẽ hiển thị trên màn hình của phòng</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>Người điều phối đã từ chối hiển thị màn hình của bạn trên màn hình chính.</translation>
+        <translation>Người điều phối đã từ chối hiển thị màn hình của bạn trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>Chia sẻ màn hình của bạn lên màn hình chính.</translation>
+        <translation>Chia sẻ màn hình của bạn lên màn hình của phòng.</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>Chia sẻ màn hình của bạn vào lưới trên màn hình chính.</translation>
+        <translation>Chia sẻ màn hình của bạn vào lưới trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>Màn hình chính của phiên này không hỗ trợ đăng nhập với vai trò người điều phối. Vui lòng cập nhật phần mềm của màn hình.</translation>
+        <translation>Màn hình của phòng của phiên này không hỗ trợ đăng nhập với vai trò người điều phối. Vui lòng cập nhật phần mềm của màn hình.</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>Để điều phối phiên này, hãy bật chế độ người điều phối trên màn hình chính.</translation>
+        <translation>Để điều phối phiên này, hãy bật chế độ người điều phối trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>Chế độ người điều phối đang bật. Chỉ người trình bày hiện tại và màn hình chính mới có thể thêm chú thích.</translation>
+        <translation>Chế độ người điều phối đang bật. Chỉ người trình bày hiện tại và màn hình của phòng mới có thể thêm chú thích.</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>Chế độ người điều phối đang bật. Chỉ có thể trình bày mục được chia sẻ từ màn hình chính.</translation>
+        <translation>Chế độ người điều phối đang bật. Chỉ có thể trình bày mục được chia sẻ từ màn hình của phòng.</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>Màn hình của bạn sẽ không hiển thị trên màn hình chính cho đến khi bạn tiếp tục.</translation>
+        <translation>Màn hình của bạn sẽ không hiển thị trên màn hình của phòng cho đến khi bạn tiếp tục.</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>Điều khiển từ xa đã bị dừng trên màn hình chính. Bạn không thể điều khiển màn hình từ xa nữa.</translation>
+        <translation>Điều khiển từ xa đã bị dừng trên màn hình của phòng. Bạn không thể điều khiển màn hình từ xa nữa.</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>Một sự cố không mong muốn đã kết thúc phiên điều khiển từ xa màn hình chính.</translation>
+        <translation>Một sự cố không mong muốn đã kết thúc phiên điều khiển từ xa màn hình của phòng.</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>Đã xảy ra sự cố khi lấy hình ảnh màn hình chính để điều khiển từ xa, vui lòng thử lại.</translation>
+        <translation>Đã xảy ra sự cố khi lấy hình ảnh màn hình của phòng để điều khiển từ xa, vui lòng thử lại.</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>Đang phát sóng màn hình chính</translation>
+        <translation>Đang phát sóng màn hình của phòng</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>Màn hình chính đang được phát trực tiếp. Hãy xem buổi phát sóng nếu bạn cần nhìn gần hơn, hoặc tham gia phiên nếu bạn đến để chia sẻ màn hình.</translation>
+        <translation>Màn hình của phòng đang được phát trực tiếp. Hãy xem buổi phát sóng nếu bạn cần nhìn gần hơn, hoặc tham gia phiên nếu bạn đến để chia sẻ màn hình.</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>Xem tối đa %1 người tham gia trên màn hình chính.</translation>
+        <translation>Xem tối đa %1 người tham gia trên màn hình của phòng.</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>Bật chế độ người điều phối trên màn hình chính để điều phối phiên này.</translation>
+        <translation>Bật chế độ người điều phối trên màn hình của phòng để điều phối phiên này.</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>Màn hình chính cần cập nhật phần mềm trước khi bạn có thể điều phối phiên này.</translation>
+        <translation>Màn hình của phòng cần cập nhật phần mềm trước khi bạn có thể điều phối phiên này.</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>Màn hình chính cần cập nhật phần mềm để hỗ trợ chế độ người điều phối.</translation>
+        <translation>Màn hình của phòng cần cập nhật phần mềm để hỗ trợ chế độ người điều phối.</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>Nhập ID hiển thị trên màn hình chính</translation>
+        <translation>Nhập ID hiển thị trên màn hình của phòng</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>Trước khi có thể điều khiển phiên, bạn phải cập nhật màn hình chính lên phiên bản mới nhất.</translation>
+        <translation>Trước khi có thể điều khiển phiên, bạn phải cập nhật màn hình của phòng lên phiên bản mới nhất.</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>Hãy đến màn hình chính và bật chế độ người điều phối trong Cài đặt &gt; Quản lý phiên, sau đó kết nối lại.</translation>
+        <translation>Hãy đến màn hình của phòng và bật chế độ người điều phối trong Cài đặt &gt; Quản lý phiên, sau đó kết nối lại.</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>Đã xảy ra sự cố khi cố gắng kết nối. Vui lòng đảm bảo ứng dụng này và màn hình chính đều ở phiên bản mới nhất.</translation>
+        <translation>Đã xảy ra sự cố khi cố gắng kết nối. Vui lòng đảm bảo ứng dụng này và màn hình của phòng đều ở phiên bản mới nhất.</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>Khi bật kết nối không giới hạn, phiên chỉ có thể được điều khiển từ màn hình chính.&lt;br/&gt;&lt;br/&gt;Để tiếp tục, hãy đến màn hình chính và tắt kết nối không giới hạn trong Cài đặt &gt; Quản lý phiên.</translation>
+        <translation>Khi bật kết nối không giới hạn, phiên chỉ có thể được điều khiển từ màn hình của phòng.&lt;br/&gt;&lt;br/&gt;Để tiếp tục, hãy đến màn hình của phòng và tắt kết nối không giới hạn trong Cài đặt &gt; Quản lý phiên.</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>Bạn chỉ có thể trình bày màn hình khi được mời từ màn hình chính.</translation>
+        <translation>Bạn chỉ có thể trình bày màn hình khi được mời từ màn hình của phòng.</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>Chế độ người điều phối đang bật. Bạn chỉ có thể trình bày màn hình khi được mời từ màn hình chính.</translation>
+        <translation>Chế độ người điều phối đang bật. Bạn chỉ có thể trình bày màn hình khi được mời từ màn hình của phòng.</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>Khi sẵn sàng, bạn có thể chia sẻ màn hình hoặc điều khiển màn hình chính.</translation>
+        <translation>Khi sẵn sàng, bạn có thể chia sẻ màn hình hoặc điều khiển màn hình của phòng.</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>Bật touchback để bạn có thể điều khiển thiết bị của mình từ màn hình chính.&lt;br&gt;&lt;b&gt;Lưu ý:&lt;/b&gt; Tính năng này cần một phiên màn hình nền trên X11 (Xorg); trong Wayland, màn hình chính không thể điều khiển máy tính này.</translation>
+        <translation>Bật touchback để bạn có thể điều khiển thiết bị của mình từ màn hình của phòng.&lt;br&gt;&lt;b&gt;Lưu ý:&lt;/b&gt; Tính năng này cần một phiên màn hình nền trên X11 (Xorg); trong Wayland, màn hình của phòng không thể điều khiển máy tính này.</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

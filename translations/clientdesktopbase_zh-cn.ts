@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>输入主显示屏上显示的会议 ID 以加入会话。</translation>
+        <translation>输入会议室显示屏上显示的会议 ID 以加入会话。</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>输入主显示屏上显示的会议 ID 以主持会话。</translation>
+        <translation>输入会议室显示屏上显示的会议 ID 以主持会话。</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>目前没有人在演示。你可以共享屏幕或远程控制主显示屏。</translation>
+        <translation>目前没有人在演示。你可以共享屏幕或远程控制会议室显示屏。</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>你可以远程控制主显示屏</translation>
+        <translation>你可以远程控制会议室显示屏</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>此视频当前正在会议室主显示屏上播放</translation>
+        <translation>此视频当前正在会议室显示屏上播放</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>此网页链接当前正在会议室主显示屏上显示</translation>
+        <translation>此网页链接当前正在会议室显示屏上显示</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1 的屏幕当前正在会议室主显示屏上显示</translation>
+        <translation>%1 的屏幕当前正在会议室显示屏上显示</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>多位参与者可以同时将屏幕共享到主显示屏。</translation>
+        <translation>多位参与者可以同时将屏幕共享到会议室显示屏。</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>共享时，电脑的声音只在主显示屏上播放。</translation>
+        <translation>共享时，电脑的声音只在会议室显示屏上播放。</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>其他人正在演示。如果你想接管并将屏幕共享到会议室主显示屏，请点击“成为演示者”。</translation>
+        <translation>其他人正在演示。如果你想接管并将屏幕共享到会议室显示屏，请点击“成为演示者”。</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>其他人正在演示。要接管并在主显示屏上演示吗？</translation>
+        <translation>其他人正在演示。要接管并在会议室显示屏上演示吗？</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>注意：邀请他人共享时，主显示屏上正在进行的所有内容都将结束。</translation>
+        <translation>注意：邀请他人共享时，会议室显示屏上正在进行的所有内容都将结束。</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>在主显示屏上同时查看最多 %1 位参与者。</translation>
+        <translation>在会议室显示屏上同时查看最多 %1 位参与者。</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>你需要先在主显示屏上确认连接，才能控制此会话。</translation>
+        <translation>你需要先在会议室显示屏上确认连接，才能控制此会话。</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>要控制此会话，请在主显示屏上将自己设为主持人。</translation>
+        <translation>要控制此会话，请在会议室显示屏上将自己设为主持人。</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>退出网格视图将停止所有参与者的屏幕共享。确定要退出并返回主显示屏的主页吗？</translation>
+        <translation>退出网格视图将停止所有参与者的屏幕共享。确定要退出并返回会议室显示屏的主页吗？</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>要打开网格视图，你需要停止控制主显示屏。</translation>
+        <translation>要打开网格视图，你需要停止控制会议室显示屏。</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>有人邀请你将屏幕共享到会议室主显示屏。</translation>
+        <translation>有人邀请你将屏幕共享到会议室显示屏。</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>有人邀请你将屏幕共享到主显示屏。</translation>
+        <translation>有人邀请你将屏幕共享到会议室显示屏。</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>你的屏幕已在网格视图中隐藏，主显示屏上不可见。</translation>
+        <translation>你的屏幕已在网格视图中隐藏，会议室显示屏上不可见。</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>你的屏幕当前正在会议室主显示屏上演示</translation>
+        <translation>你的屏幕当前正在会议室显示屏上演示</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>批准后，你的屏幕将显示在主显示屏上</translation>
+        <translation>批准后，你的屏幕将显示在会议室显示屏上</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>主持人拒绝在主显示屏上显示你的屏幕。</translation>
+        <translation>主持人拒绝在会议室显示屏上显示你的屏幕。</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>将你的屏幕共享到主显示屏。</translation>
+        <translation>将你的屏幕共享到会议室显示屏。</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>将你的屏幕共享到主显示屏的网格中。</translation>
+        <translation>将你的屏幕共享到会议室显示屏的网格中。</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>此会话的主显示屏不支持以主持人身份登录。请更新其软件。</translation>
+        <translation>此会话的会议室显示屏不支持以主持人身份登录。请更新其软件。</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>要主持此会话，请在主显示屏上开启主持人模式。</translation>
+        <translation>要主持此会话，请在会议室显示屏上开启主持人模式。</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>主持人模式当前已启用。只有当前演示者和主显示屏可以添加批注。</translation>
+        <translation>主持人模式当前已启用。只有当前演示者和会议室显示屏可以添加批注。</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>主持人模式已启用。共享项目只能从主显示屏演示。</translation>
+        <translation>主持人模式已启用。共享项目只能从会议室显示屏演示。</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>在你继续之前，主显示屏上将看不到你的屏幕。</translation>
+        <translation>在你继续之前，会议室显示屏上将看不到你的屏幕。</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>主显示屏已停止远程控制。你无法再远程控制该屏幕。</translation>
+        <translation>会议室显示屏已停止远程控制。你无法再远程控制该屏幕。</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>意外问题导致主显示屏的远程控制结束。</translation>
+        <translation>意外问题导致会议室显示屏的远程控制结束。</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>获取主显示屏画面以进行远程控制时出现问题，请重试。</translation>
+        <translation>获取会议室显示屏画面以进行远程控制时出现问题，请重试。</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>正在广播主显示屏</translation>
+        <translation>正在广播会议室显示屏</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>主显示屏正在进行直播。如需近距离查看，请观看直播；如果你要共享屏幕，请加入会话。</translation>
+        <translation>会议室显示屏正在进行直播。如需近距离查看，请观看直播；如果你要共享屏幕，请加入会话。</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>在主显示屏上查看最多 %1 位参与者。</translation>
+        <translation>在会议室显示屏上查看最多 %1 位参与者。</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>在主显示屏上开启主持人模式即可主持此会话。</translation>
+        <translation>在会议室显示屏上开启主持人模式即可主持此会话。</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>主显示屏需要更新软件，你才能主持此会话。</translation>
+        <translation>会议室显示屏需要更新软件，你才能主持此会话。</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>主显示屏需要更新软件才能支持主持人模式。</translation>
+        <translation>会议室显示屏需要更新软件才能支持主持人模式。</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>输入主显示屏上显示的 ID</translation>
+        <translation>输入会议室显示屏上显示的 ID</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>你必须先将主显示屏更新到最新版本，才能控制会话。</translation>
+        <translation>你必须先将会议室显示屏更新到最新版本，才能控制会话。</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>前往主显示屏，在“设置”&gt;“会话管理”中开启主持人模式，然后重新连接。</translation>
+        <translation>前往会议室显示屏，在“设置”&gt;“会话管理”中开启主持人模式，然后重新连接。</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>尝试连接时出现问题。请确保此应用和主显示屏均为最新版本。</translation>
+        <translation>尝试连接时出现问题。请确保此应用和会议室显示屏均为最新版本。</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>启用无限连接后，只能从主显示屏控制会话。&lt;br/&gt;&lt;br/&gt;要继续，请前往主显示屏，在“设置”&gt;“会话管理”中停用无限连接。</translation>
+        <translation>启用无限连接后，只能从会议室显示屏控制会话。&lt;br/&gt;&lt;br/&gt;要继续，请前往会议室显示屏，在“设置”&gt;“会话管理”中停用无限连接。</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>只有在主显示屏邀请你时，你才能演示屏幕。</translation>
+        <translation>只有在会议室显示屏邀请你时，你才能演示屏幕。</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>主持人模式已启用。只有在主显示屏邀请你时，你才能演示屏幕。</translation>
+        <translation>主持人模式已启用。只有在会议室显示屏邀请你时，你才能演示屏幕。</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>准备就绪后，你可以共享屏幕或控制主显示屏。</translation>
+        <translation>准备就绪后，你可以共享屏幕或控制会议室显示屏。</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>启用触控回传，即可从主显示屏控制你的设备。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;此功能需要 X11 (Xorg) 桌面会话；在 Wayland 下，主显示屏无法控制这台电脑。</translation>
+        <translation>启用触控回传，即可从会议室显示屏控制你的设备。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;此功能需要 X11 (Xorg) 桌面会话；在 Wayland 下，会议室显示屏无法控制这台电脑。</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

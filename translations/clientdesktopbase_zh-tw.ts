@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to join the session.</source>
-        <translation>輸入主螢幕上顯示的會議 ID 以加入工作階段。</translation>
+        <translation>輸入會議室螢幕上顯示的會議 ID 以加入工作階段。</translation>
     </message>
     <message>
         <source>Join as a moderator</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>Enter the meeting ID shown on the main display to moderate the session.</source>
-        <translation>輸入主螢幕上顯示的會議 ID 以主持工作階段。</translation>
+        <translation>輸入會議室螢幕上顯示的會議 ID 以主持工作階段。</translation>
     </message>
     <message>
         <source>Connecting as:</source>
@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Nobody is presenting at the moment. You can share your screen or take remote control of the main display.</source>
-        <translation>目前沒有人在簡報。您可以分享螢幕，或遠端控制主螢幕。</translation>
+        <translation>目前沒有人在簡報。您可以分享螢幕，或遠端控制會議室螢幕。</translation>
     </message>
     <message>
         <source>Be the first to share your screen</source>
@@ -181,7 +181,7 @@
     </message>
     <message>
         <source>You can control the main display remotely</source>
-        <translation>您可以遠端控制主螢幕</translation>
+        <translation>您可以遠端控制會議室螢幕</translation>
     </message>
     <message>
         <source>Share my screen</source>
@@ -213,7 +213,7 @@
     </message>
     <message>
         <source>This video is currently being shown on the main room display</source>
-        <translation>此影片目前正在會議室主螢幕上播放</translation>
+        <translation>此影片目前正在會議室螢幕上播放</translation>
     </message>
     <message>
         <source>Web link being presented...</source>
@@ -221,7 +221,7 @@
     </message>
     <message>
         <source>This web link is currently being shown on the main room display</source>
-        <translation>此網頁連結目前正在會議室主螢幕上顯示</translation>
+        <translation>此網頁連結目前正在會議室螢幕上顯示</translation>
     </message>
     <message>
         <source>Screen being presented...</source>
@@ -229,7 +229,7 @@
     </message>
     <message>
         <source>%1’s screen is currently being shown on the main room display</source>
-        <translation>%1 的螢幕目前正在會議室主螢幕上顯示</translation>
+        <translation>%1 的螢幕目前正在會議室螢幕上顯示</translation>
     </message>
     <message>
         <source>Ready to play</source>
@@ -257,7 +257,7 @@
     </message>
     <message>
         <source>Several participants can share their screens on the main display at once.</source>
-        <translation>多位參與者可以同時將螢幕分享到主螢幕。</translation>
+        <translation>多位參與者可以同時將螢幕分享到會議室螢幕。</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all annotations?</source>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Your computer&apos;s sound is played only on the main display while you share it.</source>
-        <translation>分享時，電腦的聲音只會在主螢幕上播放。</translation>
+        <translation>分享時，電腦的聲音只會在會議室螢幕上播放。</translation>
     </message>
     <message>
         <source>Touchback control</source>
@@ -509,7 +509,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Click ‘Become presenter’ if you’d like to take control and share your screen to the main meeting room display.</source>
-        <translation>其他人正在簡報。若您想接手並將螢幕分享到會議室主螢幕，請按一下「成為簡報者」。</translation>
+        <translation>其他人正在簡報。若您想接手並將螢幕分享到會議室螢幕，請按一下「成為簡報者」。</translation>
     </message>
     <message>
         <source>Become presenter</source>
@@ -525,7 +525,7 @@
     </message>
     <message>
         <source>Someone else is currently presenting. Do you want to take over and present to the main display?</source>
-        <translation>其他人正在簡報。要接手並在主螢幕上簡報嗎？</translation>
+        <translation>其他人正在簡報。要接手並在會議室螢幕上簡報嗎？</translation>
     </message>
     <message>
         <source>Grid view</source>
@@ -545,7 +545,7 @@
     </message>
     <message>
         <source>Note: When you invite someone to share, whatever is active on the main display will be ended..</source>
-        <translation>注意：邀請他人分享時，主螢幕上正在進行的所有內容都會結束。</translation>
+        <translation>注意：邀請他人分享時，會議室螢幕上正在進行的所有內容都會結束。</translation>
     </message>
     <message>
         <source>Invite a participant to share their screen.</source>
@@ -553,7 +553,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display at once.</source>
-        <translation>在主螢幕上同時檢視最多 %1 位參與者。</translation>
+        <translation>在會議室螢幕上同時檢視最多 %1 位參與者。</translation>
     </message>
     <message>
         <source>Confirm your connection</source>
@@ -561,7 +561,7 @@
     </message>
     <message>
         <source>You need to confirm your connection on the main display before you can control this session.</source>
-        <translation>您必須先在主螢幕上確認連線，才能控制此工作階段。</translation>
+        <translation>您必須先在會議室螢幕上確認連線，才能控制此工作階段。</translation>
     </message>
     <message>
         <source>Set yourself as moderator</source>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>To control this session, please set yourself as a moderator on the main display.</source>
-        <translation>若要控制此工作階段，請在主螢幕上將自己設為主持人。</translation>
+        <translation>若要控制此工作階段，請在會議室螢幕上將自己設為主持人。</translation>
     </message>
     <message>
         <source>(You)</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Exiting Grid view will stop all participants currently sharing their screens. Are you sure you want to exit and return to the home on the main display? </source>
-        <translation>結束格狀檢視會停止所有參與者的螢幕分享。確定要結束並返回主螢幕的首頁嗎？</translation>
+        <translation>結束格狀檢視會停止所有參與者的螢幕分享。確定要結束並返回會議室螢幕的首頁嗎？</translation>
     </message>
     <message>
         <source>Yes, exit</source>
@@ -617,7 +617,7 @@
     </message>
     <message>
         <source>To open Grid View, you need to stop controlling the main display.</source>
-        <translation>若要開啟格狀檢視，您必須停止控制主螢幕。</translation>
+        <translation>若要開啟格狀檢視，您必須停止控制會議室螢幕。</translation>
     </message>
     <message>
         <source>Stop Controlling</source>
@@ -833,7 +833,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main session room display.</source>
-        <translation>有人邀請您將螢幕分享到會議室主螢幕。</translation>
+        <translation>有人邀請您將螢幕分享到會議室螢幕。</translation>
     </message>
     <message>
         <source>What would you like to do?</source>
@@ -845,7 +845,7 @@
     </message>
     <message>
         <source>Someone has invited you to share your screen to the main display.</source>
-        <translation>有人邀請您將螢幕分享到主螢幕。</translation>
+        <translation>有人邀請您將螢幕分享到會議室螢幕。</translation>
     </message>
     <message>
         <source>Grid view has been enabled</source>
@@ -881,7 +881,7 @@
     </message>
     <message>
         <source>Your screen is hidden from the grid view and cannot be seen on the main display.</source>
-        <translation>您的螢幕已在格狀檢視中隱藏，主螢幕上看不到。</translation>
+        <translation>您的螢幕已在格狀檢視中隱藏，會議室螢幕上看不到。</translation>
     </message>
     <message>
         <source>Unable to add your file at this time</source>
@@ -945,7 +945,7 @@
     </message>
     <message>
         <source>Your screen is currently being presented to the main meeting room display</source>
-        <translation>您的螢幕目前正在會議室主螢幕上簡報</translation>
+        <translation>您的螢幕目前正在會議室螢幕上簡報</translation>
     </message>
     <message>
         <source>Awaiting approval</source>
@@ -953,7 +953,7 @@
     </message>
     <message>
         <source>Once approved, your screen will be shown on the main display</source>
-        <translation>核准後，您的螢幕將顯示在主螢幕上</translation>
+        <translation>核准後，您的螢幕將顯示在會議室螢幕上</translation>
     </message>
     <message>
         <source>Screen share declined</source>
@@ -961,11 +961,11 @@
     </message>
     <message>
         <source>The moderator declined to show your screen on the main display.</source>
-        <translation>主持人拒絕在主螢幕上顯示您的螢幕。</translation>
+        <translation>主持人拒絕在會議室螢幕上顯示您的螢幕。</translation>
     </message>
     <message>
         <source>Share your screen to the main display.</source>
-        <translation>將您的螢幕分享到主螢幕。</translation>
+        <translation>將您的螢幕分享到會議室螢幕。</translation>
     </message>
     <message>
         <source>No thanks</source>
@@ -973,7 +973,7 @@
     </message>
     <message>
         <source>Share your screen to the grid on the main display.</source>
-        <translation>將您的螢幕分享到主螢幕的格狀檢視。</translation>
+        <translation>將您的螢幕分享到會議室螢幕的格狀檢視。</translation>
     </message>
     <message>
         <source>Tap circle to share screen</source>
@@ -1025,7 +1025,7 @@
     </message>
     <message>
         <source>The main display of this session does not support signing in as a moderator. Please update its software.</source>
-        <translation>此工作階段的主螢幕不支援以主持人身分登入。請更新其軟體。</translation>
+        <translation>此工作階段的會議室螢幕不支援以主持人身分登入。請更新其軟體。</translation>
     </message>
     <message>
         <source>Moderator mode needed</source>
@@ -1033,7 +1033,7 @@
     </message>
     <message>
         <source>To moderate this session, turn on moderator mode on the main display.</source>
-        <translation>若要主持此工作階段，請在主螢幕上開啟主持人模式。</translation>
+        <translation>若要主持此工作階段，請在會議室螢幕上開啟主持人模式。</translation>
     </message>
     <message>
         <source>Sign-in expired</source>
@@ -1077,7 +1077,7 @@
     </message>
     <message>
         <source>Moderator mode is currently enabled. Annotations can only be added by the current presenter and at the main display.</source>
-        <translation>主持人模式目前已啟用。只有目前的簡報者和主螢幕可以新增註解。</translation>
+        <translation>主持人模式目前已啟用。只有目前的簡報者和會議室螢幕可以新增註解。</translation>
     </message>
     <message>
         <source>Ok, got it</source>
@@ -1089,7 +1089,7 @@
     </message>
     <message>
         <source>Moderator mode is enabled. Shared items can only be presented from the main display.</source>
-        <translation>主持人模式已啟用。共用項目只能從主螢幕簡報。</translation>
+        <translation>主持人模式已啟用。共用項目只能從會議室螢幕簡報。</translation>
     </message>
     <message>
         <source>Grid view is currently active, so presenting this item is disabled. If you need to present this item, you&apos;ll first need to exit Grid view.</source>
@@ -1105,7 +1105,7 @@
     </message>
     <message>
         <source>Your screen cannot be seen on the main display until you resume.</source>
-        <translation>在您繼續之前，主螢幕上看不到您的螢幕。</translation>
+        <translation>在您繼續之前，會議室螢幕上看不到您的螢幕。</translation>
     </message>
     <message>
         <source>Local network access</source>
@@ -1169,7 +1169,7 @@
     </message>
     <message>
         <source>Remote control has been stopped on the main display. You can no longer control the screen remotely.</source>
-        <translation>主螢幕已停止遠端控制。您無法再遠端控制該螢幕。</translation>
+        <translation>會議室螢幕已停止遠端控制。您無法再遠端控制該螢幕。</translation>
     </message>
     <message>
         <source>Remote Control Ended</source>
@@ -1177,7 +1177,7 @@
     </message>
     <message>
         <source>An unexpected issue has ended the Remote Control of the main display.</source>
-        <translation>未預期的問題導致主螢幕的遠端控制結束。</translation>
+        <translation>未預期的問題導致會議室螢幕的遠端控制結束。</translation>
     </message>
     <message>
         <source>Remote Control Issue</source>
@@ -1185,15 +1185,15 @@
     </message>
     <message>
         <source>There was an issue retrieving the main display screen for Remote Control, so please try again.</source>
-        <translation>擷取主螢幕畫面以進行遠端控制時發生問題，請再試一次。</translation>
+        <translation>擷取會議室螢幕畫面以進行遠端控制時發生問題，請再試一次。</translation>
     </message>
     <message>
         <source>Broadcasting Main Display</source>
-        <translation>正在廣播主螢幕</translation>
+        <translation>正在廣播會議室螢幕</translation>
     </message>
     <message>
         <source>There is a live broadcast sharing the main display. View the broadcast if you need a closer look, or join the session if you&apos;re here to share your screen.</source>
-        <translation>主螢幕正在進行直播。若需要近看，請觀看直播；若您要分享螢幕，請加入工作階段。</translation>
+        <translation>會議室螢幕正在進行直播。若需要近看，請觀看直播；若您要分享螢幕，請加入工作階段。</translation>
     </message>
     <message>
         <source>View broadcast</source>
@@ -1221,7 +1221,7 @@
     </message>
     <message>
         <source>View up to %1 participants on the main display.</source>
-        <translation>在主螢幕上檢視最多 %1 位參與者。</translation>
+        <translation>在會議室螢幕上檢視最多 %1 位參與者。</translation>
     </message>
     <message>
         <source>Enable moderator mode</source>
@@ -1233,15 +1233,15 @@
     </message>
     <message>
         <source>Turn on moderator mode on the main display to moderate this session.</source>
-        <translation>在主螢幕上開啟主持人模式即可主持此工作階段。</translation>
+        <translation>在會議室螢幕上開啟主持人模式即可主持此工作階段。</translation>
     </message>
     <message>
         <source>The main display needs a software update before you can moderate this session.</source>
-        <translation>主螢幕需要更新軟體，您才能主持此工作階段。</translation>
+        <translation>會議室螢幕需要更新軟體，您才能主持此工作階段。</translation>
     </message>
     <message>
         <source>The main display needs a software update to support moderator mode.</source>
-        <translation>主螢幕需要更新軟體才能支援主持人模式。</translation>
+        <translation>會議室螢幕需要更新軟體才能支援主持人模式。</translation>
     </message>
     <message>
         <source>Too many participants</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>Enter the ID shown on the main display</source>
-        <translation>輸入主螢幕上顯示的 ID</translation>
+        <translation>輸入會議室螢幕上顯示的 ID</translation>
     </message>
     <message>
         <source>e.g. Alex Morgan</source>
@@ -1317,7 +1317,7 @@
     </message>
     <message>
         <source>Before you can control a session, you must update the main display to the latest version.</source>
-        <translation>您必須先將主螢幕更新至最新版本，才能控制工作階段。</translation>
+        <translation>您必須先將會議室螢幕更新至最新版本，才能控制工作階段。</translation>
     </message>
     <message>
         <source>Enable Moderator mode</source>
@@ -1329,7 +1329,7 @@
     </message>
     <message>
         <source>Go to the main display and turn on Moderator mode in Settings &gt; Session Management, then connect again.</source>
-        <translation>前往主螢幕，在「設定」&gt;「工作階段管理」中開啟主持人模式，然後重新連線。</translation>
+        <translation>前往會議室螢幕，在「設定」&gt;「工作階段管理」中開啟主持人模式，然後重新連線。</translation>
     </message>
     <message>
         <source>Failed to connect</source>
@@ -1337,7 +1337,7 @@
     </message>
     <message>
         <source>There was a problem trying to connect. Please ensure this app and the main display are on the latest version.</source>
-        <translation>嘗試連線時發生問題。請確認此應用程式和主螢幕皆為最新版本。</translation>
+        <translation>嘗試連線時發生問題。請確認此應用程式和會議室螢幕皆為最新版本。</translation>
     </message>
     <message>
         <source>After updating, ensure Moderator mode is enabled in Settings &gt; Session Management, then connect again.</source>
@@ -1349,7 +1349,7 @@
     </message>
     <message>
         <source>With Unlimited Connections enabled, the session can only be controlled from the main display..&lt;br/&gt;&lt;br/&gt;To continue, go to the main display and disable Unlimited Connections in Settings &gt; Session Management.</source>
-        <translation>啟用無限連線時，只能從主螢幕控制工作階段。&lt;br/&gt;&lt;br/&gt;若要繼續，請前往主螢幕，在「設定」&gt;「工作階段管理」中停用無限連線。</translation>
+        <translation>啟用無限連線時，只能從會議室螢幕控制工作階段。&lt;br/&gt;&lt;br/&gt;若要繼續，請前往會議室螢幕，在「設定」&gt;「工作階段管理」中停用無限連線。</translation>
     </message>
     <message>
         <source>Local network access is required</source>
@@ -1401,15 +1401,15 @@
     </message>
     <message>
         <source>You can only present your screen when invited from the main display.</source>
-        <translation>只有在主螢幕邀請您時，您才能簡報螢幕。</translation>
+        <translation>只有在會議室螢幕邀請您時，您才能簡報螢幕。</translation>
     </message>
     <message>
         <source>Moderator mode is enabled. You can only present your screen when invited from the main display.</source>
-        <translation>主持人模式已啟用。只有在主螢幕邀請您時，您才能簡報螢幕。</translation>
+        <translation>主持人模式已啟用。只有在會議室螢幕邀請您時，您才能簡報螢幕。</translation>
     </message>
     <message>
         <source>When you’re ready, you can share your screen or control the main display.</source>
-        <translation>準備好後，您可以分享螢幕或控制主螢幕。</translation>
+        <translation>準備好後，您可以分享螢幕或控制會議室螢幕。</translation>
     </message>
     <message>
         <source>Hold tight, or be the first to present...</source>
@@ -1433,7 +1433,7 @@
     </message>
     <message>
         <source>Enable touchback so that you can control your device from the main display.&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; this feature needs a desktop session on X11 (Xorg); under Wayland the main display cannot control this computer.</source>
-        <translation>啟用觸控回傳，即可從主螢幕控制您的裝置。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;此功能需要 X11 (Xorg) 桌面工作階段；在 Wayland 下，主螢幕無法控制這部電腦。</translation>
+        <translation>啟用觸控回傳，即可從會議室螢幕控制您的裝置。&lt;br&gt;&lt;b&gt;注意：&lt;/b&gt;此功能需要 X11 (Xorg) 桌面工作階段；在 Wayland 下，會議室螢幕無法控制這部電腦。</translation>
     </message>
     <message>
         <source>Your screen cannot be captured in this desktop session. To share it, log out and choose a session on X11 (Xorg) on the login screen.</source>

@@ -1,22 +1,32 @@
 // Tracks N events through the analytics library and drains its store in batches of 500,
-// against a bare program doing the same work with plain sqlite3 calls: it builds the
+// against bare programs doing the same work with plain sqlite3 calls: they build the
 // same stored text per event (the payload's pairs as a JSON object, the event and its
-// contexts as Base64 JSON, a new event id, time and session event index) and runs the
-// same statements on the same schema, then reads the batches back into rows of pairs,
-// held until deleted by id. The two alternate in blocks of 50 tracked events and batch
-// by batch, the same number of each, so that a busy machine (and a disk whose sync time
-// swings from one second to the next) weighs on both alike; which of the two goes first
-// changes from round to round, since the first meets a heap and caches the other left.
-// Printed as times per event and their ratios (library / bare).
+// contexts as Base64 JSON, a new event id, time and session event index; the first one,
+// but for its id and time, byte for byte the library's, or the run stops) and run the
+// same statements on the same schema, then read the batches back into rows of pairs,
+// held until deleted by id. Two bare programs: one on a plain write-ahead-log file that
+// keeps every page it ever took, and one that keeps its file as small as the store does
+// (the store's file settings, and once a delete leaves its queue empty it gives the free
+// pages back and empties its log, the plain way: VACUUM, then a truncating checkpoint, on
+// its one connection). The three alternate in blocks of 50 tracked events and batch by
+// batch, the same number of each, so that a busy machine (and a disk whose sync time
+// swings from one second to the next) weighs on all alike; which goes first changes from
+// round to round, since the first meets a heap and caches another left. Printed as times
+// per event and per batch, their ratios (library / bare), and the files' sizes.
 //
 //   bench_analytics_store [N] [folder]      (defaults: 5000, a new folder under /tmp,
 //                                            removed again at the end)
+//
+// Run it pinned (taskset -c), once with a folder on the disk and once on a tmpfs
+// (/dev/shm) for the store in memory.
 
 #include "analytics/Analytics.h"
 #include "analytics/KUSqliteStorage.h"
 #include "analytics/contexts/common/OsInfo.h"
 #include "analytics/contexts/velmora/VelmoraUser.h"
 #include "analytics/events/common/ActionEvent.h"
+#include "bench/Figures.h"
+#include "bench/analytics/StoreFiles.h"
 #include "platform/tracker/Utils.h"
 
 #include <nlohmann/json.hpp>
@@ -27,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <list>
 #include <map>
@@ -137,13 +148,15 @@ private:
     std::unique_ptr<analytics::KUSqliteStorage> m_store;
 };
 
-// The bare side: the store's statements through plain sqlite3 calls, and each event's
-// text built from the parts of one the library stored.
+// A bare side: the store's statements through plain sqlite3 calls, and each event's
+// text built from the parts of one the library stored. One that gives back keeps its
+// file as small as the store keeps its own.
 class Bare
 {
 public:
-    Bare(const std::string &path)
+    Bare(const std::string &path, bool givesBack)
         : m_path(path)
+        , m_givesBack(givesBack)
     {
         open();
     }
@@ -219,8 +232,11 @@ public:
             rows.emplace_back(id, std::move(pairs));
         }
         sqlite3_reset(m_select);
-        if (!rows.empty())
+        if (!rows.empty()) {
             exec(m_db, "DELETE FROM events WHERE id in (" + ids + ");");
+            if (m_givesBack && empty())
+                exec(m_db, "VACUUM; PRAGMA wal_checkpoint(TRUNCATE);");
+        }
         return int(rows.size());
     }
 
@@ -232,10 +248,19 @@ public:
     }
 
 private:
+    bool empty()
+    {
+        const bool none = sqlite3_step(m_exists) == SQLITE_ROW && sqlite3_column_int(m_exists, 0) == 0;
+        sqlite3_reset(m_exists);
+        return none;
+    }
+
     void open()
     {
         check(sqlite3_open(m_path.c_str(), &m_db), m_db, "open");
         sqlite3_busy_timeout(m_db, analytics::KUSqliteStorage::default_busy_timeout_ms);
+        if (m_givesBack)
+            exec(m_db, "PRAGMA auto_vacuum=INCREMENTAL;");
         exec(m_db, "PRAGMA journal_mode=WAL;");
         exec(m_db, "CREATE TABLE IF NOT EXISTS events(id INTEGER PRIMARY KEY, data STRING);");
         exec(m_db, "CREATE TABLE IF NOT EXISTS sessions(id INTEGER PRIMARY KEY, data STRING);");
@@ -243,21 +268,26 @@ private:
               "prepare insert");
         check(sqlite3_prepare_v2(m_db, "SELECT * FROM events ORDER BY id ASC LIMIT 500;", -1, &m_select, nullptr),
               m_db, "prepare select");
+        check(sqlite3_prepare_v2(m_db, "SELECT EXISTS(SELECT 1 FROM events);", -1, &m_exists, nullptr), m_db,
+              "prepare exists");
     }
 
     void close()
     {
         sqlite3_finalize(m_insert);
         sqlite3_finalize(m_select);
+        sqlite3_finalize(m_exists);
         sqlite3_close(m_db);
-        m_insert = m_select = nullptr;
+        m_insert = m_select = m_exists = nullptr;
         m_db = nullptr;
     }
 
     std::string m_path;
+    bool m_givesBack;
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_insert = nullptr;
     sqlite3_stmt *m_select = nullptr;
+    sqlite3_stmt *m_exists = nullptr;
     nlohmann::json m_pairs, m_event, m_contexts;
     int m_index = 0;
     std::size_t m_read = 0;
@@ -279,19 +309,32 @@ std::string firstText(const std::string &path)
     return text;
 }
 
-// The names of a stored text's pairs.
-std::vector<std::string> keys(const std::string &text)
+// Whether the bare side stored the library's text byte for byte, once its event id and
+// time (new for every event) are the library's.
+bool sameText(const std::string &bare, const std::string &library)
 {
-    std::vector<std::string> names;
-    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
-    if (json.is_object()) {
-        for (const auto &item : json.items())
-            names.push_back(item.key());
-    }
-    return names;
+    nlohmann::json pairs = nlohmann::json::parse(bare, nullptr, false);
+    const nlohmann::json libraryPairs = nlohmann::json::parse(library, nullptr, false);
+    if (!pairs.is_object() || !libraryPairs.is_object() || !libraryPairs.contains("eid")
+        || !libraryPairs.contains("dtm"))
+        return false;
+    pairs["eid"] = libraryPairs["eid"];
+    pairs["dtm"] = libraryPairs["dtm"];
+    return Bare::dump(pairs) == library;
+}
+
+// Runs the sides in the order that starts at first and wraps around.
+template<std::size_t N, typename Side>
+void inTurn(std::size_t first, Side (&sides)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        sides[(first + i) % N]();
 }
 
 } // namespace
+
+using benchstore::fileSystem;
+using benchstore::storeSize;
 
 int main(int argc, char *argv[])
 {
@@ -313,84 +356,120 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "N must be above 0\n");
         return 1;
     }
+    std::printf("analytics store: %d events each, in %s (%s), load average %s\n", count, folder.c_str(),
+                fileSystem(folder).c_str(), benchfigures::loadAverage().c_str());
 
-    const std::string libraryPath = folder + "/library.db", barePath = folder + "/bare.db";
+    const std::string libraryPath = folder + "/library.db", barePath = folder + "/bare.db",
+                      keptPath = folder + "/kept.db";
     int status = 0;
     {
         Library library(libraryPath);
-        Bare bare(barePath);
-        double libraryTrack = 0, bareTrack = 0, libraryDrain = 0, bareDrain = 0;
+        Bare bare(barePath, false);
+        Bare kept(keptPath, true);
+        double libraryTrack = 0, bareTrack = 0, keptTrack = 0;
         std::string libraryText, bareText;
 
-        // Tracking, in alternating blocks; the bare side learns the stored text's parts
+        // Tracking, in alternating blocks; the bare sides learn the stored text's parts
         // from the library's first event (not timed), so the library goes first in the
         // first round.
-        int round = 0;
+        std::size_t round = 0;
         for (int done = 0; done < count; done += track_block, ++round) {
             const int block = std::min(track_block, count - done);
-            const auto runLibrary = [&] {
-                timed(libraryTrack, [&] { library.track(block); });
-                if (done == 0)
-                    libraryText = firstText(libraryPath);
+            std::function<void()> sides[] = {
+                [&] {
+                    timed(libraryTrack, [&] { library.track(block); });
+                    if (done == 0) {
+                        libraryText = firstText(libraryPath);
+                        if (!bare.learn(libraryText) || !kept.learn(libraryText)) {
+                            std::fprintf(stderr, "The library stored no event text to build on\n");
+                            std::exit(1);
+                        }
+                    }
+                },
+                [&] {
+                    timed(bareTrack, [&] { bare.store(block); });
+                    if (done == 0)
+                        bareText = firstText(barePath);
+                },
+                [&] { timed(keptTrack, [&] { kept.store(block); }); },
             };
-            const auto runBare = [&] {
-                timed(bareTrack, [&] { bare.store(block); });
-                if (done == 0)
-                    bareText = firstText(barePath);
-            };
-            if (round % 2 == 0) {
-                runLibrary();
-                if (done == 0 && !bare.learn(libraryText)) {
-                    std::fprintf(stderr, "The library stored no event text to build on\n");
-                    return 1;
-                }
-                runBare();
-            } else {
-                runBare();
-                runLibrary();
-            }
+            inTurn(round % 3, sides);
         }
+        const std::uintmax_t libraryFull = storeSize(libraryPath), bareFull = storeSize(barePath),
+                             keptFull = storeSize(keptPath);
         library.stopTracking();
         bare.stopStoring();
-        if (keys(libraryText) != keys(bareText)) {
-            std::fprintf(stderr, "The bare text has other pairs than the library's:\n%s\n%s\n", libraryText.c_str(),
+        kept.stopStoring();
+        if (!sameText(bareText, libraryText)) {
+            std::fprintf(stderr, "The bare side stored another text than the library:\n%s\n%s\n", libraryText.c_str(),
                          bareText.c_str());
             return 1;
         }
 
-        // Batch reads, alternating batch by batch.
-        int libraryRows = 0, bareRows = 0;
+        // Batch reads, alternating batch by batch. The last batch of each is the one whose
+        // delete left the queue empty.
+        struct Drain
+        {
+            double total = 0;
+            std::vector<double> batches;
+            int rows = 0;
+        } libraryDrain, bareDrain, keptDrain;
+        const auto drain = [](Drain &figures, auto &side) {
+            double seconds = 0;
+            int rows = 0;
+            timed(seconds, [&] { rows = side.drainBatch(); });
+            figures.total += seconds;
+            if (rows > 0)
+                figures.batches.push_back(seconds);
+            figures.rows += rows;
+            return rows;
+        };
+        // The median of the batches before the last, and the last.
+        const auto others = [](const Drain &figures) {
+            return figures.batches.empty()
+                ? 0.0
+                : benchfigures::median({figures.batches.begin(), figures.batches.end() - 1}) * 1e3;
+        };
+        const auto last = [](const Drain &figures) { return figures.batches.empty() ? 0.0 : figures.batches.back() * 1e3; };
         for (bool more = true; more; ++round) {
-            int libraryBatch = 0, bareBatch = 0;
-            const auto runLibrary = [&] { timed(libraryDrain, [&] { libraryBatch = library.drainBatch(); }); };
-            const auto runBare = [&] { timed(bareDrain, [&] { bareBatch = bare.drainBatch(); }); };
-            if (round % 2 == 0) {
-                runLibrary();
-                runBare();
-            } else {
-                runBare();
-                runLibrary();
-            }
-            libraryRows += libraryBatch;
-            bareRows += bareBatch;
-            more = libraryBatch > 0 || bareBatch > 0;
+            int read = 0;
+            std::function<void()> sides[] = {
+                [&] { read += drain(libraryDrain, library); },
+                [&] { read += drain(bareDrain, bare); },
+                [&] { read += drain(keptDrain, kept); },
+            };
+            inTurn(round % 3, sides);
+            more = read > 0;
         }
-        if (libraryRows != count || bareRows != count) {
-            std::fprintf(stderr, "Read back %d library and %d bare events of %d\n", libraryRows, bareRows, count);
+        if (libraryDrain.rows != count || bareDrain.rows != count || keptDrain.rows != count) {
+            std::fprintf(stderr, "Read back %d library, %d bare and %d bare kept small events of %d\n",
+                         libraryDrain.rows, bareDrain.rows, keptDrain.rows, count);
             status = 1;
         }
 
         const auto perEvent = [count](double seconds) { return seconds / count * 1e6; };
+        const int batches = std::max(1, (count + batch_size - 1) / batch_size);
+        const auto perBatch = [batches](double seconds) { return seconds / batches * 1e3; };
         const auto ratio = [](double library, double bare) { return bare > 0 ? library / bare : 0.0; };
-        std::printf("%d events each, tracked in blocks of %d; stored text: library %zu bytes, bare %zu bytes\n",
-                    count, track_block, libraryText.size(), bareText.size());
-        std::printf("track one event: library %.2f us, bare %.2f us, ratio %.2fx\n", perEvent(libraryTrack),
-                    perEvent(bareTrack), ratio(libraryTrack, bareTrack));
-        std::printf("read a batch of %d: library %.2f ms, bare %.2f ms, ratio %.2fx\n", batch_size,
-                    libraryDrain / std::max(1, (count + batch_size - 1) / batch_size) * 1e3,
-                    bareDrain / std::max(1, (count + batch_size - 1) / batch_size) * 1e3,
-                    ratio(libraryDrain, bareDrain));
+        std::printf("stored text: library %zu bytes, bare %zu bytes; tracked in blocks of %d\n", libraryText.size(),
+                    bareText.size(), track_block);
+        std::printf("track one event: library %.2f us; bare %.2f us (%.2fx), bare kept small %.2f us (%.2fx)\n",
+                    perEvent(libraryTrack), perEvent(bareTrack), ratio(libraryTrack, bareTrack), perEvent(keptTrack),
+                    ratio(libraryTrack, keptTrack));
+        std::printf("read a batch of %d: library %.2f ms; bare %.2f ms (%.2fx), bare kept small %.2f ms (%.2fx)\n",
+                    batch_size, perBatch(libraryDrain.total), perBatch(bareDrain.total),
+                    ratio(libraryDrain.total, bareDrain.total), perBatch(keptDrain.total),
+                    ratio(libraryDrain.total, keptDrain.total));
+        std::printf("  the batch that emptied the queue: library %.2f ms, bare %.2f ms, bare kept small %.2f ms; the "
+                    "others' median %.2f, %.2f and %.2f ms\n",
+                    last(libraryDrain), last(bareDrain), last(keptDrain), others(libraryDrain), others(bareDrain),
+                    others(keptDrain));
+        std::printf("files, tracked: library %.0f KiB, bare %.0f KiB, bare kept small %.0f KiB; sent: %.0f, %.0f and "
+                    "%.0f KiB\n",
+                    libraryFull / 1024.0, bareFull / 1024.0, keptFull / 1024.0, storeSize(libraryPath) / 1024.0,
+                    storeSize(barePath) / 1024.0, storeSize(keptPath) / 1024.0);
     }
+    std::printf("load average at the end %s\n", benchfigures::loadAverage().c_str());
     if (madeFolder) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);

@@ -50,27 +50,29 @@ SelfDescribingJson ClientSession::update_and_get_session_context(const std::stri
     m_last_activity = timestamp_ms;
     ++m_event_index;
 
-    nlohmann::json data{{"userId", m_user_id},
-                        {"sessionId", m_session_id},
-                        {"sessionIndex", m_session_index},
-                        {"storageMechanism", storage_mechanism},
-                        {"firstEventId", m_first_event_id},
-                        {"firstEventTimestamp", m_first_event_timestamp},
-                        {"eventIndex", m_event_index}};
-    data["previousSessionId"] = m_previous_session_id ? nlohmann::json(*m_previous_session_id) : nlohmann::json();
-    return SelfDescribingJson(protocol::client_session_schema, data);
+    std::string data = "{\"eventIndex\":";
+    data += std::to_string(m_event_index);
+    data += m_data_after_event_index;
+    return SelfDescribingJson::from_data_text(protocol::client_session_schema, data);
 }
 
 void ClientSession::startSession(const std::string &event_id, std::uint64_t timestamp_ms)
 {
-    if (!m_session_id.empty())
-        m_previous_session_id = m_session_id;
+    const nlohmann::json previous_session_id = m_session_id.empty() ? nlohmann::json() : nlohmann::json(m_session_id);
     m_session_id = Utils::get_uuid4();
     ++m_session_index;
-    m_first_event_id = event_id;
-    m_first_event_timestamp = Utils::iso8601_utc(timestamp_ms);
     m_event_index = 0;
     m_started = true;
+    // Within a session only the event's index changes, and the writer puts it first (the
+    // keys sorted): the rest is written once.
+    m_data_after_event_index = Utils::dump(nlohmann::json{{"userId", m_user_id},
+                                                          {"sessionId", m_session_id},
+                                                          {"sessionIndex", m_session_index},
+                                                          {"storageMechanism", storage_mechanism},
+                                                          {"firstEventId", event_id},
+                                                          {"firstEventTimestamp", Utils::iso8601_utc(timestamp_ms)},
+                                                          {"previousSessionId", previous_session_id}});
+    m_data_after_event_index.front() = ',';
     if (m_store) {
         m_store->set_session(nlohmann::json{{"userId", m_user_id},
                                             {"sessionId", m_session_id},

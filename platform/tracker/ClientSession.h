@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <string>
 
 namespace tracker {
@@ -43,11 +42,10 @@ private:
 
     std::string m_user_id;
     std::string m_session_id;
-    std::optional<std::string> m_previous_session_id;
     std::uint64_t m_session_index = 0;
-    std::string m_first_event_id;
-    std::string m_first_event_timestamp;
     std::uint64_t m_event_index = 0;
+    // The session's data after its first member, "eventIndex": from the comma on.
+    std::string m_data_after_event_index;
     std::uint64_t m_last_activity = 0;
     bool m_started = false;
 };

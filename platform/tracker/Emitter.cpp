@@ -61,11 +61,16 @@ bool Emitter::is_running() const
 void Emitter::add(const Payload &payload)
 {
     m_config.get_event_store()->add_event(payload);
+    bool was_pending;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
+        was_pending = m_pending;
         m_pending = true;
     }
-    m_wake.notify_all();
+    // Already due, the sending thread reads the store before it waits again: waking it for
+    // every event would only cost the tracking thread a switch to it and back.
+    if (!was_pending)
+        m_wake.notify_all();
 }
 
 void Emitter::run()

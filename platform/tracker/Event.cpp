@@ -13,8 +13,9 @@ Payload SelfDescribingEvent::get_payload(bool base64) const
 {
     Payload payload;
     payload.add("e", "ue");
-    payload.add_json(SelfDescribingJson(protocol::unstruct_event_schema, m_event.get()).get(), base64, "ue_px",
-                     "ue_pr");
+    std::string text;
+    SelfDescribingJson::append(text, m_event.to_string(), protocol::unstruct_event_schema);
+    payload.add_json_text(std::move(text), base64, "ue_px", "ue_pr");
     return payload;
 }
 

@@ -13,7 +13,7 @@ class Event
 public:
     virtual ~Event() = default;
 
-    void set_context(const std::vector<SelfDescribingJson> &context) { m_context = context; }
+    void set_context(std::vector<SelfDescribingJson> context) { m_context = std::move(context); }
     const std::vector<SelfDescribingJson> &get_context() const { return m_context; }
 
     // The fields that belong to this kind of event.

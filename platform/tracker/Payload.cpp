@@ -4,9 +4,9 @@
 
 namespace tracker {
 
-void Payload::add(const std::string &key, const std::string &value)
+void Payload::add(const std::string &key, std::string value)
 {
-    m_pairs[key] = value;
+    m_pairs[key] = std::move(value);
 }
 
 void Payload::add_payload(const Payload &other)
@@ -15,14 +15,13 @@ void Payload::add_payload(const Payload &other)
         m_pairs[pair.first] = pair.second;
 }
 
-void Payload::add_json(const nlohmann::json &json, bool base64, const std::string &encoded_key,
-                       const std::string &plain_key)
+void Payload::add_json_text(std::string text, bool base64, const std::string &encoded_key,
+                            const std::string &plain_key)
 {
-    const std::string text = Utils::dump(json);
     if (base64)
         add(encoded_key, Utils::base64_encode(text));
     else
-        add(plain_key, text);
+        add(plain_key, std::move(text));
 }
 
 } // namespace tracker

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <map>
 #include <string>
 
@@ -12,11 +10,11 @@ namespace tracker {
 class Payload
 {
 public:
-    void add(const std::string &key, const std::string &value);
+    void add(const std::string &key, std::string value);
     void add_payload(const Payload &other);
-    // Writes json compactly under encoded_key as URL-safe base64 when base64 is set,
-    // else as it is under plain_key.
-    void add_json(const nlohmann::json &json, bool base64, const std::string &encoded_key, const std::string &plain_key);
+    // Adds JSON text under encoded_key as URL-safe base64 when base64 is set, else as it
+    // is under plain_key.
+    void add_json_text(std::string text, bool base64, const std::string &encoded_key, const std::string &plain_key);
 
     const std::map<std::string, std::string> &get() const { return m_pairs; }
 

@@ -4,20 +4,48 @@
 
 namespace tracker {
 
-SelfDescribingJson::SelfDescribingJson(std::string schema, nlohmann::json data)
+namespace {
+
+const std::string_view data_head = "{\"data\":";
+
+} // namespace
+
+SelfDescribingJson::SelfDescribingJson(std::string schema, const nlohmann::json &data)
     : m_schema(std::move(schema))
-    , m_data(std::move(data))
+{
+    write(Utils::dump(data));
+}
+
+SelfDescribingJson::SelfDescribingJson(std::string schema)
+    : m_schema(std::move(schema))
 {
 }
 
-nlohmann::json SelfDescribingJson::get() const
+SelfDescribingJson SelfDescribingJson::from_data_text(std::string schema, std::string_view data_text)
 {
-    return nlohmann::json{{"data", m_data}, {"schema", m_schema}};
+    SelfDescribingJson json(std::move(schema));
+    json.write(data_text);
+    return json;
 }
 
-std::string SelfDescribingJson::to_string() const
+void SelfDescribingJson::write(std::string_view data_text)
 {
-    return Utils::dump(get());
+    m_data_length = data_text.size();
+    append(m_text, data_text, m_schema);
+}
+
+nlohmann::json SelfDescribingJson::get_data() const
+{
+    return nlohmann::json::parse(m_text.substr(data_head.size(), m_data_length));
+}
+
+void SelfDescribingJson::append(std::string &text, std::string_view data_text, const std::string &schema)
+{
+    text += data_head;
+    text += data_text;
+    text += ",\"schema\":";
+    Utils::append_json_string(text, schema);
+    text += '}';
 }
 
 } // namespace tracker

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -14,6 +15,23 @@ namespace tracker {
 std::string Utils::dump(const nlohmann::json &json)
 {
     return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void Utils::append_json_string(std::string &text, const std::string &value)
+{
+    // Most texts (schema URIs, ids, Base64) need no escape, and the writer puts them
+    // between quotes as they are; it writes any other itself.
+    const bool as_it_is = std::all_of(value.begin(), value.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    if (as_it_is) {
+        text += '"';
+        text += value;
+        text += '"';
+    } else {
+        text += dump(nlohmann::json(value));
+    }
 }
 
 std::string Utils::serialize_payload(const Payload &payload)

@@ -16,6 +16,8 @@ public:
     // Compact JSON with sorted keys and non-ASCII characters as they are; invalid UTF-8
     // in a text becomes U+FFFD rather than failing.
     static std::string dump(const nlohmann::json &json);
+    // Appends value as dump writes it as a JSON string.
+    static void append_json_string(std::string &text, const std::string &value);
 
     // The payload as a JSON object of its pairs, and back. Reading throws
     // std::invalid_argument unless the text is a JSON object whose values are all texts.

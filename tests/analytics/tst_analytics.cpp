@@ -1,11 +1,19 @@
 #include "analytics/Analytics.h"
 #include "analytics/contexts/common/AppInfo.h"
+#include "analytics/contexts/common/DeviceInfo.h"
+#include "analytics/contexts/common/DisplayInfo.h"
 #include "analytics/contexts/common/OsInfo.h"
+#include "analytics/contexts/velmora/Meeting.h"
+#include "analytics/contexts/velmora/VelmoraAppInfo.h"
 #include "analytics/contexts/velmora/VelmoraUser.h"
 #include "analytics/events/common/ActionEvent.h"
 #include "analytics/events/common/CounterEvent.h"
+#include "analytics/events/common/DurationEvent.h"
+#include "analytics/events/common/ErrorInfo.h"
 #include "platform/tracker/Trackers.h"
 #include "tests/analytics/AnalyticsFixture.h"
+#include "tests/analytics/AnalyticsTestSupport.h"
+#include "tests/platform/tracker/ExpectedPayload.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
@@ -25,6 +33,9 @@ using testsupport::AnalyticsLog;
 using testsupport::AnalyticsSetUp;
 using testsupport::HttpsStubServer;
 using ContextList = std::vector<std::shared_ptr<contexts::BaseContext>>;
+using EventPointer = std::shared_ptr<events::BaseEvent>;
+using testsupport::Entities;
+using testsupport::Entity;
 
 namespace {
 
@@ -98,6 +109,11 @@ HttpsStubServer::Options answers(const QList<HttpsStubServer::Answer> &answers)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(EventPointer)
+Q_DECLARE_METATYPE(ContextList)
+Q_DECLARE_METATYPE(Entity)
+Q_DECLARE_METATYPE(Entities)
 
 class TestAnalytics : public QObject
 {
@@ -181,6 +197,115 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0).level, int(analytics::logger_level_debug));
         QCOMPARE(lines.at(0).text, line);
         QCOMPARE(storedEvents(), 1);
+    }
+
+    void storedPayload_data()
+    {
+        QTest::addColumn<EventPointer>("event");
+        QTest::addColumn<Entity>("expectedEvent");
+        QTest::addColumn<ContextList>("given");
+        QTest::addColumn<ContextList>("globals");
+        // The given contexts' and then the globals' schemas and data.
+        QTest::addColumn<Entities>("expectedContexts");
+
+        const std::string common = "iglu:com.orvanta.common/", velmora = "iglu:com.orvanta.velmora/";
+        const std::string text = testsupport::awkwardText();
+        const Entity os{common + "ctx-os-info/jsonschema/1-0-0",
+                        {{"name", "linux"},
+                         {"version", "12"},
+                         {"version_name", "bookworm"},
+                         {"platform_type", "desktop"},
+                         {"platform_vendor", "Debian"},
+                         {"theme", "light"},
+                         {"timezone", "UTC"}}};
+        Entity awkwardOs = os;
+        awkwardOs.data["name"] = text;
+
+        QTest::newRow("an action alone")
+            << EventPointer(std::make_shared<events::common::action::v1_0_0::ActionEvent>("join-meeting"))
+            << Entity{common + "action/jsonschema/1-0-0", {{"id", "join-meeting"}}} << ContextList{} << ContextList{}
+            << Entities{};
+        QTest::newRow("a counter with a given context")
+            << EventPointer(std::make_shared<events::common::counter::v1_0_0::CounterEvent>("counted", -3))
+            << Entity{common + "counter/jsonschema/1-0-0", {{"id", "counted"}, {"qtty", -3}}}
+            << ContextList{user("u-1")} << ContextList{}
+            << Entities{{velmora + "ctx-user/jsonschema/1-0-0", {{"id", "u-1"}}}};
+        QTest::newRow("a duration with the client's global contexts")
+            << EventPointer(std::make_shared<events::common::duration::v1_0_0::DurationEvent>(
+                   "client-meeting-duration", 0, 5, 7))
+            << Entity{common + "duration/jsonschema/1-0-0",
+                      {{"id", "client-meeting-duration"}, {"hours", 0}, {"mins", 5}, {"secs", 7}}}
+            << ContextList{}
+            << ContextList{osInfo("linux"),
+                           std::make_shared<contexts::common::app_info::v1_1_0::AppInfo>("Edu", "1.0", "0",
+                                                                                        utils::German),
+                           std::make_shared<contexts::common::display_info::v1_0_0::DisplayInfo>("1920x1080"),
+                           std::make_shared<contexts::velmora::app_info::v1_0_0::VelmoraAppInfo>("desktop", "linux"),
+                           std::make_shared<contexts::common::device_info::v1_0_0::DeviceInfo>("Acme", "Book 13")}
+            << Entities{os,
+                        {common + "ctx-app-info/jsonschema/1-1-0",
+                         {{"flavour", "Edu"}, {"version", "1.0"}, {"revision", "0"}, {"lang", "de"}}},
+                        {common + "ctx-display-info/jsonschema/1-0-0", {{"window_size", "1920x1080"}}},
+                        {velmora + "ctx-app-info/jsonschema/1-0-0", {{"type", "desktop"}, {"platform", "linux"}}},
+                        {common + "ctx-device-info/jsonschema/1-0-0", {{"vendor", "Acme"}, {"model", "Book 13"}}}};
+        QTest::newRow("given and global contexts, texts to escape")
+            << EventPointer(std::make_shared<events::common::errorinfo::v1_0_0::ErrorInfo>(
+                   text, std::vector<std::string>{text, "second"}))
+            << Entity{common + "error-info/jsonschema/1-0-0", {{"id", text}, {"error", {text, "second"}}}}
+            << ContextList{std::make_shared<contexts::velmora::user::v1_0_0::VelmoraUser>(text),
+                           std::make_shared<contexts::velmora::meeting::v1_0_0::Meeting>(text, true, false, true,
+                                                                                         "room", false)}
+            << ContextList{std::make_shared<contexts::common::os_info::v1_0_0::OsInfo>(
+                   text, "12", "bookworm", "desktop", "Debian", "light", "UTC")}
+            << Entities{{velmora + "ctx-user/jsonschema/1-0-0", {{"id", text}}},
+                        {velmora + "ctx-meeting/jsonschema/1-0-0",
+                         {{"id", text},
+                          {"lobby", true},
+                          {"local", false},
+                          {"moderator", true},
+                          {"kind", "room"},
+                          {"floating_id", false}}},
+                        awkwardOs};
+    }
+
+    // What the store keeps of each event, byte for byte, against the event, its contexts
+    // and the session written as one JSON tree each: the collector and the files of
+    // earlier runs rely on it. Two events, the second in the same session.
+    void storedPayload()
+    {
+        QFETCH(EventPointer, event);
+        QFETCH(Entity, expectedEvent);
+        QFETCH(ContextList, given);
+        QFETCH(ContextList, globals);
+        QFETCH(Entities, expectedContexts);
+        // A file of its own: the first session of a new user.
+        static int files = 0;
+        AnalyticsSetUp::Options options = offline();
+        options.databasePath = path(QByteArray("payload-" + QByteArray::number(++files) + ".db").constData());
+        AnalyticsSetUp setUp;
+        setUp.init(options);
+        for (const auto &context : globals)
+            AnalyticsSetUp::analytics().add_global_context(context);
+        for (int i = 0; i < 2; ++i) {
+            ContextList contexts = given;
+            AnalyticsSetUp::analytics().track(*event, contexts);
+        }
+
+        const QList<QByteArray> rows = testsupport::sqliteShell(
+            options.databasePath, {QStringLiteral("SELECT hex(data) FROM events ORDER BY id;")}).split('\n');
+        QCOMPARE(rows.size(), 2);
+        testsupport::ExpectedPayload expected{setUp.trackerNamespace(), "velmora-test", "srv", true, expectedEvent,
+                                              expectedContexts, nullptr};
+        testsupport::TrackedParts first;
+        std::uint64_t index = 0;
+        for (const QByteArray &row : rows) {
+            const std::string stored = QByteArray::fromHex(row.trimmed()).toStdString();
+            const testsupport::TrackedParts tracked = testsupport::TrackedParts::of(stored);
+            if (++index == 1)
+                first = tracked;
+            expected.session = testsupport::sessionData(first.userId, first.sessionId, 1, first, index, nullptr);
+            QCOMPARE(QByteArray::fromStdString(stored), QByteArray::fromStdString(expected.text(tracked)));
+        }
     }
 
     void withoutLoggerNothingIsLogged()

@@ -78,16 +78,11 @@ private:
     QByteArray m_output;
 };
 
-// A store that shows the steps in which it gives free pages back, and lets a test act
-// before each.
+// A store that shows each time it gives free pages back, and lets a test act before.
 class SteppingStore : public KUSqliteStorage
 {
 public:
-    SteppingStore(const std::string &path, int stepPages)
-        : KUSqliteStorage(path)
-    {
-        m_vacuum_step_pages = stepPages;
-    }
+    using KUSqliteStorage::KUSqliteStorage;
 
     int steps = 0;
     std::function<void()> onStep;
@@ -219,7 +214,7 @@ private Q_SLOTS:
         for (const QString &statements : madeBefore)
             sqliteShell(file, {statements});
         CerrCapture errors;
-        SteppingStore store(file.toStdString(), 8);
+        SteppingStore store(file.toStdString());
         QCOMPARE(store.count_all_event_rows(), queuedBefore);
 
         std::map<std::string, int> seen;
@@ -283,6 +278,79 @@ private Q_SLOTS:
             QVERIFY2(times == 1, marker.c_str());
         }
         QCOMPARE(sqliteShell(file, {QStringLiteral("PRAGMA auto_vacuum;")}), QByteArray("2"));
+        QCOMPARE(errors.lines(), QStringList());
+    }
+
+    void smallWheneverQueueEmpty_data()
+    {
+        // Each send: how many events are tracked, of how many bytes of stored text each,
+        // and how many times; each time all are sent before more are tracked.
+        QTest::addColumn<QList<QList<int>>>("sends");
+        QTest::newRow("many small") << QList<QList<int>>{{64, 50, 3}};
+        QTest::newRow("few large") << QList<QList<int>>{{100, 2000, 2}};
+        QTest::newRow("two at a time") << QList<QList<int>>{{2, 2000, 10}};
+        QTest::newRow("one at a time") << QList<QList<int>>{{1, 300, 10}};
+        QTest::newRow("one large after many small") << QList<QList<int>>{{64, 50, 3}, {100, 2000, 1}};
+        QTest::newRow("many small after one large") << QList<QList<int>>{{100, 2000, 1}, {64, 50, 3}};
+    }
+
+    // Whatever the sizes of the sends, each time the sender has emptied the queue the
+    // database and its log together are at most twice what a new store leaves: the log
+    // too is emptied, also when the sends freed no page of the database.
+    void smallWheneverQueueEmpty()
+    {
+        QFETCH(QList<QList<int>>, sends);
+        qint64 emptySize = 0;
+        {
+            const QString empty = path("empty.db");
+            QFile::remove(empty);
+            { KUSqliteStorage store(empty.toStdString()); }
+            emptySize = storeSize(empty);
+        }
+        QVERIFY(emptySize > 0);
+
+        const QString file = path("sends.db");
+        QFile::remove(file);
+        CerrCapture errors;
+        KUSqliteStorage store(file.toStdString());
+        int tracked = 0;
+        int read = 0;
+        for (const QList<int> &send : sends) {
+            const int events = send.at(0);
+            const int bytes = send.at(1);
+            for (int time = 1; time <= send.at(2); ++time) {
+                for (int i = 0; i < events; ++i) {
+                    // {"eid":"<id>","pad":"<pad>"}
+                    const std::string id = std::to_string(++tracked);
+                    tracker::Payload event;
+                    event.add("eid", id);
+                    event.add("pad", std::string(std::size_t(std::max(0, bytes - 19 - int(id.size()))), 'x'));
+                    store.add_event(event);
+                }
+                for (;;) {
+                    std::list<tracker::EventRow> rows;
+                    store.get_event_rows_batch(&rows, 500);
+                    if (rows.empty())
+                        break;
+                    read += int(rows.size());
+                    std::list<int> sent;
+                    for (const auto &row : rows)
+                        sent.push_back(row.id);
+                    store.delete_event_rows_with_ids(sent);
+                }
+                const qint64 size = storeSize(file);
+                QVERIFY2(size <= 2 * emptySize,
+                         qPrintable(QStringLiteral("%1 events of %2 bytes sent %3 times: %4 bytes, of which the log %5; "
+                                                   "a new store %6")
+                                        .arg(events)
+                                        .arg(bytes)
+                                        .arg(time)
+                                        .arg(size)
+                                        .arg(QFileInfo(file + QStringLiteral("-wal")).size())
+                                        .arg(emptySize)));
+            }
+        }
+        QCOMPARE(read, tracked);
         QCOMPARE(errors.lines(), QStringList());
     }
 

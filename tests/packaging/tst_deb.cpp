@@ -1,6 +1,7 @@
 // The Debian package as a user's system receives it: made by CPack from this build tree,
 // unpacked into a scratch root and checked there. Its files lie where the installed
-// program and the user unit look for them, the Debian tools find no error in it, the
+// program and the user unit look for them, each program has a manual page that man finds
+// and formats without a warning, the Debian tools find no error in it, the
 // program started from the scratch root reads the scratch root's data files, and the
 // unit's own command line publishes the virtual audio device on a private sound server
 // whose records reach the client's loopback receiver, also after the server restarts.
@@ -18,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -191,6 +193,9 @@ private Q_SLOTS:
         QTest::newRow("user unit") << kUnit << false;
         QTest::newRow("copyright") << QStringLiteral("/usr/share/doc/velmora/copyright") << false;
         QTest::newRow("change log") << QStringLiteral("/usr/share/doc/velmora/changelog.gz") << false;
+        QTest::newRow("program's manual page") << QStringLiteral("/usr/share/man/man1/velmora.1.gz") << false;
+        QTest::newRow("virtual audio device's manual page") << QStringLiteral("/usr/share/man/man1/sonabridge.1.gz")
+                                                            << false;
     }
 
     void installedFiles()
@@ -255,6 +260,41 @@ private Q_SLOTS:
             ++files;
         }
         QVERIFY(files > 10);
+    }
+
+    // Each program of the package as `man <program>` shows it once the package is installed:
+    // found under the package's manual folder, formatted without a warning, named in its
+    // NAME line, with its environment and files.
+    void manualPages_data()
+    {
+        QTest::addColumn<QString>("program");
+        const QStringList programs = QDir(installed(QStringLiteral("/usr/bin"))).entryList(QDir::Files);
+        QVERIFY(programs.size() >= 2);
+        for (const QString &program : programs)
+            QTest::newRow(qPrintable(program)) << program;
+    }
+
+    void manualPages()
+    {
+        QFETCH(QString, program);
+        QProcess man;
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        environment.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
+        man.setProcessEnvironment(environment);
+        man.start(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-E"), QStringLiteral("UTF-8"),
+                                          QStringLiteral("-M"), installed(QStringLiteral("/usr/share/man")),
+                                          QStringLiteral("-P"), QStringLiteral("cat"), program});
+        QVERIFY(man.waitForFinished(testsupport::kEventTimeoutMs));
+        const QString warnings = QString::fromUtf8(man.readAllStandardError());
+        const QString page = QString::fromUtf8(man.readAllStandardOutput());
+        QVERIFY2(man.exitStatus() == QProcess::NormalExit && man.exitCode() == 0, qPrintable(warnings));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings));
+        QVERIFY2(page.contains(QRegularExpression(QStringLiteral("\\nNAME\\n\\s+%1\\s+-\\s").arg(QRegularExpression::escape(program)))),
+                 qPrintable(page.left(400)));
+        for (const char *section : {"\nENVIRONMENT\n", "\nFILES\n"})
+            QVERIFY2(page.contains(QLatin1String(section)), section);
     }
 
     void desktopEntry()
@@ -424,7 +464,7 @@ private Q_SLOTS:
     }
 
     // Last: it has run beside the checks before it.
-    void lintianFindsNoErrorAndNoHardeningTag()
+    void lintianFindsNoErrorHardeningOrManualPageTag()
     {
         // It may have ended already, while the checks before ran their event loops.
         QVERIFY(m_lintian.state() == QProcess::NotRunning || m_lintian.waitForFinished(kToolLimitMs));
@@ -438,6 +478,13 @@ private Q_SLOTS:
             // sanitizer build, see hardening()).
             const bool unfortified = line.contains(QLatin1String(" hardening-no-fortify-functions "));
             QVERIFY2(!line.contains(QLatin1String(" hardening-")) || (VELMORA_SANITIZED_BUILD && unfortified),
+                     qPrintable(line));
+            // Nothing about the manual pages: none missing, none that man formats with a
+            // warning, no bad NAME line, no misspelling.
+            static const QRegularExpression tag(QStringLiteral("^[A-Z]: [^:]+: (\\S+)"));
+            const QString name = tag.match(line).captured(1);
+            QVERIFY2(!name.contains(QLatin1String("manual")) && !name.contains(QLatin1String("manpage"))
+                         && !name.contains(QLatin1String("whatis")) && name != QLatin1String("groff-message"),
                      qPrintable(line));
         }
         QCOMPARE(m_lintian.exitStatus(), QProcess::NormalExit);

@@ -66,12 +66,15 @@ TestCase {
     }
 
     function cleanup() {
+        updatePanelHiddenOnLeave = false
         mainModalDialog.releaseCallbacks()
         mainModalDialog.close()
         toast.close()
         if (fileBrowser.visible)
             fileBrowser.close()
         resetClient()
+        // The settings stay while the conditions pick the join screen.
+        App.States.state = App.States.joinState
     }
 
     // Which state wins: the first of the table whose condition holds.
@@ -128,45 +131,102 @@ TestCase {
         compare(App.States.hideMenu, data.hideMenu)
     }
 
-    // Settings is left by assignment or for an announced update only, whatever else is
-    // re-evaluated meanwhile.
-    function test_settingsLeftOnlyByAssignment() {
-        App.States.state = App.States.settingsState
-        App.States.activeView = App.States.attendeesView
-        App.States.activeView = App.States.sessionView
-        connection.status = Connection.Connecting
-        connection.status = Connection.Idle
-        compare(App.States.state, "Settings")
-        compare(App.States.hideMenu, true)
-        Client.version.updateAvailable = true
-        tryCompare(App.States, "state", "Update", eventTimeoutMs)
-        Client.version.updateAvailable = false
-        tryCompare(App.States, "state", "Join", eventTimeoutMs)
-        App.States.state = App.States.settingsState
-        App.States.state = App.States.joinState
-        connection.status = Connection.Connecting
-        tryCompare(App.States, "state", "Joining", eventTimeoutMs)
+    // The states taken, in order, while visited records them.
+    property var visited: []
+    property string lastState: ""
+    // Whether leaving the update panel hides it for good, as the start screen does.
+    property bool updatePanelHiddenOnLeave: false
+
+    Connections {
+        target: App.States
+        function onStateChanged() {
+            testCase.visited.push(App.States.state)
+            if (testCase.updatePanelHiddenOnLeave && testCase.lastState === App.States.updateState)
+                App.States.updatePanelActive = false
+            testCase.lastState = App.States.state
+        }
     }
 
-    // Leaving the settings takes the state whose condition came to hold meanwhile (a join
-    // the receiver discovery started); entering and leaving them, no change of state is
-    // made while Qt applies another (it refuses those, with a warning).
-    function test_leavingSettings_data() {
+    // Makes one change of the conditions (or of the state, by assignment).
+    function change(what) {
+        switch (what) {
+        case "idle": connection.status = Connection.Idle; break
+        case "connecting": connection.status = Connection.Connecting; break
+        case "connected": connection.status = Connection.Connected; break
+        case "attendees view": App.States.activeView = App.States.attendeesView; break
+        case "session view": App.States.activeView = App.States.sessionView; break
+        case "update": Client.version.updateAvailable = true; break
+        case "language": TestHelper.retranslate(); break
+        case "settings": App.States.state = App.States.settingsState; break
+        // The settings' and the update panel's way back.
+        case "join screen": App.States.state = App.States.joinState; break
+        default: fail("no change " + what)
+        }
+    }
+
+    // Each step a change and the screen it takes the window to; the screens taken on the
+    // way, from the first step's, are those listed. No change of state may be asked while
+    // Qt applies another (it refuses those, with a warning).
+    function walkSteps(steps, screens) {
+        TestHelper.startLog()
+        change(steps[0][0])
+        tryCompare(App.States, "state", steps[0][1], eventTimeoutMs)
+        visited = [App.States.state]
+        for (let i = 1; i < steps.length; ++i) {
+            change(steps[i][0])
+            tryCompare(App.States, "state", steps[i][1], eventTimeoutMs)
+        }
+        compare(visited, screens)
+        compare(TestHelper.warnings().filter(function (warning) { return warning.indexOf("state change") >= 0 }), [])
+    }
+
+    // The settings page follows the conditions when they pick another screen (a join that
+    // goes on to the meeting, an announced update) and stays while they pick the same (the
+    // bindings evaluated again by a change of language, another view before any meeting).
+    function test_settingsWhileConditionsChange_data() {
         return [
-            { tag: "idle", status: Connection.Idle, state: "Join" },
-            { tag: "connecting", status: Connection.Connecting, state: "Joining" },
-            { tag: "connected", status: Connection.Connected, state: "Meeting" }
+            { tag: "language changed", steps: [["settings", "Settings"], ["language", "Settings"]],
+              screens: ["Settings"] },
+            { tag: "view changed", steps: [["settings", "Settings"], ["attendees view", "Settings"],
+                                           ["session view", "Settings"]],
+              screens: ["Settings"] },
+            { tag: "join to the meeting", steps: [["settings", "Settings"], ["connecting", "Joining"],
+                                                  ["connected", "Meeting"]],
+              screens: ["Settings", "Joining", "Meeting"] },
+            { tag: "join to the participants", steps: [["settings", "Settings"], ["attendees view", "Settings"],
+                                                       ["connecting", "Joining"], ["connected", "Attendees"]],
+              screens: ["Settings", "Joining", "Attendees"] },
+            { tag: "join given up", steps: [["settings", "Settings"], ["connecting", "Joining"], ["idle", "Join"]],
+              screens: ["Settings", "Joining", "Join"] },
+            { tag: "update announced", steps: [["settings", "Settings"], ["update", "Update"]],
+              screens: ["Settings", "Update"] },
         ]
     }
 
-    function test_leavingSettings(data) {
-        TestHelper.startLog()
-        App.States.state = App.States.settingsState
-        connection.status = data.status
-        compare(App.States.state, "Settings")
-        App.States.state = App.States.joinState
-        tryCompare(App.States, "state", data.state, eventTimeoutMs)
-        compare(TestHelper.warnings(), [])
+    function test_settingsWhileConditionsChange(data) {
+        walkSteps(data.steps, data.screens)
+    }
+
+    // Leaving the settings or the update panel for the join screen takes the screen the
+    // conditions pick: the joining screen when the settings were opened there, the meeting
+    // when an update announced in it is put off (the update panel, hidden as the join
+    // screen shows, changes the conditions while the change of state is applied).
+    function test_leavingForTheJoinScreen_data() {
+        return [
+            { tag: "settings, idle", steps: [["settings", "Settings"], ["join screen", "Join"]],
+              screens: ["Settings", "Join"] },
+            { tag: "settings opened while joining", steps: [["connecting", "Joining"], ["settings", "Settings"],
+                                                            ["join screen", "Joining"]],
+              screens: ["Joining", "Settings", "Join", "Joining"] },
+            { tag: "update put off in a meeting", hidesUpdate: true,
+              steps: [["connected", "Meeting"], ["update", "Update"], ["join screen", "Meeting"]],
+              screens: ["Meeting", "Update", "Join", "Meeting"] },
+        ]
+    }
+
+    function test_leavingForTheJoinScreen(data) {
+        updatePanelHiddenOnLeave = !!data.hidesUpdate
+        walkSteps(data.steps, data.screens)
     }
 
     // Entering the meeting screen puts the annotation tool down.

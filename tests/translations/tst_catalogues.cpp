@@ -169,6 +169,68 @@ private Q_SLOTS:
                                                   .arg(found.size())
                                                   .arg(found.mid(0, 5).join(QLatin1String("\n    ")))));
     }
+
+    // Two words a reader must not confuse. The join form's Connect button does not begin
+    // the sign-in texts beside it (a user would not tell joining from signing in). The
+    // room's display is not named with the language's word for one's own primary screen
+    // (given as a pattern that catches its inflected forms).
+    void terms_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("ownScreen");
+        const QList<QPair<const char *, const char *>> languages{
+            {"ar", "شاشة الرئيسية"},      {"ca-es", "pantalla principal"}, {"cs-cz", "hlavn\\w* displej"},
+            {"da-dk", "hovedskærm"},       {"de-de", "Hauptbildschirm"},    {"el-gr", "κύρι\\w* οθόν"},
+            {"en-gb", ""},                 {"es-es", "pantalla principal"}, {"et-ee", "põhiekraan"},
+            {"fi-fi", "päänäyt"},          {"fr-fr", "écran principal"},    {"hu-hu", "fő kijelző"},
+            {"it-it", "schermo principale"}, {"ja-jp", "メインディスプレイ"}, {"lt-lt", "pagrindin\\w* ekran"},
+            {"nb-no", "hovedskjerm"},      {"nl-nl", "hoofdscherm"},        {"nn-no", "hovudskjerm"},
+            {"pl-pl", "ekran\\w* główn|główn\\w* ekran"}, {"pt-pt", "ecrã principal"},
+            {"ro-ro", "ecran\\w* principal"}, {"ru-ru", "главн\\w* экран"}, {"sk-sk", "hlavn\\w* displej"},
+            {"sl-si", "glavn\\w* zaslon"}, {"sv-se", "huvudskärm"},     {"tr-tr", "ana ekran"},
+            {"uk-ua", "головн\\w* екран"}, {"vi-vn", "màn hình chính"}, {"zh-cn", "主显示"},
+            {"zh-tw", "主螢幕"}};
+        const QStringList files = QDir(testsupport::sourceFile("translations"))
+                                      .entryList({QStringLiteral("clientdesktopbase_*.ts")}, QDir::Files, QDir::Name);
+        QCOMPARE(files.size(), languages.size());
+        for (const auto &language : languages)
+            QTest::newRow(language.first) << QString::fromLatin1(language.first) << QString::fromUtf8(language.second);
+    }
+
+    void terms()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, ownScreen);
+        QString error;
+        const QByteArray file = "translations/clientdesktopbase_" + code.toLatin1() + ".ts";
+        const QList<Message> messages = readCatalogue(testsupport::readFile(testsupport::sourceFile(file.constData())), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QHash<QString, QString> translations;
+        for (const Message &message : messages)
+            translations.insert(message.source, message.translation);
+
+        const QString connect = translations.value(QStringLiteral("Connect"));
+        QVERIFY(!connect.isEmpty());
+        for (const char *signIn : {"Sign in", "Sign in with Google", "Sign in as a Teacher"}) {
+            const QString text = translations.value(QLatin1String(signIn));
+            QVERIFY2(!text.startsWith(connect, Qt::CaseInsensitive),
+                     qPrintable(QStringLiteral("\"%1\" begins \"%2\"").arg(connect, text)));
+        }
+
+        if (ownScreen.isEmpty())
+            return;
+        static const QRegularExpression roomDisplay(QStringLiteral("main( meeting| session)?( room)? display|room display"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression own(ownScreen,
+                                     QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY(own.isValid());
+        QStringList found;
+        for (auto it = translations.constBegin(); it != translations.constEnd(); ++it) {
+            if (roomDisplay.match(it.key()).hasMatch() && own.match(it.value()).hasMatch())
+                found << it.value();
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogues)

@@ -738,7 +738,9 @@ void VarnixAPIRealTimeListener::onUpdateItemPersistenceReceive(const QString &, 
     }
     model->setExternalId(externalId.toUtf8());
     model->setCreationDate(creationDate);
-    m_target->sortShapes();
     model->setModificationDate(modificationDate);
     shape->setModel(model);
+    // Sorted once the item has its new date: a stroke dated anew takes its new place in
+    // the painting order.
+    m_target->sortShapes();
 }

@@ -377,8 +377,14 @@ void Shape<T>::pinchFinished(double scale, double rotation, bool notifyPersisten
         raiseRemoved();
         return;
     }
-    if (!m_model || (scale == m_lastPinchScale && rotation == m_lastPinchRotation))
+    if (!m_model)
         return;
+    if (scale == m_lastPinchScale && rotation == m_lastPinchRotation) {
+        // A repeat: the model holds the scale already, and the item, scaled by the
+        // gesture again, goes back to showing the model as it is.
+        QQuickItem::setScale(1.0);
+        return;
+    }
     const bool grouped = isGrouped();
     QPointF pos = position();
     double newRotation = QQuickItem::rotation();

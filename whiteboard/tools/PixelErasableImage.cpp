@@ -19,9 +19,9 @@
 
 namespace {
 
-// Strokes reach beyond their points by half their width (the eraser's by 36, beyond
-// the 27 its frame adds): the area around a change is repainted this much wider, so
-// that a stroke is always painted whole and what is cleared is painted again.
+// The area around a change is repainted this much wider, so that a stroke is painted
+// whole and what is cleared is painted again; a shape whose pen reaches further has a
+// wider rectangle (overreach()).
 constexpr int CLIP_MARGIN = 27;
 // A level is kept from a board of twice its depth, and of the size setLevels() names,
 // until the board is smaller than its depth.
@@ -33,6 +33,20 @@ QRect grown(const QRect &rect)
 {
     return rect.adjusted(-CLIP_MARGIN, -CLIP_MARGIN, CLIP_MARGIN, CLIP_MARGIN);
 }
+
+// How far a shape's paint may reach beyond its frame and the clip margin both. The frame
+// holds the shape's points; its pen reaches half its width beyond them (and two pixels,
+// for the antialiasing and the dot a short stroke ends with), an arrow's head the line
+// width + 10 more. A peer's line may be as wide as a usable model's, up to 10^6.
+int overreach(IShape *shape)
+{
+    const qint64 width = std::min<qint64>(shape->lineWidth(), qint64(ShapeModel::USABLE_COORDINATE_LIMIT));
+    qint64 reach = (width + 1) / 2 + 2;
+    if (shape->type() == VarnixTypes::Arrow)
+        reach += width + 10;
+    return int(std::max<qint64>(0, reach - CLIP_MARGIN));
+}
+
 const char PAINT_FUNCTION[] = "virtual void PixelErasableImage::paint(QPainter *)";
 
 qint64 creationDate(IShape *shape)
@@ -91,7 +105,11 @@ void PixelErasableImage::setLevels(int shallow, int deep, int fromBoard)
 
 QRect PixelErasableImage::shapeRect(IShape *shape)
 {
-    return shape->boundingRect().toRect().translated(int(shape->x()), int(shape->y()));
+    const int beyond = overreach(shape);
+    return shape->boundingRect()
+        .toRect()
+        .translated(int(shape->x()), int(shape->y()))
+        .adjusted(-beyond, -beyond, beyond, beyond);
 }
 
 QList<IShape *> PixelErasableImage::shapes() const

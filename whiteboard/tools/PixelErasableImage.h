@@ -20,8 +20,8 @@
 // under every shape of its area (none older meets the area, and none newer there is an
 // eraser) is painted under what the image holds; anything else (a removal, a shape slotted
 // between others, a shape moved or restyled) clears its area, 27 pixels wider than the
-// shape's frame on each side, and paints every shape there again. The image is thus
-// always what painting every shape afresh in order would give.
+// shape's frame on each side (more for a wide pen), and paints every shape there again.
+// The image is thus always what painting every shape afresh in order would give.
 //
 // On a large board (from 4096 shapes), levels spare that repaint most of the area's
 // history: a level is a picture of every shape but the newest 128 (the first level) or
@@ -57,7 +57,8 @@ public:
 
     // The shapes in painting order.
     QList<IShape *> shapes() const;
-    // The rectangle of the board a shape covers.
+    // The rectangle of the board a shape covers: its frame, wider by what its pen may
+    // reach beyond the frame and the margin every repaint adds.
     static QRect shapeRect(IShape *shape);
 
     // A painted shape moved or changed its look: its old and new places are repainted.

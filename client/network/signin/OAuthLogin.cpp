@@ -7,6 +7,7 @@
 #include <QHostAddress>
 #include <QOAuth2AuthorizationCodeFlow>
 #include <QOAuthHttpServerReplyHandler>
+#include <QTcpServer>
 #include <QUuid>
 
 namespace corvane::oauth {
@@ -25,6 +26,17 @@ void put(Parameters *parameters, const QString &key, const QVariant &value)
 {
     parameters->remove(key);
     parameters->insert(key, value);
+}
+
+// Why nothing can listen at that address and port (another program holds it, most
+// often): the redirect handler keeps its server's error to itself, so a server of our own
+// tries once more.
+QString listenError(const QHostAddress &address, quint16 port)
+{
+    QTcpServer probe;
+    if (probe.listen(address, port))
+        return QStringLiteral("free again when tried once more");
+    return probe.errorString();
 }
 
 } // namespace
@@ -62,10 +74,15 @@ void OAuthLogin::enable(const QString &provider, const QString &region, const QS
     const QUrl redirect = info.redirectUrl();
     m_replyHandler = new QOAuthHttpServerReplyHandler(QHostAddress::LocalHost, quint16(redirect.port()), this);
     if (!m_replyHandler->isListening()) {
-        // Without the redirect no sign-in can end: say so rather than open a login page.
+        // Without the redirect no sign-in can end: say so, with the cause, rather than open
+        // a login page.
         qWarning() << Q_FUNC_INFO << "couldn't create oauth reply handler object";
         disable();
-        Q_EMIT oAuthDenied(QStringLiteral("redirect port %1 unavailable").arg(redirect.port()));
+        const QHostAddress loopback(QHostAddress::LocalHost);
+        Q_EMIT oAuthDenied(QStringLiteral("redirect address %1:%2 unavailable: %3")
+                               .arg(loopback.toString())
+                               .arg(redirect.port())
+                               .arg(listenError(loopback, quint16(redirect.port()))));
         return;
     }
     m_replyHandler->setCallbackPath(redirect.path());

@@ -25,6 +25,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QCryptographicHash>
@@ -213,16 +214,30 @@ QString describe(const QQuickItem *item, const QRectF &rect)
 using testsupport::windowItems;
 
 // Qt's refusals of a change of state asked while it applies another (the change is
-// dropped), counted over the whole walk; every message goes on to the handler before.
+// dropped), counted over the whole walk, and the binding loops QML reports (a binding
+// whose value changed its own inputs: what is shown depends on which evaluation came
+// last), kept until a row takes them; every message goes on to the handler before.
 QtMessageHandler g_passOn = nullptr;
 std::atomic<int> g_refusedStateChanges{0};
+QMutex g_bindingLoopsLock;
+QStringList g_bindingLoops;
 
-void countRefusedStateChanges(QtMsgType type, const QMessageLogContext &context, const QString &text)
+void watchMessages(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (text.contains(QLatin1String("Can't apply a state change")))
         ++g_refusedStateChanges;
+    if (text.contains(QLatin1String("Binding loop detected"))) {
+        const QMutexLocker locker(&g_bindingLoopsLock);
+        g_bindingLoops << text;
+    }
     if (g_passOn)
         g_passOn(type, context, text);
+}
+
+QStringList takeBindingLoops()
+{
+    const QMutexLocker locker(&g_bindingLoopsLock);
+    return std::exchange(g_bindingLoops, {});
 }
 
 // Why a row stops at once when its meeting is over.
@@ -323,8 +338,10 @@ private:
         return address.isEmpty() ? QStringLiteral("127.0.0.67") : QString::fromLatin1(address);
     }
 
-    // In a new meeting of that room, joined as a user joins it.
-    bool join(const QString &name)
+    // In a new meeting of that room, joined as a user joins it; with fromSettings, the
+    // settings page opened from the start screen before the join starts (as when a display
+    // found nearby was picked just before).
+    bool join(const QString &name, bool fromSettings = false)
     {
         if (!leave())
             return false;
@@ -333,6 +350,11 @@ private:
         // into the session view.
         setState(QStringLiteral("Join"));
         walk("setActiveView", QStringLiteral("SessionView"));
+        if (fromSettings
+            && (!m_driver->click(QStringLiteral("btnJoinMeetingSettings"))
+                || !QTest::qWaitFor([&] { return appState() == QLatin1String("Settings"); },
+                                    testsupport::kEventTimeoutMs)))
+            return false;
         m_receiver = std::make_unique<testsupport::ScriptedReceiver>();
         for (auto it = wanted.capabilities.constBegin(); it != wanted.capabilities.constEnd(); ++it)
             m_receiver->capabilities.insert(it.key(), it.value());
@@ -755,6 +777,8 @@ private Q_SLOTS:
                                               : artefacts + QStringLiteral("/client.shell.screens") + suffix);
         QVERIFY(m_pictures.mkpath(QStringLiteral(".")));
 
+        // From the window's first evaluation of its bindings on.
+        g_passOn = qInstallMessageHandler(watchMessages);
         m_engine = std::make_unique<QQmlApplicationEngine>();
         QVERIFY(corvane::startup::loadMainWindow(*m_engine));
         m_window = qobject_cast<QQuickWindow *>(m_engine->rootObjects().constFirst());
@@ -771,13 +795,21 @@ private Q_SLOTS:
                  m_window->findChild<QObject *>(QStringLiteral("dlgQuality")));
         QVERIFY(m_window->findChild<QObject *>(QStringLiteral("popMain")));
         m_driver = std::make_unique<testsupport::WindowDriver>(m_window);
-        g_passOn = qInstallMessageHandler(countRefusedStateChanges);
+        const QStringList loops = takeBindingLoops();
+        QVERIFY2(loops.isEmpty(), qPrintable(loops.join(QLatin1Char('\n'))));
 
         // Beside the documents, so that it sees their singletons as they do.
         QQmlComponent walker(m_engine.get());
         walker.setData("import QtQml 2.15\nimport Corvane 1.0\nimport CustomComponents 1.0\n"
                        "QtObject {\n"
+                       "    property var visited: []\n"
+                       "    property Connections recorder: Connections {\n"
+                       "        target: States\n"
+                       "        function onStateChanged() { visited.push(States.state) }\n"
+                       "    }\n"
+                       "    function statesTaken() { return visited }\n"
                        "    function setState(s) { States.state = s }\n"
+                       "    function setUpdatePanelActive(a) { States.updatePanelActive = a; return a }\n"
                        "    function setActiveView(v) { States.activeView = v; return v }\n"
                        "    function wbTool() { return States.wbTool }\n"
                        "    function languages() { return TranslatorManager.languages }\n"
@@ -1134,7 +1166,8 @@ private Q_SLOTS:
         QCOMPARE(walk("wbTool").toInt(), wbTool);
     }
 
-    // A row's unreadable texts and icons, from every picture it took.
+    // A row's unreadable texts, icons and scroll bars, from every picture it took, and the
+    // binding loops of its screens.
     void cleanup()
     {
         if (QObject *toast = m_window->findChild<QObject *>(QStringLiteral("popMain")))
@@ -1142,6 +1175,8 @@ private Q_SLOTS:
         const QStringList faults = std::exchange(m_readingFaults, {});
         for (const QString &fault : faults)
             qWarning().noquote() << fault;
+        const QStringList loops = takeBindingLoops();
+        QVERIFY2(loops.isEmpty(), qPrintable(QStringLiteral("binding loops: ") + loops.join(QLatin1Char('\n'))));
         QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("%1 unreadable, listed above").arg(faults.size())));
     }
 
@@ -1395,6 +1430,62 @@ private Q_SLOTS:
         QVERIFY2(!meetingEnded(), kMeetingEnded);
         QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Meeting"), testsupport::kEventTimeoutMs);
         QTRY_VERIFY_WITH_TIMEOUT(!menu->isVisible() && !toolbar->isVisible(), testsupport::kEventTimeoutMs);
+    }
+
+    // Closing the window in a meeting asks first, whatever screen the meeting came to:
+    // reached from the settings page, which a join leaves for the joining screen and then
+    // the meeting; or with an update announced over it, which "Not now" puts off for the
+    // meeting again. "Cancel" keeps the meeting.
+    void closedInAMeeting_data()
+    {
+        QTest::addColumn<bool>("fromSettings");
+        QTest::addColumn<bool>("update");
+        QTest::newRow("joined from the settings") << true << false;
+        QTest::newRow("update announced") << false << true;
+    }
+
+    void closedInAMeeting()
+    {
+        QFETCH(bool, fromSettings);
+        QFETCH(bool, update);
+        QObject *version = corvane::Client::instance()->version();
+        const auto noUpdate = qScopeGuard([&] { version->setProperty("updateAvailable", false); });
+        QVERIFY2(join(QStringLiteral("plain"), fromSettings), "not in the meeting");
+        if (fromSettings) {
+            QStringList taken = walk("statesTaken").toStringList();
+            taken = taken.mid(taken.lastIndexOf(QStringLiteral("Settings")));
+            QVERIFY2(taken.indexOf(QStringLiteral("Joining")) > 0 && taken.constLast() == QLatin1String("Meeting"),
+                     qPrintable(taken.join(QStringLiteral(", "))));
+        }
+        const QString shown = update ? QStringLiteral("Update") : QStringLiteral("Meeting");
+        if (update) {
+            // As in a run whose start screen has not been hidden yet: the update check
+            // answered while the first join went on.
+            walk("setUpdatePanelActive", true);
+            version->setProperty("updateAvailable", true);
+            QTRY_COMPARE_WITH_TIMEOUT(appState(), shown, testsupport::kEventTimeoutMs);
+        }
+
+        CloseEvents closes(m_window);
+        testsupport::TestDisplay display;
+        display.requestClose(m_window->winId());
+        QTRY_COMPARE_WITH_TIMEOUT(closes.count, 1, testsupport::kEventTimeoutMs);
+        QVERIFY2(m_driver->opened(QStringLiteral("dlgMainModal")), "no question");
+        QCOMPARE(named(QStringLiteral("dlgMainModal"))->property("title").toString(),
+                 QStringLiteral("Exit Screens Test"));
+        picture(QStringLiteral("closed-in-meeting-") + tag());
+        QVERIFY(m_driver->click(QStringLiteral("btnMainModalNegative")));
+        QTRY_VERIFY_WITH_TIMEOUT(!named(QStringLiteral("dlgMainModal"))->property("visible").toBool(),
+                                 testsupport::kEventTimeoutMs);
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
+        QCOMPARE(appState(), shown);
+        QVERIFY(m_window->isVisible());
+
+        if (update) {
+            QVERIFY(m_driver->click(QStringLiteral("btnUpdateRemind")));
+            QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Meeting"), testsupport::kEventTimeoutMs);
+            QVERIFY2(!meetingEnded(), kMeetingEnded);
+        }
     }
 };
 

@@ -1,6 +1,7 @@
 #include "platform/tracker/ClientSession.h"
 #include "platform/tracker/Protocol.h"
 #include "platform/tracker/Utils.h"
+#include "tests/platform/tracker/ExpectedPayload.h"
 #include "tests/platform/tracker/MemoryStores.h"
 
 #include <QtTest>
@@ -45,8 +46,15 @@ private Q_SLOTS:
         auto store = std::make_shared<testsupport::MemorySessionStore>();
         ClientSession session(store, timeout, timeout);
         const std::uint64_t start = 1700000000000;
-        const nlohmann::json first = session.update_and_get_session_context("event-1", start).get_data();
-        const nlohmann::json second = session.update_and_get_session_context("event-2", start + gap).get_data();
+        const tracker::SelfDescribingJson firstContext = session.update_and_get_session_context("event-1", start);
+        const tracker::SelfDescribingJson secondContext =
+            session.update_and_get_session_context("event-2", start + gap);
+        const nlohmann::json first = firstContext.get_data(), second = secondContext.get_data();
+        // Written as the JSON writer writes the whole pair, in the same session or a new one.
+        for (const tracker::SelfDescribingJson *context : {&firstContext, &secondContext})
+            QCOMPARE(QByteArray::fromStdString(context->to_string()),
+                     QByteArray::fromStdString(testsupport::written(
+                         testsupport::selfDescribing(tracker::protocol::client_session_schema, context->get_data()))));
 
         QCOMPARE(text(first, "firstEventId"), QStringLiteral("event-1"));
         QCOMPARE(first["eventIndex"].get<int>(), 1);

@@ -38,6 +38,7 @@ Item {
         }
 
         function cleanup() {
+            panel.visible = true
             mainModalDialog.close()
             verify(Receiver.leave())
             Receiver.signOut()
@@ -183,6 +184,43 @@ Item {
                                          "connection-status": 2}}})
             tryCompare(list, "count", 3, TestTools.eventTimeoutMs)
             compare(seats(fixed.footerItem), 1)
+        }
+
+        // Free seats are made only under the fixed list, and only while it shows; the rows
+        // and the count follow the arrivals whatever the size of the meeting.
+        function test_seatsOnlyUnderTheShownFixedList_data() {
+            return [
+                {tag: "four seats", maxUsers: 4, fixed: true, seats: [2, 1]},
+                {tag: "four seats, panel hidden", maxUsers: 4, hidden: true, fixed: true, seats: [2, 0], shownSeats: 1},
+                {tag: "six seats", maxUsers: 6, fixed: false, seats: [0, 0]},
+                {tag: "a thousand seats", maxUsers: 1000, fixed: false, seats: [0, 0]},
+                {tag: "four thousand seats", maxUsers: 4000, fixed: false, seats: [0, 0]}
+            ]
+        }
+
+        function test_seatsOnlyUnderTheShownFixedList(data) {
+            join({rows: 2, limitations: {maxUsers: data.maxUsers}})
+            const list = child(child(panel, "colAttendeeList"), "lstAttendees")
+            const fixed = child(list, "lstAttendeesFixed")
+            const scrolling = child(list, "lstAttendeesScrolling")
+            const rows = data.fixed ? fixed : scrolling
+            const count = child(panel, "txtAttendeesCount")
+            compare(fixed.visible, data.fixed)
+            tryCompare(rows, "count", 2, TestTools.eventTimeoutMs)
+            compare(seats(fixed.footerItem), data.seats[0])
+            panel.visible = !data.hidden
+            Receiver.send({subject: "connect",
+                           body: {node: {uid: "late", name: "Late", deviceType: "desktop", deviceOS: "linux",
+                                         "connection-status": 2}}})
+            tryCompare(list, "count", 3, TestTools.eventTimeoutMs)
+            compare(seats(fixed.footerItem), data.seats[1])
+            compare(count.text, "(3/" + data.maxUsers + ")")
+            panel.visible = true
+            tryCompare(rows, "count", 3, TestTools.eventTimeoutMs)
+            compare(seats(fixed.footerItem), data.shownSeats === undefined ? data.seats[1] : data.shownSeats)
+            // The moderator first, then by name.
+            tryVerify(function () { return rows.itemAtIndex(2) }, TestTools.eventTimeoutMs)
+            compare([0, 1, 2].map(function (row) { return rows.itemAtIndex(row).name }), ["Me", "Late", "User 1"])
         }
 
         function test_largeMeetingScrolls_data() {

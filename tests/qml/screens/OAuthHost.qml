@@ -3,7 +3,7 @@ import QtQuick.Window 2.15
 import Corvane 1.0
 import "qrc:/qml"
 
-// The sign-in window beside the main window's message dialog.
+// The sign-in window.
 Window {
     id: window
 
@@ -21,9 +21,5 @@ Window {
 
     OAuthLoginWindow {
         id: loginWindow
-    }
-
-    MainModalDialog {
-        id: mainModalDialog
     }
 }

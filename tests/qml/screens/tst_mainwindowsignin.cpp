@@ -5,6 +5,7 @@
 #include "radov/src/RADov.h"
 #include "tests/client/shell/ClientTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
+#include "tests/support/MessageLog.h"
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Waits.h"
@@ -15,13 +16,15 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QtTest>
 
 #include <memory>
 
 // The teacher's sign-in button of the program's own main window (its documents, QML
 // types and Client, loaded as the program loads them), in the partner edition, where it
-// asks for the region first, and in the others, where it signs in at once. One edition
+// asks for the region first, and in the others, where it signs in at once, or says why
+// it cannot. One edition
 // per process: each test function is a run of its own. The sign-in window is replaced by
 // an empty item, so no provider page is loaded; what the Client was asked for shows in
 // the address it hands to that window.
@@ -165,6 +168,44 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!opened.isEmpty(), kEventTimeoutMs);
         QCOMPARE(openedUrls(opened), QStringList{"https://accounts.google.com/o/oauth2/auth"});
         QVERIFY(!regionQuestionOpen());
+    }
+
+    // With the sign-in's redirect port held by another program, every click on the button
+    // tells the user, in the words of a refused sign-in, and the log says why; no sign-in
+    // page opens.
+    void redirectPortTaken()
+    {
+        if (m_engine)
+            QSKIP("One edition per process: run this function alone");
+        QTcpServer taken;
+        QVERIFY(taken.listen(QHostAddress::LocalHost, 8080));
+        QVERIFY(start("Velmora"));
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->property("pictureShown").toBool(), kEventTimeoutMs);
+        QSignalSpy opened(Client::instance(), &Client::oAuthOpenUrl);
+        testsupport::MessageLog log;
+        log.start(true);
+        QObject *dialog = m_window->findChild<QObject *>(QStringLiteral("dlgMainModal"));
+        QVERIFY(dialog);
+
+        for (int click = 1; click <= 2; ++click) {
+            QVERIFY(m_driver->click(QStringLiteral("btnOAuthSignIn")));
+            QVERIFY2(m_driver->opened(QStringLiteral("dlgMainModal")), "nothing said");
+            QCOMPARE(dialog->property("title").toString(), QStringLiteral("Unable to Sign In"));
+            QCOMPARE(dialog->property("message").toString(),
+                     QStringLiteral("We encountered an issue while signing in to your account. Please contact your "
+                                    "IT admin for assistance."));
+            QCOMPARE(m_driver->shown(QStringLiteral("btnMainModalPrimary"))->property("text").toString(),
+                     QStringLiteral("OK"));
+            const QStringList said = log.warnings().filter(QStringLiteral("[onOAuthDenied]"));
+            QCOMPARE(said.size(), click);
+            QVERIFY2(said.constLast().contains(QLatin1String("127.0.0.1:8080"))
+                         && said.constLast().contains(QLatin1String("already in use")),
+                     qPrintable(said.constLast()));
+            QVERIFY(m_driver->click(QStringLiteral("btnMainModalPrimary")));
+            QTRY_VERIFY_WITH_TIMEOUT(!dialog->property("visible").toBool(), kEventTimeoutMs);
+        }
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(appState(), QStringLiteral("Join"));
     }
 };
 

@@ -173,24 +173,19 @@ private Q_SLOTS:
         QCOMPARE(m_client->calls, calls);
     }
 
-    // A refused sign-in hides the window and says so; a token hides it quietly; leaving the
-    // join panel hides it too.
+    // A refused sign-in, a token and leaving the join panel hide the window (the main
+    // window tells of a refused sign-in, whether or not this window was made).
     void hiddenBySignIn_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::addColumn<QStringList>("dialog");
-        QTest::newRow("denied") << "denied"
-                                << QStringList{"Unable to Sign In",
-                                               "We encountered an issue while signing in to your account. Please "
-                                               "contact your IT admin for assistance."};
-        QTest::newRow("token") << "token" << QStringList{};
-        QTest::newRow("left the join panel") << "state" << QStringList{};
+        QTest::newRow("denied") << "denied";
+        QTest::newRow("token") << "token";
+        QTest::newRow("left the join panel") << "state";
     }
 
     void hiddenBySignIn()
     {
         QFETCH(QString, how);
-        QFETCH(QStringList, dialog);
         openPage();
         if (how == QLatin1String("denied"))
             Q_EMIT m_client->oAuthDenied(QStringLiteral("access_denied"));
@@ -200,11 +195,6 @@ private Q_SLOTS:
             m_screen->setAppState(QStringLiteral("Settings"));
         QTRY_VERIFY_WITH_TIMEOUT(!loginWindow()->isVisible(), testsupport::kEventTimeoutMs);
         QCOMPARE(m_client->calls, QStringList{"disableOAuthLogin"});
-        QTRY_COMPARE_WITH_TIMEOUT(m_screen->messageDialog(), dialog, testsupport::kEventTimeoutMs);
-        if (how == QLatin1String("denied"))
-            QVERIFY(logged().contains(QStringLiteral("[onOAuthDenied] access_denied")));
-        QObject *modal = m_screen->engine().rootObjects().constFirst()->findChild<QObject *>("dlgMainModal");
-        QMetaObject::invokeMethod(modal, "close");
     }
 };
 

@@ -87,6 +87,13 @@ bool isTextItem(const QQuickItem *item)
         && !item->property("text").toString().isEmpty();
 }
 
+// The handle of a scroll bar: what a reader looks for to tell that a list goes on.
+bool isScrollHandle(const QQuickItem *item)
+{
+    const QQuickItem *bar = item->parentItem();
+    return bar && bar->inherits("QQuickScrollBar") && bar->property("contentItem").value<QQuickItem *>() == item;
+}
+
 bool isIcon(const QQuickItem *item)
 {
     if (!item->inherits("QQuickImage") || item->property("status").toInt() != 1 /* Image.Ready */)
@@ -350,14 +357,16 @@ ShownItems shownItems(QQuickWindow *window, const QQuickItem *inside)
     const QList<QQuickItem *> stack = overlayStack(window);
     for (QQuickItem *item : windowItems(window)) {
         const bool text = isTextItem(item);
+        const bool handle = !text && isScrollHandle(item);
         // Icons of a control that looks inactive but takes clicks still tell what it does.
-        if ((!text && !isIcon(item)) || !item->isVisible() || !item->isEnabled() || (text && looksInactive(item))
-            || effectiveOpacity(item) <= 0.01 || (inside && !isInside(item, inside)) || inLayer(item))
+        if ((!text && !handle && !isIcon(item)) || !item->isVisible() || !item->isEnabled()
+            || (text && looksInactive(item)) || effectiveOpacity(item) <= 0.01 || (inside && !isInside(item, inside))
+            || inLayer(item))
             continue;
         const QRectF seen = shownPart(item, text ? paintedRect(item) : sceneRect(item), false);
         if (seen.width() < 2 || seen.height() < 2 || hidden(item, seen, stack))
             continue;
-        (text ? shown.texts : shown.icons) << item;
+        (text ? shown.texts : handle ? shown.scrollHandles : shown.icons) << item;
     }
     return shown;
 }
@@ -381,6 +390,10 @@ QStringList contrastFaults(QQuickWindow *window, const QImage &picture, const QQ
     for (const QQuickItem *icon : shown.icons) {
         const QRect area = toPixels(shownPart(icon, sceneRect(icon), false), picture);
         report("icon", icon, readGlyph(picture, area), kGlyphContrast);
+    }
+    for (const QQuickItem *handle : shown.scrollHandles) {
+        const QRect area = toPixels(shownPart(handle, sceneRect(handle), false), picture);
+        report("scroll bar", handle, readGlyph(picture, area), kGlyphContrast);
     }
     return faults;
 }

@@ -46,8 +46,9 @@ ContrastReading readGlyph(const QImage &image, const QRect &area);
 constexpr double kTextContrast = 4.5;
 constexpr double kGlyphContrast = 3.0;
 
-// What of a window a reader is shown: the visible texts (with a text) and the theme's
-// icons (images whose file names start with "ic-"), each on its own or inside within,
+// What of a window a reader is shown: the visible texts (with a text), the theme's icons
+// (images whose file names start with "ic-") and the handles of the scroll bars that
+// show (a scroll bar that fades out when idle shows none), each on its own or inside within,
 // neither hidden under a popup above nor dimmed by a modal one, nor drawn through a layer
 // that the software renderer leaves out of the picture. An inactive control needs no
 // contrast: disabled items are left out, and so are the texts of a control in the
@@ -56,11 +57,12 @@ struct ShownItems
 {
     QList<QQuickItem *> texts;
     QList<QQuickItem *> icons;
+    QList<QQuickItem *> scrollHandles;
 };
 ShownItems shownItems(QQuickWindow *window, const QQuickItem *within = nullptr);
 
-// The texts below 4.5:1 and the icons below 3:1 in picture (the window's grab), each a
-// line naming the item, its ratio and the two colours.
+// The texts below 4.5:1, and the icons and scroll bar handles below 3:1, in picture (the
+// window's grab), each a line naming the item, its ratio and the two colours.
 QStringList contrastFaults(QQuickWindow *window, const QImage &picture, const QQuickItem *within = nullptr);
 
 // The texts shown cut short: elided (Text.truncated), wider than their box or taller by

@@ -36,6 +36,23 @@ Window {
         x: 250; y: 230; width: 120; height: 24
         Text { objectName: "switchedOff"; text: "Switched off"; color: "#C0BFBC"; font.pixelSize: 16 }
     }
+    // Scroll bars that show: the style's own pale handle, a dark one; and one idle, whose
+    // handle is faded out.
+    Flickable {
+        x: 400; y: 150; width: 30; height: 60; clip: true; contentHeight: 200
+        ScrollBar.vertical: ScrollBar { objectName: "paleBar"; policy: ScrollBar.AlwaysOn }
+    }
+    Flickable {
+        x: 440; y: 150; width: 30; height: 60; clip: true; contentHeight: 200
+        ScrollBar.vertical: ScrollBar {
+            objectName: "darkBar"; policy: ScrollBar.AlwaysOn
+            contentItem: Rectangle { implicitWidth: 6; radius: 3; color: "#77767B" }
+        }
+    }
+    Flickable {
+        x: 400; y: 230; width: 30; height: 60; clip: true; contentHeight: 200
+        ScrollBar.vertical: ScrollBar { objectName: "idleBar"; policy: ScrollBar.AsNeeded }
+    }
     Popup {
         objectName: "list"; x: 240; y: 60; width: 200; height: 60; visible: true; padding: 0
         background: Rectangle { color: "white"; border.color: "#241F31" }

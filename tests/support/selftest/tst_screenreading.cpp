@@ -130,8 +130,8 @@ private Q_SLOTS:
         QVERIFY2(read.ratio >= atLeast - 0.005 && read.ratio <= atMost + 0.005, qPrintable(seen));
     }
 
-    // A window of known items: which texts and icons are shown, which fall short, which
-    // texts are cut.
+    // A window of known items: which texts, icons and scroll bar handles are shown, which
+    // fall short, which texts are cut.
     void window()
     {
         // A dark glyph on a transparent ground, as the theme's icons are.
@@ -163,12 +163,18 @@ private Q_SLOTS:
             icons << item->objectName();
         icons.sort();
         QCOMPARE(icons, QStringList({"darkOnBlue", "darkOnWhite"}));
+        QStringList bars;
+        for (const QQuickItem *item : shown.scrollHandles)
+            bars << item->parentItem()->objectName();
+        bars.sort();
+        QCOMPARE(bars, QStringList({"darkBar", "paleBar"}));
 
         const QStringList contrast = testsupport::contrastFaults(m_window.get(), m_window->grabWindow());
-        QCOMPARE(contrast.size(), 2);
+        QCOMPARE(contrast.size(), 3);
         QVERIFY2(contrast.filter(QStringLiteral(" faint ")).size() == 1, qPrintable(contrast.join('\n')));
         QVERIFY2(contrast.filter(QStringLiteral(" darkOnBlue ")).size() == 1, qPrintable(contrast.join('\n')));
         QVERIFY(contrast.filter(QStringLiteral("icon ")).size() == 1);
+        QVERIFY2(contrast.filter(QRegularExpression("^scroll bar .* paleBar/")).size() == 1, qPrintable(contrast.join('\n')));
 
         const QStringList fit = testsupport::fitFaults(m_window.get());
         QCOMPARE(fit.size(), 5);

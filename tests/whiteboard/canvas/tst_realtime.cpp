@@ -15,10 +15,12 @@
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/ShapeModel.h"
+#include "whiteboard/tools/PixelErasableImage.h"
 #include "whiteboard/tools/WhiteboardTool.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QSignalSpy>
@@ -814,6 +816,51 @@ private Q_SLOTS:
         m_pipe->onCreateItemPersistenceReceive(QString(), QString(), 0, 0, QJsonObject{{QStringLiteral("type"), 99}});
         QVERIFY(log.warnings().last().endsWith(QStringLiteral("Impossible to retrieve a CanvasModel")));
         realtimeFlushDeletions();
+    }
+
+    // A change from a persistence service that dates a stroke anew gives it its new place
+    // in the painting order: dated after the stroke that covered it, it lies over it.
+    void persistenceRedatesStroke()
+    {
+        std::unique_ptr<PenModel> under = fixtures::drawnStroke(fixtures::STROKE);
+        std::unique_ptr<PenModel> over = fixtures::drawnStroke(fixtures::STROKE);
+        over->setId(QUuid::createUuid().toByteArray());
+        over->setLineColor(Qt::blue);
+        over->setCreationDate(under->creationDate() + 1000);
+        QJsonObject redated;
+        under->asJson(redated);
+        PenModel *const first = under.get();
+        m_canvas->addShape(under.release(), false, true);
+        m_canvas->addShape(over.release(), false, true);
+        QImage picture(m_canvas->size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        const auto paint = [this, &picture]() {
+            QPainter painter(&picture);
+            m_canvas->rasterLayer()->paint(&painter);
+        };
+        paint();
+        const QPoint onBoth = fixtures::STROKE.constFirst().toPoint() + QPoint(1, 0);
+        QCOMPARE(picture.pixelColor(onBoth).rgb(), QColor(Qt::blue).rgb());
+
+        m_pipe->onUpdateItemPersistenceReceive(QString(), QStringLiteral("ext"), first->creationDate() + 2000,
+                                               first->modificationDate(), redated);
+        paint();
+        QCOMPARE(picture.pixelColor(onBoth).rgb(), QColor(Qt::red).rgb());
+        realtimeFlushDeletions();
+    }
+
+    // A transform ended twice alike (a repeat) leaves the shape as the first end made it,
+    // at the item's scale 1: the place on the board that hit tests map to is the model's.
+    void transformEndedTwice()
+    {
+        IShape *shape = textShape(VarnixTypes::Locked);
+        m_canvas->endTransformDrawing(kId, VarnixTypes::Text, 0, 2);
+        const QRectF frame(shape->model()->position(), shape->model()->size());
+        QCOMPARE(frame, QRectF(75, 80, 100, 80));
+        m_canvas->endTransformDrawing(kId, VarnixTypes::Text, 0, 2);
+        QCOMPARE(QRectF(shape->model()->position(), shape->model()->size()), frame);
+        QCOMPARE(shape->scale(), 1.0);
+        QCOMPARE(shape->mapRectToItem(m_canvas.get(), shape->boundingRect()), frame);
     }
 
     // An item is given only a model of its own type: another is refused with a warning

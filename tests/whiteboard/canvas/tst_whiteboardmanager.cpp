@@ -5,10 +5,12 @@
 #include "tests/support/MessageLog.h"
 #include "tests/support/PrivateHome.h"
 #include "tests/whiteboard/canvas/RecordingListener.h"
+#include "tests/whiteboard/model/ModelFixtures.h"
 #include "whiteboard/canvas/VarnixAPIImpl.h"
 #include "whiteboard/canvas/VarnixAPIListener.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/model/PenModel.h"
 
 #include <QJsonDocument>
@@ -59,6 +61,21 @@ QStringList sorted(QStringList list)
     list.sort();
     return list;
 }
+
+// A shape that reports the JSON form it is given, whatever it holds.
+class GivenForm : public ShapeModel
+{
+public:
+    explicit GivenForm(const QJsonObject &form)
+        : m_form(form)
+    {
+    }
+    void addPoint(const QPointF &) override {}
+    void asJson(QJsonObject &json) const override { json = m_form; }
+
+private:
+    QJsonObject m_form;
+};
 
 // A relay that kept three strokes while no canvas was attached.
 struct Relay
@@ -291,6 +308,102 @@ private Q_SLOTS:
         QCOMPARE(relay.shapes(), QList<QJsonObject>{reported});
         QCOMPARE(QJsonDocument(relay.shapes().constFirst()).toJson(QJsonDocument::Compact),
                  QJsonDocument(reported).toJson(QJsonDocument::Compact));
+    }
+
+    // Whatever a received form holds comes back as it was: every kind of JSON value, and
+    // texts that are not well-formed UTF-16 (a lone surrogate, which JSON carries as an
+    // escape), in values and in keys.
+    void everyValueComesBackAsReceived_data()
+    {
+        QTest::addColumn<QByteArray>("received");
+        // A JSON object of this Qt holds a whole number to a double's precision.
+        QTest::newRow("whole numbers beyond 2^53")
+            << QByteArray(R"({"a":9007199254740994,"b":-9223372036854775808,"c":4611686018427387904,)"
+                          R"("d":3074457345618258432,"e":-9007199254740994})");
+        QTest::newRow("doubles of whole value")
+            << QByteArray(R"({"a":2.0,"b":-1e15,"c":1e20,"d":1.7976931348623157e308,"e":[0.0,-3.0]})");
+        QTest::newRow("negative zero") << QByteArray(R"({"a":-0.0,"b":[-0.0],"c":{"d":-0}})");
+        QTest::newRow("large and small doubles")
+            << QByteArray(R"({"a":5e-324,"b":2.2250738585072014e-308,"c":0.1,"d":0.3333333333333333,)"
+                          R"("e":-123.456789012345,"f":1.2345678901234567e300,"g":-9.87e-200})");
+        QTest::newRow("nested arrays and objects")
+            << QByteArray(R"({"a":[[],{},[1,[2,[3,{"b":{"c":[]}}]]]],"d":{"e":{"f":{}}},"g":[{"h":[{"i":0.5}]}]})");
+        QTest::newRow("empty strings") << QByteArray(R"({"":"","a":"","b":[""],"c":{"":""}})");
+        QTest::newRow("null and booleans")
+            << QByteArray(R"({"a":null,"b":true,"c":false,"d":[null,true,false],"e":{"f":null}})");
+        QTest::newRow("keys with odd characters")
+            << QByteArray(R"({"":1," ":2,"\u0000":3,"\u0022\u005c/":4,"\ud83e\udd5b":5,"\u00e9":6,"\ud800":7,)"
+                          R"("\udfff x":8,"\uffff":9,"\udd5b\ud83e":10})");
+        QTest::newRow("texts with a lone surrogate")
+            << QByteArray(R"({"text":"milk \ud83e","url":"https://example.\udc00org/plan.docx","a":"\ud800",)"
+                          R"("b":"\udc00a","c":"\udd5b\ud83e","d":["\udbff"],"e":{"f":"x\ud800\ud800y"}})");
+        QTest::newRow("texts of every plane")
+            << QByteArray(R"({"a":"\ud83e\udd5b milk","b":"a\u0000b","c":"\uffff\ufffe\ufdd0","d":"\u00e9t\u00e9",)"
+                          R"("e":"\u767d\u677f","f":"\t\n\u0022\u005c"})");
+    }
+
+    void everyValueComesBackAsReceived()
+    {
+        QFETCH(QByteArray, received);
+        QJsonParseError error;
+        const QJsonObject form = QJsonDocument::fromJson(received, &error).object();
+        QCOMPARE(error.errorString(), QJsonParseError().errorString());
+        GivenForm model(form);
+        WhiteBoardManager relay;
+        relay.addReceivedShape(&model);
+        QCOMPARE(QJsonDocument(relay.shapes().constFirst()).toJson(QJsonDocument::Compact),
+                 QJsonDocument(form).toJson(QJsonDocument::Compact));
+        QCOMPARE(relay.shapes(), QList<QJsonObject>{form});
+    }
+
+    // A text a peer sent, shown on the board and then replayed onto the next board, is the
+    // text it sent there too, also one with a lone surrogate.
+    void receivedTextsReplayedAsSent_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("sticky note") << "sticky note"
+                                     << "text" << QStringLiteral("milk ") + QChar(0xd83e);
+        QTest::newRow("text box") << "text box"
+                                  << "text" << QString::fromUtf8("\xf0\x9f\xa5\x9b ") + QChar(0xdd5b) + QChar(0xd83e);
+        QTest::newRow("document link") << "document"
+                                       << "url" << QStringLiteral("https://example.") + QChar(0xdc00)
+                + QStringLiteral("org/plan.docx");
+        QTest::newRow("image link") << "image with url"
+                                    << "url" << QStringLiteral("https://example.org/") + QChar(0xd800)
+                + QStringLiteral(".png");
+    }
+
+    void receivedTextsReplayedAsSent()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, key);
+        QFETCH(QString, text);
+        QJsonObject sent;
+        for (const fixtures::Kind &fixture : fixtures::kinds()) {
+            if (kind == QLatin1String(fixture.name))
+                fixture.make()->asJson(sent);
+        }
+        sent.insert(key, text);
+        const std::unique_ptr<ShapeModel> received(ShapeFactory::instance()->create(sent));
+        QVERIFY(received);
+        const auto shown = [&key](const WhiteboardCanvas &canvas) {
+            const QList<ShapeModel *> models = canvas.api()->allShapes();
+            QJsonObject json;
+            if (models.size() == 1)
+                models.constFirst()->asJson(json);
+            return json.value(key).toString();
+        };
+
+        WhiteBoardManager relay;
+        WhiteboardCanvas first;
+        relay.setWhiteboard(&first);
+        relay.addReceivedShape(received.get());
+        QCOMPARE(shown(first), text);
+        WhiteboardCanvas next;
+        relay.setWhiteboard(&next);
+        QCOMPARE(shown(next), text);
     }
 
     void canvasDeletedWhileAttached()

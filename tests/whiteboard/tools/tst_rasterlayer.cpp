@@ -6,6 +6,7 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/items/IShape.h"
 #include "whiteboard/items/ShapeFactory.h"
+#include "whiteboard/model/FixedShapeModel.h"
 #include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/ShapeModel.h"
 #include "whiteboard/tools/PixelErasableImage.h"
@@ -122,6 +123,36 @@ QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, co
     return json;
 }
 
+// The JSON form of a received arrow or rectangle from start to end, in colour.
+QJsonObject receivedFixedShape(VarnixTypes::ShapeType type, const QPointF &start, const QPointF &end,
+                               const QColor &colour, int width, qint64 date)
+{
+    std::unique_ptr<FixedShapeModel> model;
+    if (type == VarnixTypes::Arrow)
+        model = std::make_unique<ArrowModel>();
+    else
+        model = std::make_unique<RectangleModel>();
+    model->setLineColor(colour);
+    model->setLineWidth(width);
+    model->setBrushColor(Qt::transparent);
+    model->setCurrentState(VarnixTypes::Drawed);
+    model->setCreationDate(date);
+    model->addPoint(start);
+    model->addPoint(end);
+    QJsonObject json;
+    model->asJson(json);
+    return json;
+}
+
+// A picture as it shows over white.
+QImage overWhite(const QImage &picture)
+{
+    QImage image(picture.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter(&image).drawImage(0, 0, picture);
+    return image;
+}
+
 // Pen strokes painted as the raster layer paints them, over white, from their own paths.
 QImage paintedOverWhite(const QList<IShape *> &shapes)
 {
@@ -143,10 +174,7 @@ QImage paintedOverWhite(const QList<IShape *> &shapes)
             painter.restore();
         }
     }
-    QImage image(400, 300, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter(&image).drawImage(0, 0, strokes);
-    return image;
+    return overWhite(strokes);
 }
 
 } // namespace
@@ -385,6 +413,52 @@ private Q_SLOTS:
         QVERIFY(darkRows > 0);
         // Nothing outside the repaint area.
         QVERIFY(clear(image, 30, 260));
+    }
+
+    // However wide a peer's line (a usable one is up to 10^6), the layer paints the shape
+    // whole: when it lands on top, and when the area of a stroke near it is painted again.
+    void wideLinePaintedWhole_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("width");
+        for (const int width : {1, 86, 107, 108, 114, 212, 1000, 1000000})
+            QTest::addRow("stroke, %d px", width) << int(VarnixTypes::Pen) << width;
+        for (const int width : {18, 70, 80, 300})
+            QTest::addRow("arrow, %d px", width) << int(VarnixTypes::Arrow) << width;
+        for (const int width : {100, 130, 1000})
+            QTest::addRow("rectangle, %d px", width) << int(VarnixTypes::Rectangle) << width;
+    }
+
+    void wideLinePaintedWhole()
+    {
+        QFETCH(int, type);
+        QFETCH(int, width);
+        // The empty board's picture, which the shape lands on.
+        paint();
+        const qint64 date = 1700000000000;
+        const auto receive = [this](const QJsonObject &json) {
+            m_canvas->addShape(ShapeFactory::instance()->create(json), false, true);
+            return m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString()));
+        };
+        const auto shape = VarnixTypes::ShapeType(type);
+        IShape *wide = receive(
+            shape == VarnixTypes::Pen
+                ? receivedStroke(shape, QPointF(40, 100), Qt::blue, width, date)
+                : receivedFixedShape(shape, QPointF(80, 90), QPointF(280, 140), Qt::blue, width, date));
+        QVERIFY(wide);
+        // A stroke as a painter paints its path; other shapes as a layer of their own
+        // paints the whole board afresh.
+        const QImage whole = shape == VarnixTypes::Pen ? paintedOverWhite({wide}) : overWhite(paintedAfresh());
+        paint();
+        QCOMPARE(differing(overWhite(m_image), whole), 0);
+
+        // A thin stroke below it, undone.
+        IShape *thin = receive(receivedStroke(VarnixTypes::Pen, QPointF(100, 270), Qt::red, 6, date + 1));
+        QVERIFY(thin);
+        paint();
+        m_canvas->deleteItem(thin, false);
+        paint();
+        QCOMPARE(differing(overWhite(m_image), whole), 0);
     }
 
     // What a window shows of the layer: the scene graph's own painting.

@@ -266,7 +266,8 @@ private Q_SLOTS:
         QCOMPARE(item(QUrlQuery(openedAt(opened, 1)), "code_challenge"), item(asked, "code_challenge"));
     }
 
-    // Without the redirect port no sign-in can end: denied at once, and disabled.
+    // Without the redirect port no sign-in can end: denied at once, with the cause, and
+    // disabled.
     void redirectPortTaken()
     {
         OAuthLogin login;
@@ -277,6 +278,8 @@ private Q_SLOTS:
             QVERIFY(taken.listen(QHostAddress::LocalHost, 8080));
             login.enable(QStringLiteral("Velmora"), QString(), QStringLiteral("alpha"));
             QCOMPARE(denied.size(), 1);
+            QCOMPARE(denied.at(0).at(0).toString(),
+                     QStringLiteral("redirect address 127.0.0.1:8080 unavailable: The bound address is already in use"));
             QCOMPARE(opened.size(), 0);
             QVERIFY(testsupport::MessageLog::withoutSignature(m_log.warnings())
                         .contains(QStringLiteral("couldn't create oauth reply handler object")));
