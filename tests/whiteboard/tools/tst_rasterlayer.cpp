@@ -51,18 +51,19 @@ QList<QPointF> down(double x, double from, double to)
     return points;
 }
 
-// Pixels of the two pictures that differ by more than rounding in some channel.
+// Pixels of the two pictures that differ at all, in colour or in coverage.
 int differing(const QImage &a, const QImage &b)
 {
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48
-                || std::abs(p.blue() - q.blue()) > 48)
-                ++count;
-        }
+    for (int y = 0; y < p.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(p.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(q.constScanLine(y));
+        for (int x = 0; x < p.width(); ++x)
+            count += left[x] != right[x] ? 1 : 0;
     }
     return count;
 }
@@ -87,15 +88,20 @@ enum class Deep {
 
 // What happens on a board whose layer keeps pictures of all but its newest strokes.
 enum class Deeper {
+    OnTop,
     UnderThree,
+    UnderTen,
     UnderThirty,
     UnderOneHundredTwenty,
+    UnderTenErasedOver,
+    UnderOneHundredTwentyErasedOver,
     UnderAllAlone,
     UnderAllErased,
     EraserUnderAll,
     UndoneUnderThirty,
     UndoneUnderAll,
     MovedUnderThirty,
+    MovedUnderAll,
     ManyAtOnce
 };
 
@@ -785,26 +791,45 @@ private Q_SLOTS:
     // first repairs that picture from the deeper one, one below both repaints the area's
     // whole history; a stroke under every stroke of its area (none older meets it, no
     // eraser newer) is painted under the picture, and an eraser there clears nothing.
-    // Whichever way, the picture is what painting every shape afresh gives.
+    // Whichever way, the picture is what painting every shape afresh gives, pixel for
+    // pixel; and so it is on a board too small for the pictures (below 4096 shapes),
+    // where every change but one on top or under its whole area repaints the area's
+    // history.
     void levels_data()
     {
+        QTest::addColumn<bool>("pictures");
         QTest::addColumn<Deeper>("deeper");
-        QTest::newRow("late stroke under the 3 newest") << Deeper::UnderThree;
-        QTest::newRow("late stroke under the 30 newest") << Deeper::UnderThirty;
-        QTest::newRow("late stroke under the 120 newest") << Deeper::UnderOneHundredTwenty;
-        QTest::newRow("stroke dated before all, alone in its area") << Deeper::UnderAllAlone;
-        QTest::newRow("stroke dated before all, where erasers went") << Deeper::UnderAllErased;
-        QTest::newRow("eraser dated before all") << Deeper::EraserUnderAll;
-        QTest::newRow("stroke 30 from the newest undone") << Deeper::UndoneUnderThirty;
-        QTest::newRow("stroke among the oldest undone") << Deeper::UndoneUnderAll;
-        QTest::newRow("stroke 30 from the newest moved") << Deeper::MovedUnderThirty;
-        QTest::newRow("many strokes at once") << Deeper::ManyAtOnce;
+        const std::pair<const char *, Deeper> rows[] = {
+            {"stroke on top", Deeper::OnTop},
+            {"late stroke under the 3 newest", Deeper::UnderThree},
+            {"late stroke under the 10 newest", Deeper::UnderTen},
+            {"late stroke under the 30 newest", Deeper::UnderThirty},
+            {"late stroke under the 120 newest", Deeper::UnderOneHundredTwenty},
+            {"late stroke under the 10 newest, an eraser newer across it", Deeper::UnderTenErasedOver},
+            {"late stroke under the 120 newest, an eraser newer across it", Deeper::UnderOneHundredTwentyErasedOver},
+            {"stroke dated before all, alone in its area", Deeper::UnderAllAlone},
+            {"stroke dated before all, where erasers went", Deeper::UnderAllErased},
+            {"eraser dated before all", Deeper::EraserUnderAll},
+            {"stroke 30 from the newest undone", Deeper::UndoneUnderThirty},
+            {"stroke among the oldest undone", Deeper::UndoneUnderAll},
+            {"stroke 30 from the newest moved", Deeper::MovedUnderThirty},
+            {"stroke among the oldest moved", Deeper::MovedUnderAll},
+            {"many strokes at once", Deeper::ManyAtOnce},
+        };
+        for (const bool pictures : {true, false}) {
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", pictures ? "pictures kept" : "no pictures", row.first)
+                    << pictures << row.second;
+        }
     }
 
     void levels()
     {
+        QFETCH(bool, pictures);
         QFETCH(Deeper, deeper);
-        layer()->setLevels(4, 32, 16);
+        // Otherwise the layer's own levels: the board is too small for them.
+        if (pictures)
+            layer()->setLevels(4, 32, 16);
         const qint64 date = 1700000000000;
         QList<IShape *> items;
         const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
@@ -826,15 +851,40 @@ private Q_SLOTS:
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
 
         const auto under = [&](int newer) { return date + 10 * (count - newer) - 5; };
+        // A magenta stroke from start under that many of the newest strokes.
+        const auto late = [&](const QPointF &start, int newer) {
+            add(receivedStroke(VarnixTypes::Pen, start, Qt::magenta, 12, under(newer)));
+        };
+        // An eraser on top along where the late stroke lands, wiping out part of its width,
+        // painted before it comes.
+        const auto eraserAcross = [&](const QPointF &start) {
+            add(receivedStroke(VarnixTypes::Eraser, start + QPointF(0, 10), Qt::white, 24, date + 10 * count + 5));
+            paint();
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        };
         switch (deeper) {
+        case Deeper::OnTop:
+            late(QPointF(150, 140), 0);
+            break;
         case Deeper::UnderThree:
-            add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(3)));
+            late(QPointF(150, 140), 3);
+            break;
+        case Deeper::UnderTen:
+            late(QPointF(150, 140), 10);
             break;
         case Deeper::UnderThirty:
-            add(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, under(30)));
+            late(QPointF(150, 140), 30);
             break;
         case Deeper::UnderOneHundredTwenty:
-            add(receivedStroke(VarnixTypes::Pen, QPointF(20, 140), Qt::magenta, 12, under(120)));
+            late(QPointF(20, 140), 120);
+            break;
+        case Deeper::UnderTenErasedOver:
+            eraserAcross(QPointF(150, 140));
+            late(QPointF(150, 140), 10);
+            break;
+        case Deeper::UnderOneHundredTwentyErasedOver:
+            eraserAcross(QPointF(250, 140));
+            late(QPointF(250, 140), 120);
             break;
         case Deeper::UnderAllAlone:
             add(receivedStroke(VarnixTypes::Pen, QPointF(330, 200), Qt::magenta, 12, date - 5, 10, 6.0));
@@ -855,6 +905,12 @@ private Q_SLOTS:
             const QString id = QString::fromUtf8(items.at(count - 30)->id());
             m_canvas->lockShape(id);
             m_canvas->endMoveDrawing(id, VarnixTypes::Pen, items.at(count - 30)->position() + QPointF(60, 40));
+            break;
+        }
+        case Deeper::MovedUnderAll: {
+            const QString id = QString::fromUtf8(items.at(7)->id());
+            m_canvas->lockShape(id);
+            m_canvas->endMoveDrawing(id, VarnixTypes::Pen, items.at(7)->position() + QPointF(60, 40));
             break;
         }
         case Deeper::ManyAtOnce:
