@@ -1,12 +1,13 @@
 // A late joiner's board: N pen strokes of 31 points, received and kept by a session's
 // whiteboard relay, replayed onto a canvas in a window, up to the first frame on screen.
-// Against a bare program that keeps the same points as polylines and paints each stroke's
-// curve once into an image of the board. For each N it prints
+// Against a bare program that keeps the same points as polylines, paints each stroke's
+// curve once into an image of the board and shows it in a window. For each N it prints
 //   - the memory the board holds per stroke: the process's resident size after the first
 //     frame less what it was with the empty board on screen, divided by N (free heap
 //     handed back to the system first, on both sides), and of that what the relay's
 //     stored JSON takes (measured before the replay);
-//   - the time from the replay's start to the first frame, against the bare painting;
+//   - the time from the replay's start to the first frame, against the bare painting and
+//     its first frame;
 // and the ratios. Each side runs in a process of its own, started by this program, the
 // two alternating (bare first, then the canvas, for each N in turn).
 //
@@ -22,20 +23,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QPainterPath>
 #include <QProcess>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
@@ -48,32 +44,10 @@ extern "C" int __lsan_is_turned_off()
 
 namespace {
 
-constexpr int WIDTH = 1920;
-constexpr int HEIGHT = 1080;
-constexpr int POINTS = 31;
-
-// The points of stroke i: a short wave somewhere on the board.
-std::vector<QPointF> strokePoints(int i)
-{
-    const QPointF start((i * 97) % (WIDTH - 200) + 20, (i * 57) % (HEIGHT - 100) + 40);
-    std::vector<QPointF> points;
-    for (int k = 0; k < POINTS; ++k)
-        points.push_back(start + QPointF(5.0 * k, 20 * std::sin((k + i) / 3.0)));
-    return points;
-}
-
-double residentMiB()
-{
-    malloc_trim(0);
-    long pages = 0;
-    long resident = 0;
-    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
+using benchfigures::BOARD_HEIGHT;
+using benchfigures::BOARD_WIDTH;
+using benchfigures::residentMiB;
+using benchfigures::strokePoints;
 
 // The first frame of a large board may take minutes.
 constexpr int FRAME_TIMEOUT_MS = 600000;
@@ -85,7 +59,7 @@ using benchfigures::loadAverage;
 int runCanvas(int count)
 {
     QQuickWindow window;
-    WhiteboardCanvas *canvas = benchfigures::boardIn(window, QSize(WIDTH, HEIGHT));
+    WhiteboardCanvas *canvas = benchfigures::boardIn(window, QSize(BOARD_WIDTH, BOARD_HEIGHT));
     window.show();
     frame(window, []() {}, FRAME_TIMEOUT_MS);
     frame(window, []() {}, FRAME_TIMEOUT_MS);
@@ -93,23 +67,8 @@ int runCanvas(int count)
 
     corvane::WhiteBoardManager relay;
     const qint64 date = 1700000000000;
-    for (int i = 0; i < count; ++i) {
-        PenModel model;
-        model.setLineWidth(6);
-        model.setLineColor(Qt::black);
-        model.setBrushColor(Qt::transparent);
-        model.setCurrentState(VarnixTypes::Drawed);
-        model.setCreationDate(date + i);
-        model.setModificationDate(date + i);
-        const std::vector<QPointF> points = strokePoints(i);
-        model.setPosition(points.front());
-        model.setPositionDiff(points.back() - points.front());
-        model.reservePointsSize(POINTS);
-        for (const QPointF &point : points)
-            model.addPoint(point);
-        model.setCalculatedFrame();
-        relay.addReceivedShape(&model);
-    }
+    for (int i = 0; i < count; ++i)
+        relay.addReceivedShape(benchfigures::receivedStroke(strokePoints(i), date + i).get());
     const double stored = residentMiB() - empty;
     QElapsedTimer timer;
     timer.start();
@@ -128,33 +87,34 @@ int runCanvas(int count)
 }
 
 // The bare side: the same points kept as polylines, each stroke's curve (the same
-// midpoint quadratics) painted once into the board's image, which is then shown.
+// midpoint quadratics) painted once into the board's image by a painted item in a window,
+// and shown.
 int runBare(int count)
 {
-    QImage board(WIDTH, HEIGHT, QImage::Format_ARGB32_Premultiplied);
-    board.fill(Qt::transparent);
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(BOARD_WIDTH, BOARD_HEIGHT);
+    auto *board = new benchfigures::BareBoard(window.contentItem());
+    window.show();
+    frame(window, []() {}, FRAME_TIMEOUT_MS);
+    frame(window, []() {}, FRAME_TIMEOUT_MS);
     const double empty = residentMiB();
     std::vector<std::vector<QPointF>> polylines;
     polylines.reserve(count);
     for (int i = 0; i < count; ++i)
         polylines.push_back(strokePoints(i));
-    QPen pen(Qt::black, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     QElapsedTimer timer;
     timer.start();
-    {
-        QPainter painter(&board);
-        painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.setPen(pen);
-        for (const std::vector<QPointF> &points : polylines) {
-            QPainterPath path(points.front());
-            for (size_t k = 1; k < points.size(); ++k)
-                path.quadTo(points[k - 1], points[k - 1] + (points[k] - points[k - 1]) * 0.5);
-            painter.drawPath(path);
-        }
-    }
+    std::vector<benchfigures::BareBoard::Stroke> strokes;
+    strokes.reserve(polylines.size());
+    for (std::vector<QPointF> &points : polylines)
+        strokes.push_back(benchfigures::BareBoard::strokeOf(std::move(points)));
+    board->paintAll(std::move(strokes));
     const double painted = timer.nsecsElapsed() / 1e6;
+    const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
     const double held = residentMiB() - empty;
-    std::printf("bare %d %.3f %.3f %.3f %.3f %d\n", count, 0.0, painted, held, 0.0, int(polylines.size()));
+    std::printf("bare %d %.3f %.3f %.3f %.3f %d\n", count, painted, first, held, 0.0, board->strokes());
+    delete board;
     return 0;
 }
 
@@ -215,10 +175,10 @@ int main(int argc, char **argv)
                     bare.held > 0 ? (canvas.held - canvas.stored) / bare.held : 0.0);
         std::printf("  canvas, replay %.1f ms + first frame %.1f ms = %.1f ms\n", canvas.replay, canvas.first,
                     canvas.replay + canvas.first);
-        std::printf("  bare, every stroke painted once: %.1f ms\n", bare.first);
-        std::printf("  ratio (canvas first frame / bare): %.2f; (replay and first frame / bare): %.2f\n",
-                    bare.first > 0 ? canvas.first / bare.first : 0.0,
-                    bare.first > 0 ? (canvas.replay + canvas.first) / bare.first : 0.0);
+        std::printf("  bare, every stroke painted once %.1f ms + first frame %.1f ms = %.1f ms\n", bare.replay,
+                    bare.first, bare.replay + bare.first);
+        std::printf("  ratio (replay and first frame / bare): %.2f\n",
+                    bare.replay + bare.first > 0 ? (canvas.replay + canvas.first) / (bare.replay + bare.first) : 0.0);
         std::printf("  load average: %s\n", loadAverage().c_str());
         std::fflush(stdout);
     }

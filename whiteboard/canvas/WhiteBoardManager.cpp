@@ -4,6 +4,7 @@
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/model/ShapeModel.h"
 
+#include <QCborMap>
 #include <QCborStreamWriter>
 #include <QCborValue>
 #include <QDebug>
@@ -162,9 +163,18 @@ void WhiteBoardManager::setWhiteboard(WhiteboardCanvas *canvas)
     // Replayed before listening, so that the shapes are neither stored twice nor sent
     // again.
     const QList<QByteArray> stored = m_shapes;
-    for (const QByteArray &json : stored)
-        show(canvas, unpacked(json), true);
+    for (const QByteArray &shape : stored)
+        replay(canvas, shape);
     canvas->addListener(this);
+}
+
+void WhiteBoardManager::replay(WhiteboardCanvas *canvas, const QByteArray &shape)
+{
+    // Strokes, nearly all of a board, are read from the packed form directly.
+    if (ShapeModel *stroke = ShapeFactory::instance()->createStroke(QCborValue::fromCbor(shape).toMap()))
+        canvas->addShape(stroke, true, true);
+    else
+        show(canvas, unpacked(shape), true);
 }
 
 void WhiteBoardManager::show(WhiteboardCanvas *canvas, const QJsonObject &json, bool notifyPersistence)

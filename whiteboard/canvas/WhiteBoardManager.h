@@ -78,6 +78,8 @@ private:
     // Puts a shape made from the JSON form on the canvas; a form the factory cannot
     // read is skipped.
     static void show(WhiteboardCanvas *canvas, const QJsonObject &json, bool notifyPersistence);
+    // Puts a stored shape back on the canvas, with notifyPersistence true.
+    static void replay(WhiteboardCanvas *canvas, const QByteArray &shape);
 
     // The canvas is the user interface's; a canvas deleted while attached reads null.
     QPointer<WhiteboardCanvas> m_canvas;

@@ -32,12 +32,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using platform::foundation::StandardPaths;
 
 namespace {
 
 constexpr double LAYER_Z = 10.0;
+// Painted shapes on each shelf.
+constexpr int SHELF_SIZE = 256;
 
 const QString kSmoothAlgorithmKey = QStringLiteral("smoothAlgorithm");
 const QString kPageScaleKey = QStringLiteral("pageScale");
@@ -571,6 +574,38 @@ QSGNode *WhiteboardCanvas::updatePaintNode(QSGNode *node, UpdatePaintNodeData *)
     return rect;
 }
 
+void WhiteboardCanvas::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    if (change == ItemChildAddedChange) {
+        // A painted shape back on the board itself (out of a group) goes back on a shelf
+        // before the next frame.
+        auto *shape = qobject_cast<IShape *>(value.item);
+        if (shape && shape->painter() == m_layer) {
+            m_unshelved.append(shape);
+            polish();
+        }
+    }
+    QQuickItem::itemChange(change, value);
+}
+
+void WhiteboardCanvas::updatePolish()
+{
+    const QVector<QPointer<IShape>> shapes = std::exchange(m_unshelved, {});
+    for (const QPointer<IShape> &shape : shapes) {
+        if (shape && shape->painter() == m_layer && shape->currentState() != VarnixTypes::Grouped)
+            shelve(shape);
+    }
+}
+
+void WhiteboardCanvas::shelve(IShape *shape)
+{
+    if (shape->parentItem() != this)
+        return;
+    if (!m_shelf || m_shelf->childItems().size() >= SHELF_SIZE)
+        m_shelf = new ShapeShelf(this);
+    shape->setParentItem(m_shelf);
+}
+
 // Drawing-item pool
 
 IShape *WhiteboardCanvas::getDrawingItem()
@@ -754,6 +789,7 @@ void WhiteboardCanvas::addShapeToList(const QByteArray &id, IShape *shape)
         m_selfShown.insert(shape);
     } else {
         shape->setVisible(false);
+        shelve(shape);
         m_layer->addShape(shape);
     }
     Q_EMIT itemCompleted(shape);

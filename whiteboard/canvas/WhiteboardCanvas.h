@@ -484,6 +484,8 @@ protected:
     void touchEvent(QTouchEvent *event) override;
     void childEvent(QChildEvent *event) override;
     QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void updatePolish() override;
 
 private:
     void setUpInput();
@@ -522,6 +524,8 @@ private:
     IShape *lockedShape(const QString &id) const;
     void applyTouchRule();
     MoveTool *moveTool() const;
+    // Puts a shape lying on the board itself, which the raster layer paints, on a shelf.
+    void shelve(IShape *shape);
     // Unregisters, disconnects, hides and schedules the deletion of an item.
     void dropItem(IShape *shape);
     void countAction(bool inProgress);
@@ -570,6 +574,10 @@ private:
     QMap<QString, QJsonDocument> m_updateQueue;
     mutable QMutex m_actionMutex;
     PixelErasableImage *m_layer = nullptr;
+    // The shelf that takes the next painted shape.
+    QPointer<ShapeShelf> m_shelf;
+    // Painted shapes put back on the board itself (out of a group), to be shelved again.
+    QVector<QPointer<IShape>> m_unshelved;
     // What shapes taken off the board report to; made when first needed.
     std::unique_ptr<FormerBoard> m_formerBoard;
     QNetworkAccessManager *m_network = nullptr;

@@ -24,10 +24,10 @@ constexpr int HIGHLIGHT_ALPHA = 100;
 // Whether a remote turn and scale leave the shape usable, as the pinch that ends them
 // scales it (about its centre on the board). Ends repeat without limit, so it is the
 // shape as scaled that is judged, not the factor alone; a scale of 1 changes no size.
-bool usableTransform(const QQuickItem *board, IShape *shape, float rotation, float scale)
+bool usableTransform(IShape *shape, float rotation, float scale)
 {
     const ShapeModel *model = shape->model();
-    const bool keepPosition = shape->parentItem() != board;
+    const bool keepPosition = !shape->liesOnBoard();
     return model && std::isfinite(rotation) && (scale == 1.0f || model->scalesUsably(scale, keepPosition));
 }
 
@@ -187,7 +187,7 @@ void WhiteboardCanvas::sizeDrawing(QString id, const VarnixTypes::ShapeType &, Q
 void WhiteboardCanvas::transformDrawing(QString id, const VarnixTypes::ShapeType &, float rotation, float scale)
 {
     IShape *shape = lockedShape(id);
-    if (!shape || !usableTransform(this, shape, rotation, scale))
+    if (!shape || !usableTransform(shape, rotation, scale))
         return;
     shape->setRotation(rotation);
     shape->setScale(scale);
@@ -196,7 +196,7 @@ void WhiteboardCanvas::transformDrawing(QString id, const VarnixTypes::ShapeType
 void WhiteboardCanvas::endTransformDrawing(QString id, const VarnixTypes::ShapeType &, float rotation, float scale)
 {
     IShape *shape = lockedShape(id);
-    if (!shape || !usableTransform(this, shape, rotation, scale))
+    if (!shape || !usableTransform(shape, rotation, scale))
         return;
     shape->setRotation(rotation);
     shape->setScale(scale);

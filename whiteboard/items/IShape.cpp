@@ -264,3 +264,17 @@ void IShape::paintedDateChanged()
     if (m_painter)
         m_painter->paintedShapeRedated(this);
 }
+
+bool IShape::liesOnBoard() const
+{
+    const QQuickItem *parent = parentItem();
+    if (qobject_cast<const ShapeShelf *>(parent))
+        parent = parent->parentItem();
+    return parent && parent->inherits("WhiteboardCanvas");
+}
+
+ShapeShelf::ShapeShelf(QQuickItem *board)
+    : QQuickItem(board)
+{
+    setVisible(false);
+}

@@ -162,6 +162,10 @@ public:
     // the shape; -1 takes the shape's own default square.
     Q_INVOKABLE virtual bool isInHitArea(const QPointF &point, int size = -1);
 
+    // Whether the shape lies on the board itself (not in a group or on a saved page):
+    // its parent item is the board, or a shelf on it.
+    bool liesOnBoard() const;
+
     // The board and the painter the shape reports to (none at first).
     void setBoard(ShapeBoard *board) { m_board = board; }
     ShapeBoard *board() const { return m_board; }
@@ -217,6 +221,18 @@ protected:
 private:
     ShapeBoard *m_board = nullptr;
     ShapePainter *m_painter = nullptr;
+};
+
+// A hidden holder, on the board at its origin, of shapes painted in their stead (by the
+// raster layer): a few hundred to each, as Qt Quick sorts an item's children by z again
+// whenever one is added and walks them all in each frame that changed one. A shape on a
+// shelf lies on the board: it maps, moves and scales as it would there.
+class ShapeShelf : public QQuickItem
+{
+    Q_OBJECT
+
+public:
+    explicit ShapeShelf(QQuickItem *board);
 };
 
 Q_DECLARE_METATYPE(IShape *)

@@ -397,7 +397,7 @@ void Shape<T>::pinchFinished(double scale, double rotation, bool notifyPersisten
     m_lastPinchRotation = newRotation;
     QQuickItem::setScale(1.0);
     // A shape lying directly on the board grows about its centre.
-    const bool keepPosition = !parentItem() || !parentItem()->inherits("WhiteboardCanvas");
+    const bool keepPosition = !liesOnBoard();
     m_model->transform(pos, newRotation, scale, keepPosition);
     if (!grouped)
         raiseTransformed(idText(), ShapeTransform(pos, newRotation, scale), notifyPersistence);

@@ -11,6 +11,10 @@
 #include "whiteboard/model/PenModel.h"
 #include "whiteboard/model/TextModel.h"
 
+#include <QCborArray>
+#include <QCborMap>
+#include <QCborValue>
+
 namespace {
 
 const char CREATE_FROM_JSON[] = "ShapeModel *ShapeFactory::create(const QJsonObject &)";
@@ -82,6 +86,40 @@ ShapeFactory *ShapeFactory::instance()
 {
     static ShapeFactory factory;
     return &factory;
+}
+
+ShapeModel *ShapeFactory::createStroke(const QCborMap &form)
+{
+    const QCborValue type = form.value(ShapeModel::TYPE_KEY);
+    const qint64 kind = type.isInteger() ? type.toInteger() : -1;
+    if (kind != VarnixTypes::Pen && kind != VarnixTypes::Highlight && kind != VarnixTypes::Eraser)
+        return nullptr;
+    const QCborValue pointsForm = form.value(PenModel::POINTS_KEY);
+    if (!pointsForm.isArray())
+        return nullptr;
+    QJsonObject json;
+    for (auto entry = form.constBegin(); entry != form.constEnd(); ++entry) {
+        if (!entry.key().isString())
+            return nullptr;
+        const QString key = entry.key().toString();
+        if (key != PenModel::POINTS_KEY)
+            json.insert(key, entry.value().toJsonValue());
+    }
+    const QCborArray array = pointsForm.toArray();
+    QVector<QPointF> points;
+    points.reserve(int(array.size()));
+    for (const QCborValue &value : array) {
+        const QCborMap point = value.toMap();
+        points.append(QPointF(point.value(PenModel::POINT_X_KEY).toDouble(0), point.value(PenModel::POINT_Y_KEY).toDouble(0)));
+    }
+    auto *model = static_cast<PenModel *>(makeModel(int(kind)));
+    // Painted by the raster layer, as replayed strokes are, it keeps only its points.
+    model->fromParts(json, points, true);
+    if (!model->isUsable()) {
+        delete model;
+        return nullptr;
+    }
+    return model;
 }
 
 IShape *ShapeFactory::create(const VarnixTypes::ShapeType &type, QQuickItem *parent)

@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class IShape;
+class QCborMap;
 class QQuickItem;
 class ShapeModel;
 
@@ -26,6 +27,12 @@ public:
     // participants: a type without model, or values the model finds unusable, give a
     // warning and null. No file named in the JSON is read.
     ShapeModel *create(const QJsonObject &json);
+    // A pen, highlighter or eraser stroke from the CBOR encoding of its JSON form, its
+    // points read straight from there (turning them into JSON objects first costs more
+    // than painting them), released (PenModel::release()) as the raster layer that
+    // paints it would leave it. Null for any other form, or a stroke the model finds
+    // unusable, without a word: the caller then reads it as JSON, which says why.
+    ShapeModel *createStroke(const QCborMap &form);
 
     // The "type" entry as a whole number, MAX_SHAPE_TYPE without one.
     int getType(const QVariantMap &map) const;

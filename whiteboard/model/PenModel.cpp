@@ -410,30 +410,56 @@ void PenModel::asJson(QJsonObject &json) const
 
 void PenModel::fromJson(const QJsonObject &json)
 {
+    const QJsonArray array = json.value(POINTS_KEY).toArray();
+    QVector<QPointF> points;
+    points.reserve(array.size());
+    for (const QJsonValue &value : array) {
+        const QJsonObject point = value.toObject();
+        points.append(QPointF(point.value(POINT_X_KEY).toDouble(0), point.value(POINT_Y_KEY).toDouble(0)));
+    }
+    fromParts(json, points);
+}
+
+void PenModel::fromParts(const QJsonObject &json, const QVector<QPointF> &points, bool released)
+{
     if (m_released)
         restore();
     ShapeModel::fromJson(json);
     m_unusablePoints.clear();
     setSize(QSizeF(1000, 1000));
     const QPointF remembered = position();
-    const QJsonArray points = json.value(POINTS_KEY).toArray();
     // A stroke that is unusable anyway is not replayed (isUsable() says why).
     if (points.isEmpty() || !ShapeModel::isUsable())
         return;
-    QVector<QPointF> read;
-    read.reserve(points.size());
-    for (const QJsonValue &value : points) {
-        const QJsonObject point = value.toObject();
-        read.append(QPointF(point.value(POINT_X_KEY).toDouble(0), point.value(POINT_Y_KEY).toDouble(0)));
-        // Absurd coordinates are not fed to the smoothing and the frame: the stroke is
-        // refused as a whole (isUsable()).
-        if (!usablePoint(read.constLast())) {
-            m_unusablePoints = QStringLiteral("point out of range");
-            return;
-        }
+    // Absurd coordinates are not fed to the smoothing and the frame: the stroke is
+    // refused as a whole (isUsable()).
+    if (!std::all_of(points.cbegin(), points.cend(), usablePoint)) {
+        m_unusablePoints = QStringLiteral("point out of range");
+        return;
     }
-    reservePointsSize(read.size());
-    for (const QPointF &point : std::as_const(read))
+    if (released && points.size() >= 3) {
+        // What replaying the points and then release() leave, without making the
+        // smoothing and the paths that release() lets go: the points, their frame, and the
+        // path of the points lying at the frame's corner.
+        m_points = points;
+        bool grown = false;
+        for (const QPointF &point : points)
+            m_frameCreator.addPoint(point, m_allowResize, grown);
+        setCalculatedFrame();
+        m_positionDiff = position() - remembered;
+        setPosition(remembered);
+        delete m_smoothAlgorithm;
+        m_smoothAlgorithm = nullptr;
+        m_path.setPainterPath(QPainterPath());
+        m_path.setInitialized(true);
+        m_pathOffset = -(remembered + m_positionDiff);
+        m_pathFollowsPoints = true;
+        m_dotDrawn = false;
+        m_released = true;
+        return;
+    }
+    reservePointsSize(points.size());
+    for (const QPointF &point : points)
         addPoint(point);
     setCalculatedFrame();
     m_positionDiff = position() - remembered;

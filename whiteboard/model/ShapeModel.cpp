@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 const QString ShapeModel::ID_KEY = QStringLiteral("uuid");
 const QString ShapeModel::TYPE_KEY = QStringLiteral("type");
@@ -26,6 +27,24 @@ const QString ShapeModel::CREATION_DATE_KEY = QStringLiteral("creationDate");
 const QString ShapeModel::MODIFICATION_DATE_KEY = QStringLiteral("modificationDate");
 
 namespace {
+// Two calendar years after the current local date and time, in milliseconds since the
+// epoch. Working that out in local time looks the time-zone rules up each time, which
+// costs more than making the rest of a model; but within one second of the clock the
+// result only moves with the clock (zones change their offsets on whole seconds), so it
+// is worked out once a second.
+qint64 twoYearsAhead()
+{
+    thread_local qint64 second = std::numeric_limits<qint64>::min();
+    thread_local qint64 ahead = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 thisSecond = now >= 0 ? now / 1000 : (now - 999) / 1000;
+    if (thisSecond != second) {
+        second = thisSecond;
+        ahead = QDateTime::fromMSecsSinceEpoch(now, Qt::LocalTime).addYears(2).toMSecsSinceEpoch() - now;
+    }
+    return now + ahead;
+}
+
 // The line width a scaling leaves, before it is stored as a whole number.
 double scaledLineWidth(int width, double factor)
 {
@@ -40,7 +59,7 @@ ShapeModel::ShapeModel(QObject *parent)
     , m_size(Varnix::UNSET, Varnix::UNSET)
 {
     // Dates ahead of every real one: a shape being drawn stacks above finished ones.
-    m_creationDate = QDateTime::currentDateTime().addYears(2).toMSecsSinceEpoch();
+    m_creationDate = twoYearsAhead();
     m_modificationDate = m_creationDate;
 }
 

@@ -13,7 +13,6 @@
 #include <QtMath>
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -24,11 +23,11 @@ namespace {
 // whole and what is cleared is painted again; a shape whose pen reaches further has a
 // wider rectangle (overreach()).
 constexpr int CLIP_MARGIN = 27;
-// The newest shapes, painted over the settled picture.
-constexpr int NEWEST_WINDOW = 64;
-// A smaller board repaints an area's whole history and keeps no settled picture and
-// snapshot (two more pictures of the board's size).
-constexpr size_t SETTLED_FROM = 256;
+// A level is kept from a board of twice its depth, and of the size setLevels() names,
+// until the board is smaller than its depth.
+constexpr int LEVEL_FROM = 2;
+// Copying a whole picture costs about as much as painting this many shapes.
+constexpr int COPY_COST = 16;
 
 QRect grown(const QRect &rect)
 {
@@ -47,11 +46,19 @@ int overreach(IShape *shape)
         reach += width + 10;
     return int(std::max<qint64>(0, reach - CLIP_MARGIN));
 }
+
 const char PAINT_FUNCTION[] = "virtual void PixelErasableImage::paint(QPainter *)";
 
 qint64 creationDate(IShape *shape)
 {
     return shape->model() ? shape->model()->creationDate() : 0;
+}
+
+// Erasers and erase selections replace pixels rather than paint over them.
+bool clearsPixels(IShape *shape)
+{
+    const auto type = shape->type();
+    return type == VarnixTypes::Eraser || type == VarnixTypes::EraseSelection;
 }
 
 bool compareCreation(IShape *a, IShape *b)
@@ -86,6 +93,16 @@ PixelErasableImage::~PixelErasableImage()
     }
 }
 
+void PixelErasableImage::setLevels(int shallow, int deep, int fromBoard)
+{
+    m_levelDepths[0] = std::max(1, shallow);
+    m_levelDepths[1] = std::max(m_levelDepths[0] + 1, deep);
+    m_levelsFrom = std::max(1, fromBoard);
+    for (Level &level : m_levels)
+        level = Level();
+    markAllDirty();
+}
+
 QRect PixelErasableImage::shapeRect(IShape *shape)
 {
     const int beyond = overreach(shape);
@@ -108,7 +125,9 @@ void PixelErasableImage::markDirty(const QRect &rect)
 
 void PixelErasableImage::markAllDirty()
 {
-    m_settledValid = false;
+    m_pictureValid = false;
+    for (Level &level : m_levels)
+        level.valid = false;
     markDirty(boundingRect().toAlignedRect());
 }
 
@@ -144,8 +163,10 @@ void PixelErasableImage::paintedShapeChanged(IShape *shape)
         // being painted as it is now.
         return;
     }
-    if (place.settled)
-        m_settledDirty = true;
+    for (int k = 0; k < LEVELS; ++k) {
+        if (place.levels & (1 << k))
+            m_levels[k].dirty = true;
+    }
     markDirty(was);
     if (now != was)
         markDirty(now);
@@ -163,49 +184,41 @@ void PixelErasableImage::addShape(IShape *shape)
     }
     const QRect rect = shapeRect(shape);
     bool onTop = false;
-    bool settled = false;
-    bool snapshotted = false;
+    bool under = false;
+    quint8 levels = 0;
     std::list<IShape *>::iterator inserted;
     if (m_orderDoubtful) {
+        // Put last, where the levels leave it out; a sort that moves anything makes them
+        // again.
         m_shapes.push_back(shape);
         inserted = std::prev(m_shapes.end());
-        if (m_settledValid) {
-            if (m_newestCount++ == 0)
-                m_newest = inserted;
-            if (m_snapshotValid && m_sinceSnapshot++ == 0)
-                m_snapshotAt = inserted;
+        for (Level &level : m_levels) {
+            if (level.above++ == 0)
+                level.at = inserted;
         }
         sortShapes();
     } else {
         // The list is in creation order: the new shape goes after every shape not newer
         // than it, which for a shape just drawn is the end.
         const qint64 date = creationDate(shape);
-        auto place = m_shapes.end();
         int passed = 0;
-        while (place != m_shapes.begin() && creationDate(*std::prev(place)) > date) {
-            --place;
-            ++passed;
-        }
+        const auto place = placeFor(date, &passed);
         onTop = place == m_shapes.end();
         inserted = m_shapes.insert(place, shape);
-        if (m_settledValid) {
-            // Among the newest shapes (after the snapshot's or before it), or under one
-            // already settled.
-            if (passed <= m_newestCount) {
-                if (passed == m_newestCount)
-                    m_newest = inserted;
-                ++m_newestCount;
-                if (m_snapshotValid && passed <= m_sinceSnapshot) {
-                    if (passed == m_sinceSnapshot)
-                        m_snapshotAt = inserted;
-                    ++m_sinceSnapshot;
-                } else {
-                    snapshotted = m_snapshotValid;
-                }
+        under = !onTop && liesUnderItsArea(inserted, rect, date);
+        for (int k = 0; k < LEVELS; ++k) {
+            Level &level = m_levels[k];
+            if (!level.valid)
+                continue;
+            if (passed > level.above) {
+                // Among the level's shapes: under every shape of its area it is painted
+                // under them there too, otherwise the area is repaired.
+                levels |= quint8(1 << k);
+                level.dirty = level.dirty || !under;
             } else {
-                settled = true;
-                snapshotted = m_snapshotValid;
-                m_settledDirty = true;
+                if (passed == level.above)
+                    level.at = inserted;
+                ++level.above;
             }
         }
     }
@@ -214,22 +227,67 @@ void PixelErasableImage::addShape(IShape *shape)
     // first that paints it (another one only paints it as it is).
     if (!shape->painter())
         shape->setPainter(this);
+    if (clearsPixels(shape))
+        m_clearing.insert(shape);
     Place &entry = m_places[shape];
     entry.rect = rect;
     if (entry.copies++ == 0) {
-        entry.settled = settled;
-        entry.snapshotted = snapshotted;
         entry.at = inserted;
+        entry.levels = levels;
     } else {
-        // Painted twice: the settled picture no longer follows one place per shape.
-        m_settledValid = false;
+        // Painted twice: a level no longer follows one place per shape.
+        for (Level &level : m_levels)
+            level.valid = false;
     }
     if (onTop) {
         m_onTop.append(shape);
         update(grown(rect));
+    } else if (under) {
+        m_under.append(shape);
+        update(grown(rect));
     } else {
         markDirty(rect);
     }
+}
+
+std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *passed)
+{
+    // From both ends at once: a shape dated before nearly every other costs as little to
+    // place as one dated after them.
+    auto back = m_shapes.end();
+    auto front = m_shapes.begin();
+    int fromBack = 0;
+    int fromFront = 0;
+    for (;;) {
+        if (back == m_shapes.begin() || creationDate(*std::prev(back)) <= date) {
+            *passed = fromBack;
+            return back;
+        }
+        --back;
+        ++fromBack;
+        if (front == m_shapes.end() || creationDate(*front) > date) {
+            *passed = int(m_shapes.size()) - fromFront;
+            return front;
+        }
+        ++front;
+        ++fromFront;
+    }
+}
+
+bool PixelErasableImage::liesUnderItsArea(std::list<IShape *>::iterator at, const QRect &rect, qint64 date) const
+{
+    // Every shape that may reach into the area repainted around it.
+    const QRect reach = grown(grown(rect));
+    for (auto shape = at; shape != m_shapes.begin();) {
+        --shape;
+        if (shapeRect(*shape).intersects(reach))
+            return false;
+    }
+    for (IShape *clearing : m_clearing) {
+        if (clearing != *at && creationDate(clearing) > date && shapeRect(clearing).intersects(reach))
+            return false;
+    }
+    return true;
 }
 
 void PixelErasableImage::removeShape(IShape *shape)
@@ -238,26 +296,27 @@ void PixelErasableImage::removeShape(IShape *shape)
         return;
     const Place place = m_places.take(shape);
     if (place.copies == 1) {
-        if (m_settledValid) {
-            if (place.settled) {
-                m_settledDirty = true;
+        for (int k = 0; k < LEVELS; ++k) {
+            Level &level = m_levels[k];
+            if (!level.valid)
+                continue;
+            if (place.levels & (1 << k)) {
+                level.dirty = true;
             } else {
-                if (m_newest == place.at)
-                    ++m_newest;
-                --m_newestCount;
-                if (m_snapshotValid && !place.snapshotted) {
-                    if (m_snapshotAt == place.at)
-                        ++m_snapshotAt;
-                    --m_sinceSnapshot;
-                }
+                if (level.at == place.at)
+                    ++level.at;
+                --level.above;
             }
         }
         m_shapes.erase(place.at);
     } else if (place.copies > 1) {
-        m_settledValid = false;
+        for (Level &level : m_levels)
+            level.valid = false;
         m_shapes.remove(shape);
     }
+    m_clearing.remove(shape);
     m_onTop.removeAll(shape);
+    m_under.removeAll(shape);
     if (shape->painter() == this)
         shape->setPainter(nullptr);
     const QRect rect = shapeRect(shape);
@@ -277,8 +336,9 @@ void PixelErasableImage::sortShapes()
     for (IShape *shape : m_shapes)
         before.insert(shape, place++);
     m_shapes.sort(compareCreation);
-    // The settled picture holds a part of the old order: it is made again.
-    m_settledValid = false;
+    // The levels hold parts of the old order: they are made again.
+    for (Level &level : m_levels)
+        level.valid = false;
     // Only the shapes the sort moved ahead of others are repainted (those it moved back
     // are painted under them anyway): a shape moved ahead has a shape after it now that
     // was before it.
@@ -292,134 +352,217 @@ void PixelErasableImage::sortShapes()
     }
 }
 
+void PixelErasableImage::keepLevels(const QSize &size)
+{
+    const int count = int(m_shapes.size());
+    for (int k = 0; k < LEVELS; ++k) {
+        Level &level = m_levels[k];
+        const bool kept = !level.picture.isNull();
+        const int from = std::max(m_levelsFrom, LEVEL_FROM * m_levelDepths[k]);
+        if (count < m_levelDepths[k] || (!kept && count < from)) {
+            level = Level();
+        } else if (!kept || level.picture.size() != size) {
+            level.picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            level.valid = false;
+        }
+    }
+}
+
+const PixelErasableImage::Level *PixelErasableImage::shallowest() const
+{
+    for (const Level &level : m_levels) {
+        if (level.valid)
+            return &level;
+    }
+    return nullptr;
+}
+
+void PixelErasableImage::markLevels(std::list<IShape *>::iterator from, std::list<IShape *>::iterator to, int level,
+                                    bool in)
+{
+    for (auto shape = from; shape != to; ++shape) {
+        Place &place = m_places[*shape];
+        if (in)
+            place.levels |= quint8(1 << level);
+        else
+            place.levels &= quint8(~(1 << level));
+    }
+}
+
+void PixelErasableImage::repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
+                                     std::list<IShape *>::iterator to, const QRect &area)
+{
+    const QRect reach = grown(area);
+    QPainter painter(&target);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (base)
+        painter.drawImage(area.topLeft(), *base, area);
+    else
+        painter.fillRect(area, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    for (auto shape = from; shape != to && shape != m_shapes.end(); ++shape) {
+        if (shapeRect(*shape).intersects(reach))
+            drawShape(&painter, *shape, area);
+    }
+}
+
+void PixelErasableImage::repairLevels(const QRect &area)
+{
+    // The deepest first: each is repaired from the one below it, which is sound by then.
+    const Level *below = nullptr;
+    for (int k = LEVELS - 1; k >= 0; --k) {
+        Level &level = m_levels[k];
+        if (!level.valid)
+            continue;
+        if (level.dirty) {
+            repaintArea(level.picture, below ? &below->picture : nullptr, below ? below->at : m_shapes.begin(),
+                        level.at, area);
+            level.dirty = false;
+        }
+        below = &level;
+    }
+}
+
+void PixelErasableImage::advanceLevels()
+{
+    const QRect all = m_picture.rect();
+    const Level *below = nullptr;
+    for (int k = LEVELS - 1; k >= 0; --k) {
+        Level &level = m_levels[k];
+        if (level.picture.isNull())
+            continue;
+        const int depth = m_levelDepths[k];
+        // Painting on the shapes that came, or making the level from the one below, which
+        // costs a copy and the shapes between the two.
+        const int backlog = level.above - depth;
+        const int fromBelow =
+            below && below->above >= depth ? below->above - depth + COPY_COST : std::numeric_limits<int>::max();
+        const bool remade = !level.valid || (below && backlog > fromBelow);
+        if (remade) {
+            if (below)
+                level.picture = below->picture;
+            else
+                level.picture.fill(Qt::transparent);
+            level.at = below ? below->at : m_shapes.begin();
+            level.above = below ? below->above : int(m_shapes.size());
+        }
+        if (level.above > depth) {
+            QPainter painter(&level.picture);
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            for (; level.above > depth; ++level.at, --level.above) {
+                drawShape(&painter, *level.at, all);
+                m_places[*level.at].levels |= quint8(1 << k);
+            }
+        }
+        if (remade) {
+            markLevels(m_shapes.begin(), level.at, k, true);
+            markLevels(level.at, m_shapes.end(), k, false);
+        }
+        level.valid = true;
+        level.dirty = false;
+        below = &level;
+    }
+}
+
 void PixelErasableImage::paint(QPainter *painter)
 {
-    if (m_dirtyRects.isEmpty() && m_onTop.isEmpty())
+    if (m_dirtyRects.isEmpty() && m_onTop.isEmpty() && m_under.isEmpty())
         return;
     setRenderTarget(QQuickPaintedItem::Image);
 
     // The scene graph wipes every area it repaints, so the picture is kept here and the
     // area copied out of it; a shape on top then costs only its own painting.
     const QSize size(qCeil(width()), qCeil(height()));
-    QList<QRect> rects = m_dirtyRects;
-    const bool settling = m_shapes.size() > SETTLED_FROM;
-    if (!settling) {
-        m_settled = QImage();
-        m_snapshot = QImage();
-        m_settledValid = false;
-    } else if (m_settled.size() != size) {
-        m_settled = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_snapshot = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_settledValid = false;
-    }
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
-        m_picture.fill(Qt::transparent);
-        m_settledValid = false;
-        rects.append(QRect(QPoint(0, 0), size));
-    } else if (m_settledValid && m_newestCount > 4 * NEWEST_WINDOW) {
-        // Many shapes came since the last paint (a board replayed): painting them on top
-        // and then settling them would paint each twice. They are settled at once, each
-        // painted once over the settled picture (as it holds the shapes before them, or
-        // afresh when one of those changed), and the picture is made from it.
-        if (m_settledDirty) {
-            m_settledValid = false;
-        } else {
-            m_painting = true;
-            QPainter settled(&m_settled);
-            settled.setRenderHint(QPainter::Antialiasing, true);
-            const QRect all = m_settled.rect();
-            while (m_newestCount > NEWEST_WINDOW) {
-                drawShape(&settled, *m_newest, all);
-                m_places[*m_newest].settled = true;
-                ++m_newest;
-                --m_newestCount;
-            }
-            m_snapshotValid = false;
-            m_painting = false;
-        }
-        rects.append(QRect(QPoint(0, 0), size));
+        m_pictureValid = false;
     }
-    // Only shapes that landed on top: painted over what the picture holds, which is what
-    // clearing their area and painting everything there again would give.
-    const bool onTopOnly = rects.isEmpty();
-    for (IShape *shape : qAsConst(m_onTop))
-        rects.append(shapeRect(shape));
-    QRect area = rects.first();
-    for (const QRect &rect : qAsConst(rects)) {
-        area.setLeft(std::min(area.left(), rect.left()));
-        area.setTop(std::min(area.top(), rect.top()));
-        area.setRight(std::max(area.right(), rect.right()));
-        area.setBottom(std::max(area.bottom(), rect.bottom()));
+    if (!m_pictureValid) {
+        for (Level &level : m_levels)
+            level.valid = false;
     }
-    const QRect repainted = grown(area);
+    keepLevels(size);
     m_painting = true;
-    {
+
+    QRect repainted;
+    const bool areaRepaint = m_pictureValid && !m_dirtyRects.isEmpty();
+    if (areaRepaint) {
+        // Shapes waiting on top or under are painted in the area with the others.
+        QList<QRect> rects = m_dirtyRects;
+        for (IShape *shape : qAsConst(m_onTop))
+            rects.append(shapeRect(shape));
+        for (IShape *shape : qAsConst(m_under)) {
+            rects.append(shapeRect(shape));
+            const quint8 levels = m_places.value(shape).levels;
+            for (int k = 0; k < LEVELS; ++k) {
+                if (levels & (1 << k))
+                    m_levels[k].dirty = true;
+            }
+        }
+        QRect area = rects.first();
+        for (const QRect &rect : qAsConst(rects)) {
+            area.setLeft(std::min(area.left(), rect.left()));
+            area.setTop(std::min(area.top(), rect.top()));
+            area.setRight(std::max(area.right(), rect.right()));
+            area.setBottom(std::max(area.bottom(), rect.bottom()));
+        }
+        repainted = grown(area).intersected(m_picture.rect());
+        repairLevels(repainted);
+    } else if (m_pictureValid) {
+        // Under every shape of its area, a shape is painted under the picture there, and
+        // under each level that holds it; an eraser there has nothing to clear.
+        for (IShape *shape : qAsConst(m_under)) {
+            const QRect area = grown(shapeRect(shape));
+            repainted = repainted.united(area);
+            if (clearsPixels(shape))
+                continue;
+            const quint8 levels = m_places.value(shape).levels;
+            for (int k = 0; k < LEVELS; ++k) {
+                if ((levels & (1 << k)) && m_levels[k].valid) {
+                    QPainter level(&m_levels[k].picture);
+                    level.setRenderHint(QPainter::Antialiasing, true);
+                    drawShape(&level, shape, area, QPainter::CompositionMode_DestinationOver);
+                }
+            }
+            QPainter picture(&m_picture);
+            picture.setRenderHint(QPainter::Antialiasing, true);
+            drawShape(&picture, shape, area, QPainter::CompositionMode_DestinationOver);
+        }
+    }
+    advanceLevels();
+
+    const Level *base = shallowest();
+    // Many shapes came on top since the last paint (a board replayed): the picture is
+    // made from the shallowest level, which holds all but its newest shapes, rather
+    // than painting each of them over it.
+    const bool remade = !m_pictureValid || (base && !areaRepaint && m_onTop.size() > base->above + COPY_COST);
+    if (remade) {
+        repainted = m_picture.rect();
+        repaintArea(m_picture, base ? &base->picture : nullptr, base ? base->at : m_shapes.begin(), m_shapes.end(),
+                    repainted);
+        m_pictureValid = true;
+    } else if (areaRepaint) {
+        // What was there goes: a removed or moved shape leaves nothing behind. Every shape
+        // whose strokes may reach into the area is painted again, over the level below.
+        repaintArea(m_picture, base ? &base->picture : nullptr, base ? base->at : m_shapes.begin(), m_shapes.end(),
+                    repainted);
+    } else if (!m_onTop.isEmpty()) {
+        // Only shapes that landed on top: painted over what the picture holds, which is
+        // what clearing their area and painting everything there again would give.
+        QRect area;
+        for (IShape *shape : qAsConst(m_onTop))
+            area = area.united(grown(shapeRect(shape)));
+        repainted = repainted.united(area);
         QPainter picture(&m_picture);
         picture.setRenderHint(QPainter::Antialiasing, true);
-        if (onTopOnly) {
-            for (IShape *shape : qAsConst(m_onTop))
-                drawShape(&picture, shape, repainted);
-        } else if (!settling) {
-            // What was there goes: a removed or moved shape leaves nothing behind. Every
-            // shape whose strokes may reach into the area is painted again.
-            const QRect reach = grown(repainted);
-            picture.setCompositionMode(QPainter::CompositionMode_Source);
-            picture.fillRect(repainted, Qt::transparent);
-            picture.setCompositionMode(QPainter::CompositionMode_SourceOver);
-            for (IShape *shape : m_shapes) {
-                if (shapeRect(shape).intersects(reach))
-                    drawShape(&picture, shape, repainted);
-            }
-        } else {
-            // The same, in two steps: the settled shapes into the settled picture (when
-            // one of them changed), the newest over that picture's area.
-            const QRect reach = grown(repainted);
-            QPainter settled(&m_settled);
-            settled.setRenderHint(QPainter::Antialiasing, true);
-            if (!m_settledValid) {
-                settleAll(&settled);
-            } else if (m_settledDirty) {
-                settled.save();
-                settled.setCompositionMode(QPainter::CompositionMode_Source);
-                settled.fillRect(repainted, Qt::transparent);
-                settled.restore();
-                for (auto shape = m_shapes.begin(); shape != m_newest; ++shape) {
-                    if (shapeRect(*shape).intersects(reach))
-                        drawShape(&settled, *shape, repainted);
-                }
-            }
-            m_settledDirty = false;
-            settled.end();
-            // The newest shapes over the settled picture: those before the snapshot's
-            // place into the snapshot, the others over that into the picture.
-            const auto paintOver = [&reach, &repainted, this](QImage &target, const QImage &below,
-                                                               std::list<IShape *>::iterator from,
-                                                               std::list<IShape *>::iterator to) {
-                QPainter over(&target);
-                over.setRenderHint(QPainter::Antialiasing, true);
-                over.setCompositionMode(QPainter::CompositionMode_Source);
-                over.drawImage(repainted.topLeft(), below, repainted);
-                over.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                for (auto shape = from; shape != to; ++shape) {
-                    if (shapeRect(*shape).intersects(reach))
-                        drawShape(&over, *shape, repainted);
-                }
-            };
-            picture.end();
-            if (m_snapshotValid) {
-                paintOver(m_snapshot, m_settled, m_newest, m_snapshotAt);
-                paintOver(m_picture, m_snapshot, m_snapshotAt, m_shapes.end());
-            } else {
-                paintOver(m_picture, m_settled, m_newest, m_shapes.end());
-            }
-        }
+        for (IShape *shape : qAsConst(m_onTop))
+            drawShape(&picture, shape, area);
     }
-    if (m_settledValid)
-        advanceSettled();
     m_painting = false;
     m_dirtyRects.clear();
     m_onTop.clear();
+    m_under.clear();
 
     // All the scene graph asked for (the area repainted, or more after it made a new image).
     const QRect copied = (painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : repainted)
@@ -430,50 +573,8 @@ void PixelErasableImage::paint(QPainter *painter)
     painter->restore();
 }
 
-void PixelErasableImage::settleAll(QPainter *settled)
-{
-    m_snapshotValid = false;
-    m_settled.fill(Qt::transparent);
-    m_newestCount = std::min(NEWEST_WINDOW, int(m_shapes.size()));
-    m_newest = std::prev(m_shapes.end(), m_newestCount);
-    const QRect all = m_settled.rect();
-    for (auto shape = m_shapes.begin(); shape != m_newest; ++shape) {
-        drawShape(settled, *shape, all);
-        m_places[*shape].settled = true;
-    }
-    for (auto shape = m_newest; shape != m_shapes.end(); ++shape) {
-        Place &place = m_places[*shape];
-        place.settled = false;
-        place.snapshotted = false;
-    }
-    m_settledValid = true;
-}
-
-void PixelErasableImage::advanceSettled()
-{
-    if (m_snapshotValid && m_sinceSnapshot >= NEWEST_WINDOW) {
-        // The snapshot, a window old, is settled; the settled picture's image takes the
-        // next snapshot.
-        std::swap(m_settled, m_snapshot);
-        for (auto shape = m_newest; shape != m_snapshotAt; ++shape)
-            m_places[*shape].settled = true;
-        m_newest = m_snapshotAt;
-        m_newestCount = m_sinceSnapshot;
-        m_snapshotValid = false;
-    }
-    if (!m_snapshotValid && m_newestCount >= NEWEST_WINDOW && m_snapshot.size() == m_picture.size()
-        && m_snapshot.format() == m_picture.format()) {
-        // A copy of the picture, into the image there is (no new one each time).
-        std::memcpy(m_snapshot.bits(), m_picture.constBits(), size_t(m_picture.sizeInBytes()));
-        for (auto shape = m_newest; shape != m_shapes.end(); ++shape)
-            m_places[*shape].snapshotted = true;
-        m_snapshotAt = m_shapes.end();
-        m_sinceSnapshot = 0;
-        m_snapshotValid = true;
-    }
-}
-
-void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &area)
+void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &area,
+                                   QPainter::CompositionMode over)
 {
     painter->save();
     // Clipping the painter rather than the path: a path intersection treats a stroke as
@@ -483,7 +584,7 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
     // An area over the whole picture needs no clip, which costs the painter a slower path.
     if (!area.contains(QRect(0, 0, painter->device()->width(), painter->device()->height())))
         painter->setClipRect(area, Qt::IntersectClip);
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setCompositionMode(over);
     QPen pen = shape->penProperties();
     const QPointF position = shape->position();
     const VarnixTypes::ShapeType type = shape->type();

@@ -3,8 +3,10 @@
 #include <QHash>
 #include <QImage>
 #include <QList>
+#include <QPainter>
 #include <QQuickPaintedItem>
 #include <QRect>
+#include <QSet>
 #include <QUrl>
 
 #include <list>
@@ -14,19 +16,20 @@
 // The board's raster layer: paints the finished strokes and fixed shapes (not owned)
 // into one image, oldest first, so that eraser strokes and erase selections wipe out the
 // pixels of everything painted before them. Only what changed is repainted: a shape that
-// lands on top of all others is painted over what the image holds; anything else (a
-// removal, an older shape, a shape moved or restyled) clears its area, 27 pixels wider
-// than the shape's frame on each side (more for a wide pen), and paints every shape
-// there again. The image is thus always what painting every shape afresh in order would
-// give.
+// lands on top of all others is painted over what the image holds, and one that lands
+// under every shape of its area (none older meets the area, and none newer there is an
+// eraser) is painted under what the image holds; anything else (a removal, a shape slotted
+// between others, a shape moved or restyled) clears its area, 27 pixels wider than the
+// shape's frame on each side (more for a wide pen), and paints every shape there again.
+// The image is thus always what painting every shape afresh in order would give.
 //
-// Two more images keep the picture as it was some shapes ago: the settled picture, of
-// every shape but the newest 64 to 128, and a snapshot, a copy of the picture taken
-// when it had 64 shapes more than the settled one (the snapshot becomes the settled
-// picture 64 shapes later, and a new one is taken). A change among the newest shapes (a
-// late stroke from another participant, slotted under the few drawn since) starts its
-// area from those pictures and paints only the newest shapes there again. A change
-// further down repaints the area's whole history, in the settled picture too.
+// On a large board (from 4096 shapes), levels spare that repaint most of the area's
+// history: a level is a picture of every shape but the newest 128 (the first level) or
+// 2048 (the second), which follows the board as shapes come, painting each shape once. A
+// change under fewer newer shapes than a level leaves out starts its area from that
+// level's picture and paints only the shapes above it there again; a change within a
+// level is first repaired in it, from the next deeper level (or, below the deepest, from
+// the area's whole history).
 class PixelErasableImage : public QQuickPaintedItem, public ShapePainter
 {
     Q_OBJECT
@@ -44,6 +47,14 @@ public:
     Q_INVOKABLE void addImage(const QUrl &imagePath);
     Q_INVOKABLE void createPaths(int numDrawings);
 
+    // How many of the newest shapes each level leaves out (128 and 2048 by default): a
+    // change under fewer newer shapes than a level leaves out repaints its area from that
+    // level's picture; and from how many shapes on the board the levels are kept (4096 by
+    // default: each is a picture of the board's size, and on a smaller board an area's
+    // whole history costs little to repaint). Everything is painted afresh at the next
+    // paint.
+    void setLevels(int shallow, int deep, int fromBoard);
+
     // The shapes in painting order.
     QList<IShape *> shapes() const;
     // The rectangle of the board a shape covers: its frame, wider by what its pen may
@@ -59,52 +70,75 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
-    void markDirty(const QRect &rect);
-    // Draws the shape within the area.
-    void drawShape(QPainter *painter, IShape *shape, const QRect &area);
-    // Everything painted so far is gone: a new size or scene graph starts a blank image.
-    void markAllDirty();
-    // Paints every shape but the newest into the settled picture afresh.
-    void settleAll(QPainter *settled);
-    // Makes the snapshot the settled picture once it is a window old, and takes one
-    // when there is none.
-    void advanceSettled();
+    // A picture of every shape before `at`, which `above` shapes follow.
+    struct Level
+    {
+        QImage picture;
+        std::list<IShape *>::iterator at;
+        int above = 0;
+        bool valid = false;
+        // A change among its shapes waits to be repaired in the area repainted.
+        bool dirty = false;
+    };
+    static constexpr int LEVELS = 2;
 
     struct Place
     {
         QRect rect;
-        // In the settled picture, in the snapshot.
-        bool settled = false;
-        bool snapshotted = false;
         // Where it is in the list (the first place when added more than once).
         std::list<IShape *>::iterator at;
         int copies = 0;
+        // Bit k: in the picture of level k.
+        quint8 levels = 0;
     };
+
+    void markDirty(const QRect &rect);
+    // Everything painted so far is gone: a new size or scene graph starts a blank image.
+    void markAllDirty();
+    // Draws the shape within the area, over (or under) what the painter's image holds.
+    void drawShape(QPainter *painter, IShape *shape, const QRect &area,
+                   QPainter::CompositionMode over = QPainter::CompositionMode_SourceOver);
+    // Whether a shape at that place lies under every shape of its area: none older meets
+    // the area and none newer there clears pixels.
+    bool liesUnderItsArea(std::list<IShape *>::iterator at, const QRect &rect, qint64 date) const;
+    // Where a shape of that date goes in the list: after every shape not newer than it;
+    // passed tells how many shapes follow that place.
+    std::list<IShape *>::iterator placeFor(qint64 date, int *passed);
+    // The levels a board of this size keeps, of the picture's size.
+    void keepLevels(const QSize &size);
+    // The levels holding a change repaired within the area, from the deeper ones.
+    void repairLevels(const QRect &area);
+    // The area of the target made again: the base's pixels there (none without a base),
+    // then the shapes from `from` to `to` that reach into it.
+    void repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
+                     std::list<IShape *>::iterator to, const QRect &area);
+    // Each level brought to its depth: made (from the next deeper one, or afresh) or
+    // painted on with the shapes that came.
+    void advanceLevels();
+    // The shallowest valid level, or null.
+    const Level *shallowest() const;
+    void markLevels(std::list<IShape *>::iterator from, std::list<IShape *>::iterator to, int level, bool in);
 
     QList<QImage> m_images;
     // What the layer shows, painted on the render thread.
     QImage m_picture;
+    bool m_pictureValid = false;
     // Areas to clear and repaint whole.
     QList<QRect> m_dirtyRects;
-    // Shapes added on top since the last paint, with nothing else to repaint; they are
-    // painted over the image as it is.
+    // Shapes added on top, and under every shape of their area, since the last paint;
+    // painted over, and under, the image as it is when nothing else is to be repainted.
     QList<IShape *> m_onTop;
+    QList<IShape *> m_under;
     std::list<IShape *> m_shapes;
+    // The erasers and erase selections among them.
+    QSet<IShape *> m_clearing;
     // Where each shape was last marked, so that a move repaints the place it left, and
-    // whether it is in the settled picture.
+    // which levels hold it.
     QHash<IShape *, Place> m_places;
-    // The picture of the shapes before m_newest; m_newestCount shapes follow. Valid once
-    // settleAll() made it, until the order changes or the size does.
-    QImage m_settled;
-    std::list<IShape *>::iterator m_newest;
-    int m_newestCount = 0;
-    bool m_settledValid = false;
-    bool m_settledDirty = false;
-    // The picture of the shapes before m_snapshotAt; m_sinceSnapshot shapes follow.
-    QImage m_snapshot;
-    std::list<IShape *>::iterator m_snapshotAt;
-    int m_sinceSnapshot = 0;
-    bool m_snapshotValid = false;
+    // The shallowest first.
+    Level m_levels[LEVELS];
+    int m_levelDepths[LEVELS] = {128, 2048};
+    int m_levelsFrom = 4096;
     // A creation date changed: the order must be checked before the next insertion.
     bool m_orderDoubtful = false;
     bool m_painting = false;

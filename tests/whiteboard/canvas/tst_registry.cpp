@@ -373,7 +373,8 @@ private Q_SLOTS:
         m_canvas->reloadPage();
         QCOMPARE(registered(), QStringList{key(second)});
         QCOMPARE(m_canvas->rasterLayer()->shapes(), QList<IShape *>{second});
-        QCOMPARE(second->parentItem(), m_canvas.get());
+        QVERIFY(second->liesOnBoard());
+        QCOMPARE(second->mapToItem(m_canvas.get(), QPointF(0, 0)), second->position());
         QCOMPARE(second->currentState(), VarnixTypes::Drawed);
 
         m_canvas->reloadPage();

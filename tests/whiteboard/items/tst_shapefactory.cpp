@@ -5,6 +5,8 @@
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/items/ShapeLeaves.h"
 
+#include <QCborMap>
+#include <QCborValue>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -202,6 +204,85 @@ private Q_SLOTS:
         QCOMPARE(faults.at(8), QStringLiteral("1 scale not above 0"));
         QCOMPARE(faults.at(9), QStringLiteral("15 scale not above 0"));
         QCOMPARE(faults.constLast(), QStringLiteral("0"));
+    }
+
+    // The relay keeps shapes as the CBOR encoding of their JSON form and reads strokes
+    // back from it directly: a stroke read so is the one the JSON gives, for strokes of
+    // every kind and for damaged ones; what it does not read (any other shape, a stroke
+    // the model finds unusable) it leaves to the JSON reader, which says why.
+    void strokesFromPackedForm_data()
+    {
+        QTest::addColumn<QJsonObject>("json");
+        QTest::addColumn<bool>("read");
+        const QJsonObject pen = fixtureJson("pen");
+        QTest::newRow("pen") << pen << true;
+        QTest::newRow("highlighter") << with(pen, "type", int(VarnixTypes::Highlight)) << true;
+        QTest::newRow("eraser") << with(pen, "type", int(VarnixTypes::Eraser)) << true;
+        QTest::newRow("whole-number points")
+            << with(pen, "points", QJsonArray{QJsonObject{{"x", 10}, {"y", 20}}, QJsonObject{{"x", 30}, {"y", 25}},
+                                              QJsonObject{{"x", 50}, {"y", 40}}})
+            << true;
+        QTest::newRow("repeated points")
+            << with(pen, "points", QJsonArray{QJsonObject{{"x", 1.5}, {"y", 2}}, QJsonObject{{"x", 1.5}, {"y", 2}},
+                                              QJsonObject{{"x", 7.25}, {"y", -3}}, QJsonObject{{"x", 9}, {"y", 4}}})
+            << true;
+        QTest::newRow("one point") << with(pen, "points", QJsonArray{QJsonObject{{"x", 3}, {"y", 4}}}) << true;
+        QTest::newRow("points of other forms")
+            << with(pen, "points", QJsonArray{QJsonObject{{"x", "1"}, {"y", true}}, 5, QJsonArray{1, 2},
+                                              QJsonObject{{"x", 4}}, QJsonObject{{"x", 8}, {"y", 9}}})
+            << true;
+        QTest::newRow("no points") << with(pen, "points", QJsonArray()) << true;
+        QTest::newRow("points not a list") << with(pen, "points", QJsonObject{{"x", 1}}) << false;
+        QTest::newRow("point out of range")
+            << with(pen, "points", QJsonArray{QJsonObject{{"x", 1e300}, {"y", 1}}}) << false;
+        QTest::newRow("scale 0") << with(pen, "scale", 0) << false;
+        QTest::newRow("type as text") << with(pen, "type", "1") << false;
+        QTest::newRow("rectangle") << fixtureJson("rectangle") << false;
+        QTest::newRow("text box") << fixtureJson("text-box") << false;
+    }
+
+    void strokesFromPackedForm()
+    {
+        QFETCH(QJsonObject, json);
+        QFETCH(bool, read);
+        const QCborMap packed = QCborValue::fromJsonValue(json).toMap();
+        testsupport::MessageLog log;
+        log.start();
+        const std::unique_ptr<ShapeModel> stroke(ShapeFactory::instance()->createStroke(packed));
+        QCOMPARE(log.warnings(), QStringList());
+        const std::unique_ptr<ShapeModel> fromJson(ShapeFactory::instance()->create(json));
+        log.stop();
+        QCOMPARE(bool(stroke), read);
+        if (!stroke)
+            return;
+        QVERIFY(fromJson);
+        QCOMPARE(stroke->metaObject(), fromJson->metaObject());
+        // It comes as the raster layer leaves the one read from JSON.
+        auto *penStroke = static_cast<PenModel *>(stroke.get());
+        auto *penJson = static_cast<PenModel *>(fromJson.get());
+        penJson->release();
+        QCOMPARE(penStroke->released(), penJson->released());
+        const auto alike = [penStroke, penJson]() {
+            QCOMPARE(fixtures::compactJson(*penStroke), fixtures::compactJson(*penJson));
+            QCOMPARE(penStroke->position(), penJson->position());
+            QCOMPARE(penStroke->size(), penJson->size());
+            QCOMPARE(penStroke->positionDiff(), penJson->positionDiff());
+            QCOMPARE(penStroke->currentPath(), penJson->currentPath());
+        };
+        alike();
+        if (QTest::currentTestFailed())
+            return;
+        // And both go on alike: moved, scaled, drawn on.
+        for (PenModel *pen : {penStroke, penJson})
+            pen->transform(QPointF(40, -30), 0, 1.5, false);
+        alike();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(penStroke->path().painterPath(), penJson->path().painterPath());
+        for (PenModel *pen : {penStroke, penJson})
+            pen->addPoint(QPointF(300, 200));
+        alike();
+        QCOMPARE(penStroke->path().painterPath(), penJson->path().painterPath());
     }
 
     void stickyNoteFromJson()

@@ -51,18 +51,19 @@ QList<QPointF> down(double x, double from, double to)
     return points;
 }
 
-// Pixels of the two pictures that differ by more than rounding in some channel.
+// Pixels of the two pictures that differ at all, in colour or in coverage.
 int differing(const QImage &a, const QImage &b)
 {
+    if (a.size() != b.size())
+        return std::max(a.width() * a.height(), b.width() * b.height());
+    const QImage p = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage q = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     int count = 0;
-    for (int y = 0; y < std::min(a.height(), b.height()); ++y) {
-        for (int x = 0; x < std::min(a.width(), b.width()); ++x) {
-            const QColor p = a.pixelColor(x, y);
-            const QColor q = b.pixelColor(x, y);
-            if (std::abs(p.red() - q.red()) > 48 || std::abs(p.green() - q.green()) > 48
-                || std::abs(p.blue() - q.blue()) > 48)
-                ++count;
-        }
+    for (int y = 0; y < p.height(); ++y) {
+        const auto *left = reinterpret_cast<const QRgb *>(p.constScanLine(y));
+        const auto *right = reinterpret_cast<const QRgb *>(q.constScanLine(y));
+        for (int x = 0; x < p.width(); ++x)
+            count += left[x] != right[x] ? 1 : 0;
     }
     return count;
 }
@@ -85,9 +86,28 @@ enum class Deep {
     FiftiethUndone
 };
 
+// What happens on a board whose layer keeps pictures of all but its newest strokes.
+enum class Deeper {
+    OnTop,
+    UnderThree,
+    UnderTen,
+    UnderThirty,
+    UnderOneHundredTwenty,
+    UnderTenErasedOver,
+    UnderOneHundredTwentyErasedOver,
+    UnderAllAlone,
+    UnderAllErased,
+    EraserUnderAll,
+    UndoneUnderThirty,
+    UndoneUnderAll,
+    MovedUnderThirty,
+    MovedUnderAll,
+    ManyAtOnce
+};
+
 // The JSON form of a received stroke: a wave from start, in colour.
 QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, const QColor &colour, int width,
-                           qint64 date)
+                           qint64 date, int count = 30, double step = 9.0)
 {
     PenModel model;
     model.setType(type);
@@ -97,8 +117,8 @@ QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, co
     model.setCurrentState(VarnixTypes::Drawed);
     model.setCreationDate(date);
     QVector<QPointF> points;
-    for (int k = 0; k < 30; ++k)
-        points.append(start + QPointF(9.0 * k, 25 * std::sin(k / 3.0)));
+    for (int k = 0; k < count; ++k)
+        points.append(start + QPointF(step * k, 25 * std::sin(k / 3.0)));
     model.setPosition(points.constFirst());
     model.setPositionDiff(points.constLast() - points.constFirst());
     for (const QPointF &point : points)
@@ -168,6 +188,7 @@ QImage paintedOverWhite(const QList<IShape *> &shapes)
 Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Kept)
 Q_DECLARE_METATYPE(Deep)
+Q_DECLARE_METATYPE(Deeper)
 
 // The raster layer of a canvas, painted into an image as its scene-graph node does:
 // painting order, pixels wiped out by erasers, partial repaints.
@@ -230,6 +251,25 @@ class TestRasterLayer : public QObject
         QPainter painter(&image);
         layer()->paint(&painter);
         return image;
+    }
+
+    // What the shared window shows.
+    QImage shown() const { return m_window->screen()->grabWindow(m_window->winId()).toImage(); }
+
+    // paintedAfresh() over white, as the window shows it.
+    QImage afreshOverWhite()
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter(&image).drawImage(0, 0, paintedAfresh());
+        return image;
+    }
+
+    // A shape from its JSON form put on the board as the relay puts one; its item.
+    IShape *addJson(const QJsonObject &json)
+    {
+        m_canvas->addShape(ShapeFactory::instance()->create(json), false, true);
+        return m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString()));
     }
 
     IShape *draw(VarnixTypes::ShapeType type, const QList<QPointF> &points)
@@ -466,14 +506,6 @@ private Q_SLOTS:
     {
         QFETCH(Change, change);
         QVERIFY(showCanvas());
-        const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
-        // Every shape of the layer painted in order on a layer of its own, over white.
-        const auto afresh = [this]() {
-            QImage image(400, 300, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter(&image).drawImage(0, 0, paintedAfresh());
-            return image;
-        };
 
         IShape *first = draw(VarnixTypes::Pen, along(150, 40, 360));
         m_canvas->setLineColor(Qt::red);
@@ -481,7 +513,7 @@ private Q_SLOTS:
         m_canvas->setLineColor(Qt::blue);
         draw(VarnixTypes::Pen, along(100, 100, 300));
         QVERIFY(first && second);
-        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afreshOverWhite()), 0, testsupport::kEventTimeoutMs);
 
         m_canvas->setLineColor(Qt::black);
         switch (change) {
@@ -536,7 +568,7 @@ private Q_SLOTS:
             break;
         }
         }
-        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afresh()), 0, testsupport::kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), afreshOverWhite()), 0, testsupport::kEventTimeoutMs);
         m_canvas->setParentItem(nullptr);
     }
 
@@ -561,7 +593,6 @@ private Q_SLOTS:
     {
         QFETCH(Kept, kept);
         QVERIFY(showCanvas());
-        const auto shown = [this]() { return m_window->screen()->grabWindow(m_window->winId()).toImage(); };
 
         corvane::WhiteBoardManager relay;
         relay.setWhiteboard(m_canvas.get());
@@ -695,12 +726,11 @@ private Q_SLOTS:
     void settledPicture()
     {
         QFETCH(Deep, deep);
+        // Its picture of all but the newest 128 kept from 256 strokes on (4096 by default).
+        layer()->setLevels(128, 2048, 256);
         const qint64 date = 1700000000000;
         QList<IShape *> items;
-        const auto add = [this, &items](const QJsonObject &json) {
-            m_canvas->addShape(ShapeFactory::instance()->create(json), false, true);
-            items.append(m_canvas->getShape(QUuid::fromString(json.value(ShapeModel::ID_KEY).toString())));
-        };
+        const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
         const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
         for (int i = 0; i < 400; ++i) {
             add(receivedStroke(i % 17 == 0 ? VarnixTypes::Eraser : VarnixTypes::Pen,
@@ -754,6 +784,200 @@ private Q_SLOTS:
                                date + 10 * (400 + i)));
         paint();
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // Pictures of all but the newest 4 and 32 strokes (128 and 2048 on a board of 4096): a
+    // change among the newest starts its area from the shallower picture, one below it
+    // first repairs that picture from the deeper one, one below both repaints the area's
+    // whole history; a stroke under every stroke of its area (none older meets it, no
+    // eraser newer) is painted under the picture, and an eraser there clears nothing.
+    // Whichever way, the picture is what painting every shape afresh gives, pixel for
+    // pixel; and so it is on a board too small for the pictures (below 4096 shapes),
+    // where every change but one on top or under its whole area repaints the area's
+    // history.
+    void levels_data()
+    {
+        QTest::addColumn<bool>("pictures");
+        QTest::addColumn<Deeper>("deeper");
+        const std::pair<const char *, Deeper> rows[] = {
+            {"stroke on top", Deeper::OnTop},
+            {"late stroke under the 3 newest", Deeper::UnderThree},
+            {"late stroke under the 10 newest", Deeper::UnderTen},
+            {"late stroke under the 30 newest", Deeper::UnderThirty},
+            {"late stroke under the 120 newest", Deeper::UnderOneHundredTwenty},
+            {"late stroke under the 10 newest, an eraser newer across it", Deeper::UnderTenErasedOver},
+            {"late stroke under the 120 newest, an eraser newer across it", Deeper::UnderOneHundredTwentyErasedOver},
+            {"stroke dated before all, alone in its area", Deeper::UnderAllAlone},
+            {"stroke dated before all, where erasers went", Deeper::UnderAllErased},
+            {"eraser dated before all", Deeper::EraserUnderAll},
+            {"stroke 30 from the newest undone", Deeper::UndoneUnderThirty},
+            {"stroke among the oldest undone", Deeper::UndoneUnderAll},
+            {"stroke 30 from the newest moved", Deeper::MovedUnderThirty},
+            {"stroke among the oldest moved", Deeper::MovedUnderAll},
+            {"many strokes at once", Deeper::ManyAtOnce},
+        };
+        for (const bool pictures : {true, false}) {
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", pictures ? "pictures kept" : "no pictures", row.first)
+                    << pictures << row.second;
+        }
+    }
+
+    void levels()
+    {
+        QFETCH(bool, pictures);
+        QFETCH(Deeper, deeper);
+        // Otherwise the layer's own levels: the board is too small for them.
+        if (pictures)
+            layer()->setLevels(4, 32, 16);
+        const qint64 date = 1700000000000;
+        QList<IShape *> items;
+        const auto add = [this, &items](const QJsonObject &json) { items.append(addJson(json)); };
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        // Short strokes all over the board; erasers only on its left.
+        const auto stroke = [&](int i) {
+            const QPointF start((i * 53) % 340, 10 + (i * 29) % 270);
+            const bool eraser = i % 11 == 0 && start.x() < 120;
+            return receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start, colours[i % 4],
+                                  eraser ? 30 : 4 + i % 7, date + 10 * i, 10, 6.0);
+        };
+        const int count = 160;
+        for (int i = 0; i < count; ++i) {
+            add(stroke(i));
+            if (i % 10 == 9)
+                paint();
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+
+        const auto under = [&](int newer) { return date + 10 * (count - newer) - 5; };
+        // A magenta stroke from start under that many of the newest strokes.
+        const auto late = [&](const QPointF &start, int newer) {
+            add(receivedStroke(VarnixTypes::Pen, start, Qt::magenta, 12, under(newer)));
+        };
+        // An eraser on top along where the late stroke lands, wiping out part of its width,
+        // painted before it comes.
+        const auto eraserAcross = [&](const QPointF &start) {
+            add(receivedStroke(VarnixTypes::Eraser, start + QPointF(0, 10), Qt::white, 24, date + 10 * count + 5));
+            paint();
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        };
+        switch (deeper) {
+        case Deeper::OnTop:
+            late(QPointF(150, 140), 0);
+            break;
+        case Deeper::UnderThree:
+            late(QPointF(150, 140), 3);
+            break;
+        case Deeper::UnderTen:
+            late(QPointF(150, 140), 10);
+            break;
+        case Deeper::UnderThirty:
+            late(QPointF(150, 140), 30);
+            break;
+        case Deeper::UnderOneHundredTwenty:
+            late(QPointF(20, 140), 120);
+            break;
+        case Deeper::UnderTenErasedOver:
+            eraserAcross(QPointF(150, 140));
+            late(QPointF(150, 140), 10);
+            break;
+        case Deeper::UnderOneHundredTwentyErasedOver:
+            eraserAcross(QPointF(250, 140));
+            late(QPointF(250, 140), 120);
+            break;
+        case Deeper::UnderAllAlone:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(330, 200), Qt::magenta, 12, date - 5, 10, 6.0));
+            break;
+        case Deeper::UnderAllErased:
+            add(receivedStroke(VarnixTypes::Pen, QPointF(20, 140), Qt::magenta, 12, date - 5));
+            break;
+        case Deeper::EraserUnderAll:
+            add(receivedStroke(VarnixTypes::Eraser, QPointF(200, 140), Qt::white, 30, date - 5));
+            break;
+        case Deeper::UndoneUnderThirty:
+            m_canvas->deleteItem(items.at(count - 30), false);
+            break;
+        case Deeper::UndoneUnderAll:
+            m_canvas->deleteItem(items.at(7), false);
+            break;
+        case Deeper::MovedUnderThirty: {
+            const QString id = QString::fromUtf8(items.at(count - 30)->id());
+            m_canvas->lockShape(id);
+            m_canvas->endMoveDrawing(id, VarnixTypes::Pen, items.at(count - 30)->position() + QPointF(60, 40));
+            break;
+        }
+        case Deeper::MovedUnderAll: {
+            const QString id = QString::fromUtf8(items.at(7)->id());
+            m_canvas->lockShape(id);
+            m_canvas->endMoveDrawing(id, VarnixTypes::Pen, items.at(7)->position() + QPointF(60, 40));
+            break;
+        }
+        case Deeper::ManyAtOnce:
+            for (int i = count; i < count + 100; ++i)
+                add(stroke(i));
+            break;
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        // The next strokes land on it as well.
+        for (int i = count + 100; i < count + 140; ++i) {
+            add(stroke(i));
+            if (i % 10 == 9)
+                paint();
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // A late joiner's board, replayed by the relay, then strokes from other participants
+    // arriving through it, on top and under newer ones at every depth the layer tells
+    // apart (its pictures leave out the newest 4 and 32 here): the window shows what
+    // painting every stroke afresh in creation order gives.
+    void arrivalsShownAsPaintedAfresh()
+    {
+        QVERIFY(showCanvas());
+        layer()->setLevels(4, 32, 16);
+        const qint64 date = 1700000000000;
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        const auto stroke = [&](int i, qint64 when) {
+            const QPointF start((i * 53) % 340, 10 + (i * 29) % 270);
+            const bool eraser = i % 13 == 0;
+            return receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start, colours[i % 4],
+                                  eraser ? 24 : 4 + i % 7, when, 10, 6.0);
+        };
+        corvane::WhiteBoardManager relay;
+        const auto receive = [&relay](const QJsonObject &json) {
+            std::unique_ptr<ShapeModel> model(ShapeFactory::instance()->create(json));
+            relay.addReceivedShape(model.get());
+        };
+        const int count = 150;
+        for (int i = 0; i < count; ++i)
+            receive(stroke(i, date + 1000 * i));
+        relay.setWhiteboard(m_canvas.get());
+        QCOMPARE(m_canvas->getShapesNumber(), count);
+        QImage expected = afreshOverWhite();
+        QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), expected), 0, testsupport::kEventTimeoutMs);
+
+        // Each dated under that many of the newest strokes (-1: under all of them).
+        const int depths[] = {0, 2, 20, 100, -1, 0, 40};
+        QList<qint64> dates;
+        for (int i = 0; i < count; ++i)
+            dates.append(date + 1000 * i);
+        int made = count;
+        for (const int depth : depths) {
+            const int newest = dates.size() - 1;
+            const qint64 when = depth == 0  ? dates.at(newest) + 1000
+                                : depth < 0 ? dates.constFirst() - 1000
+                                            : (dates.at(newest - depth) + dates.at(newest - depth + 1)) / 2;
+            dates.insert(std::upper_bound(dates.begin(), dates.end(), when) - dates.begin(), when);
+            receive(stroke(made++, when));
+            expected = afreshOverWhite();
+            QTRY_COMPARE_WITH_TIMEOUT(differing(shown(), expected), 0, testsupport::kEventTimeoutMs);
+        }
+        QCOMPARE(m_canvas->getShapesNumber(), count + int(std::size(depths)));
+        relay.setWhiteboard(nullptr);
+        m_canvas->setParentItem(nullptr);
     }
 
     void cleanupTestCase()

@@ -1,0 +1,416 @@
+// A stroke from another participant arriving on a full board, from the session's
+// whiteboard relay to the frame on screen. The board is the QML "Whiteboard" item as the
+// presenter view declares it (centred over what it annotates, transparent, clipped,
+// scaled to fit, bound to the tool and the colour), in a window; a late joiner's N
+// strokes are replayed onto it by the relay and shown; then strokes arrive through the
+// relay, each dated so that it lands on top of the board or under 10, 100 or 1000 newer
+// strokes, or under all of them (strokes are painted in creation order). Each is timed
+// from the relay taking it to the next frame on screen, with the processor time the
+// process spent on it.
+//
+// Against a bare Qt Quick painted item in the same scene doing the least painting: it
+// keeps the picture of the board and the strokes' points in creation order; a stroke
+// under every stroke of its area it paints under the picture there, any other it paints
+// and then every newer stroke that meets its area over the picture (the least a program
+// painting in creation order paints, given only the picture: it does not even clear what
+// was there), and shows the area. Its late joiner's board is every stroke painted once
+// and shown.
+//
+// Each side runs in a process of its own (its memory is its own); the two alternate,
+// bare first, for the given number of rounds. Prints for each depth both medians and
+// their ratio, the replay and first frame, a frame in which nothing changed (what any
+// frame costs on this display), the peak resident memory and what the board holds.
+//
+// Needs an X display; run under a private one, pinned:
+//   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_stroke_arrival [strokes] [samples] [rounds]
+// (50000 strokes, 15 strokes at each depth and 2 rounds by default). QT_QUICK_BACKEND=software
+// renders the scene without OpenGL, and only what changed, on both sides.
+
+#include "bench/whiteboard/BenchFigures.h"
+#include "whiteboard/canvas/WhiteBoardManager.h"
+#include "whiteboard/canvas/WhiteboardCanvas.h"
+#include "whiteboard/model/PenModel.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <vector>
+
+// Leak checking is for the tests; the platform plug-in keeps its screen to the end.
+extern "C" int __lsan_is_turned_off()
+{
+    return 1;
+}
+
+namespace {
+
+using benchfigures::BareBoard;
+using benchfigures::frame;
+using benchfigures::loadAverage;
+using benchfigures::median;
+using benchfigures::receivedStroke;
+using benchfigures::residentMiB;
+using benchfigures::strokePoints;
+
+// The strokes' dates lie this far apart, so that late ones fit between them.
+constexpr qint64 DATE_STEP = 1 << 20;
+constexpr qint64 FIRST_DATE = 1700000000000;
+// "All" is a depth greater than any board.
+constexpr int ALL = -1;
+const int DEPTHS[] = {0, 10, 100, 1000, ALL};
+// The first frame of a large board may take minutes.
+constexpr int FRAME_TIMEOUT_MS = 600000;
+
+// The late strokes lie elsewhere than the board's own.
+int arrivingIndex(int sample)
+{
+    return 7919 * (sample + 1) + 13;
+}
+
+// The dates on the board, kept in order, and the date that puts a new stroke under the
+// depth newest of them.
+class Dates
+{
+public:
+    explicit Dates(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_dates.push_back(FIRST_DATE + DATE_STEP * i);
+    }
+
+    qint64 under(int depth)
+    {
+        const int n = int(m_dates.size());
+        qint64 date;
+        if (depth == 0)
+            date = m_dates.back() + DATE_STEP;
+        else if (depth == ALL || depth >= n)
+            date = m_dates.front() - DATE_STEP;
+        else
+            date = (m_dates[size_t(n - depth - 1)] + m_dates[size_t(n - depth)]) / 2;
+        m_dates.insert(std::upper_bound(m_dates.begin(), m_dates.end(), date), date);
+        return date;
+    }
+
+    // Where a stroke of that date lies, counted from the oldest.
+    size_t placeOf(qint64 date) const
+    {
+        return size_t(std::lower_bound(m_dates.begin(), m_dates.end(), date) - m_dates.begin());
+    }
+
+private:
+    std::vector<qint64> m_dates;
+};
+
+// The process's peak resident size.
+double peakMiB()
+{
+    double peak = 0;
+    if (FILE *status = std::fopen("/proc/self/status", "r")) {
+        char line[256];
+        while (std::fgets(line, sizeof(line), status)) {
+            long kib = 0;
+            if (std::sscanf(line, "VmHWM: %ld kB", &kib) == 1)
+                peak = kib / 1024.0;
+        }
+        std::fclose(status);
+    }
+    return peak;
+}
+
+// The processor time of this process (every thread, the scene graph's included).
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// The presenter view's board over the picture it annotates (here white), in a window.
+// The bare side puts its item in the board's place, filling it.
+const char SCENE_QML[] = R"(
+import QtQuick 2.15
+import Corvane 1.0
+
+Item {
+    width: 1920
+    height: 1080
+
+    Rectangle {
+        id: videoOut
+        anchors.fill: parent
+        color: "white"
+    }
+
+    %1 {
+        objectName: "board"
+        anchors.centerIn: videoOut
+        clip: true
+        scale: Math.min(videoOut.width / width, videoOut.height / height)
+        width: 1920
+        height: 1080
+        %2
+    }
+}
+)";
+
+// The canvas: the relay keeps the strokes it receives while no board is shown, replays
+// them onto the board, and puts the strokes that arrive on it.
+class CanvasSide
+{
+public:
+    static constexpr const char *ITEM = "Whiteboard";
+    static constexpr const char *BINDINGS =
+        "transparent: true; currentShape: WhiteBoardManager.ToolPen; lineColor: \"black\"";
+
+    explicit CanvasSide(QQuickItem *board)
+        : m_canvas(qobject_cast<WhiteboardCanvas *>(board))
+    {
+    }
+
+    void receive(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_relay.addReceivedShape(receivedStroke(strokePoints(i), FIRST_DATE + DATE_STEP * i).get());
+    }
+
+    void show() { m_relay.setWhiteboard(m_canvas); }
+
+    void arrive(const std::vector<QPointF> &points, qint64 date, size_t)
+    {
+        const std::unique_ptr<PenModel> model = receivedStroke(points, date);
+        m_relay.addReceivedShape(model.get());
+    }
+
+    int strokes() const { return m_canvas->getShapesNumber(); }
+
+private:
+    WhiteboardCanvas *m_canvas;
+    corvane::WhiteBoardManager m_relay;
+};
+
+// The bare side: the points as they came, then each stroke painted once.
+class BareSide
+{
+public:
+    static constexpr const char *ITEM = "Item";
+    static constexpr const char *BINDINGS = "";
+
+    explicit BareSide(QQuickItem *board)
+        : m_board(new BareBoard(board))
+    {
+    }
+
+    void receive(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            m_received.push_back(strokePoints(i));
+    }
+
+    void show()
+    {
+        std::vector<BareBoard::Stroke> strokes;
+        strokes.reserve(m_received.size());
+        for (std::vector<QPointF> &points : m_received)
+            strokes.push_back(BareBoard::strokeOf(std::move(points)));
+        m_received.clear();
+        m_board->paintAll(std::move(strokes));
+    }
+
+    void arrive(const std::vector<QPointF> &points, qint64, size_t place)
+    {
+        m_board->insert(place, BareBoard::strokeOf(points));
+    }
+
+    int strokes() const { return m_board->strokes(); }
+
+private:
+    BareBoard *m_board;
+    std::vector<std::vector<QPointF>> m_received;
+};
+
+// Shows the scene, takes the late joiner's strokes and shows them, then lets strokes
+// arrive at every depth. Prints "arrival <depth> <ms> <cpu ms>" for each, then
+// "board <replay ms> <first frame ms> <MiB held> <peak MiB> <empty frame ms> <strokes>".
+template<class Side>
+int run(int count, int samples)
+{
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(benchfigures::BOARD_WIDTH, benchfigures::BOARD_HEIGHT);
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(QString::fromLatin1(SCENE_QML)
+                          .arg(QLatin1String(Side::ITEM), QLatin1String(Side::BINDINGS))
+                          .toUtf8(),
+                      QUrl(QStringLiteral("file:///bench/StrokeArrival.qml")));
+    const std::unique_ptr<QQuickItem> scene(qobject_cast<QQuickItem *>(component.create()));
+    if (!scene) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    scene->setParentItem(window.contentItem());
+    Side side(scene->findChild<QQuickItem *>(QStringLiteral("board")));
+    window.show();
+    frame(window, []() {}, FRAME_TIMEOUT_MS);
+    frame(window, []() {}, FRAME_TIMEOUT_MS);
+    const double empty = residentMiB();
+
+    side.receive(count);
+    QElapsedTimer timer;
+    timer.start();
+    side.show();
+    const double replay = timer.nsecsElapsed() / 1e6;
+    const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
+    const double held = residentMiB() - empty;
+
+    Dates dates(count);
+    int sample = 0;
+    for (int round = 0; round < samples; ++round) {
+        for (const int depth : DEPTHS) {
+            const std::vector<QPointF> points = strokePoints(arrivingIndex(sample++));
+            const qint64 date = dates.under(depth);
+            const size_t place = dates.placeOf(date);
+            const double cpu = cpuMs();
+            const double wall = frame(window, [&]() { side.arrive(points, date, place); }, FRAME_TIMEOUT_MS);
+            std::printf("arrival %d %.3f %.3f\n", depth, wall, cpuMs() - cpu);
+        }
+    }
+    std::vector<double> idle;
+    for (int i = 0; i < 5; ++i)
+        idle.push_back(frame(window, []() {}, FRAME_TIMEOUT_MS));
+    std::printf("board %.3f %.3f %.3f %.3f %.3f %d\n", replay, first, held, peakMiB(), median(idle), side.strokes());
+    std::fflush(stdout);
+    // Taking a board of this size down is not measured, and takes long: it is left as it is.
+    _exit(0);
+}
+
+struct Figures
+{
+    std::map<int, std::vector<double>> arrivals;
+    std::map<int, std::vector<double>> cpu;
+    std::vector<double> replay;
+    std::vector<double> first;
+    std::vector<double> held;
+    std::vector<double> peak;
+    std::vector<double> empty;
+};
+
+void runChild(const QString &side, int count, int samples, Figures &figures)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--side"), side, QString::number(count), QString::number(samples)});
+    child.waitForFinished(-1);
+    bool complete = false;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() == 4 && fields.at(0) == "arrival") {
+            figures.arrivals[fields.at(1).toInt()].push_back(fields.at(2).toDouble());
+            figures.cpu[fields.at(1).toInt()].push_back(fields.at(3).toDouble());
+        } else if (fields.size() == 7 && fields.at(0) == "board") {
+            figures.replay.push_back(fields.at(1).toDouble());
+            figures.first.push_back(fields.at(2).toDouble());
+            figures.held.push_back(fields.at(3).toDouble());
+            figures.peak.push_back(fields.at(4).toDouble());
+            figures.empty.push_back(fields.at(5).toDouble());
+            complete = true;
+        }
+    }
+    if (!complete)
+        std::fprintf(stderr, "the %s side gave no figures\n", qPrintable(side));
+}
+
+const char *depthName(int depth)
+{
+    switch (depth) {
+    case 0:
+        return "on top";
+    case 10:
+        return "under 10";
+    case 100:
+        return "under 100";
+    case 1000:
+        return "under 1000";
+    default:
+        return "under all";
+    }
+}
+
+double slowest(const std::vector<double> &values)
+{
+    return values.empty() ? 0.0 : *std::max_element(values.begin(), values.end());
+}
+
+double ratio(double a, double b)
+{
+    return b > 0 ? a / b : 0.0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc > 4 && qstrcmp(argv[1], "--side") == 0) {
+        QTemporaryDir home;
+        benchfigures::boardEnvironment(home);
+        QGuiApplication app(argc, argv);
+        corvane::registerWhiteboardQmlTypes();
+        const int count = std::max(1, std::atoi(argv[3]));
+        const int samples = std::max(1, std::atoi(argv[4]));
+        return qstrcmp(argv[2], "canvas") == 0 ? run<CanvasSide>(count, samples) : run<BareSide>(count, samples);
+    }
+    QCoreApplication app(argc, argv);
+    const int count = argc > 1 ? std::max(100, std::atoi(argv[1])) : 50000;
+    const int samples = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
+    std::printf("load average at the start: %s\n", loadAverage().c_str());
+    Figures bare;
+    Figures canvas;
+    for (int round = 0; round < rounds; ++round) {
+        runChild(QStringLiteral("bare"), count, samples, bare);
+        runChild(QStringLiteral("canvas"), count, samples, canvas);
+        std::printf("  round %d done, load average: %s\n", round + 1, loadAverage().c_str());
+        std::fflush(stdout);
+    }
+    std::printf("strokes on the board: %d (31 points each), %d strokes at each depth in each of %d rounds\n", count,
+                samples, rounds);
+    std::printf("  from the relay to the frame on screen, median (slowest) ms; the process's processor time, median ms:\n");
+    for (const int depth : DEPTHS) {
+        const double c = median(canvas.arrivals[depth]);
+        const double b = median(bare.arrivals[depth]);
+        const double cc = median(canvas.cpu[depth]);
+        const double bc = median(bare.cpu[depth]);
+        std::printf("    %-11s canvas %8.2f (%8.2f)  bare %8.2f (%8.2f)  ratio %5.2f;  cpu canvas %7.2f  bare %7.2f  "
+                    "ratio %5.2f\n",
+                    depthName(depth), c, slowest(canvas.arrivals[depth]), b, slowest(bare.arrivals[depth]),
+                    ratio(c, b), cc, bc, ratio(cc, bc));
+    }
+    const double canvasStart = median(canvas.replay) + median(canvas.first);
+    const double bareStart = median(bare.replay) + median(bare.first);
+    std::printf("  late joiner's board shown: canvas replay %.1f ms + first frame %.1f ms = %.1f ms; bare, every "
+                "stroke painted once %.1f ms + first frame %.1f ms = %.1f ms; ratio %.2f\n",
+                median(canvas.replay), median(canvas.first), canvasStart, median(bare.replay), median(bare.first),
+                bareStart, ratio(canvasStart, bareStart));
+    std::printf("  memory: board held canvas %.1f MiB, bare %.1f MiB; peak resident canvas %.1f MiB, bare %.1f MiB\n",
+                median(canvas.held), median(bare.held), median(canvas.peak), median(bare.peak));
+    std::printf("  a frame in which nothing changed: canvas %.2f ms, bare %.2f ms\n", median(canvas.empty),
+                median(bare.empty));
+    std::printf("  load average at the end: %s\n", loadAverage().c_str());
+    return 0;
+}
