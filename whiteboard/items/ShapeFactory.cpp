@@ -2,6 +2,7 @@
 
 #include "whiteboard/common/WhiteboardLog.h"
 #include "whiteboard/items/OfficeDocumentItem.h"
+#include "whiteboard/items/PackedForm.h"
 #include "whiteboard/items/PenItem.h"
 #include "whiteboard/items/ShapeLeaves.h"
 #include "whiteboard/model/FixedShapeModel.h"
@@ -99,11 +100,9 @@ ShapeModel *ShapeFactory::createStroke(const QCborMap &form)
         return nullptr;
     QJsonObject json;
     for (auto entry = form.constBegin(); entry != form.constEnd(); ++entry) {
-        if (!entry.key().isString())
-            return nullptr;
-        const QString key = entry.key().toString();
+        const QString key = packedform::readText(entry.key());
         if (key != PenModel::POINTS_KEY)
-            json.insert(key, entry.value().toJsonValue());
+            json.insert(key, packedform::read(entry.value()));
     }
     const QCborArray array = pointsForm.toArray();
     QVector<QPointF> points;

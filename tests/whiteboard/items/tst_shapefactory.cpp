@@ -1,6 +1,7 @@
 #include "tests/support/MessageLog.h"
 #include "tests/whiteboard/model/ModelFixtures.h"
 #include "whiteboard/items/OfficeDocumentItem.h"
+#include "whiteboard/items/PackedForm.h"
 #include "whiteboard/items/PenItem.h"
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/items/ShapeLeaves.h"
@@ -239,13 +240,17 @@ private Q_SLOTS:
         QTest::newRow("type as text") << with(pen, "type", "1") << false;
         QTest::newRow("rectangle") << fixtureJson("rectangle") << false;
         QTest::newRow("text box") << fixtureJson("text-box") << false;
+        // Kept as UTF-16 code units under a tag: read back as the text, not refused.
+        const QString lone = QStringLiteral("stroke ") + QChar(0xd83e);
+        QTest::newRow("key and text with a lone surrogate") << with(pen, lone, lone) << true;
     }
 
     void strokesFromPackedForm()
     {
         QFETCH(QJsonObject, json);
         QFETCH(bool, read);
-        const QCborMap packed = QCborValue::fromJsonValue(json).toMap();
+        // As the relay keeps it.
+        const QCborMap packed = QCborValue::fromCbor(packedform::packed(json)).toMap();
         testsupport::MessageLog log;
         log.start();
         const std::unique_ptr<ShapeModel> stroke(ShapeFactory::instance()->createStroke(packed));
