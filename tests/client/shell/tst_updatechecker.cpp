@@ -438,12 +438,26 @@ private Q_SLOTS:
             .answers = {{.body = first, .contentType = "application/octet-stream", .hang = true}}};
         QVERIFY(announce(older, {held}));
         QSignalSpy downloaded(m_checker.get(), &UpdateChecker::downloaded);
+        QSignalSpy incorrect(m_checker.get(), &UpdateChecker::incorrectDownload);
+        QSignalSpy failed(m_checker.get(), &UpdateChecker::downloadError);
         QVERIFY(m_checker->downloadUpdate());
         QVERIFY(m_server.waitForRequests(2));
 
         QVERIFY(announce(newer, {held}));
         QCOMPARE(m_server.release(), 1);
-        QVERIFY(downloaded.wait(testsupport::kEventTimeoutMs));
+        // On a failure, what the checker said instead and what the server was asked.
+        const auto report = [&] {
+            QStringList lines;
+            for (const QList<QVariant> &said : incorrect)
+                lines << QStringLiteral("incorrect download: ") + said.first().toString();
+            for (const QList<QVariant> &said : failed)
+                lines << QStringLiteral("download error: ") + said.first().toString();
+            for (const HttpsStubServer::Request &request : m_server.requests())
+                lines << QStringLiteral("asked: %1 %2").arg(QString::fromUtf8(request.method),
+                                                             QString::fromUtf8(request.path));
+            return lines.join(QStringLiteral("; ")).toUtf8();
+        };
+        QVERIFY2(downloaded.wait(testsupport::kEventTimeoutMs), report().constData());
         const QString path = QDir(downloads()).filePath(QStringLiteral("MyApp.7.deb"));
         QCOMPARE(downloaded.first().first().toString(), path);
         QCOMPARE(testsupport::readFile(path), first);
