@@ -86,9 +86,9 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meeting-room and classroom screen sharing")
 # Lines of the long description (CPack indents them), each under 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION [=[
-${VELMORA_APP_NAME} joins a meeting by its id, or a receiver found on the network,
-and shares a screen, a window, the camera and the computer's sound with the
-room's receiver and the other participants. It shows the presenter, draws on a
+${VELMORA_APP_NAME} joins a meeting by its id, or a receiver listed by the cloud
+registry, and shares a screen, a window, the camera and the computer's sound
+with the room's receiver and the other participants. It shows the presenter, draws on a
 whiteboard overlay, shares files and links, and can take remote control of a
 shared display.
 
