@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(startServer({info({{.status = 204}})}));
         QSignalSpy failed(m_checker.get(), &UpdateChecker::getUpdateInfoError);
         QVERIFY(m_checker->getUpdateInfo());
-        QVERIFY(failed.wait());
+        QVERIFY(failed.wait(testsupport::kEventTimeoutMs));
 
         const HttpsStubServer::Request request = m_server.requests().value(0);
         QCOMPARE(request.method, QByteArray("GET"));
@@ -444,6 +444,9 @@ private Q_SLOTS:
         QVERIFY(m_server.waitForRequests(2));
 
         QVERIFY(announce(newer, {held}));
+        // The stub answers the held request before it confirms the release, so the
+        // download may end inside release(): what the spies hold counts, not only what
+        // comes after this point.
         QCOMPARE(m_server.release(), 1);
         // On a failure, what the checker said instead and what the server was asked.
         const auto report = [&] {
@@ -457,7 +460,10 @@ private Q_SLOTS:
                                                              QString::fromUtf8(request.path));
             return lines.join(QStringLiteral("; ")).toUtf8();
         };
-        QVERIFY2(downloaded.wait(testsupport::kEventTimeoutMs), report().constData());
+        QVERIFY2(testsupport::runUntil([&] { return !downloaded.isEmpty() || !incorrect.isEmpty() || !failed.isEmpty(); }),
+                 report().constData());
+        QVERIFY2(incorrect.isEmpty() && failed.isEmpty(), report().constData());
+        QCOMPARE(downloaded.size(), 1);
         const QString path = QDir(downloads()).filePath(QStringLiteral("MyApp.7.deb"));
         QCOMPARE(downloaded.first().first().toString(), path);
         QCOMPARE(testsupport::readFile(path), first);
