@@ -155,7 +155,8 @@ private Q_SLOTS:
         QVERIFY(m_screen->click("btnDiscoveryJoin1"));
         QCOMPARE(m_discovery->state(), DiscoveryManager::Validating);
         QTRY_COMPARE_WITH_TIMEOUT(joinEnabled(3), (QList<bool>{false, false, false}), testsupport::kEventTimeoutMs);
-        QVERIFY(selected.wait());
+        // The check's answer may come while the buttons are awaited.
+        QTRY_COMPARE_WITH_TIMEOUT(selected.size(), 1, testsupport::kEventTimeoutMs);
         QCOMPARE(selected.at(0).at(0).toString(), QStringLiteral("222222"));
         QVERIFY(m_registry.requests().size() > requests);
         // The join form takes the pick; without a name it does not join, and the
