@@ -19,7 +19,20 @@
 // same view, the sizes taking turns in one run (rounds > 1 repeat the turn, the first
 // size changing).
 //
+// With --classes N it runs class after class instead, as a school's meeting room sees
+// them: N classes of --class-size participants (1,000) arrive in bursts and all leave,
+// through one meeting in one client, and it reads the client's resident memory (and of it
+// what no file backs) and the heap in use (live blocks, mallinfo2) before the first, with
+// each class present and after each has left; at the end once more after malloc_trim and
+// again after the script engine's garbage collection too, which tells what the allocator
+// and the script engine keep for reuse from what live objects hold. It fails when the
+// memory after the last class left is more than 5 MiB above that after the first.
+// BENCH_SEATS_ATTACH="heaptrack -o FILE -p" attaches that profiler to the client before
+// the first class; the client then ends at once after the last, so that what the classes
+// left allocated is what the profile reports as leaked.
+//
 //   bench_meeting_seats [--rounds N] [--seats 4,1000,4000] [--views list,pupil] [--peak 300] [--singles 15]
+//   bench_meeting_seats --classes 3 [--class-size 1000] [--seats 1000] [--views list,pupil]
 //
 // Under Xvfb in the test network namespace, pinned:
 //   tests/support/netns-run.sh tests/support/with-xvfb.sh taskset -c 2,3 build/bench/bin/bench_meeting_seats
@@ -58,6 +71,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
 #include <mutex>
 #include <unistd.h>
 #include <vector>
@@ -86,17 +100,29 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
-// VmRSS in KiB.
-long residentKiB()
+// A line of /proc/self/status (VmRSS, RssAnon, ...) in KiB.
+long statusKiB(const QByteArray &key = QByteArrayLiteral("VmRSS"))
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
     }
     return -1;
+}
+
+long residentKiB()
+{
+    return statusKiB();
+}
+
+// The heap's blocks in use (live objects, not what the allocator keeps free), in KiB.
+long heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
 }
 
 // -- The client ---------------------------------------------------------------------------
@@ -218,11 +244,18 @@ private:
         while ((end = m_input.indexOf('\n')) >= 0) {
             const QByteArray command = m_input.left(end).trimmed();
             m_input.remove(0, end + 1);
-            if (command == "mark") {
+            if (command == "mark" || command == "trim" || command == "collect") {
+                // The script engine's garbage first: what it frees goes back to the allocator.
+                if (command == "collect")
+                    qmlEngine(m_window)->collectGarbage();
                 // What the last messages left posted (deletions included) is part of them.
                 QCoreApplication::sendPostedEvents();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                std::printf("mark %lld %ld\n", static_cast<long long>(threadCpuNs()), residentKiB());
+                // Given back to the system, what the allocator keeps free is no longer resident.
+                if (command != "mark")
+                    malloc_trim(0);
+                std::printf("mark %lld %ld %ld %ld\n", static_cast<long long>(threadCpuNs()), residentKiB(),
+                            heapInUseKiB(), statusKiB(QByteArrayLiteral("RssAnon")));
             } else if (command.startsWith("view ")) {
                 const bool list = command.endsWith("list");
                 QQmlExpression expression(qmlContext(m_window), m_window,
@@ -232,6 +265,11 @@ private:
                 std::printf("view %s\n", expression.hasError() ? "failed" : "set");
             } else if (command == "seats") {
                 std::printf("seats %d\n", countItems(m_window->contentItem(), QStringLiteral("emptySeat")));
+            } else if (command == "exit") {
+                // At once, for a profiler: what is allocated now is what it reports as kept.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                std::fflush(stdout);
+                ::_exit(0);
             } else if (command == "quit") {
                 QCoreApplication::quit();
             }
@@ -283,23 +321,37 @@ public:
 
     void stop()
     {
-        m_process.write("quit\n");
+        // Under a profiler the client ends at once, holding what it holds now.
+        m_process.write(profiled() ? "exit\n" : "quit\n");
         if (!m_process.waitForFinished(kWaitMs)) {
             m_process.kill();
             m_process.waitForFinished(kWaitMs);
         }
     }
 
+    qint64 pid() const { return m_process.processId(); }
+
+    // A profiler's command line, the client's process id to follow
+    // (BENCH_SEATS_ATTACH="heaptrack -o FILE -p").
+    static QStringList profiler() { return QProcess::splitCommand(qEnvironmentVariable("BENCH_SEATS_ATTACH")); }
+    static bool profiled() { return !profiler().isEmpty(); }
+
     struct Mark
     {
         qint64 cpuNs = 0;
         long rssKiB = 0;
+        long heapKiB = 0;
+        long anonKiB = 0; // the resident memory that no file backs
     };
 
-    bool mark(Mark &result)
+    enum Release { Nothing, FreeMemory, Garbage };
+
+    // FreeMemory: the allocator first gives back what it keeps free; Garbage: the script
+    // engine first collects its garbage, then the allocator gives back.
+    bool mark(Mark &result, Release release = Nothing)
     {
         const int before = m_marks.size();
-        m_process.write("mark\n");
+        m_process.write(release == Garbage ? "collect\n" : release == FreeMemory ? "trim\n" : "mark\n");
         if (!QTest::qWaitFor([&] { return m_marks.size() > before; }, kWaitMs))
             return false;
         result = m_marks.last();
@@ -353,8 +405,8 @@ private:
                 uid = QString::fromLatin1(words.at(1));
             else if (words.first() == "failed")
                 m_failed = true, std::fprintf(stderr, "client: %s\n", line.constData());
-            else if (words.first() == "mark" && words.size() > 2)
-                m_marks.append({words.at(1).toLongLong(), words.at(2).toLong()});
+            else if (words.first() == "mark" && words.size() > 4)
+                m_marks.append({words.at(1).toLongLong(), words.at(2).toLong(), words.at(3).toLong(), words.at(4).toLong()});
             else if (words.first() == "seats" && words.size() > 1)
                 m_seats = words.at(1).toInt();
             else if (words.first() == "view")
@@ -564,6 +616,11 @@ public:
         return m_client.mark(mark) ? mark.rssKiB : -1;
     }
 
+    bool memory(ClientProcess::Mark &mark, ClientProcess::Release release = ClientProcess::Nothing)
+    {
+        return m_client.mark(mark, release);
+    }
+
     // The participants of the bursts are numbered from 100000, those of the single
     // arrivals from 0.
     int m_burstNext = 100000;
@@ -587,13 +644,18 @@ struct Options
     int singles = 15;
     int burst = 50;
     int burstTimeoutMs = 60000;
+    int classes = 0; // class after class instead of the costs, when more than 0
+    int classSize = 1000;
+    double classesLimitMiB = 5;
 };
 
-bool runOne(const Options &options, const testsupport::ProsodyServer &server, ScriptedReceiver &receiver,
-            Acknowledgements &acks, Run &run)
+
+// Starts the client, joined, in the run's view (the moderator's attendee list or the
+// pupil's meeting screen).
+bool startClient(const testsupport::ProsodyServer &server, ScriptedReceiver &receiver, Acknowledgements &acks,
+                 ClientProcess &client, const Run &run)
 {
     receiver.capabilities.insert(QStringLiteral("maxUsers"), run.seats);
-    ClientProcess client;
     if (!client.start(QCoreApplication::applicationFilePath(), server)) {
         std::fprintf(stderr, "the client did not join\n");
         return false;
@@ -619,6 +681,15 @@ bool runOne(const Options &options, const testsupport::ProsodyServer &server, Sc
         client.stop();
         return false;
     }
+    return true;
+}
+
+bool runOne(const Options &options, const testsupport::ProsodyServer &server, ScriptedReceiver &receiver,
+            Acknowledgements &acks, Run &run)
+{
+    ClientProcess client;
+    if (!startClient(server, receiver, acks, client, run))
+        return false;
     QTest::qWait(500);
     Bench bench(receiver, acks, client, run);
     run.rssBefore = bench.rss();
@@ -636,6 +707,111 @@ bool runOne(const Options &options, const testsupport::ProsodyServer &server, Sc
     client.stop();
     run.ok = ok;
     return ok;
+}
+
+// Class after class through one meeting.
+struct Classes
+{
+    Run run;
+    ClientProcess::Mark before;
+    std::vector<ClientProcess::Mark> present, gone; // with each class present, after it left
+    ClientProcess::Mark trimmed; // after the last class, the allocator's free memory given back
+    ClientProcess::Mark collected; // then the script engine's garbage collected too
+};
+
+// Each class arrives in bursts and then leaves in bursts, in one client; the memory is
+// read before the first class, with each class present, after each has left, and at the
+// end once more after the allocator gave back what it keeps free (what then remains
+// above the figure before is held by live objects or mapped outside the heap).
+bool runClasses(const Options &options, const testsupport::ProsodyServer &server, ScriptedReceiver &receiver,
+                Acknowledgements &acks, Classes &classes)
+{
+    Run &run = classes.run;
+    ClientProcess client;
+    if (!startClient(server, receiver, acks, client, run))
+        return false;
+    QTest::qWait(500);
+    Bench bench(receiver, acks, client, run);
+    bool ok = bench.memory(classes.before);
+    // A profiler attached from here on reports as leaked what the classes leave allocated,
+    // the client ending at once after the last.
+    QProcess profiler;
+    if (ClientProcess::profiled()) {
+        QByteArray said;
+        profiler.setProcessChannelMode(QProcess::MergedChannels);
+        QObject::connect(&profiler, &QProcess::readyRead, [&] { said += profiler.readAll(); });
+        profiler.start(ClientProcess::profiler().first(),
+                       ClientProcess::profiler().mid(1) << QString::number(client.pid()));
+        ok = ok && QTest::qWaitFor([&] { return said.contains("injection finished"); }, kWaitMs);
+        if (!ok)
+            std::fprintf(stderr, "the profiler did not attach: %s\n", said.constData());
+    }
+    for (int n = 0; ok && n < options.classes; ++n) {
+        for (int present = 0; ok && present < options.classSize; present += options.burst)
+            ok = bench.burst(options.burst, true, options.burstTimeoutMs);
+        QTest::qWait(500);
+        ClientProcess::Mark present, gone;
+        ok = ok && bench.memory(present);
+        for (int left = options.classSize; ok && left > 0; left -= options.burst)
+            ok = bench.burst(options.burst, false, options.burstTimeoutMs);
+        QTest::qWait(1000);
+        ok = ok && bench.memory(gone);
+        if (ok) {
+            classes.present.push_back(present);
+            classes.gone.push_back(gone);
+        }
+    }
+    ok = ok && bench.memory(classes.trimmed, ClientProcess::FreeMemory)
+        && bench.memory(classes.collected, ClientProcess::Garbage);
+    client.stop();
+    if (profiler.state() != QProcess::NotRunning && !profiler.waitForFinished(10 * kWaitMs))
+        profiler.kill();
+    run.ok = ok;
+    return ok;
+}
+
+// Whether the memory after the last class left is within the limit of that after the first.
+bool printClasses(const Classes &classes, const Options &options)
+{
+    const Run &run = classes.run;
+    const auto mib = [](long kib) { return kib / 1024.0; };
+    std::printf("%5d seats, %s, %d classes of %d%s\n", run.seats,
+                run.list ? "attendee list shown" : "pupil (meeting screen)", options.classes, options.classSize,
+                run.ok ? "" : "  [INCOMPLETE: a burst went unacknowledged or the client failed]");
+    std::printf("  before the first class: %.1f MiB resident (%.1f anonymous), %.1f MiB heap in use\n",
+                mib(classes.before.rssKiB), mib(classes.before.anonKiB), mib(classes.before.heapKiB));
+    for (std::size_t i = 0; i < classes.gone.size(); ++i) {
+        const ClientProcess::Mark &present = classes.present.at(i);
+        const ClientProcess::Mark &gone = classes.gone.at(i);
+        std::printf("  class %zu: present %.1f MiB resident (heap %.1f); left %.1f MiB resident (%+.1f over before, "
+                    "anonymous %+.1f), heap in use %.1f MiB (%+.1f)\n",
+                    i + 1, mib(present.rssKiB), mib(present.heapKiB), mib(gone.rssKiB),
+                    mib(gone.rssKiB - classes.before.rssKiB), mib(gone.anonKiB - classes.before.anonKiB),
+                    mib(gone.heapKiB), mib(gone.heapKiB - classes.before.heapKiB));
+    }
+    if (classes.gone.empty())
+        return false;
+    const ClientProcess::Mark &first = classes.gone.front();
+    const ClientProcess::Mark &last = classes.gone.back();
+    const double growth = mib(last.rssKiB - first.rssKiB);
+    const bool holds = run.ok && growth <= options.classesLimitMiB;
+    const int later = int(classes.gone.size() - 1) * options.classSize;
+    std::printf("  after the last class left: %+.1f MiB resident over after the first (limit %.0f MiB: %s), "
+                "heap in use %+.2f MiB (%.0f bytes for each participant gone since the first class)\n",
+                growth, options.classesLimitMiB, holds ? "holds" : "MISSED", mib(last.heapKiB - first.heapKiB),
+                later > 0 ? (last.heapKiB - first.heapKiB) * 1024.0 / later : 0.0);
+    if (!run.ok)
+        return false;
+    std::printf("  the allocator's free memory given back: %.1f MiB resident (%+.1f over before, anonymous %+.1f), "
+                "heap in use %.1f MiB\n",
+                mib(classes.trimmed.rssKiB), mib(classes.trimmed.rssKiB - classes.before.rssKiB),
+                mib(classes.trimmed.anonKiB - classes.before.anonKiB), mib(classes.trimmed.heapKiB));
+    std::printf("  then the script engine's garbage collected: %.1f MiB resident (%+.1f over before, anonymous "
+                "%+.1f), heap in use %.1f MiB (%+.1f)\n",
+                mib(classes.collected.rssKiB), mib(classes.collected.rssKiB - classes.before.rssKiB),
+                mib(classes.collected.anonKiB - classes.before.anonKiB), mib(classes.collected.heapKiB),
+                mib(classes.collected.heapKiB - classes.before.heapKiB));
+    return holds;
 }
 
 void printRun(const Run &run, const Run *base, int peak)
@@ -699,6 +875,23 @@ int measure(const Options &options)
                 benchfigures::loadAverage().c_str());
     std::fflush(stdout);
     bool ok = true;
+    if (options.classes > 0) {
+        for (int round = 0; round < options.rounds; ++round) {
+            for (const bool list : options.views) {
+                for (const int seats : options.seats) {
+                    Classes classes;
+                    classes.run.seats = seats;
+                    classes.run.list = list;
+                    runClasses(options, server, receiver, acks, classes);
+                    ok &= printClasses(classes, options);
+                    std::printf("  (load average now %s)\n", benchfigures::loadAverage().c_str());
+                    std::fflush(stdout);
+                }
+            }
+        }
+        receiver.stop();
+        return ok ? 0 : 1;
+    }
     for (int round = 0; round < options.rounds; ++round) {
         for (const bool list : options.views) {
             std::vector<Run> runs;
@@ -752,7 +945,9 @@ int main(int argc, char **argv)
                        {"views", "list, pupil", "LIST", "list,pupil"},
                        {"peak", "participants the bursts bring", "N", "300"},
                        {"singles", "single joins and leaves at each point", "N", "15"},
-                       {"burst-timeout", "seconds a burst's acknowledgements may take", "S", "60"}});
+                       {"burst-timeout", "seconds a burst's acknowledgements may take", "S", "60"},
+                       {"classes", "class after class through one meeting instead of the costs", "N", "0"},
+                       {"class-size", "participants in a class", "N", "1000"}});
     parser.process(app);
     Options options;
     options.rounds = qMax(1, parser.value("rounds").toInt());
@@ -765,5 +960,7 @@ int main(int argc, char **argv)
     options.peak = qMax(options.burst, parser.value("peak").toInt() / options.burst * options.burst);
     options.singles = qMax(1, parser.value("singles").toInt());
     options.burstTimeoutMs = qMax(1, parser.value("burst-timeout").toInt()) * 1000;
+    options.classes = qMax(0, parser.value("classes").toInt());
+    options.classSize = qMax(options.burst, parser.value("class-size").toInt() / options.burst * options.burst);
     return receiverSide(options);
 }

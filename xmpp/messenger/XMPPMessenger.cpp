@@ -315,7 +315,11 @@ void XMPPMessenger::_forgetRoute(const QString &uuid, const QString &sender, con
     const auto route = m_jidByUuid.constFind(uuid);
     if (route == m_jidByUuid.constEnd())
         return;
-    if (route.value() != sender) {
+    // The participant's way to the receiver lasts as long as the meeting.
+    if (!m_receiverMode && (uuid == kReceiverUID || uuid == m_receiverJid))
+        return;
+    const bool entitled = !sender.isEmpty() && (route.value() == sender || (!m_receiverMode && sender == m_receiverJid));
+    if (!entitled) {
         qWarning() << signature << "Route kept:" << sender << "may not remove the route of" << uuid;
         return;
     }

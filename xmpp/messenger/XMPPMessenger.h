@@ -363,7 +363,8 @@ private:
     bool _mayLearnRoute(const QString &uuid, const QString &jid, const QString &sender);
     // Learns the route when sender is entitled to it, else logs that it is refused.
     void _learnRoute(const QString &uuid, const QString &jid, const QString &sender, const char *signature);
-    // Receiver mode: a participant may remove only its own route.
+    // A departed participant's route: a participant may remove only its own; in client
+    // mode the receiver, which routes everyone, may remove any but its own.
     void _forgetRoute(const QString &uuid, const QString &sender, const char *signature);
 
     // The result of a received IQ: a default IQ of its class, same id, to and from

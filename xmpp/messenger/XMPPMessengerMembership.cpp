@@ -417,8 +417,9 @@ void XMPPMessenger::onDisconnectFromMeetingIqReceived(const xmpp::iq::Disconnect
     const QJsonObject json = _signalingJson(kDisconnect, iq);
     Q_EMIT received(json);
     _relay(json, iq, &XMPPMessenger::_relayDisconnectFromMeeting);
-    if (m_receiverMode)
-        _forgetRoute(iq.sourceUUID(), iq.from(), Q_FUNC_INFO);
+    // Kept, every departed participant's route would stay for the rest of the meeting and
+    // beyond; one that comes back is routed again by its "connect".
+    _forgetRoute(iq.sourceUUID(), iq.from(), Q_FUNC_INFO);
 }
 
 void XMPPMessenger::onSetTeacherIqReceived(const xmpp::iq::SetTeacherIq &iq)

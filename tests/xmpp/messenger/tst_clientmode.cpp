@@ -767,6 +767,57 @@ private Q_SLOTS:
         QCOMPARE(signaling(m_bob, firstBob).size(), 1);
     }
 
+    // A departure ends the departed participant's route, told by the receiver or by the
+    // participant itself; nobody else ends a route, and the receiver's own stays. What
+    // then comes of a call-up to the departed uuid: the warning, or sent to the room or bob.
+    void departureEndsRoute_data()
+    {
+        QTest::addColumn<bool>("byRoom");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("departureWarning");
+        QTest::addColumn<QString>("then");
+
+        QTest::newRow("the receiver tells bob's") << true << kBobUuid << QString()
+                                                  << "XMPP client not known: \"uuid-bob\"";
+        QTest::newRow("bob tells his own") << false << kBobUuid << QString() << "XMPP client not known: \"uuid-bob\"";
+        QTest::newRow("the receiver tells one's without a JID")
+            << true << "uuid-ghost" << QString() << "XMPP client not known: \"uuid-ghost\"";
+        QTest::newRow("bob tells another's") << false << "uuid-ghost" << "Route kept: .*uuid-ghost"
+                                             << "No JID routed for \"uuid-ghost\"";
+        QTest::newRow("the receiver tells its own") << true << kReceiverUID << QString() << "room";
+        QTest::newRow("bob tells the receiver's") << false << kReceiverUID << QString() << "room";
+    }
+
+    void departureEndsRoute()
+    {
+        QFETCH(bool, byRoom);
+        QFETCH(QString, source);
+        QFETCH(QString, departureWarning);
+        QFETCH(QString, then);
+
+        QVERIFY(startAlice());
+        introduceParticipants();
+        if (!departureWarning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(departureWarning));
+        const auto departure = headed<DisconnectFromMeetingIq>([&](DisconnectFromMeetingIq &iq) {
+            iq.setFromUUID(source);
+            iq.setSourceUUID(source);
+        });
+        QVERIFY((byRoom ? m_room : m_bob).send(*departure, aliceJid()));
+        // The meeting hears of it either way.
+        const QJsonObject heard = m_inbox->next();
+        QCOMPARE(heard.value(kSubjectKey).toString(), kDisconnect);
+        QCOMPARE(heard.value(kSourceKey).toString(), source);
+
+        const int firstRoom = m_room.tap->iqs.size();
+        const bool expectSent = then == QLatin1String("room");
+        if (!expectSent)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(then)));
+        QCOMPARE(m_alice->send(callUp(source)), expectSent);
+        QVERIFY(probe(m_room));
+        QCOMPARE(signaling(m_room, firstRoom).size(), expectSent ? 1 : 0);
+    }
+
     // What goes on the wire for messages with keys missing, and the routes the participant
     // does not make from its own messages.
     void wire()
