@@ -392,6 +392,10 @@ void PixelErasableImage::markLevels(std::list<IShape *>::iterator from, std::lis
 void PixelErasableImage::repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
                                      std::list<IShape *>::iterator to, const QRect &area)
 {
+    // QPainter reads a source rectangle of no size as the whole image: an area that lies
+    // off the target has nothing to repaint.
+    if (area.isEmpty())
+        return;
     const QRect reach = grown(area);
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, true);
@@ -474,6 +478,14 @@ void PixelErasableImage::paint(QPainter *painter)
     // The scene graph wipes every area it repaints, so the picture is kept here and the
     // area copied out of it; a shape on top then costs only its own painting.
     const QSize size(qCeil(width()), qCeil(height()));
+    if (size.isEmpty()) {
+        // Nothing is shown; a size again paints everything afresh.
+        m_pictureValid = false;
+        m_dirtyRects.clear();
+        m_onTop.clear();
+        m_under.clear();
+        return;
+    }
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_pictureValid = false;
@@ -508,7 +520,14 @@ void PixelErasableImage::paint(QPainter *painter)
             area.setBottom(std::max(area.bottom(), rect.bottom()));
         }
         repainted = grown(area).intersected(m_picture.rect());
-        repairLevels(repainted);
+        if (repainted.isEmpty()) {
+            // Every change lies off the picture (a stroke beyond the board, or moved off
+            // it): no pixel of the picture or of a level changes.
+            for (Level &level : m_levels)
+                level.dirty = false;
+        } else {
+            repairLevels(repainted);
+        }
     } else if (m_pictureValid) {
         // Under every shape of its area, a shape is painted under the picture there, and
         // under each level that holds it; an eraser there has nothing to clear.
@@ -542,7 +561,7 @@ void PixelErasableImage::paint(QPainter *painter)
         repaintArea(m_picture, base ? &base->picture : nullptr, base ? base->at : m_shapes.begin(), m_shapes.end(),
                     repainted);
         m_pictureValid = true;
-    } else if (areaRepaint) {
+    } else if (areaRepaint && !repainted.isEmpty()) {
         // What was there goes: a removed or moved shape leaves nothing behind. Every shape
         // whose strokes may reach into the area is painted again, over the level below.
         repaintArea(m_picture, base ? &base->picture : nullptr, base ? base->at : m_shapes.begin(), m_shapes.end(),
@@ -567,6 +586,8 @@ void PixelErasableImage::paint(QPainter *painter)
     // All the scene graph asked for (the area repainted, or more after it made a new image).
     const QRect copied = (painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : repainted)
                              .intersected(m_picture.rect());
+    if (copied.isEmpty())
+        return;
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(copied.topLeft(), m_picture, copied);
