@@ -268,6 +268,25 @@ QPainterPath PenModel::currentPath()
     return path().painterPath();
 }
 
+QRectF PenModel::currentPathBounds()
+{
+    if (!m_released || !m_path.isEmpty() || m_points.isEmpty())
+        return currentPath().controlPointRect();
+    // The path from the points joins them by quadratic curves whose control points are
+    // the points themselves: it lies within their bounds.
+    qreal left = m_points.constFirst().x();
+    qreal right = left;
+    qreal top = m_points.constFirst().y();
+    qreal bottom = top;
+    for (const QPointF &point : std::as_const(m_points)) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).translated(m_pathOffset);
+}
+
 QPainterPathContainer &PenModel::path()
 {
     if (m_released && m_path.isEmpty()) {

@@ -91,6 +91,9 @@ public:
     // The path as path() gives it, without keeping it: a stroke that let its path go
     // builds it afresh from its points.
     QPainterPath currentPath();
+    // Where currentPath() lies (its control points' bounds), in the item's frame; a
+    // stroke that let its path go tells it from its points, without building the path.
+    QRectF currentPathBounds();
     // A finished stroke lets go of what only drawing it needs: the smoothing with its
     // paths and scene-graph nodes, the path, the spare room for more points. It keeps its
     // points and where its path lies relative to them, and builds the rest again when it

@@ -422,11 +422,14 @@ private Q_SLOTS:
         draw(VarnixTypes::Pen, arc);
         paint();
 
-        IShape *dot = draw(VarnixTypes::Pen, {QPointF(200, 140), QPointF(204, 142)});
+        // A dot on the arc's top, undone: its area is painted again, the arc with it.
+        IShape *dot = draw(VarnixTypes::Pen, {QPointF(200, 92), QPointF(204, 94)});
         QVERIFY(dot);
+        paint();
         const QRect area = PixelErasableImage::shapeRect(dot);
+        m_canvas->deleteItem(dot, false);
         const QImage image = paintFresh();
-        const int borderX = area.left() - 27 + 2;
+        const int borderX = area.left() + 2;
         QVERIFY(borderX > 40);
         // The arc crosses the border column once, near its top.
         const double arcY = 270 - std::sqrt(180.0 * 180.0 - double(borderX - 200) * (borderX - 200));
@@ -439,7 +442,10 @@ private Q_SLOTS:
         }
         QVERIFY(darkRows > 0);
         // Nothing outside the repaint area.
-        QVERIFY(clear(image, 30, 260));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(clear(image, x, y) || area.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
     }
 
     // However wide a peer's line (a usable one is up to 10^6), the layer paints the shape
@@ -810,12 +816,11 @@ private Q_SLOTS:
     // Pictures of all but the newest 4 and 32 strokes (128 and 2048 on a board of 4096): a
     // change among the newest starts its area from the shallower picture, one below it
     // first repairs that picture from the deeper one, one below both repaints the area's
-    // whole history; a stroke under every stroke of its area (none older meets it, no
-    // eraser newer) is painted under the picture, and an eraser there clears nothing.
-    // Whichever way, the picture is what painting every shape afresh gives, pixel for
-    // pixel; and so it is on a board too small for the pictures (below 4096 shapes),
-    // where every change but one on top or under its whole area repaints the area's
-    // history.
+    // whole history; a stroke slotted where nothing is painted yet (no eraser newer) is
+    // painted over the picture. Whichever way, the picture is what painting every shape
+    // afresh gives, pixel for pixel; and so it is on a board too small for the pictures
+    // (below 4096 shapes), where every change but one on top or where nothing is painted
+    // repaints the area's history.
     void levels_data()
     {
         QTest::addColumn<bool>("pictures");
@@ -965,6 +970,10 @@ private Q_SLOTS:
         const std::pair<const char *, Afresh> rows[] = {
             {"strokes beyond the picture, one late", Afresh::BeyondPicture},
             {"stroke moved off the picture, then removed", Afresh::MovedOffPictureAndRemoved},
+            {"filled rectangle under all", Afresh::FilledRectangleUnderAll},
+            {"filled ellipse under all", Afresh::FilledEllipseUnderAll},
+            {"pen under all", Afresh::PenUnderAll},
+            {"highlighter under all", Afresh::HighlighterUnderAll},
         };
         const std::pair<const char *, Pictures> boards[] = {
             {"the layer's own pictures", Pictures::Own},
