@@ -146,7 +146,6 @@ PenModel::PenModel(const VarnixTypes::SmoothAlgorithm &)
     , m_smoothAlgorithm(new NoiseReductionSmooth(nullptr))
 {
     setType(VarnixTypes::Pen);
-    m_points.reserve(INITIAL_POINTS);
 }
 
 PenModel::~PenModel()
@@ -163,6 +162,10 @@ void PenModel::addPoint(const QPointF &point)
 {
     if (m_released)
         restore();
+    // Room for a stroke being drawn, made with its first point: a stroke read whole (a
+    // late joiner's board) reserves what it holds, or nothing.
+    if (m_points.capacity() == 0)
+        m_points.reserve(INITIAL_POINTS);
     if (m_smoothAlgorithm)
         m_smoothAlgorithm->addPoint(point, position());
     bool changed = false;
@@ -285,6 +288,48 @@ QRectF PenModel::currentPathBounds()
         bottom = std::max(bottom, point.y());
     }
     return QRectF(QPointF(left, top), QPointF(right, bottom)).translated(m_pathOffset);
+}
+
+QPainterPath PenModel::currentPathNear(const QRectF &area, qreal reach)
+{
+    if (!m_released || !m_path.isEmpty())
+        return currentPath();
+    // As pathFromPoints() builds it, in the points' frame; a segment is kept when the
+    // bounds of its ends and control point meet the area.
+    const QRectF within = area.translated(-m_pathOffset).adjusted(-reach, -reach, reach, reach);
+    QPainterPath near;
+    const QPointF *previous = nullptr;
+    QPointF current;
+    bool open = false;
+    for (const QPointF &point : m_points) {
+        if (!previous) {
+            current = point;
+            previous = &point;
+            continue;
+        }
+        if (varnixgeometry::fuzzyEqual(point, *previous))
+            continue;
+        const QPointF control = *previous;
+        const QPointF end = *previous + (point - *previous) * 0.5;
+        previous = &point;
+        // QPainterPath::quadTo() adds nothing for a curve of no extent.
+        if (current == control && control == end)
+            continue;
+        const qreal left = std::min({current.x(), control.x(), end.x()});
+        const qreal right = std::max({current.x(), control.x(), end.x()});
+        const qreal top = std::min({current.y(), control.y(), end.y()});
+        const qreal bottom = std::max({current.y(), control.y(), end.y()});
+        if (left <= within.right() && within.left() <= right && top <= within.bottom() && within.top() <= bottom) {
+            if (!open)
+                near.moveTo(current);
+            near.quadTo(control, end);
+            open = true;
+        } else {
+            open = false;
+        }
+        current = end;
+    }
+    return near.translated(m_pathOffset);
 }
 
 QPainterPathContainer &PenModel::path()

@@ -94,6 +94,12 @@ public:
     // Where currentPath() lies (its control points' bounds), in the item's frame; a
     // stroke that let its path go tells it from its points, without building the path.
     QRectF currentPathBounds();
+    // The part of currentPath() that may paint within the area for a pen reaching that
+    // far beyond its path: a stroke that let its path go builds only the segments whose
+    // control points come that near the area, each run of them a subpath (the same
+    // segments, to the last bit, as in the whole path); any other stroke gives its whole
+    // path.
+    QPainterPath currentPathNear(const QRectF &area, qreal reach);
     // A finished stroke lets go of what only drawing it needs: the smoothing with its
     // paths and scene-graph nodes, the path, the spare room for more points. It keeps its
     // points and where its path lies relative to them, and builds the rest again when it

@@ -157,9 +157,9 @@ PixelErasableImage::PixelErasableImage(QQuickItem *parent)
 
 PixelErasableImage::~PixelErasableImage()
 {
-    for (IShape *shape : m_shapes) {
-        if (shape->painter() == this)
-            shape->setPainter(nullptr);
+    for (const Entry &entry : m_shapes) {
+        if (entry.shape->painter() == this)
+            entry.shape->setPainter(nullptr);
     }
 }
 
@@ -221,7 +221,31 @@ QRect PixelErasableImage::shapeRect(IShape *shape)
 
 QList<IShape *> PixelErasableImage::shapes() const
 {
-    return QList<IShape *>(m_shapes.begin(), m_shapes.end());
+    QList<IShape *> shapes;
+    shapes.reserve(int(m_shapes.size()));
+    for (const Entry &entry : m_shapes)
+        shapes.append(entry.shape);
+    return shapes;
+}
+
+void PixelErasableImage::setRect(const Place &place, const QRect &rect)
+{
+    place.at->rect = rect;
+    if (place.copies > 1) {
+        const IShape *shape = place.at->shape;
+        for (Entry &entry : m_shapes) {
+            if (entry.shape == shape)
+                entry.rect = rect;
+        }
+    }
+}
+
+qint64 PixelErasableImage::keptPictureBytes() const
+{
+    qint64 bytes = 0;
+    for (const Level &level : m_levels)
+        bytes += level.picture.sizeInBytes();
+    return bytes;
 }
 
 void PixelErasableImage::markDirty(const QRect &rect)
@@ -259,18 +283,18 @@ void PixelErasableImage::paintedShapeChanged(IShape *shape)
     const auto found = m_places.find(shape);
     if (found == m_places.end())
         return;
-    Place &place = *found;
+    const Place &place = *found;
     if (m_painting) {
         // A stroke brings its path and frame up to date when it is first painted: it is
         // being painted as it is now.
-        place.rect = shapeRect(shape);
+        setRect(place, shapeRect(shape));
         return;
     }
     for (int k = 0; k < LEVELS; ++k) {
         if (place.levels & (1 << k))
             m_levels[k].dirty = true;
     }
-    markDirty(place.rect);
+    markDirty(rectOf(place));
     // A model tells of its new frame before the rest of a change (a scaled stroke's
     // points): where it paints now is read when it is painted, and the screen is asked
     // for its frame as well, which holds what it paints.
@@ -294,11 +318,11 @@ void PixelErasableImage::addShape(IShape *shape)
     bool onTop = false;
     bool late = false;
     quint8 levels = 0;
-    std::list<IShape *>::iterator inserted;
+    Entries::iterator inserted;
     if (m_orderDoubtful) {
         // Put last, where the levels leave it out; a sort that moves anything makes them
         // again.
-        m_shapes.push_back(shape);
+        m_shapes.push_back({shape, rect});
         inserted = std::prev(m_shapes.end());
         for (Level &level : m_levels) {
             if (level.above++ == 0)
@@ -312,7 +336,7 @@ void PixelErasableImage::addShape(IShape *shape)
         int passed = 0;
         const auto place = placeFor(date, &passed);
         onTop = place == m_shapes.end();
-        inserted = m_shapes.insert(place, shape);
+        inserted = m_shapes.insert(place, {shape, rect});
         // Slotted between others, it may be painted over the picture where the picture is
         // clear (nothing older nor newer there), unless a newer eraser there cleared
         // what it paints.
@@ -341,11 +365,11 @@ void PixelErasableImage::addShape(IShape *shape)
     if (clearsPixels(shape))
         m_clearing.insert(shape);
     Place &entry = m_places[shape];
-    entry.rect = rect;
     if (entry.copies++ == 0) {
         entry.at = inserted;
         entry.levels = levels;
     } else {
+        setRect(entry, rect);
         // Painted twice: a level no longer follows one place per shape.
         for (Level &level : m_levels)
             level.valid = false;
@@ -361,7 +385,7 @@ void PixelErasableImage::addShape(IShape *shape)
     }
 }
 
-std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *passed)
+PixelErasableImage::Entries::iterator PixelErasableImage::placeFor(qint64 date, int *passed)
 {
     // From both ends at once: a shape dated before nearly every other costs as little to
     // place as one dated after them.
@@ -370,13 +394,13 @@ std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *pas
     int fromBack = 0;
     int fromFront = 0;
     for (;;) {
-        if (back == m_shapes.begin() || creationDate(*std::prev(back)) <= date) {
+        if (back == m_shapes.begin() || creationDate(std::prev(back)->shape) <= date) {
             *passed = fromBack;
             return back;
         }
         --back;
         ++fromBack;
-        if (front == m_shapes.end() || creationDate(*front) > date) {
+        if (front == m_shapes.end() || creationDate(front->shape) > date) {
             *passed = int(m_shapes.size()) - fromFront;
             return front;
         }
@@ -388,7 +412,9 @@ std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *pas
 bool PixelErasableImage::newerClearingMeets(const QRect &rect, qint64 date, IShape *self) const
 {
     for (IShape *clearing : m_clearing) {
-        if (clearing != self && creationDate(clearing) > date && m_places.value(clearing).rect.intersects(rect))
+        const auto place = m_places.constFind(clearing);
+        if (clearing != self && place != m_places.cend() && creationDate(clearing) > date
+            && rectOf(*place).intersects(rect))
             return true;
     }
     return false;
@@ -399,6 +425,7 @@ void PixelErasableImage::removeShape(IShape *shape)
     if (!shape)
         return;
     const Place place = m_places.take(shape);
+    const QRect was = place.copies > 0 ? rectOf(place) : QRect();
     if (place.copies == 1) {
         for (int k = 0; k < LEVELS; ++k) {
             Level &level = m_levels[k];
@@ -416,7 +443,7 @@ void PixelErasableImage::removeShape(IShape *shape)
     } else if (place.copies > 1) {
         for (Level &level : m_levels)
             level.valid = false;
-        m_shapes.remove(shape);
+        m_shapes.remove_if([shape](const Entry &entry) { return entry.shape == shape; });
     }
     m_clearing.remove(shape);
     m_onTop.removeAll(shape);
@@ -425,7 +452,6 @@ void PixelErasableImage::removeShape(IShape *shape)
     if (shape->painter() == this)
         shape->setPainter(nullptr);
     const QRect rect = shapeRect(shape);
-    const QRect was = place.rect;
     if (!was.isNull() && was != rect)
         markDirty(was);
     markDirty(rect);
@@ -434,25 +460,25 @@ void PixelErasableImage::removeShape(IShape *shape)
 void PixelErasableImage::sortShapes()
 {
     m_orderDoubtful = false;
-    if (std::is_sorted(m_shapes.begin(), m_shapes.end(), compareCreation))
+    const auto compareEntries = [](const Entry &a, const Entry &b) { return compareCreation(a.shape, b.shape); };
+    if (std::is_sorted(m_shapes.begin(), m_shapes.end(), compareEntries))
         return;
     QHash<IShape *, int> before;
     int place = 0;
-    for (IShape *shape : m_shapes)
-        before.insert(shape, place++);
-    m_shapes.sort(compareCreation);
+    for (const Entry &entry : m_shapes)
+        before.insert(entry.shape, place++);
+    m_shapes.sort(compareEntries);
     // The levels hold parts of the old order: they are made again.
     for (Level &level : m_levels)
         level.valid = false;
     // Only the shapes the sort moved ahead of others are repainted (those it moved back
     // are painted under them anyway): a shape moved ahead has a shape after it now that
     // was before it.
-    std::vector<IShape *> sorted(m_shapes.begin(), m_shapes.end());
     int earliestAfter = std::numeric_limits<int>::max();
-    for (auto shape = sorted.rbegin(); shape != sorted.rend(); ++shape) {
-        const int was = before.value(*shape);
+    for (auto entry = m_shapes.rbegin(); entry != m_shapes.rend(); ++entry) {
+        const int was = before.value(entry->shape);
         if (earliestAfter < was)
-            markDirty(shapeRect(*shape));
+            markDirty(entry->rect);
         earliestAfter = std::min(earliestAfter, was);
     }
 }
@@ -482,11 +508,10 @@ const PixelErasableImage::Level *PixelErasableImage::shallowest() const
     return nullptr;
 }
 
-void PixelErasableImage::markLevels(std::list<IShape *>::iterator from, std::list<IShape *>::iterator to, int level,
-                                    bool in)
+void PixelErasableImage::markLevels(Entries::iterator from, Entries::iterator to, int level, bool in)
 {
-    for (auto shape = from; shape != to; ++shape) {
-        Place &place = m_places[*shape];
+    for (auto entry = from; entry != to; ++entry) {
+        Place &place = m_places[entry->shape];
         if (in)
             place.levels |= quint8(1 << level);
         else
@@ -494,8 +519,8 @@ void PixelErasableImage::markLevels(std::list<IShape *>::iterator from, std::lis
     }
 }
 
-void PixelErasableImage::repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
-                                     std::list<IShape *>::iterator to, const QRect &area)
+void PixelErasableImage::repaintArea(QImage &target, const QImage *base, Entries::iterator from, Entries::iterator to,
+                                     const QRect &area)
 {
     // QPainter reads a source rectangle of no size as the whole image: an area that lies
     // off the target has nothing to repaint.
@@ -514,10 +539,9 @@ void PixelErasableImage::repaintArea(QImage &target, const QImage *base, std::li
     const bool whole = area.contains(target.rect());
     if (!whole)
         painter.setClipRect(area);
-    for (auto shape = from; shape != to && shape != m_shapes.end(); ++shape) {
-        const auto place = m_places.constFind(*shape);
-        if (place != m_places.cend() && place->rect.intersects(area))
-            drawShape(&painter, *shape, whole ? QRect() : area);
+    for (auto entry = from; entry != to && entry != m_shapes.end(); ++entry) {
+        if (entry->rect.intersects(area))
+            drawShape(&painter, entry->shape, whole ? QRect() : area);
     }
 }
 
@@ -540,7 +564,6 @@ void PixelErasableImage::repairLevels(const QRect &area)
 
 void PixelErasableImage::advanceLevels()
 {
-    const QRect all = m_picture.rect();
     const Level *below = nullptr;
     for (int k = LEVELS - 1; k >= 0; --k) {
         Level &level = m_levels[k];
@@ -565,8 +588,8 @@ void PixelErasableImage::advanceLevels()
             QPainter painter(&level.picture);
             painter.setRenderHint(QPainter::Antialiasing, true);
             for (; level.above > depth; ++level.at, --level.above) {
-                drawShape(&painter, *level.at, all);
-                m_places[*level.at].levels |= quint8(1 << k);
+                drawShape(&painter, level.at->shape, QRect());
+                m_places[level.at->shape].levels |= quint8(1 << k);
             }
         }
         if (remade) {
@@ -608,11 +631,12 @@ void PixelErasableImage::paint(QPainter *painter)
     keepLevels(size);
     // Where each changed shape paints now.
     for (IShape *shape : qAsConst(m_changed)) {
-        const auto place = m_places.find(shape);
-        if (place == m_places.end())
+        const auto place = m_places.constFind(shape);
+        if (place == m_places.cend())
             continue;
-        place->rect = shapeRect(shape);
-        m_dirtyRects.append(place->rect);
+        const QRect rect = shapeRect(shape);
+        setRect(*place, rect);
+        m_dirtyRects.append(rect);
     }
     m_changed.clear();
     m_painting = true;
@@ -623,8 +647,9 @@ void PixelErasableImage::paint(QPainter *painter)
     // anything is, its area is painted again in order.
     if (m_pictureValid && m_dirtyRects.isEmpty()) {
         for (IShape *shape : qAsConst(m_late)) {
-            if (!clearIn(m_picture, m_places.value(shape).rect)) {
-                m_dirtyRects.append(m_places.value(shape).rect);
+            const QRect rect = rectOf(m_places.value(shape));
+            if (!clearIn(m_picture, rect)) {
+                m_dirtyRects.append(rect);
                 break;
             }
         }
@@ -636,10 +661,10 @@ void PixelErasableImage::paint(QPainter *painter)
         // Shapes waiting on top or late are painted in the area with the others.
         QList<QRect> rects = m_dirtyRects;
         for (IShape *shape : qAsConst(m_onTop))
-            rects.append(m_places.value(shape).rect);
+            rects.append(rectOf(m_places.value(shape)));
         for (IShape *shape : qAsConst(m_late)) {
             const Place place = m_places.value(shape);
-            rects.append(place.rect);
+            rects.append(rectOf(place));
             for (int k = 0; k < LEVELS; ++k) {
                 if (place.levels & (1 << k))
                     m_levels[k].dirty = true;
@@ -697,7 +722,7 @@ void PixelErasableImage::paint(QPainter *painter)
         QPainter picture(&m_picture);
         picture.setRenderHint(QPainter::Antialiasing, true);
         for (IShape *shape : qAsConst(over)) {
-            const QRect rect = m_places.value(shape).rect;
+            const QRect rect = rectOf(m_places.value(shape));
             repainted = repainted.united(rect.intersected(m_picture.rect()));
             drawShape(&picture, shape, QRect());
         }
@@ -720,31 +745,39 @@ void PixelErasableImage::paint(QPainter *painter)
 
 void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &trimTo)
 {
+    const VarnixTypes::ShapeType type = shape->type();
+    QPen pen = shape->penProperties();
+    QPainterPath stroke;
+    if (type == VarnixTypes::Pen || type == VarnixTypes::Highlight || type == VarnixTypes::Eraser) {
+        // The path is in the item's frame. Within an area, only the part of a long stroke
+        // that paints there; a stroke that passes by paints nothing. A pen of a pixel or
+        // less is drawn another way by the painter, whose pixels depend on the whole
+        // path: it is drawn whole.
+        auto *model = static_cast<PenModel *>(shape->model());
+        if (!trimTo.isNull() && pen.widthF() > 1) {
+            const QRectF area = QRectF(trimTo).translated(-shape->x(), -shape->y());
+            const qreal reach = std::max(penReach(shape), pen.widthF() / 2 + 2);
+            stroke = trimmed(model->currentPathNear(area, reach), area, reach);
+            if (stroke.isEmpty())
+                return;
+        } else {
+            stroke = model->currentPath();
+        }
+    }
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    QPen pen = shape->penProperties();
     const QPointF position = shape->position();
-    const VarnixTypes::ShapeType type = shape->type();
     switch (type) {
     case VarnixTypes::Pen:
     case VarnixTypes::Highlight:
     case VarnixTypes::Eraser: {
-        auto *model = static_cast<PenModel *>(shape->model());
         if (type == VarnixTypes::Eraser) {
             painter->setCompositionMode(QPainter::CompositionMode_Source);
             pen.setColor(Qt::transparent);
         }
         painter->setPen(pen);
-        // The path is in the item's frame.
         painter->translate(shape->x(), shape->y());
-        // Within an area, only the part of a long stroke that paints there. A pen of a
-        // pixel or less is drawn another way by the painter, whose pixels depend on the
-        // whole path: it is drawn whole.
-        if (!trimTo.isNull() && pen.widthF() > 1)
-            painter->drawPath(trimmed(model->currentPath(), QRectF(trimTo).translated(-shape->x(), -shape->y()),
-                                      penReach(shape)));
-        else
-            painter->drawPath(model->currentPath());
+        painter->drawPath(stroke);
         break;
     }
     case VarnixTypes::Rectangle:

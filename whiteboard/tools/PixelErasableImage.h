@@ -57,6 +57,8 @@ public:
 
     // The shapes in painting order.
     QList<IShape *> shapes() const;
+    // The bytes of the pictures of the board the layer keeps besides what it shows.
+    qint64 keptPictureBytes() const;
     // The rectangle of the board a shape paints in: the line it follows (a stroke's path,
     // a fixed shape's corners, an arrow's head) and what its pen reaches beyond.
     static QRect shapeRect(IShape *shape);
@@ -70,11 +72,20 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // A shape in painting order and the rectangle it paints in (shapeRect() as it was
+    // last read).
+    struct Entry
+    {
+        IShape *shape;
+        QRect rect;
+    };
+    using Entries = std::list<Entry>;
+
     // A picture of every shape before `at`, which `above` shapes follow.
     struct Level
     {
         QImage picture;
-        std::list<IShape *>::iterator at;
+        Entries::iterator at;
         int above = 0;
         bool valid = false;
         // A change among its shapes waits to be repaired in the area repainted.
@@ -84,9 +95,8 @@ private:
 
     struct Place
     {
-        QRect rect;
         // Where it is in the list (the first place when added more than once).
-        std::list<IShape *>::iterator at;
+        Entries::iterator at;
         int copies = 0;
         // Bit k: in the picture of level k.
         quint8 levels = 0;
@@ -103,21 +113,25 @@ private:
     bool newerClearingMeets(const QRect &rect, qint64 date, IShape *self) const;
     // Where a shape of that date goes in the list: after every shape not newer than it;
     // passed tells how many shapes follow that place.
-    std::list<IShape *>::iterator placeFor(qint64 date, int *passed);
+    Entries::iterator placeFor(qint64 date, int *passed);
     // The levels a board of this size keeps, of the picture's size.
     void keepLevels(const QSize &size);
     // The levels holding a change repaired within the area, from the deeper ones.
     void repairLevels(const QRect &area);
     // The area of the target made again: the base's pixels there (none without a base),
     // then the shapes from `from` to `to` that reach into it.
-    void repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
-                     std::list<IShape *>::iterator to, const QRect &area);
+    void repaintArea(QImage &target, const QImage *base, Entries::iterator from, Entries::iterator to,
+                     const QRect &area);
     // Each level brought to its depth: made (from the next deeper one, or afresh) or
     // painted on with the shapes that came.
     void advanceLevels();
     // The shallowest valid level, or null.
     const Level *shallowest() const;
-    void markLevels(std::list<IShape *>::iterator from, std::list<IShape *>::iterator to, int level, bool in);
+    void markLevels(Entries::iterator from, Entries::iterator to, int level, bool in);
+    // Where the shape paints now, for each of its places in the list.
+    void setRect(const Place &place, const QRect &rect);
+    // Where it painted when last read.
+    static QRect rectOf(const Place &place) { return place.at->rect; }
 
     QList<QImage> m_images;
     // What the layer shows, painted on the render thread.
@@ -133,11 +147,10 @@ private:
     // Painted shapes that moved or changed their look since the last paint: their old
     // places are marked, their new ones are read when painting.
     QSet<IShape *> m_changed;
-    std::list<IShape *> m_shapes;
+    Entries m_shapes;
     // The erasers and erase selections among them.
     QSet<IShape *> m_clearing;
-    // Where each shape was last marked, so that a move repaints the place it left, and
-    // which levels hold it.
+    // Where each shape is in the list, and which levels hold it.
     QHash<IShape *, Place> m_places;
     // The shallowest first.
     Level m_levels[LEVELS];
