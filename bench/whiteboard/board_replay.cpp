@@ -32,6 +32,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -51,6 +52,15 @@ using benchfigures::BOARD_HEIGHT;
 using benchfigures::BOARD_WIDTH;
 using benchfigures::residentMiB;
 using benchfigures::strokePoints;
+
+// The processor time of this process (every thread, the scene graph's included): what the
+// work costs, whatever else the machine runs.
+double cpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // The first frame of a large board may take minutes.
 constexpr int FRAME_TIMEOUT_MS = 600000;
@@ -74,13 +84,17 @@ int runCanvas(int count)
         relay.addReceivedShape(benchfigures::receivedStroke(strokePoints(i), date + i).get());
     const double stored = residentMiB() - empty;
     QElapsedTimer timer;
+    const double cpu = cpuMs();
     timer.start();
     relay.setWhiteboard(canvas);
     const double replay = timer.nsecsElapsed() / 1e6;
+    const double replayCpu = cpuMs() - cpu;
     const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
+    const double firstCpu = cpuMs() - cpu - replayCpu;
     const double held = residentMiB() - empty;
-    std::printf("canvas %d %.3f %.3f %.3f %.3f %d %.3f\n", count, replay, first, held, stored,
-                canvas->getShapesNumber(), double(canvas->rasterLayer()->keptPictureBytes()) / (1024.0 * 1024.0));
+    std::printf("canvas %d %.3f %.3f %.3f %.3f %d %.3f %.3f %.3f\n", count, replay, first, held, stored,
+                canvas->getShapesNumber(), double(canvas->rasterLayer()->keptPictureBytes()) / (1024.0 * 1024.0),
+                replayCpu, firstCpu);
     std::fflush(stdout);
     // For a heap profile of what the board holds: everything is left as it is.
     if (qEnvironmentVariableIsSet("BENCH_BOARD_KEEP"))
@@ -108,6 +122,7 @@ int runBare(int count)
     for (int i = 0; i < count; ++i)
         polylines.push_back(strokePoints(i));
     QElapsedTimer timer;
+    const double cpu = cpuMs();
     timer.start();
     std::vector<benchfigures::BareBoard::Stroke> strokes;
     strokes.reserve(polylines.size());
@@ -115,9 +130,12 @@ int runBare(int count)
         strokes.push_back(benchfigures::BareBoard::strokeOf(std::move(points)));
     board->paintAll(std::move(strokes));
     const double painted = timer.nsecsElapsed() / 1e6;
+    const double paintedCpu = cpuMs() - cpu;
     const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
+    const double firstCpu = cpuMs() - cpu - paintedCpu;
     const double held = residentMiB() - empty;
-    std::printf("bare %d %.3f %.3f %.3f %.3f %d %.3f\n", count, painted, first, held, 0.0, board->strokes(), 0.0);
+    std::printf("bare %d %.3f %.3f %.3f %.3f %d %.3f %.3f %.3f\n", count, painted, first, held, 0.0, board->strokes(),
+                0.0, paintedCpu, firstCpu);
     delete board;
     return 0;
 }
@@ -129,6 +147,8 @@ struct Run
     double held = 0;
     double stored = 0;
     double pictures = 0;
+    double replayCpu = 0;
+    double firstCpu = 0;
 };
 
 Run runChild(const QString &side, int count)
@@ -139,12 +159,14 @@ Run runChild(const QString &side, int count)
     child.waitForFinished(-1);
     const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split('\n').last().split(' ');
     Run run;
-    if (fields.size() >= 8) {
+    if (fields.size() >= 10) {
         run.replay = fields.at(2).toDouble();
         run.first = fields.at(3).toDouble();
         run.held = fields.at(4).toDouble();
         run.stored = fields.at(5).toDouble();
         run.pictures = fields.at(7).toDouble();
+        run.replayCpu = fields.at(8).toDouble();
+        run.firstCpu = fields.at(9).toDouble();
     } else {
         std::fprintf(stderr, "the %s side at %d gave no figures\n", qPrintable(side), count);
     }
@@ -172,6 +194,7 @@ int main(int argc, char **argv)
         std::vector<Run> bares;
         std::vector<Run> canvases;
         std::vector<double> ratios;
+        std::vector<double> cpuRatios;
         for (int round = 0; round < rounds; ++round) {
             // Which side runs first changes from round to round.
             const bool bareFirst = round % 2 == 0;
@@ -188,10 +211,13 @@ int main(int argc, char **argv)
             canvases.push_back(canvas);
             const double start = bare.replay + bare.first;
             ratios.push_back(start > 0 ? (canvas.replay + canvas.first) / start : 0.0);
+            const double startCpu = bare.replayCpu + bare.firstCpu;
+            cpuRatios.push_back(startCpu > 0 ? (canvas.replayCpu + canvas.firstCpu) / startCpu : 0.0);
             std::printf("  %d strokes, round %d (%s first): canvas %.1f + %.1f ms, bare %.1f + %.1f ms, ratio %.2f; "
-                        "load average: %s\n",
+                        "processor time canvas %.1f + %.1f ms, bare %.1f + %.1f ms, ratio %.2f; load average: %s\n",
                         count, round + 1, bareFirst ? "bare" : "canvas", canvas.replay, canvas.first, bare.replay,
-                        bare.first, ratios.back(), loadAverage().c_str());
+                        bare.first, ratios.back(), canvas.replayCpu, canvas.firstCpu, bare.replayCpu, bare.firstCpu,
+                        cpuRatios.back(), loadAverage().c_str());
             std::fflush(stdout);
         }
         const auto med = [](const std::vector<Run> &runs, double Run::*field) {
@@ -223,6 +249,14 @@ int main(int argc, char **argv)
         std::printf("  ratio (replay and first frame / bare): %.2f (rounds: %.2f to %.2f)\n",
                     painted + bareFirst > 0 ? (replay + first) / (painted + bareFirst) : 0.0,
                     *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+        const double replayCpu = med(canvases, &Run::replayCpu) + med(canvases, &Run::firstCpu);
+        const double bareCpu = med(bares, &Run::replayCpu) + med(bares, &Run::firstCpu);
+        std::printf("  processor time: canvas, replay %.1f ms + first frame %.1f ms; bare %.1f ms + %.1f ms; ratio "
+                    "%.2f (rounds: %.2f to %.2f)\n",
+                    med(canvases, &Run::replayCpu), med(canvases, &Run::firstCpu), med(bares, &Run::replayCpu),
+                    med(bares, &Run::firstCpu), bareCpu > 0 ? replayCpu / bareCpu : 0.0,
+                    *std::min_element(cpuRatios.begin(), cpuRatios.end()),
+                    *std::max_element(cpuRatios.begin(), cpuRatios.end()));
         std::printf("  load average: %s\n", loadAverage().c_str());
         std::fflush(stdout);
     }

@@ -111,7 +111,9 @@ ShapeModel *ShapeFactory::createStroke(const QCborMap &form)
         const QCborMap point = value.toMap();
         points.append(QPointF(point.value(PenModel::POINT_X_KEY).toDouble(0), point.value(PenModel::POINT_Y_KEY).toDouble(0)));
     }
-    auto *model = static_cast<PenModel *>(makeModel(int(kind)));
+    // Read whole: no room for points drawn later.
+    auto *model = new PenModel(PenModel::ReadWholeStroke);
+    model->setType(VarnixTypes::ShapeType(kind));
     // Painted by the raster layer, as replayed strokes are, it keeps only its points.
     model->fromParts(json, points, true);
     if (!model->isUsable()) {

@@ -146,6 +146,14 @@ PenModel::PenModel(const VarnixTypes::SmoothAlgorithm &)
     , m_smoothAlgorithm(new NoiseReductionSmooth(nullptr))
 {
     setType(VarnixTypes::Pen);
+    m_points.reserve(INITIAL_POINTS);
+}
+
+PenModel::PenModel(ReadWhole)
+    : m_frameCreator(this)
+    , m_smoothAlgorithm(new NoiseReductionSmooth(nullptr))
+{
+    setType(VarnixTypes::Pen);
 }
 
 PenModel::~PenModel()
@@ -162,10 +170,6 @@ void PenModel::addPoint(const QPointF &point)
 {
     if (m_released)
         restore();
-    // Room for a stroke being drawn, made with its first point: a stroke read whole (a
-    // late joiner's board) reserves what it holds, or nothing.
-    if (m_points.capacity() == 0)
-        m_points.reserve(INITIAL_POINTS);
     if (m_smoothAlgorithm)
         m_smoothAlgorithm->addPoint(point, position());
     bool changed = false;
@@ -207,6 +211,8 @@ QPainterPath PenModel::pathFromPoints() const
         if (!previous) {
             path = QPainterPath(point);
             path.setFillRule(Qt::WindingFill);
+            // A move, then three elements a curve: built once for each paint.
+            path.reserve(1 + 3 * (int(m_points.size()) - 1));
         } else if (!varnixgeometry::fuzzyEqual(point, *previous)) {
             path.quadTo(*previous, *previous + (point - *previous) * 0.5);
         } else {
@@ -214,7 +220,8 @@ QPainterPath PenModel::pathFromPoints() const
         }
         previous = &point;
     }
-    return path.translated(m_pathOffset);
+    path.translate(m_pathOffset);
+    return path;
 }
 
 void PenModel::release()
@@ -329,7 +336,8 @@ QPainterPath PenModel::currentPathNear(const QRectF &area, qreal reach)
         }
         current = end;
     }
-    return near.translated(m_pathOffset);
+    near.translate(m_pathOffset);
+    return near;
 }
 
 QPainterPathContainer &PenModel::path()

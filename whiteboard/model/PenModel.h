@@ -80,6 +80,9 @@ public:
 
     // Every algorithm id gives the midpoint smoothing, the only one there is.
     explicit PenModel(const VarnixTypes::SmoothAlgorithm &algorithm = VarnixTypes::NoiseReductionSmooth);
+    // A stroke to be read whole (fromParts()), which reserves no room for points to come.
+    enum ReadWhole { ReadWholeStroke };
+    explicit PenModel(ReadWhole);
     ~PenModel() override;
 
     const QVector<QPointF> &points() const { return m_points; }
