@@ -764,8 +764,12 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
             stroke = model->currentPath();
         }
     }
-    painter->save();
+    // Each shape sets all it paints with, rather than the painter saving and restoring
+    // its state: a pen that stays the same from one stroke to the next is not set up
+    // again.
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setBrush(Qt::NoBrush);
+    const QTransform transform = painter->transform();
     const QPointF position = shape->position();
     switch (type) {
     case VarnixTypes::Pen:
@@ -778,6 +782,7 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
         painter->setPen(pen);
         painter->translate(shape->x(), shape->y());
         painter->drawPath(stroke);
+        painter->setTransform(transform);
         break;
     }
     case VarnixTypes::Rectangle:
@@ -819,7 +824,6 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
         whiteboardlog::warning(PAINT_FUNCTION) << "Unknown shape type";
         break;
     }
-    painter->restore();
 }
 
 void PixelErasableImage::addImage(const QUrl &imagePath)
