@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -629,8 +630,12 @@ void PixelErasableImage::paint(QPainter *painter)
             level.valid = false;
     }
     keepLevels(size);
+    // A stroke brings its path and frame up to date when it is read or painted (and
+    // tells of it): it is painted as it is then.
+    m_painting = true;
     // Where each changed shape paints now.
-    for (IShape *shape : qAsConst(m_changed)) {
+    const QSet<IShape *> changed = std::exchange(m_changed, {});
+    for (IShape *shape : changed) {
         const auto place = m_places.constFind(shape);
         if (place == m_places.cend())
             continue;
@@ -638,8 +643,6 @@ void PixelErasableImage::paint(QPainter *painter)
         setRect(*place, rect);
         m_dirtyRects.append(rect);
     }
-    m_changed.clear();
-    m_painting = true;
 
     // A late shape is painted over the picture where nothing is painted yet: what it
     // paints there is what painting every shape in order gives, pixel for pixel (no
