@@ -489,14 +489,14 @@ void PenModel::fromJson(const QJsonObject &json)
         const QJsonObject point = value.toObject();
         points.append(QPointF(point.value(POINT_X_KEY).toDouble(0), point.value(POINT_Y_KEY).toDouble(0)));
     }
-    fromParts(json, points);
+    fromParts(jsonMembers(json), points);
 }
 
-void PenModel::fromParts(const QJsonObject &json, const QVector<QPointF> &points, bool released)
+void PenModel::fromParts(const JsonMembers &members, const QVector<QPointF> &points, bool released)
 {
     if (m_released)
         restore();
-    ShapeModel::fromJson(json);
+    fromJsonMembers(members);
     m_unusablePoints.clear();
     setSize(QSizeF(1000, 1000));
     const QPointF remembered = position();

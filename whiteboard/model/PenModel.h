@@ -148,9 +148,9 @@ public:
     // it and positionDiff() tells how far the frame moved it.
     void fromJson(const QJsonObject &json) override;
     // The same, for a JSON form whose points were read apart (from another encoding of
-    // it): json holds the other keys. Released, the stroke is left as release() would
-    // leave it once read, without ever making what release() lets go.
-    void fromParts(const QJsonObject &json, const QVector<QPointF> &points, bool released = false);
+    // it): members holds what the other keys give. Released, the stroke is left as
+    // release() would leave it once read, without ever making what release() lets go.
+    void fromParts(const JsonMembers &members, const QVector<QPointF> &points, bool released = false);
     // The base checks, and every point within the same bounds (once scaled).
     bool scalesUsably(double factor, bool keepPosition) const override;
     bool isUsable(QString *reason = nullptr) const override;
