@@ -201,7 +201,11 @@ public:
 
     void paint(QPainter *painter) override
     {
-        const QRect area = painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : m_picture.rect();
+        const QRect area = (painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : m_picture.rect())
+                               .intersected(m_picture.rect());
+        // A source rectangle of no size would be the whole picture.
+        if (area.isEmpty())
+            return;
         painter->setCompositionMode(QPainter::CompositionMode_Source);
         painter->drawImage(area.topLeft(), m_picture, area);
     }

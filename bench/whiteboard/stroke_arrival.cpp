@@ -3,10 +3,10 @@
 // presenter view declares it (centred over what it annotates, transparent, clipped,
 // scaled to fit, bound to the tool and the colour), in a window; a late joiner's N
 // strokes are replayed onto it by the relay and shown; then strokes arrive through the
-// relay, each dated so that it lands on top of the board or under 10, 100 or 1000 newer
-// strokes, or under all of them (strokes are painted in creation order). Each is timed
-// from the relay taking it to the next frame on screen, with the processor time the
-// process spent on it.
+// relay, each dated so that it lands on top of the board or under 10, 100, 1,000, 2,000
+// or 5,000 newer strokes, or under all of them (strokes are painted in creation order).
+// Each is timed from the relay taking it to the next frame on screen, with the processor
+// time the process spent on it. Boards of 1,000, 4,000, 10,000 and 50,000 strokes.
 //
 // Against a bare Qt Quick painted item in the same scene doing the least painting: it
 // keeps the picture of the board and the strokes' points in creation order; a stroke
@@ -16,20 +16,23 @@
 // was there), and shows the area. Its late joiner's board is every stroke painted once
 // and shown.
 //
-// Each side runs in a process of its own (its memory is its own); the two alternate,
-// bare first, for the given number of rounds. Prints for each depth both medians and
-// their ratio, the replay and first frame, a frame in which nothing changed (what any
-// frame costs on this display), the peak resident memory and what the board holds.
+// Each side runs in a process of its own (its memory is its own); the two alternate for
+// the given number of rounds, the bare side first in every other round. Prints for each
+// board and depth both medians and their ratio, the replay and first frame, a frame in
+// which nothing changed (what any frame costs on this display), the peak resident memory,
+// what the board holds a stroke and the pictures the raster layer keeps.
 //
 // Needs an X display; run under a private one, pinned:
-//   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_stroke_arrival [strokes] [samples] [rounds]
-// (50000 strokes, 15 strokes at each depth and 2 rounds by default). QT_QUICK_BACKEND=software
-// renders the scene without OpenGL, and only what changed, on both sides.
+//   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_stroke_arrival [sizes] [samples] [rounds]
+// (sizes "1000,4000,10000,50000", 10 strokes at each depth and 2 rounds by default).
+// QT_QUICK_BACKEND=software renders the scene without OpenGL, and only what changed, on
+// both sides.
 
 #include "bench/whiteboard/BenchFigures.h"
 #include "whiteboard/canvas/WhiteBoardManager.h"
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/model/PenModel.h"
+#include "whiteboard/tools/PixelErasableImage.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -48,6 +51,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 // Leak checking is for the tests; the platform plug-in keeps its screen to the end.
@@ -71,7 +75,7 @@ constexpr qint64 DATE_STEP = 1 << 20;
 constexpr qint64 FIRST_DATE = 1700000000000;
 // "All" is a depth greater than any board.
 constexpr int ALL = -1;
-const int DEPTHS[] = {0, 10, 100, 1000, ALL};
+const int DEPTHS[] = {0, 10, 100, 1000, 2000, 5000, ALL};
 // The first frame of a large board may take minutes.
 constexpr int FRAME_TIMEOUT_MS = 600000;
 
@@ -198,6 +202,9 @@ public:
 
     int strokes() const { return m_canvas->getShapesNumber(); }
 
+    // The pictures of the board the raster layer keeps besides what it shows.
+    double picturesMiB() const { return double(m_canvas->rasterLayer()->keptPictureBytes()) / (1024.0 * 1024.0); }
+
 private:
     WhiteboardCanvas *m_canvas;
     corvane::WhiteBoardManager m_relay;
@@ -238,14 +245,18 @@ public:
 
     int strokes() const { return m_board->strokes(); }
 
+    // Its one picture is made with the board, before the strokes come.
+    double picturesMiB() const { return 0; }
+
 private:
     BareBoard *m_board;
     std::vector<std::vector<QPointF>> m_received;
 };
 
 // Shows the scene, takes the late joiner's strokes and shows them, then lets strokes
-// arrive at every depth. Prints "arrival <depth> <ms> <cpu ms>" for each, then
-// "board <replay ms> <first frame ms> <MiB held> <peak MiB> <empty frame ms> <strokes>".
+// arrive at every depth the board has. Prints "arrival <depth> <ms> <cpu ms>" for each,
+// then "board <replay ms> <first frame ms> <MiB held> <peak MiB> <empty frame ms>
+// <strokes> <pictures MiB>".
 template<class Side>
 int run(int count, int samples)
 {
@@ -282,6 +293,8 @@ int run(int count, int samples)
     int sample = 0;
     for (int round = 0; round < samples; ++round) {
         for (const int depth : DEPTHS) {
+            if (depth != ALL && depth >= count)
+                continue;
             const std::vector<QPointF> points = strokePoints(arrivingIndex(sample++));
             const qint64 date = dates.under(depth);
             const size_t place = dates.placeOf(date);
@@ -293,7 +306,8 @@ int run(int count, int samples)
     std::vector<double> idle;
     for (int i = 0; i < 5; ++i)
         idle.push_back(frame(window, []() {}, FRAME_TIMEOUT_MS));
-    std::printf("board %.3f %.3f %.3f %.3f %.3f %d\n", replay, first, held, peakMiB(), median(idle), side.strokes());
+    std::printf("board %.3f %.3f %.3f %.3f %.3f %d %.3f\n", replay, first, held, peakMiB(), median(idle),
+                side.strokes(), side.picturesMiB());
     std::fflush(stdout);
     // Taking a board of this size down is not measured, and takes long: it is left as it is.
     _exit(0);
@@ -308,6 +322,7 @@ struct Figures
     std::vector<double> held;
     std::vector<double> peak;
     std::vector<double> empty;
+    std::vector<double> pictures;
 };
 
 void runChild(const QString &side, int count, int samples, Figures &figures)
@@ -323,12 +338,13 @@ void runChild(const QString &side, int count, int samples, Figures &figures)
         if (fields.size() == 4 && fields.at(0) == "arrival") {
             figures.arrivals[fields.at(1).toInt()].push_back(fields.at(2).toDouble());
             figures.cpu[fields.at(1).toInt()].push_back(fields.at(3).toDouble());
-        } else if (fields.size() == 7 && fields.at(0) == "board") {
+        } else if (fields.size() == 8 && fields.at(0) == "board") {
             figures.replay.push_back(fields.at(1).toDouble());
             figures.first.push_back(fields.at(2).toDouble());
             figures.held.push_back(fields.at(3).toDouble());
             figures.peak.push_back(fields.at(4).toDouble());
             figures.empty.push_back(fields.at(5).toDouble());
+            figures.pictures.push_back(fields.at(7).toDouble());
             complete = true;
         }
     }
@@ -336,20 +352,13 @@ void runChild(const QString &side, int count, int samples, Figures &figures)
         std::fprintf(stderr, "the %s side gave no figures\n", qPrintable(side));
 }
 
-const char *depthName(int depth)
+std::string depthName(int depth)
 {
-    switch (depth) {
-    case 0:
+    if (depth == 0)
         return "on top";
-    case 10:
-        return "under 10";
-    case 100:
-        return "under 100";
-    case 1000:
-        return "under 1000";
-    default:
+    if (depth == ALL)
         return "under all";
-    }
+    return "under " + std::to_string(depth);
 }
 
 double slowest(const std::vector<double> &values)
@@ -376,41 +385,57 @@ int main(int argc, char **argv)
         return qstrcmp(argv[2], "canvas") == 0 ? run<CanvasSide>(count, samples) : run<BareSide>(count, samples);
     }
     QCoreApplication app(argc, argv);
-    const int count = argc > 1 ? std::max(100, std::atoi(argv[1])) : 50000;
-    const int samples = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    std::vector<int> sizes;
+    for (const QString &size : QString::fromLocal8Bit(argc > 1 ? argv[1] : "1000,4000,10000,50000").split(','))
+        sizes.push_back(std::max(100, size.toInt()));
+    const int samples = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
     std::printf("load average at the start: %s\n", loadAverage().c_str());
-    Figures bare;
-    Figures canvas;
-    for (int round = 0; round < rounds; ++round) {
-        runChild(QStringLiteral("bare"), count, samples, bare);
-        runChild(QStringLiteral("canvas"), count, samples, canvas);
-        std::printf("  round %d done, load average: %s\n", round + 1, loadAverage().c_str());
+    for (const int count : sizes) {
+        Figures bare;
+        Figures canvas;
+        for (int round = 0; round < rounds; ++round) {
+            // Which side runs first changes from round to round.
+            const bool bareFirst = round % 2 == 0;
+            runChild(bareFirst ? QStringLiteral("bare") : QStringLiteral("canvas"), count, samples,
+                     bareFirst ? bare : canvas);
+            runChild(bareFirst ? QStringLiteral("canvas") : QStringLiteral("bare"), count, samples,
+                     bareFirst ? canvas : bare);
+            std::printf("  %d strokes, round %d done (%s first), load average: %s\n", count, round + 1,
+                        bareFirst ? "bare" : "canvas", loadAverage().c_str());
+            std::fflush(stdout);
+        }
+        std::printf("strokes on the board: %d (31 points each), %d strokes at each depth in each of %d rounds\n",
+                    count, samples, rounds);
+        std::printf("  from the relay to the frame on screen, median (slowest) ms; the process's processor time, "
+                    "median ms:\n");
+        for (const int depth : DEPTHS) {
+            if (canvas.arrivals[depth].empty())
+                continue;
+            const double c = median(canvas.arrivals[depth]);
+            const double b = median(bare.arrivals[depth]);
+            const double cc = median(canvas.cpu[depth]);
+            const double bc = median(bare.cpu[depth]);
+            std::printf("    %-11s canvas %8.2f (%8.2f)  bare %8.2f (%8.2f)  ratio %5.2f;  cpu canvas %7.2f  bare "
+                        "%7.2f  ratio %5.2f\n",
+                        depthName(depth).c_str(), c, slowest(canvas.arrivals[depth]), b, slowest(bare.arrivals[depth]),
+                        ratio(c, b), cc, bc, ratio(cc, bc));
+        }
+        const double canvasStart = median(canvas.replay) + median(canvas.first);
+        const double bareStart = median(bare.replay) + median(bare.first);
+        std::printf("  late joiner's board shown: canvas replay %.1f ms + first frame %.1f ms = %.1f ms; bare, every "
+                    "stroke painted once %.1f ms + first frame %.1f ms = %.1f ms; ratio %.2f\n",
+                    median(canvas.replay), median(canvas.first), canvasStart, median(bare.replay), median(bare.first),
+                    bareStart, ratio(canvasStart, bareStart));
+        const double pictures = median(canvas.pictures);
+        std::printf("  memory: board held canvas %.1f MiB (the layer's pictures %.1f MiB; the rest %.2f KiB a stroke), "
+                    "bare %.1f MiB (%.2f KiB a stroke); peak resident canvas %.1f MiB, bare %.1f MiB\n",
+                    median(canvas.held), pictures, (median(canvas.held) - pictures) * 1024 / count, median(bare.held),
+                    median(bare.held) * 1024 / count, median(canvas.peak), median(bare.peak));
+        std::printf("  a frame in which nothing changed: canvas %.2f ms, bare %.2f ms\n", median(canvas.empty),
+                    median(bare.empty));
+        std::printf("  load average: %s\n", loadAverage().c_str());
         std::fflush(stdout);
     }
-    std::printf("strokes on the board: %d (31 points each), %d strokes at each depth in each of %d rounds\n", count,
-                samples, rounds);
-    std::printf("  from the relay to the frame on screen, median (slowest) ms; the process's processor time, median ms:\n");
-    for (const int depth : DEPTHS) {
-        const double c = median(canvas.arrivals[depth]);
-        const double b = median(bare.arrivals[depth]);
-        const double cc = median(canvas.cpu[depth]);
-        const double bc = median(bare.cpu[depth]);
-        std::printf("    %-11s canvas %8.2f (%8.2f)  bare %8.2f (%8.2f)  ratio %5.2f;  cpu canvas %7.2f  bare %7.2f  "
-                    "ratio %5.2f\n",
-                    depthName(depth), c, slowest(canvas.arrivals[depth]), b, slowest(bare.arrivals[depth]),
-                    ratio(c, b), cc, bc, ratio(cc, bc));
-    }
-    const double canvasStart = median(canvas.replay) + median(canvas.first);
-    const double bareStart = median(bare.replay) + median(bare.first);
-    std::printf("  late joiner's board shown: canvas replay %.1f ms + first frame %.1f ms = %.1f ms; bare, every "
-                "stroke painted once %.1f ms + first frame %.1f ms = %.1f ms; ratio %.2f\n",
-                median(canvas.replay), median(canvas.first), canvasStart, median(bare.replay), median(bare.first),
-                bareStart, ratio(canvasStart, bareStart));
-    std::printf("  memory: board held canvas %.1f MiB, bare %.1f MiB; peak resident canvas %.1f MiB, bare %.1f MiB\n",
-                median(canvas.held), median(bare.held), median(canvas.peak), median(bare.peak));
-    std::printf("  a frame in which nothing changed: canvas %.2f ms, bare %.2f ms\n", median(canvas.empty),
-                median(bare.empty));
-    std::printf("  load average at the end: %s\n", loadAverage().c_str());
     return 0;
 }

@@ -5,7 +5,6 @@
 #include "whiteboard/items/ShapeFactory.h"
 #include "whiteboard/model/ShapeModel.h"
 
-#include <QCborValue>
 #include <QDebug>
 #include <QtQml>
 
@@ -48,7 +47,7 @@ void WhiteBoardManager::setWhiteboard(WhiteboardCanvas *canvas)
 void WhiteBoardManager::replay(WhiteboardCanvas *canvas, const QByteArray &shape)
 {
     // Strokes, nearly all of a board, are read from the packed form directly.
-    if (ShapeModel *stroke = ShapeFactory::instance()->createStroke(QCborValue::fromCbor(shape).toMap()))
+    if (ShapeModel *stroke = ShapeFactory::instance()->createStroke(shape))
         canvas->addShape(stroke, true, true);
     else
         show(canvas, packedform::unpacked(shape), true);

@@ -2,6 +2,7 @@
 
 #include "whiteboard/model/VarnixTypes.h"
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
@@ -33,6 +34,10 @@ public:
     // paints it would leave it. Null for any other form, or a stroke the model finds
     // unusable, without a word: the caller then reads it as JSON, which says why.
     ShapeModel *createStroke(const QCborMap &form);
+    // The same from the encoding itself, read as it streams by (making the CBOR value of
+    // a stroke of 31 points costs about as much as painting it); the same model, or null,
+    // as the map of the whole value gives.
+    ShapeModel *createStroke(const QByteArray &packed);
 
     // The "type" entry as a whole number, MAX_SHAPE_TYPE without one.
     int getType(const QVariantMap &map) const;

@@ -149,6 +149,13 @@ PenModel::PenModel(const VarnixTypes::SmoothAlgorithm &)
     m_points.reserve(INITIAL_POINTS);
 }
 
+PenModel::PenModel(ReadWhole)
+    : m_frameCreator(this)
+    , m_smoothAlgorithm(new NoiseReductionSmooth(nullptr))
+{
+    setType(VarnixTypes::Pen);
+}
+
 PenModel::~PenModel()
 {
     delete m_smoothAlgorithm;
@@ -204,6 +211,8 @@ QPainterPath PenModel::pathFromPoints() const
         if (!previous) {
             path = QPainterPath(point);
             path.setFillRule(Qt::WindingFill);
+            // A move, then three elements a curve: built once for each paint.
+            path.reserve(1 + 3 * (int(m_points.size()) - 1));
         } else if (!varnixgeometry::fuzzyEqual(point, *previous)) {
             path.quadTo(*previous, *previous + (point - *previous) * 0.5);
         } else {
@@ -211,7 +220,8 @@ QPainterPath PenModel::pathFromPoints() const
         }
         previous = &point;
     }
-    return path.translated(m_pathOffset);
+    path.translate(m_pathOffset);
+    return path;
 }
 
 void PenModel::release()
@@ -266,6 +276,68 @@ QPainterPath PenModel::currentPath()
     if (m_released && m_path.isEmpty())
         return pathFromPoints();
     return path().painterPath();
+}
+
+QRectF PenModel::currentPathBounds()
+{
+    if (!m_released || !m_path.isEmpty() || m_points.isEmpty())
+        return currentPath().controlPointRect();
+    // The path from the points joins them by quadratic curves whose control points are
+    // the points themselves: it lies within their bounds.
+    qreal left = m_points.constFirst().x();
+    qreal right = left;
+    qreal top = m_points.constFirst().y();
+    qreal bottom = top;
+    for (const QPointF &point : std::as_const(m_points)) {
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+        top = std::min(top, point.y());
+        bottom = std::max(bottom, point.y());
+    }
+    return QRectF(QPointF(left, top), QPointF(right, bottom)).translated(m_pathOffset);
+}
+
+QPainterPath PenModel::currentPathNear(const QRectF &area, qreal reach)
+{
+    if (!m_released || !m_path.isEmpty())
+        return currentPath();
+    // As pathFromPoints() builds it, in the points' frame; a segment is kept when the
+    // bounds of its ends and control point meet the area.
+    const QRectF within = area.translated(-m_pathOffset).adjusted(-reach, -reach, reach, reach);
+    QPainterPath near;
+    const QPointF *previous = nullptr;
+    QPointF current;
+    bool open = false;
+    for (const QPointF &point : m_points) {
+        if (!previous) {
+            current = point;
+            previous = &point;
+            continue;
+        }
+        if (varnixgeometry::fuzzyEqual(point, *previous))
+            continue;
+        const QPointF control = *previous;
+        const QPointF end = *previous + (point - *previous) * 0.5;
+        previous = &point;
+        // QPainterPath::quadTo() adds nothing for a curve of no extent.
+        if (current == control && control == end)
+            continue;
+        const qreal left = std::min({current.x(), control.x(), end.x()});
+        const qreal right = std::max({current.x(), control.x(), end.x()});
+        const qreal top = std::min({current.y(), control.y(), end.y()});
+        const qreal bottom = std::max({current.y(), control.y(), end.y()});
+        if (left <= within.right() && within.left() <= right && top <= within.bottom() && within.top() <= bottom) {
+            if (!open)
+                near.moveTo(current);
+            near.quadTo(control, end);
+            open = true;
+        } else {
+            open = false;
+        }
+        current = end;
+    }
+    near.translate(m_pathOffset);
+    return near;
 }
 
 QPainterPathContainer &PenModel::path()
@@ -417,14 +489,14 @@ void PenModel::fromJson(const QJsonObject &json)
         const QJsonObject point = value.toObject();
         points.append(QPointF(point.value(POINT_X_KEY).toDouble(0), point.value(POINT_Y_KEY).toDouble(0)));
     }
-    fromParts(json, points);
+    fromParts(jsonMembers(json), points);
 }
 
-void PenModel::fromParts(const QJsonObject &json, const QVector<QPointF> &points, bool released)
+void PenModel::fromParts(const JsonMembers &members, const QVector<QPointF> &points, bool released)
 {
     if (m_released)
         restore();
-    ShapeModel::fromJson(json);
+    fromJsonMembers(members);
     m_unusablePoints.clear();
     setSize(QSizeF(1000, 1000));
     const QPointF remembered = position();

@@ -80,6 +80,9 @@ public:
 
     // Every algorithm id gives the midpoint smoothing, the only one there is.
     explicit PenModel(const VarnixTypes::SmoothAlgorithm &algorithm = VarnixTypes::NoiseReductionSmooth);
+    // A stroke to be read whole (fromParts()), which reserves no room for points to come.
+    enum ReadWhole { ReadWholeStroke };
+    explicit PenModel(ReadWhole);
     ~PenModel() override;
 
     const QVector<QPointF> &points() const { return m_points; }
@@ -91,6 +94,15 @@ public:
     // The path as path() gives it, without keeping it: a stroke that let its path go
     // builds it afresh from its points.
     QPainterPath currentPath();
+    // Where currentPath() lies (its control points' bounds), in the item's frame; a
+    // stroke that let its path go tells it from its points, without building the path.
+    QRectF currentPathBounds();
+    // The part of currentPath() that may paint within the area for a pen reaching that
+    // far beyond its path: a stroke that let its path go builds only the segments whose
+    // control points come that near the area, each run of them a subpath (the same
+    // segments, to the last bit, as in the whole path); any other stroke gives its whole
+    // path.
+    QPainterPath currentPathNear(const QRectF &area, qreal reach);
     // A finished stroke lets go of what only drawing it needs: the smoothing with its
     // paths and scene-graph nodes, the path, the spare room for more points. It keeps its
     // points and where its path lies relative to them, and builds the rest again when it
@@ -136,9 +148,9 @@ public:
     // it and positionDiff() tells how far the frame moved it.
     void fromJson(const QJsonObject &json) override;
     // The same, for a JSON form whose points were read apart (from another encoding of
-    // it): json holds the other keys. Released, the stroke is left as release() would
-    // leave it once read, without ever making what release() lets go.
-    void fromParts(const QJsonObject &json, const QVector<QPointF> &points, bool released = false);
+    // it): members holds what the other keys give. Released, the stroke is left as
+    // release() would leave it once read, without ever making what release() lets go.
+    void fromParts(const JsonMembers &members, const QVector<QPointF> &points, bool released = false);
     // The base checks, and every point within the same bounds (once scaled).
     bool scalesUsably(double factor, bool keepPosition) const override;
     bool isUsable(QString *reason = nullptr) const override;

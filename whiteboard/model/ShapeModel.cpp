@@ -336,19 +336,41 @@ void ShapeModel::asJson(QJsonObject &json) const
 
 void ShapeModel::fromJson(const QJsonObject &json)
 {
-    m_id = QUuid::fromString(json.value(ID_KEY).toString());
-    m_type = varnixjson::toInt(json.value(TYPE_KEY));
-    m_position = pointFromJson(json.value(POSITION_KEY));
+    fromJsonMembers(jsonMembers(json));
+}
+
+ShapeModel::JsonMembers ShapeModel::jsonMembers(const QJsonObject &json)
+{
+    JsonMembers members;
+    members.id = json.value(ID_KEY).toString();
+    members.type = json.value(TYPE_KEY);
+    members.position = pointFromJson(json.value(POSITION_KEY));
     const QJsonObject size = json.value(SIZE_KEY).toObject();
-    m_size = QSizeF(size.value(SIZE_WIDTH_KEY).toDouble(0), size.value(SIZE_HEIGHT_KEY).toDouble(0));
-    m_properties.setLineColor(varnixjson::toColor(json.value(ShapeProperties::LINE_COLOR_KEY)));
-    m_properties.setBrushColor(varnixjson::toColor(json.value(ShapeProperties::BRUSH_COLOR_KEY)));
-    m_properties.setLineWidth(varnixjson::toInt(json.value(ShapeProperties::LINE_WIDTH_KEY)));
+    members.size = QSizeF(size.value(SIZE_WIDTH_KEY).toDouble(0), size.value(SIZE_HEIGHT_KEY).toDouble(0));
+    members.lineColor = json.value(ShapeProperties::LINE_COLOR_KEY);
+    members.brushColor = json.value(ShapeProperties::BRUSH_COLOR_KEY);
+    members.lineWidth = json.value(ShapeProperties::LINE_WIDTH_KEY);
+    members.rotation = json.value(ROTATION_KEY);
+    members.scale = json.value(SCALE_KEY);
+    members.creationDate = json.value(CREATION_DATE_KEY);
+    members.modificationDate = json.value(MODIFICATION_DATE_KEY);
+    return members;
+}
+
+void ShapeModel::fromJsonMembers(const JsonMembers &members)
+{
+    m_id = QUuid::fromString(members.id);
+    m_type = varnixjson::toInt(members.type);
+    m_position = members.position;
+    m_size = members.size;
+    m_properties.setLineColor(varnixjson::toColor(members.lineColor));
+    m_properties.setBrushColor(varnixjson::toColor(members.brushColor));
+    m_properties.setLineWidth(varnixjson::toInt(members.lineWidth));
     m_currentState = VarnixTypes::Drawed;
-    m_rotation = json.value(ROTATION_KEY).toDouble(0);
-    m_scale = json.value(SCALE_KEY).toDouble(1.0);
-    m_creationDate = varnixjson::toInt64(json.value(CREATION_DATE_KEY));
-    m_modificationDate = varnixjson::toInt64(json.value(MODIFICATION_DATE_KEY));
+    m_rotation = members.rotation.toDouble(0);
+    m_scale = members.scale.toDouble(1.0);
+    m_creationDate = varnixjson::toInt64(members.creationDate);
+    m_modificationDate = varnixjson::toInt64(members.modificationDate);
 }
 
 void ShapeModel::binded()

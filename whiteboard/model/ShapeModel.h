@@ -128,6 +128,27 @@ public:
     // Missing or mistyped keys give the defaults of the JSON form, not the current
     // values; the state becomes Drawed. Emits nothing.
     virtual void fromJson(const QJsonObject &json);
+    // The members of the JSON form that fromJson() reads, as it reads them: the id's
+    // text, the position and size as fromJson() makes them of their objects, the others
+    // as the JSON's values (undefined when missing). Another encoding of the form may
+    // be read into them without making the JSON object.
+    struct JsonMembers
+    {
+        QString id;
+        QJsonValue type{QJsonValue::Undefined};
+        QPointF position;
+        QSizeF size{0, 0};
+        QJsonValue lineColor{QJsonValue::Undefined};
+        QJsonValue brushColor{QJsonValue::Undefined};
+        QJsonValue lineWidth{QJsonValue::Undefined};
+        QJsonValue rotation{QJsonValue::Undefined};
+        QJsonValue scale{QJsonValue::Undefined};
+        QJsonValue creationDate{QJsonValue::Undefined};
+        QJsonValue modificationDate{QJsonValue::Undefined};
+    };
+    static JsonMembers jsonMembers(const QJsonObject &json);
+    // What fromJson() does with the members it reads.
+    void fromJsonMembers(const JsonMembers &members);
     // Re-announces every field once an item has bound itself to the model.
     virtual void binded();
     virtual QString text() const;

@@ -8,43 +8,114 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPolygonF>
 #include <QQuickWindow>
 #include <QtMath>
 
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// The area around a change is repainted this much wider, so that a stroke is painted
-// whole and what is cleared is painted again; a shape whose pen reaches further has a
-// wider rectangle (overreach()).
-constexpr int CLIP_MARGIN = 27;
 // A level is kept from a board of twice its depth, and of the size setLevels() names,
 // until the board is smaller than its depth.
 constexpr int LEVEL_FROM = 2;
 // Copying a whole picture costs about as much as painting this many shapes.
 constexpr int COPY_COST = 16;
 
-QRect grown(const QRect &rect)
+// How far a shape's painting reaches beyond the line it follows: half its pen's width, a
+// pixel of antialiasing and one to spare (a point's dot lies on its path). A peer's line
+// may be as wide as a usable model's, up to 10^6.
+qreal penReach(IShape *shape)
 {
-    return rect.adjusted(-CLIP_MARGIN, -CLIP_MARGIN, CLIP_MARGIN, CLIP_MARGIN);
+    const qreal width = std::clamp<qreal>(shape->lineWidth(), 0, ShapeModel::USABLE_COORDINATE_LIMIT);
+    return width / 2 + 2;
 }
 
-// How far a shape's paint may reach beyond its frame and the clip margin both. The frame
-// holds the shape's points; its pen reaches half its width beyond them (and two pixels,
-// for the antialiasing and the dot a short stroke ends with), an arrow's head the line
-// width + 10 more. A peer's line may be as wide as a usable model's, up to 10^6.
-int overreach(IShape *shape)
+QRectF bounds(const QPointF &a, const QPointF &b)
 {
-    const qint64 width = std::min<qint64>(shape->lineWidth(), qint64(ShapeModel::USABLE_COORDINATE_LIMIT));
-    qint64 reach = (width + 1) / 2 + 2;
-    if (shape->type() == VarnixTypes::Arrow)
-        reach += width + 10;
-    return int(std::max<qint64>(0, reach - CLIP_MARGIN));
+    return QRectF(QPointF(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                  QPointF(std::max(a.x(), b.x()), std::max(a.y(), b.y())));
+}
+
+QRectF united(const QRectF &a, const QRectF &b)
+{
+    return QRectF(QPointF(std::min(a.left(), b.left()), std::min(a.top(), b.top())),
+                  QPointF(std::max(a.right(), b.right()), std::max(a.bottom(), b.bottom())));
+}
+
+// Whether two closed rectangles share a point (QRectF::intersects() takes a rectangle of
+// no width or height, the bounds of a straight segment, to meet nothing).
+bool meets(const QRectF &a, const QRectF &b)
+{
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// The part of a stroke's path that may paint within the area: the segments whose control
+// points, widened by the pen's reach, meet it, each run of them a subpath of its own.
+// Painted within the area it gives the same pixels as the whole path (the stroke's
+// outline there is made of the same segments' edges, and what is left out lies farther
+// from the area than the pen reaches), at the cost of its part in the area.
+QPainterPath trimmed(const QPainterPath &path, const QRectF &area, qreal reach)
+{
+    const QRectF within = area.adjusted(-reach, -reach, reach, reach);
+    QPainterPath kept;
+    QPointF last;
+    bool open = false;
+    const int count = path.elementCount();
+    for (int i = 0; i < count; ++i) {
+        const QPainterPath::Element element = path.elementAt(i);
+        const QPointF end(element.x, element.y);
+        if (element.isMoveTo()) {
+            last = end;
+            open = false;
+            continue;
+        }
+        if (element.isCurveTo() && i + 2 < count) {
+            const QPainterPath::Element second = path.elementAt(i + 1);
+            const QPainterPath::Element third = path.elementAt(i + 2);
+            const QPointF c2(second.x, second.y);
+            const QPointF to(third.x, third.y);
+            if (meets(united(bounds(last, end), bounds(c2, to)), within)) {
+                if (!open)
+                    kept.moveTo(last);
+                kept.cubicTo(end, c2, to);
+                open = true;
+            } else {
+                open = false;
+            }
+            last = to;
+            i += 2;
+            continue;
+        }
+        if (meets(bounds(last, end), within)) {
+            if (!open)
+                kept.moveTo(last);
+            kept.lineTo(end);
+            open = true;
+        } else {
+            open = false;
+        }
+        last = end;
+    }
+    return kept;
+}
+
+// Nothing painted in the rectangle of the picture (premultiplied: no pixel with colour
+// but no alpha).
+bool clearIn(const QImage &picture, const QRect &rect)
+{
+    const QRect area = rect.intersected(picture.rect());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto *pixel = reinterpret_cast<const quint32 *>(picture.constScanLine(y)) + area.left();
+        for (int x = 0; x < area.width(); ++x) {
+            if (pixel[x] != 0)
+                return false;
+        }
+    }
+    return true;
 }
 
 const char PAINT_FUNCTION[] = "virtual void PixelErasableImage::paint(QPainter *)";
@@ -87,9 +158,9 @@ PixelErasableImage::PixelErasableImage(QQuickItem *parent)
 
 PixelErasableImage::~PixelErasableImage()
 {
-    for (IShape *shape : m_shapes) {
-        if (shape->painter() == this)
-            shape->setPainter(nullptr);
+    for (const Entry &entry : m_shapes) {
+        if (entry.shape->painter() == this)
+            entry.shape->setPainter(nullptr);
     }
 }
 
@@ -105,22 +176,83 @@ void PixelErasableImage::setLevels(int shallow, int deep, int fromBoard)
 
 QRect PixelErasableImage::shapeRect(IShape *shape)
 {
-    const int beyond = overreach(shape);
-    return shape->boundingRect()
-        .toRect()
-        .translated(int(shape->x()), int(shape->y()))
-        .adjusted(-beyond, -beyond, beyond, beyond);
+    // Where drawShape() paints: the line it follows and what its pen reaches beyond.
+    const QPointF position = shape->position();
+    qreal reach = penReach(shape);
+    QRectF line;
+    switch (shape->model() ? shape->type() : VarnixTypes::ShapeType(-1)) {
+    case VarnixTypes::Pen:
+    case VarnixTypes::Highlight:
+    case VarnixTypes::Eraser:
+        line = static_cast<PenModel *>(shape->model())->currentPathBounds().translated(position);
+        break;
+    case VarnixTypes::Rectangle:
+    case VarnixTypes::Ellipse:
+    case VarnixTypes::EraseSelection:
+    case VarnixTypes::Line: {
+        auto *model = static_cast<FixedShapeModel *>(shape->model());
+        line = bounds(model->startPoint() + position, model->endPoint() + position);
+        break;
+    }
+    case VarnixTypes::Arrow: {
+        auto *model = static_cast<FixedShapeModel *>(shape->model());
+        line = bounds(model->startPoint() + position, model->endPoint() + position);
+        if (auto *arrow = dynamic_cast<ArrowShapeItem *>(shape)) {
+            QPainterPath head;
+            arrow->_createPath(head);
+            if (!head.isEmpty())
+                line = united(line, head.controlPointRect().translated(position));
+        }
+        break;
+    }
+    default:
+        // Not painted; its frame, for the areas it marks.
+        line = shape->boundingRect().translated(position);
+        reach = 0;
+        break;
+    }
+    const QRectF limit(-ShapeModel::USABLE_COORDINATE_LIMIT * 4, -ShapeModel::USABLE_COORDINATE_LIMIT * 4,
+                       ShapeModel::USABLE_COORDINATE_LIMIT * 8, ShapeModel::USABLE_COORDINATE_LIMIT * 8);
+    const QRectF reached = line.adjusted(-reach, -reach, reach, reach);
+    // A line of no finite place paints nothing the board holds.
+    if (!(reached.left() <= reached.right() && reached.top() <= reached.bottom()))
+        return QRect();
+    return reached.intersected(limit).toAlignedRect();
 }
 
 QList<IShape *> PixelErasableImage::shapes() const
 {
-    return QList<IShape *>(m_shapes.begin(), m_shapes.end());
+    QList<IShape *> shapes;
+    shapes.reserve(int(m_shapes.size()));
+    for (const Entry &entry : m_shapes)
+        shapes.append(entry.shape);
+    return shapes;
+}
+
+void PixelErasableImage::setRect(const Place &place, const QRect &rect)
+{
+    place.at->rect = rect;
+    if (place.copies > 1) {
+        const IShape *shape = place.at->shape;
+        for (Entry &entry : m_shapes) {
+            if (entry.shape == shape)
+                entry.rect = rect;
+        }
+    }
+}
+
+qint64 PixelErasableImage::keptPictureBytes() const
+{
+    qint64 bytes = 0;
+    for (const Level &level : m_levels)
+        bytes += level.picture.sizeInBytes();
+    return bytes;
 }
 
 void PixelErasableImage::markDirty(const QRect &rect)
 {
     m_dirtyRects.append(rect);
-    update(grown(rect));
+    update(rect);
 }
 
 void PixelErasableImage::markAllDirty()
@@ -152,24 +284,25 @@ void PixelErasableImage::paintedShapeChanged(IShape *shape)
     const auto found = m_places.find(shape);
     if (found == m_places.end())
         return;
-    const QRect now = shapeRect(shape);
-    Place &place = *found;
-    if (place.rect.isNull())
-        place.rect = now;
-    const QRect was = place.rect;
-    place.rect = now;
+    const Place &place = *found;
     if (m_painting) {
         // A stroke brings its path and frame up to date when it is first painted: it is
         // being painted as it is now.
+        setRect(place, shapeRect(shape));
         return;
     }
     for (int k = 0; k < LEVELS; ++k) {
         if (place.levels & (1 << k))
             m_levels[k].dirty = true;
     }
-    markDirty(was);
-    if (now != was)
-        markDirty(now);
+    markDirty(rectOf(place));
+    // A model tells of its new frame before the rest of a change (a scaled stroke's
+    // points): where it paints now is read when it is painted, and the screen is asked
+    // for its frame as well, which holds what it paints.
+    m_changed.insert(shape);
+    const qreal reach = penReach(shape);
+    update(shapeRect(shape).united(
+        shape->boundingRect().translated(shape->position()).adjusted(-reach, -reach, reach, reach).toAlignedRect()));
 }
 
 void PixelErasableImage::addShape(IShape *shape)
@@ -184,13 +317,13 @@ void PixelErasableImage::addShape(IShape *shape)
     }
     const QRect rect = shapeRect(shape);
     bool onTop = false;
-    bool under = false;
+    bool late = false;
     quint8 levels = 0;
-    std::list<IShape *>::iterator inserted;
+    Entries::iterator inserted;
     if (m_orderDoubtful) {
         // Put last, where the levels leave it out; a sort that moves anything makes them
         // again.
-        m_shapes.push_back(shape);
+        m_shapes.push_back({shape, rect});
         inserted = std::prev(m_shapes.end());
         for (Level &level : m_levels) {
             if (level.above++ == 0)
@@ -204,17 +337,20 @@ void PixelErasableImage::addShape(IShape *shape)
         int passed = 0;
         const auto place = placeFor(date, &passed);
         onTop = place == m_shapes.end();
-        inserted = m_shapes.insert(place, shape);
-        under = !onTop && liesUnderItsArea(inserted, rect, date);
+        inserted = m_shapes.insert(place, {shape, rect});
+        // Slotted between others, it may be painted over the picture where the picture is
+        // clear (nothing older nor newer there), unless a newer eraser there cleared
+        // what it paints.
+        late = !onTop && !newerClearingMeets(rect, date, shape);
         for (int k = 0; k < LEVELS; ++k) {
             Level &level = m_levels[k];
             if (!level.valid)
                 continue;
             if (passed > level.above) {
-                // Among the level's shapes: under every shape of its area it is painted
-                // under them there too, otherwise the area is repaired.
+                // Among the level's shapes: where the picture is clear it is painted over
+                // the level there too, otherwise the area is repaired.
                 levels |= quint8(1 << k);
-                level.dirty = level.dirty || !under;
+                level.dirty = level.dirty || !late;
             } else {
                 if (passed == level.above)
                     level.at = inserted;
@@ -230,27 +366,27 @@ void PixelErasableImage::addShape(IShape *shape)
     if (clearsPixels(shape))
         m_clearing.insert(shape);
     Place &entry = m_places[shape];
-    entry.rect = rect;
     if (entry.copies++ == 0) {
         entry.at = inserted;
         entry.levels = levels;
     } else {
+        setRect(entry, rect);
         // Painted twice: a level no longer follows one place per shape.
         for (Level &level : m_levels)
             level.valid = false;
     }
     if (onTop) {
         m_onTop.append(shape);
-        update(grown(rect));
-    } else if (under) {
-        m_under.append(shape);
-        update(grown(rect));
+        update(rect);
+    } else if (late) {
+        m_late.append(shape);
+        update(rect);
     } else {
         markDirty(rect);
     }
 }
 
-std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *passed)
+PixelErasableImage::Entries::iterator PixelErasableImage::placeFor(qint64 date, int *passed)
 {
     // From both ends at once: a shape dated before nearly every other costs as little to
     // place as one dated after them.
@@ -259,13 +395,13 @@ std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *pas
     int fromBack = 0;
     int fromFront = 0;
     for (;;) {
-        if (back == m_shapes.begin() || creationDate(*std::prev(back)) <= date) {
+        if (back == m_shapes.begin() || creationDate(std::prev(back)->shape) <= date) {
             *passed = fromBack;
             return back;
         }
         --back;
         ++fromBack;
-        if (front == m_shapes.end() || creationDate(*front) > date) {
+        if (front == m_shapes.end() || creationDate(front->shape) > date) {
             *passed = int(m_shapes.size()) - fromFront;
             return front;
         }
@@ -274,20 +410,15 @@ std::list<IShape *>::iterator PixelErasableImage::placeFor(qint64 date, int *pas
     }
 }
 
-bool PixelErasableImage::liesUnderItsArea(std::list<IShape *>::iterator at, const QRect &rect, qint64 date) const
+bool PixelErasableImage::newerClearingMeets(const QRect &rect, qint64 date, IShape *self) const
 {
-    // Every shape that may reach into the area repainted around it.
-    const QRect reach = grown(grown(rect));
-    for (auto shape = at; shape != m_shapes.begin();) {
-        --shape;
-        if (shapeRect(*shape).intersects(reach))
-            return false;
-    }
     for (IShape *clearing : m_clearing) {
-        if (clearing != *at && creationDate(clearing) > date && shapeRect(clearing).intersects(reach))
-            return false;
+        const auto place = m_places.constFind(clearing);
+        if (clearing != self && place != m_places.cend() && creationDate(clearing) > date
+            && rectOf(*place).intersects(rect))
+            return true;
     }
-    return true;
+    return false;
 }
 
 void PixelErasableImage::removeShape(IShape *shape)
@@ -295,6 +426,7 @@ void PixelErasableImage::removeShape(IShape *shape)
     if (!shape)
         return;
     const Place place = m_places.take(shape);
+    const QRect was = place.copies > 0 ? rectOf(place) : QRect();
     if (place.copies == 1) {
         for (int k = 0; k < LEVELS; ++k) {
             Level &level = m_levels[k];
@@ -312,15 +444,15 @@ void PixelErasableImage::removeShape(IShape *shape)
     } else if (place.copies > 1) {
         for (Level &level : m_levels)
             level.valid = false;
-        m_shapes.remove(shape);
+        m_shapes.remove_if([shape](const Entry &entry) { return entry.shape == shape; });
     }
     m_clearing.remove(shape);
     m_onTop.removeAll(shape);
-    m_under.removeAll(shape);
+    m_late.removeAll(shape);
+    m_changed.remove(shape);
     if (shape->painter() == this)
         shape->setPainter(nullptr);
     const QRect rect = shapeRect(shape);
-    const QRect was = place.rect;
     if (!was.isNull() && was != rect)
         markDirty(was);
     markDirty(rect);
@@ -329,25 +461,25 @@ void PixelErasableImage::removeShape(IShape *shape)
 void PixelErasableImage::sortShapes()
 {
     m_orderDoubtful = false;
-    if (std::is_sorted(m_shapes.begin(), m_shapes.end(), compareCreation))
+    const auto compareEntries = [](const Entry &a, const Entry &b) { return compareCreation(a.shape, b.shape); };
+    if (std::is_sorted(m_shapes.begin(), m_shapes.end(), compareEntries))
         return;
     QHash<IShape *, int> before;
     int place = 0;
-    for (IShape *shape : m_shapes)
-        before.insert(shape, place++);
-    m_shapes.sort(compareCreation);
+    for (const Entry &entry : m_shapes)
+        before.insert(entry.shape, place++);
+    m_shapes.sort(compareEntries);
     // The levels hold parts of the old order: they are made again.
     for (Level &level : m_levels)
         level.valid = false;
     // Only the shapes the sort moved ahead of others are repainted (those it moved back
     // are painted under them anyway): a shape moved ahead has a shape after it now that
     // was before it.
-    std::vector<IShape *> sorted(m_shapes.begin(), m_shapes.end());
     int earliestAfter = std::numeric_limits<int>::max();
-    for (auto shape = sorted.rbegin(); shape != sorted.rend(); ++shape) {
-        const int was = before.value(*shape);
+    for (auto entry = m_shapes.rbegin(); entry != m_shapes.rend(); ++entry) {
+        const int was = before.value(entry->shape);
         if (earliestAfter < was)
-            markDirty(shapeRect(*shape));
+            markDirty(entry->rect);
         earliestAfter = std::min(earliestAfter, was);
     }
 }
@@ -377,11 +509,10 @@ const PixelErasableImage::Level *PixelErasableImage::shallowest() const
     return nullptr;
 }
 
-void PixelErasableImage::markLevels(std::list<IShape *>::iterator from, std::list<IShape *>::iterator to, int level,
-                                    bool in)
+void PixelErasableImage::markLevels(Entries::iterator from, Entries::iterator to, int level, bool in)
 {
-    for (auto shape = from; shape != to; ++shape) {
-        Place &place = m_places[*shape];
+    for (auto entry = from; entry != to; ++entry) {
+        Place &place = m_places[entry->shape];
         if (in)
             place.levels |= quint8(1 << level);
         else
@@ -389,10 +520,13 @@ void PixelErasableImage::markLevels(std::list<IShape *>::iterator from, std::lis
     }
 }
 
-void PixelErasableImage::repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
-                                     std::list<IShape *>::iterator to, const QRect &area)
+void PixelErasableImage::repaintArea(QImage &target, const QImage *base, Entries::iterator from, Entries::iterator to,
+                                     const QRect &area)
 {
-    const QRect reach = grown(area);
+    // QPainter reads a source rectangle of no size as the whole image: an area that lies
+    // off the target has nothing to repaint.
+    if (area.isEmpty())
+        return;
     QPainter painter(&target);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -401,9 +535,14 @@ void PixelErasableImage::repaintArea(QImage &target, const QImage *base, std::li
     else
         painter.fillRect(area, Qt::transparent);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    for (auto shape = from; shape != to && shape != m_shapes.end(); ++shape) {
-        if (shapeRect(*shape).intersects(reach))
-            drawShape(&painter, *shape, area);
+    // Nothing is painted outside the area, where the shapes' pixels are there already.
+    // An area over the whole image needs no clip, which costs the painter a slower path.
+    const bool whole = area.contains(target.rect());
+    if (!whole)
+        painter.setClipRect(area);
+    for (auto entry = from; entry != to && entry != m_shapes.end(); ++entry) {
+        if (entry->rect.intersects(area))
+            drawShape(&painter, entry->shape, whole ? QRect() : area);
     }
 }
 
@@ -426,7 +565,6 @@ void PixelErasableImage::repairLevels(const QRect &area)
 
 void PixelErasableImage::advanceLevels()
 {
-    const QRect all = m_picture.rect();
     const Level *below = nullptr;
     for (int k = LEVELS - 1; k >= 0; --k) {
         Level &level = m_levels[k];
@@ -451,8 +589,8 @@ void PixelErasableImage::advanceLevels()
             QPainter painter(&level.picture);
             painter.setRenderHint(QPainter::Antialiasing, true);
             for (; level.above > depth; ++level.at, --level.above) {
-                drawShape(&painter, *level.at, all);
-                m_places[*level.at].levels |= quint8(1 << k);
+                drawShape(&painter, level.at->shape, QRect());
+                m_places[level.at->shape].levels |= quint8(1 << k);
             }
         }
         if (remade) {
@@ -467,13 +605,22 @@ void PixelErasableImage::advanceLevels()
 
 void PixelErasableImage::paint(QPainter *painter)
 {
-    if (m_dirtyRects.isEmpty() && m_onTop.isEmpty() && m_under.isEmpty())
+    if (m_dirtyRects.isEmpty() && m_onTop.isEmpty() && m_late.isEmpty() && m_changed.isEmpty())
         return;
     setRenderTarget(QQuickPaintedItem::Image);
 
     // The scene graph wipes every area it repaints, so the picture is kept here and the
     // area copied out of it; a shape on top then costs only its own painting.
     const QSize size(qCeil(width()), qCeil(height()));
+    if (size.isEmpty()) {
+        // Nothing is shown; a size again paints everything afresh.
+        m_pictureValid = false;
+        m_dirtyRects.clear();
+        m_onTop.clear();
+        m_late.clear();
+        m_changed.clear();
+        return;
+    }
     if (m_picture.size() != size) {
         m_picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
         m_pictureValid = false;
@@ -483,51 +630,73 @@ void PixelErasableImage::paint(QPainter *painter)
             level.valid = false;
     }
     keepLevels(size);
+    // A stroke brings its path and frame up to date when it is read or painted (and
+    // tells of it): it is painted as it is then.
     m_painting = true;
+    // Where each changed shape paints now.
+    const QSet<IShape *> changed = std::exchange(m_changed, {});
+    for (IShape *shape : changed) {
+        const auto place = m_places.constFind(shape);
+        if (place == m_places.cend())
+            continue;
+        const QRect rect = shapeRect(shape);
+        setRect(*place, rect);
+        m_dirtyRects.append(rect);
+    }
+
+    // A late shape is painted over the picture where nothing is painted yet: what it
+    // paints there is what painting every shape in order gives, pixel for pixel (no
+    // newer eraser meets it, so no shape before or after it painted there). Where
+    // anything is, its area is painted again in order.
+    if (m_pictureValid && m_dirtyRects.isEmpty()) {
+        for (IShape *shape : qAsConst(m_late)) {
+            const QRect rect = rectOf(m_places.value(shape));
+            if (!clearIn(m_picture, rect)) {
+                m_dirtyRects.append(rect);
+                break;
+            }
+        }
+    }
 
     QRect repainted;
     const bool areaRepaint = m_pictureValid && !m_dirtyRects.isEmpty();
     if (areaRepaint) {
-        // Shapes waiting on top or under are painted in the area with the others.
+        // Shapes waiting on top or late are painted in the area with the others.
         QList<QRect> rects = m_dirtyRects;
         for (IShape *shape : qAsConst(m_onTop))
-            rects.append(shapeRect(shape));
-        for (IShape *shape : qAsConst(m_under)) {
-            rects.append(shapeRect(shape));
-            const quint8 levels = m_places.value(shape).levels;
+            rects.append(rectOf(m_places.value(shape)));
+        for (IShape *shape : qAsConst(m_late)) {
+            const Place place = m_places.value(shape);
+            rects.append(rectOf(place));
             for (int k = 0; k < LEVELS; ++k) {
-                if (levels & (1 << k))
+                if (place.levels & (1 << k))
                     m_levels[k].dirty = true;
             }
         }
-        QRect area = rects.first();
-        for (const QRect &rect : qAsConst(rects)) {
-            area.setLeft(std::min(area.left(), rect.left()));
-            area.setTop(std::min(area.top(), rect.top()));
-            area.setRight(std::max(area.right(), rect.right()));
-            area.setBottom(std::max(area.bottom(), rect.bottom()));
+        QRect area;
+        for (const QRect &rect : qAsConst(rects))
+            area = area.united(rect);
+        repainted = area.intersected(m_picture.rect());
+        if (repainted.isEmpty()) {
+            // Every change lies off the picture (a stroke beyond the board, or moved off
+            // it): no pixel of the picture or of a level changes.
+            for (Level &level : m_levels)
+                level.dirty = false;
+        } else {
+            repairLevels(repainted);
         }
-        repainted = grown(area).intersected(m_picture.rect());
-        repairLevels(repainted);
     } else if (m_pictureValid) {
-        // Under every shape of its area, a shape is painted under the picture there, and
-        // under each level that holds it; an eraser there has nothing to clear.
-        for (IShape *shape : qAsConst(m_under)) {
-            const QRect area = grown(shapeRect(shape));
-            repainted = repainted.united(area);
-            if (clearsPixels(shape))
-                continue;
+        // Each late shape over each level that holds it, where the level is as clear as
+        // the picture (no shape it holds reaches there either).
+        for (IShape *shape : qAsConst(m_late)) {
             const quint8 levels = m_places.value(shape).levels;
             for (int k = 0; k < LEVELS; ++k) {
                 if ((levels & (1 << k)) && m_levels[k].valid) {
                     QPainter level(&m_levels[k].picture);
                     level.setRenderHint(QPainter::Antialiasing, true);
-                    drawShape(&level, shape, area, QPainter::CompositionMode_DestinationOver);
+                    drawShape(&level, shape, QRect());
                 }
             }
-            QPainter picture(&m_picture);
-            picture.setRenderHint(QPainter::Antialiasing, true);
-            drawShape(&picture, shape, area, QPainter::CompositionMode_DestinationOver);
         }
     }
     advanceLevels();
@@ -544,63 +713,79 @@ void PixelErasableImage::paint(QPainter *painter)
         m_pictureValid = true;
     } else if (areaRepaint) {
         // What was there goes: a removed or moved shape leaves nothing behind. Every shape
-        // whose strokes may reach into the area is painted again, over the level below.
+        // whose painting reaches into the area is painted again, over the level below.
         repaintArea(m_picture, base ? &base->picture : nullptr, base ? base->at : m_shapes.begin(), m_shapes.end(),
                     repainted);
-    } else if (!m_onTop.isEmpty()) {
-        // Only shapes that landed on top: painted over what the picture holds, which is
-        // what clearing their area and painting everything there again would give.
-        QRect area;
-        for (IShape *shape : qAsConst(m_onTop))
-            area = area.united(grown(shapeRect(shape)));
-        repainted = repainted.united(area);
+    } else {
+        // Shapes that landed on top, and late ones where the picture is clear: painted
+        // over what the picture holds, in creation order, which is what clearing their
+        // area and painting everything there again would give.
+        QList<IShape *> over = m_onTop + m_late;
+        std::stable_sort(over.begin(), over.end(), compareCreation);
         QPainter picture(&m_picture);
         picture.setRenderHint(QPainter::Antialiasing, true);
-        for (IShape *shape : qAsConst(m_onTop))
-            drawShape(&picture, shape, area);
+        for (IShape *shape : qAsConst(over)) {
+            const QRect rect = rectOf(m_places.value(shape));
+            repainted = repainted.united(rect.intersected(m_picture.rect()));
+            drawShape(&picture, shape, QRect());
+        }
     }
     m_painting = false;
     m_dirtyRects.clear();
     m_onTop.clear();
-    m_under.clear();
+    m_late.clear();
 
     // All the scene graph asked for (the area repainted, or more after it made a new image).
     const QRect copied = (painter->hasClipping() ? painter->clipBoundingRect().toAlignedRect() : repainted)
                              .intersected(m_picture.rect());
+    if (copied.isEmpty())
+        return;
     painter->save();
     painter->setCompositionMode(QPainter::CompositionMode_Source);
     painter->drawImage(copied.topLeft(), m_picture, copied);
     painter->restore();
 }
 
-void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &area,
-                                   QPainter::CompositionMode over)
+void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect &trimTo)
 {
-    painter->save();
-    // Clipping the painter rather than the path: a path intersection treats a stroke as
-    // the outline of an area, which loses a straight or retraced stroke (no area) and
-    // adds straight edges along the border. Nothing is painted outside the area that
-    // was cleared, where the shape's pixels are there already.
-    // An area over the whole picture needs no clip, which costs the painter a slower path.
-    if (!area.contains(QRect(0, 0, painter->device()->width(), painter->device()->height())))
-        painter->setClipRect(area, Qt::IntersectClip);
-    painter->setCompositionMode(over);
-    QPen pen = shape->penProperties();
-    const QPointF position = shape->position();
     const VarnixTypes::ShapeType type = shape->type();
+    QPen pen = shape->penProperties();
+    QPainterPath stroke;
+    if (type == VarnixTypes::Pen || type == VarnixTypes::Highlight || type == VarnixTypes::Eraser) {
+        // The path is in the item's frame. Within an area, only the part of a long stroke
+        // that paints there; a stroke that passes by paints nothing. A pen of a pixel or
+        // less is drawn another way by the painter, whose pixels depend on the whole
+        // path: it is drawn whole.
+        auto *model = static_cast<PenModel *>(shape->model());
+        if (!trimTo.isNull() && pen.widthF() > 1) {
+            const QRectF area = QRectF(trimTo).translated(-shape->x(), -shape->y());
+            const qreal reach = std::max(penReach(shape), pen.widthF() / 2 + 2);
+            stroke = trimmed(model->currentPathNear(area, reach), area, reach);
+            if (stroke.isEmpty())
+                return;
+        } else {
+            stroke = model->currentPath();
+        }
+    }
+    // Each shape sets all it paints with, rather than the painter saving and restoring
+    // its state: a pen that stays the same from one stroke to the next is not set up
+    // again.
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter->setBrush(Qt::NoBrush);
+    const QTransform transform = painter->transform();
+    const QPointF position = shape->position();
     switch (type) {
     case VarnixTypes::Pen:
     case VarnixTypes::Highlight:
     case VarnixTypes::Eraser: {
-        auto *model = static_cast<PenModel *>(shape->model());
         if (type == VarnixTypes::Eraser) {
             painter->setCompositionMode(QPainter::CompositionMode_Source);
             pen.setColor(Qt::transparent);
         }
         painter->setPen(pen);
-        // The path is in the item's frame.
         painter->translate(shape->x(), shape->y());
-        painter->drawPath(model->currentPath());
+        painter->drawPath(stroke);
+        painter->setTransform(transform);
         break;
     }
     case VarnixTypes::Rectangle:
@@ -642,7 +827,6 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
         whiteboardlog::warning(PAINT_FUNCTION) << "Unknown shape type";
         break;
     }
-    painter->restore();
 }
 
 void PixelErasableImage::addImage(const QUrl &imagePath)

@@ -16,12 +16,12 @@
 // The board's raster layer: paints the finished strokes and fixed shapes (not owned)
 // into one image, oldest first, so that eraser strokes and erase selections wipe out the
 // pixels of everything painted before them. Only what changed is repainted: a shape that
-// lands on top of all others is painted over what the image holds, and one that lands
-// under every shape of its area (none older meets the area, and none newer there is an
-// eraser) is painted under what the image holds; anything else (a removal, a shape slotted
-// between others, a shape moved or restyled) clears its area, 27 pixels wider than the
-// shape's frame on each side (more for a wide pen), and paints every shape there again.
-// The image is thus always what painting every shape afresh in order would give.
+// lands on top of all others is painted over what the image holds, and so is one slotted
+// between others where the image holds nothing yet (and no newer eraser passed); anything
+// else (a removal, a shape slotted where something is painted, a shape moved or
+// restyled) clears the area the shape paints and paints every shape there again, a long
+// stroke only as far as it reaches into the area. The image is thus always what painting
+// every shape afresh in order would give, pixel for pixel.
 //
 // On a large board (from 4096 shapes), levels spare that repaint most of the area's
 // history: a level is a picture of every shape but the newest 128 (the first level) or
@@ -57,8 +57,10 @@ public:
 
     // The shapes in painting order.
     QList<IShape *> shapes() const;
-    // The rectangle of the board a shape covers: its frame, wider by what its pen may
-    // reach beyond the frame and the margin every repaint adds.
+    // The bytes of the pictures of the board the layer keeps besides what it shows.
+    qint64 keptPictureBytes() const;
+    // The rectangle of the board a shape paints in: the line it follows (a stroke's path,
+    // a fixed shape's corners, an arrow's head) and what its pen reaches beyond.
     static QRect shapeRect(IShape *shape);
 
     // A painted shape moved or changed its look: its old and new places are repainted.
@@ -70,11 +72,20 @@ protected:
     void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    // A shape in painting order and the rectangle it paints in (shapeRect() as it was
+    // last read).
+    struct Entry
+    {
+        IShape *shape;
+        QRect rect;
+    };
+    using Entries = std::list<Entry>;
+
     // A picture of every shape before `at`, which `above` shapes follow.
     struct Level
     {
         QImage picture;
-        std::list<IShape *>::iterator at;
+        Entries::iterator at;
         int above = 0;
         bool valid = false;
         // A change among its shapes waits to be repaired in the area repainted.
@@ -84,9 +95,8 @@ private:
 
     struct Place
     {
-        QRect rect;
         // Where it is in the list (the first place when added more than once).
-        std::list<IShape *>::iterator at;
+        Entries::iterator at;
         int copies = 0;
         // Bit k: in the picture of level k.
         quint8 levels = 0;
@@ -95,29 +105,33 @@ private:
     void markDirty(const QRect &rect);
     // Everything painted so far is gone: a new size or scene graph starts a blank image.
     void markAllDirty();
-    // Draws the shape within the area, over (or under) what the painter's image holds.
-    void drawShape(QPainter *painter, IShape *shape, const QRect &area,
-                   QPainter::CompositionMode over = QPainter::CompositionMode_SourceOver);
-    // Whether a shape at that place lies under every shape of its area: none older meets
-    // the area and none newer there clears pixels.
-    bool liesUnderItsArea(std::list<IShape *>::iterator at, const QRect &rect, qint64 date) const;
+    // Draws the shape over what the painter's image holds (within the painter's clip).
+    // Given an area, a long stroke is drawn only where it may paint within it.
+    void drawShape(QPainter *painter, IShape *shape, const QRect &trimTo);
+    // Whether an eraser or erase selection newer than the date (other than self) meets
+    // the rectangle.
+    bool newerClearingMeets(const QRect &rect, qint64 date, IShape *self) const;
     // Where a shape of that date goes in the list: after every shape not newer than it;
     // passed tells how many shapes follow that place.
-    std::list<IShape *>::iterator placeFor(qint64 date, int *passed);
+    Entries::iterator placeFor(qint64 date, int *passed);
     // The levels a board of this size keeps, of the picture's size.
     void keepLevels(const QSize &size);
     // The levels holding a change repaired within the area, from the deeper ones.
     void repairLevels(const QRect &area);
     // The area of the target made again: the base's pixels there (none without a base),
     // then the shapes from `from` to `to` that reach into it.
-    void repaintArea(QImage &target, const QImage *base, std::list<IShape *>::iterator from,
-                     std::list<IShape *>::iterator to, const QRect &area);
+    void repaintArea(QImage &target, const QImage *base, Entries::iterator from, Entries::iterator to,
+                     const QRect &area);
     // Each level brought to its depth: made (from the next deeper one, or afresh) or
     // painted on with the shapes that came.
     void advanceLevels();
     // The shallowest valid level, or null.
     const Level *shallowest() const;
-    void markLevels(std::list<IShape *>::iterator from, std::list<IShape *>::iterator to, int level, bool in);
+    void markLevels(Entries::iterator from, Entries::iterator to, int level, bool in);
+    // Where the shape paints now, for each of its places in the list.
+    void setRect(const Place &place, const QRect &rect);
+    // Where it painted when last read.
+    static QRect rectOf(const Place &place) { return place.at->rect; }
 
     QList<QImage> m_images;
     // What the layer shows, painted on the render thread.
@@ -125,15 +139,18 @@ private:
     bool m_pictureValid = false;
     // Areas to clear and repaint whole.
     QList<QRect> m_dirtyRects;
-    // Shapes added on top, and under every shape of their area, since the last paint;
-    // painted over, and under, the image as it is when nothing else is to be repainted.
+    // Shapes added on top since the last paint, and shapes slotted between others that no
+    // newer eraser meets: painted over the picture as it is, in creation order, when
+    // nothing else is to be repainted and the picture is clear where each late one goes.
     QList<IShape *> m_onTop;
-    QList<IShape *> m_under;
-    std::list<IShape *> m_shapes;
+    QList<IShape *> m_late;
+    // Painted shapes that moved or changed their look since the last paint: their old
+    // places are marked, their new ones are read when painting.
+    QSet<IShape *> m_changed;
+    Entries m_shapes;
     // The erasers and erase selections among them.
     QSet<IShape *> m_clearing;
-    // Where each shape was last marked, so that a move repaints the place it left, and
-    // which levels hold it.
+    // Where each shape is in the list, and which levels hold it.
     QHash<IShape *, Place> m_places;
     // The shallowest first.
     Level m_levels[LEVELS];

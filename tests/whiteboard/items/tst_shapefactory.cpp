@@ -38,6 +38,12 @@ QJsonObject with(QJsonObject json, const QString &key, const QJsonValue &value)
     return json;
 }
 
+QJsonObject without(QJsonObject json, const QString &key)
+{
+    json.remove(key);
+    return json;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ItemCheck)
@@ -49,6 +55,44 @@ class TestShapeFactory : public QObject
     Q_OBJECT
 
     QQuickItem m_canvas;
+
+    // What the JSON reader gives for the same stroke, released as the raster layer
+    // leaves it, and both go on alike.
+    void alikeAsJsonGives(ShapeModel *stroke, const QJsonObject &json)
+    {
+        testsupport::MessageLog log;
+        log.start();
+        const std::unique_ptr<ShapeModel> fromJson(ShapeFactory::instance()->create(json));
+        log.stop();
+        QVERIFY(fromJson);
+        QCOMPARE(stroke->metaObject(), fromJson->metaObject());
+        // It comes as the raster layer leaves the one read from JSON.
+        auto *penStroke = static_cast<PenModel *>(stroke);
+        auto *penJson = static_cast<PenModel *>(fromJson.get());
+        penJson->release();
+        QCOMPARE(penStroke->released(), penJson->released());
+        const auto alike = [penStroke, penJson]() {
+            QCOMPARE(fixtures::compactJson(*penStroke), fixtures::compactJson(*penJson));
+            QCOMPARE(penStroke->position(), penJson->position());
+            QCOMPARE(penStroke->size(), penJson->size());
+            QCOMPARE(penStroke->positionDiff(), penJson->positionDiff());
+            QCOMPARE(penStroke->currentPath(), penJson->currentPath());
+        };
+        alike();
+        if (QTest::currentTestFailed())
+            return;
+        // And both go on alike: moved, scaled, drawn on.
+        for (PenModel *pen : {penStroke, penJson})
+            pen->transform(QPointF(40, -30), 0, 1.5, false);
+        alike();
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(penStroke->path().painterPath(), penJson->path().painterPath());
+        for (PenModel *pen : {penStroke, penJson})
+            pen->addPoint(QPointF(300, 200));
+        alike();
+        QCOMPARE(penStroke->path().painterPath(), penJson->path().painterPath());
+    }
 
 private Q_SLOTS:
     void newShapes_data()
@@ -208,9 +252,11 @@ private Q_SLOTS:
     }
 
     // The relay keeps shapes as the CBOR encoding of their JSON form and reads strokes
-    // back from it directly: a stroke read so is the one the JSON gives, for strokes of
-    // every kind and for damaged ones; what it does not read (any other shape, a stroke
-    // the model finds unusable) it leaves to the JSON reader, which says why.
+    // back from it directly, from the map of the whole value or from the bytes as they
+    // stream by: a stroke read either way is the one the JSON gives, for strokes of every
+    // kind, for values of every form and for damaged strokes; what they do not read (any
+    // other shape, a stroke the model finds unusable) they leave to the JSON reader,
+    // which says why.
     void strokesFromPackedForm_data()
     {
         QTest::addColumn<QJsonObject>("json");
@@ -243,6 +289,52 @@ private Q_SLOTS:
         // Kept as UTF-16 code units under a tag: read back as the text, not refused.
         const QString lone = QStringLiteral("stroke ") + QChar(0xd83e);
         QTest::newRow("key and text with a lone surrogate") << with(pen, lone, lone) << true;
+        QTest::newRow("id with a lone surrogate") << with(pen, "uuid", lone) << true;
+        QTest::newRow("id not text") << with(pen, "uuid", 5) << true;
+        QTest::newRow("no id") << without(pen, "uuid") << true;
+        QTest::newRow("no type") << without(pen, "type") << false;
+        QTest::newRow("without points") << without(pen, "points") << false;
+        // Whole numbers beyond a double's 53 bits and a 64-bit integer's range, negative
+        // ones (a colour of full alpha reads so), fractions where whole numbers are read.
+        QJsonObject numbers = with(pen, "creationDate", qint64(1) << 62 | 1);
+        numbers.insert("modificationDate", 1e19);
+        numbers.insert("lineColor", qint32(0xff102030));
+        numbers.insert("brushColor", -1);
+        numbers.insert("lineWidth", 2.5);
+        numbers.insert("rotation", -45);
+        numbers.insert("scale", 0.75);
+        numbers.insert("position", QJsonObject{{"x", -12.5}, {"y", -7}});
+        numbers.insert("size", QJsonObject{{"width", 1e-3}, {"height", 40}});
+        QTest::newRow("numbers of every form") << numbers << true;
+        QTest::newRow("dates out of range")
+            << with(with(pen, "creationDate", -1e300), "modificationDate", -9223372036854775807.0 * 2) << true;
+        QTest::newRow("negative points")
+            << with(pen, "points", QJsonArray{QJsonObject{{"x", -1}, {"y", -2.5}}, QJsonObject{{"x", -3}, {"y", 4}},
+                                              QJsonObject{{"x", -100000}, {"y", 6}}})
+            << true;
+        QTest::newRow("numbers as text") << with(with(pen, "lineWidth", "3"), "scale", "2") << true;
+        QTest::newRow("colours of other forms") << with(with(pen, "lineColor", true), "brushColor", QJsonValue()) << true;
+        QTest::newRow("position and size of other forms")
+            << with(with(pen, "position", QJsonArray{1, 2}), "size", QJsonObject{{"width", 30}}) << true;
+        QTest::newRow("position with other members")
+            << with(pen, "position",
+                    QJsonObject{{"x", 5}, {"y", 6}, {"z", QJsonObject{{"x", 1}}}, {"note", "here"}})
+            << true;
+        QTest::newRow("points with other members")
+            << with(pen, "points", QJsonArray{QJsonObject{{"x", 1}, {"y", 2}, {"pressure", 0.5}},
+                                              QJsonObject{{"y", 3}, {"x", 4}, {"tilt", QJsonArray{1, 2}}},
+                                              QJsonObject{{"x", 5}, {"y", 6}, {"time", "now"}}})
+            << true;
+        // Members the models do not read, of every kind, with long and non-ASCII names.
+        QJsonObject others = pen;
+        others.insert("currentState", 2);
+        others.insert("extra", QJsonObject{{"nested", QJsonArray{1, "two", QJsonObject{{"three", 3.5}}}}});
+        others.insert("flag", false);
+        others.insert("nothing", QJsonValue());
+        others.insert("a name longer than any member's name", "long");
+        others.insert(QStringLiteral("größe"), 7);
+        others.insert(QString(), "empty name");
+        QTest::newRow("other members") << others << true;
     }
 
     void strokesFromPackedForm()
@@ -250,44 +342,22 @@ private Q_SLOTS:
         QFETCH(QJsonObject, json);
         QFETCH(bool, read);
         // As the relay keeps it.
-        const QCborMap packed = QCborValue::fromCbor(packedform::packed(json)).toMap();
+        const QByteArray packed = packedform::packed(json);
         testsupport::MessageLog log;
         log.start();
-        const std::unique_ptr<ShapeModel> stroke(ShapeFactory::instance()->createStroke(packed));
+        const std::unique_ptr<ShapeModel> fromMap(
+            ShapeFactory::instance()->createStroke(QCborValue::fromCbor(packed).toMap()));
+        const std::unique_ptr<ShapeModel> fromBytes(ShapeFactory::instance()->createStroke(packed));
         QCOMPARE(log.warnings(), QStringList());
-        const std::unique_ptr<ShapeModel> fromJson(ShapeFactory::instance()->create(json));
         log.stop();
-        QCOMPARE(bool(stroke), read);
-        if (!stroke)
+        QCOMPARE(bool(fromMap), read);
+        QCOMPARE(bool(fromBytes), read);
+        if (!read)
             return;
-        QVERIFY(fromJson);
-        QCOMPARE(stroke->metaObject(), fromJson->metaObject());
-        // It comes as the raster layer leaves the one read from JSON.
-        auto *penStroke = static_cast<PenModel *>(stroke.get());
-        auto *penJson = static_cast<PenModel *>(fromJson.get());
-        penJson->release();
-        QCOMPARE(penStroke->released(), penJson->released());
-        const auto alike = [penStroke, penJson]() {
-            QCOMPARE(fixtures::compactJson(*penStroke), fixtures::compactJson(*penJson));
-            QCOMPARE(penStroke->position(), penJson->position());
-            QCOMPARE(penStroke->size(), penJson->size());
-            QCOMPARE(penStroke->positionDiff(), penJson->positionDiff());
-            QCOMPARE(penStroke->currentPath(), penJson->currentPath());
-        };
-        alike();
+        alikeAsJsonGives(fromMap.get(), json);
         if (QTest::currentTestFailed())
             return;
-        // And both go on alike: moved, scaled, drawn on.
-        for (PenModel *pen : {penStroke, penJson})
-            pen->transform(QPointF(40, -30), 0, 1.5, false);
-        alike();
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(penStroke->path().painterPath(), penJson->path().painterPath());
-        for (PenModel *pen : {penStroke, penJson})
-            pen->addPoint(QPointF(300, 200));
-        alike();
-        QCOMPARE(penStroke->path().painterPath(), penJson->path().painterPath());
+        alikeAsJsonGives(fromBytes.get(), json);
     }
 
     void stickyNoteFromJson()

@@ -20,6 +20,7 @@
 #include <QtMath>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -86,6 +87,19 @@ enum class Deep {
     FiftiethUndone
 };
 
+// What is done to a board that must show what painting it afresh shows.
+enum class Afresh {
+    BeyondPicture,
+    MovedOffPictureAndRemoved,
+    FilledRectangleUnderAll,
+    FilledEllipseUnderAll,
+    PenUnderAll,
+    HighlighterUnderAll
+};
+
+// Which pictures of the board the layer keeps besides what it shows.
+enum class Pictures { Own, Scaled, None };
+
 // What happens on a board whose layer keeps pictures of all but its newest strokes.
 enum class Deeper {
     OnTop,
@@ -129,18 +143,21 @@ QJsonObject receivedStroke(VarnixTypes::ShapeType type, const QPointF &start, co
     return json;
 }
 
-// The JSON form of a received arrow or rectangle from start to end, in colour.
+// The JSON form of a received arrow, rectangle or ellipse from start to end, in colour,
+// filled with the brush.
 QJsonObject receivedFixedShape(VarnixTypes::ShapeType type, const QPointF &start, const QPointF &end,
-                               const QColor &colour, int width, qint64 date)
+                               const QColor &colour, int width, qint64 date, const QColor &brush = Qt::transparent)
 {
     std::unique_ptr<FixedShapeModel> model;
     if (type == VarnixTypes::Arrow)
         model = std::make_unique<ArrowModel>();
+    else if (type == VarnixTypes::Ellipse)
+        model = std::make_unique<EllipseModel>();
     else
         model = std::make_unique<RectangleModel>();
     model->setLineColor(colour);
     model->setLineWidth(width);
-    model->setBrushColor(Qt::transparent);
+    model->setBrushColor(brush);
     model->setCurrentState(VarnixTypes::Drawed);
     model->setCreationDate(date);
     model->addPoint(start);
@@ -189,6 +206,8 @@ Q_DECLARE_METATYPE(Change)
 Q_DECLARE_METATYPE(Kept)
 Q_DECLARE_METATYPE(Deep)
 Q_DECLARE_METATYPE(Deeper)
+Q_DECLARE_METATYPE(Afresh)
+Q_DECLARE_METATYPE(Pictures)
 
 // The raster layer of a canvas, painted into an image as its scene-graph node does:
 // painting order, pixels wiped out by erasers, partial repaints.
@@ -229,10 +248,12 @@ class TestRasterLayer : public QObject
         return true;
     }
 
-    // Every shape of the layer painted in order on a layer of its own.
+    // Every shape of the layer painted in order on a layer of its own, which keeps no
+    // pictures of the board: each shape painted once, oldest first, over a clear image.
     QImage paintedAfresh()
     {
         PixelErasableImage fresh;
+        fresh.setLevels(128, 2048, std::numeric_limits<int>::max());
         fresh.setSize(layer()->size());
         for (IShape *shape : layer()->shapes())
             fresh.addShape(shape);
@@ -401,11 +422,14 @@ private Q_SLOTS:
         draw(VarnixTypes::Pen, arc);
         paint();
 
-        IShape *dot = draw(VarnixTypes::Pen, {QPointF(200, 140), QPointF(204, 142)});
+        // A dot on the arc's top, undone: its area is painted again, the arc with it.
+        IShape *dot = draw(VarnixTypes::Pen, {QPointF(200, 92), QPointF(204, 94)});
         QVERIFY(dot);
+        paint();
         const QRect area = PixelErasableImage::shapeRect(dot);
+        m_canvas->deleteItem(dot, false);
         const QImage image = paintFresh();
-        const int borderX = area.left() - 27 + 2;
+        const int borderX = area.left() + 2;
         QVERIFY(borderX > 40);
         // The arc crosses the border column once, near its top.
         const double arcY = 270 - std::sqrt(180.0 * 180.0 - double(borderX - 200) * (borderX - 200));
@@ -418,7 +442,10 @@ private Q_SLOTS:
         }
         QVERIFY(darkRows > 0);
         // Nothing outside the repaint area.
-        QVERIFY(clear(image, 30, 260));
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                QVERIFY2(clear(image, x, y) || area.contains(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        }
     }
 
     // However wide a peer's line (a usable one is up to 10^6), the layer paints the shape
@@ -789,12 +816,11 @@ private Q_SLOTS:
     // Pictures of all but the newest 4 and 32 strokes (128 and 2048 on a board of 4096): a
     // change among the newest starts its area from the shallower picture, one below it
     // first repairs that picture from the deeper one, one below both repaints the area's
-    // whole history; a stroke under every stroke of its area (none older meets it, no
-    // eraser newer) is painted under the picture, and an eraser there clears nothing.
-    // Whichever way, the picture is what painting every shape afresh gives, pixel for
-    // pixel; and so it is on a board too small for the pictures (below 4096 shapes),
-    // where every change but one on top or under its whole area repaints the area's
-    // history.
+    // whole history; a stroke slotted where nothing is painted yet (no eraser newer) is
+    // painted over the picture. Whichever way, the picture is what painting every shape
+    // afresh gives, pixel for pixel; and so it is on a board too small for the pictures
+    // (below 4096 shapes), where every change but one on top or where nothing is painted
+    // repaints the area's history.
     void levels_data()
     {
         QTest::addColumn<bool>("pictures");
@@ -922,6 +948,142 @@ private Q_SLOTS:
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
         // The next strokes land on it as well.
         for (int i = count + 100; i < count + 140; ++i) {
+            add(stroke(i));
+            if (i % 10 == 9)
+                paint();
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // The layer's picture against the board painted afresh in creation order, pixel for
+    // pixel: strokes from a peer whose board is taller lie beyond the picture (one of
+    // them arriving late), a stroke moved off the picture and then removed, and filled
+    // shapes, pens and highlighters that land under every shape of their area (none
+    // older meets it) where newer strokes, opaque and translucent, cross it. On a board
+    // with the layer's own pictures (from its own threshold on), with pictures of all but
+    // the newest 4 and 32 strokes, and with none.
+    void matchesFreshPainting_data()
+    {
+        QTest::addColumn<Pictures>("pictures");
+        QTest::addColumn<Afresh>("afresh");
+        const std::pair<const char *, Afresh> rows[] = {
+            {"strokes beyond the picture, one late", Afresh::BeyondPicture},
+            {"stroke moved off the picture, then removed", Afresh::MovedOffPictureAndRemoved},
+            {"filled rectangle under all", Afresh::FilledRectangleUnderAll},
+            {"filled ellipse under all", Afresh::FilledEllipseUnderAll},
+            {"pen under all", Afresh::PenUnderAll},
+            {"highlighter under all", Afresh::HighlighterUnderAll},
+        };
+        const std::pair<const char *, Pictures> boards[] = {
+            {"the layer's own pictures", Pictures::Own},
+            {"pictures of all but 4 and 32", Pictures::Scaled},
+            {"no pictures", Pictures::None},
+        };
+        for (const auto &board : boards) {
+            for (const auto &row : rows)
+                QTest::addRow("%s, %s", board.first, row.first) << board.second << row.second;
+        }
+    }
+
+    void matchesFreshPainting()
+    {
+        QFETCH(Pictures, pictures);
+        QFETCH(Afresh, afresh);
+        // The layer's own pictures need a board of 4096 shapes; the others a small one.
+        int count = 200;
+        if (pictures == Pictures::Own)
+            count = 4200;
+        else if (pictures == Pictures::Scaled)
+            layer()->setLevels(4, 32, 16);
+        else
+            layer()->setLevels(128, 2048, std::numeric_limits<int>::max());
+        const qint64 date = 1700000000000;
+        QList<IShape *> items;
+        const auto add = [this, &items](const QJsonObject &json) {
+            IShape *item = addJson(json);
+            items.append(item);
+            return item;
+        };
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        // Short strokes on the left of the board, erasers among them at its far left; on
+        // its right, now and then, a long stroke across: dark, thin or translucent.
+        const auto stroke = [&](int i) {
+            if (i % (count / 10) == count / 20) {
+                const int k = i / (count / 10);
+                const QPointF start(230, 40 + (k * 47) % 220);
+                if (k % 3 == 0)
+                    return receivedStroke(VarnixTypes::Highlight, start, QColor(255, 200, 0, 100), 24,
+                                          date + 10 * i, 16, 10.0);
+                return receivedStroke(VarnixTypes::Pen, start, colours[k % 4], k % 3 == 1 ? 3 : 9, date + 10 * i,
+                                      16, 10.0);
+            }
+            const QPointF start((i * 53) % 150, 10 + (i * 29) % 270);
+            const bool eraser = i % 11 == 0 && start.x() < 60;
+            return receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start, colours[i % 4],
+                                  eraser ? 20 : 3 + i % 7, date + 10 * i, 10, 6.0);
+        };
+        for (int i = 0; i < count; ++i)
+            add(stroke(i));
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+
+        const auto under = [&](const QJsonObject &json) { QVERIFY(add(json)); };
+        switch (afresh) {
+        case Afresh::BeyondPicture: {
+            // Above the board, as a peer with a taller board draws them, among strokes on
+            // the board; the last one late, between the first two above the board.
+            for (int k = 1; k <= 3; ++k) {
+                add(receivedStroke(VarnixTypes::Pen, QPointF(220 + 20 * k, -350), Qt::black, 6,
+                                   date + 10 * count + 10 * k));
+                paint();
+            }
+            for (int i = count + 4; i < count + 12; ++i)
+                add(stroke(i));
+            paint();
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+            add(receivedStroke(VarnixTypes::Pen, QPointF(250, -340), Qt::red, 6, date + 10 * count + 15));
+            break;
+        }
+        case Afresh::MovedOffPictureAndRemoved: {
+            // The second newest long stroke (within the shallower picture, above the
+            // deeper one): moved above the board by its peer, shown there (nowhere),
+            // then removed.
+            IShape *moved = items.at(count - count / 10 - count / 20);
+            QCOMPARE(moved->x() > 200, true);
+            const QString id = QString::fromUtf8(moved->id());
+            m_canvas->lockShape(id);
+            m_canvas->endMoveDrawing(id, VarnixTypes::Pen, QPointF(moved->x(), -400));
+            m_canvas->unlockShape(id);
+            paint();
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+            RemoveShapeCommand removal;
+            removal.id = QUuid::fromString(id);
+            m_canvas->removeShape(removal, false);
+            QVERIFY(!layer()->shapes().contains(moved));
+            items.removeOne(moved);
+            break;
+        }
+        case Afresh::FilledRectangleUnderAll:
+            under(receivedFixedShape(VarnixTypes::Rectangle, QPointF(260, 80), QPointF(360, 200), Qt::darkGreen, 5,
+                                     date - 5, Qt::red));
+            break;
+        case Afresh::FilledEllipseUnderAll:
+            under(receivedFixedShape(VarnixTypes::Ellipse, QPointF(260, 80), QPointF(360, 200), Qt::darkGreen, 5,
+                                     date - 5, Qt::red));
+            break;
+        case Afresh::PenUnderAll:
+            under(receivedStroke(VarnixTypes::Pen, QPointF(250, 100), Qt::magenta, 12, date - 5, 14, 9.0));
+            break;
+        case Afresh::HighlighterUnderAll:
+            under(receivedStroke(VarnixTypes::Highlight, QPointF(250, 100), QColor(0, 160, 255, 100), 20, date - 5,
+                                 14, 9.0));
+            break;
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        // And the next strokes land on it as well.
+        for (int i = count + 20; i < count + 50; ++i) {
             add(stroke(i));
             if (i % 10 == 9)
                 paint();
