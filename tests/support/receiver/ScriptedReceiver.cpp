@@ -66,6 +66,7 @@ ScriptedReceiver::~ScriptedReceiver()
 {
     m_call.reset();
     m_aiortc.reset();
+    m_readyAiortc.reset();
     stop();
 }
 
@@ -82,7 +83,22 @@ bool ScriptedReceiver::listenOnLan(const QHostAddress &address, const QString &c
         if (document.isObject())
             onMessage(document.object());
     });
-    return m_lan->listen(address, kLanPort);
+    if (!m_lan->listen(address, kLanPort))
+        return false;
+    prepareAiortc();
+    return true;
+}
+
+void ScriptedReceiver::prepareAiortc()
+{
+    // The program takes seconds to start on a loaded machine: started here, before the
+    // client joins, rather than inside the handler of the client's "connect" (whose
+    // wait would run the link's events there, and outlast the client's connect timer).
+    if (!aiortcMedia || m_readyAiortc)
+        return;
+    m_readyAiortc = std::make_unique<AiortcPeer>();
+    if (!m_readyAiortc->start())
+        m_readyAiortc.reset();
 }
 
 bool ScriptedReceiver::loginXmpp(const ProsodyServer &server, const QString &user, XmppComponent *service)
@@ -118,7 +134,10 @@ bool ScriptedReceiver::loginXmpp(const ProsodyServer &server, const QString &use
                              {kXmppPasswordKey, user + QLatin1String("-secret")}};
     if (!m_xmpp->initialize(params))
         return false;
-    return !connected.isEmpty() || connected.wait(kEventTimeoutMs);
+    if (connected.isEmpty() && !connected.wait(kEventTimeoutMs))
+        return false;
+    prepareAiortc();
+    return true;
 }
 
 QString ScriptedReceiver::jid() const
@@ -262,10 +281,13 @@ void ScriptedReceiver::startCall()
 void ScriptedReceiver::startAiortcCall()
 {
     m_call.reset();
-    m_aiortc = std::make_unique<AiortcPeer>();
-    if (!m_aiortc->start()) {
-        m_aiortc.reset();
-        return;
+    m_aiortc = std::move(m_readyAiortc);
+    if (!m_aiortc) {
+        m_aiortc = std::make_unique<AiortcPeer>();
+        if (!m_aiortc->start()) {
+            m_aiortc.reset();
+            return;
+        }
     }
     const auto write = [this](QJsonObject message, const QUuid &callId) {
         const QJsonObject head = toClient(message.value(QLatin1String("subject")).toString());

@@ -91,7 +91,8 @@ public:
     bool callAudio = false;
     // Applied to every description the receiver's call writes (type, text -> new text).
     std::function<QString(const QString &, const QString &)> callSdpRewrite;
-    // The call's far end played by python3-aiortc instead of the library (no tracks).
+    // The call's far end played by python3-aiortc instead of the library (no tracks);
+    // set before listening, so that the program is ready before the client joins.
     bool aiortcMedia = false;
     static QJsonObject receiverNode();
 
@@ -140,6 +141,7 @@ private:
     QJsonObject toClient(const QString &subject) const;
     void startCall();
     void startAiortcCall();
+    void prepareAiortc();
     void toAiortc(const QString &subject, const QJsonObject &message);
 
     std::unique_ptr<WebSocketReceiver> m_lan;
@@ -147,6 +149,8 @@ private:
     XmppComponent *m_service = nullptr;
     std::unique_ptr<ReceiverCallPeer> m_call;
     std::unique_ptr<AiortcPeer> m_aiortc;
+    // The aiortc program started for the next call (aiortcMedia, set before listening).
+    std::unique_ptr<AiortcPeer> m_readyAiortc;
     QString m_clientUid;
 };
 
