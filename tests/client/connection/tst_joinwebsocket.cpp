@@ -31,10 +31,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 using namespace joinfixture;
 using corvane::Session;
+
+Q_DECLARE_METATYPE(std::function<void(radov::Peer *)>)
 
 namespace {
 
@@ -254,22 +258,43 @@ private Q_SLOTS:
         QVERIFY(receiver.waitForClosedLinks(1));
     }
 
-    // How a loss of the media link reaches the meeting, told as the library tells it. The
-    // ICE connection state alone moves nothing: the peer follows the peer-connection
-    // state only, so a loss that the peer connection does not report leaves the meeting
-    // as it was. One that it reports as Disconnected fails the call, and without the
-    // receiver's leave to reconnect the client leaves the meeting: "disconnect", then the
-    // call hung up.
+    // How a loss of the media link reaches the meeting, told as the library tells it, on
+    // its own thread. The ICE connection state alone moves nothing: the peer follows the
+    // peer-connection state only, so a loss that the peer connection does not report
+    // leaves the meeting as it was. One that it reports as Disconnected fails the call,
+    // and without the receiver's leave to reconnect the client leaves the meeting:
+    // "disconnect", then the call hung up. Under load the library reports the loss and
+    // the recovery within a millisecond, before the call's thread has taken the first:
+    // the peer is connected again, and the meeting stays.
     void mediaLinkLoss_data()
     {
-        QTest::addColumn<bool>("peerConnectionReports");
-        QTest::newRow("ICE only") << false;
-        QTest::newRow("peer connection") << true;
+        using Ice = webrtc::PeerConnectionInterface::IceConnectionState;
+        using PeerConnection = webrtc::PeerConnectionInterface::PeerConnectionState;
+        QTest::addColumn<QList<std::function<void(radov::Peer *)>>>("told");
+        QTest::addColumn<bool>("ends");
+        const auto ice = [](Ice state) { return [state](radov::Peer *peer) { peer->OnIceConnectionChange(state); }; };
+        const auto peerConnection = [](PeerConnection state) {
+            return [state](radov::Peer *peer) { peer->OnConnectionChange(state); };
+        };
+        QTest::newRow("ICE only") << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected)}
+                                  << false;
+        QTest::newRow("peer connection")
+            << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
+                                                         peerConnection(PeerConnection::kDisconnected)}
+            << true;
+        QTest::newRow("peer connection, back at once")
+            << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
+                                                         peerConnection(PeerConnection::kDisconnected),
+                                                         ice(Ice::kIceConnectionConnected),
+                                                         ice(Ice::kIceConnectionCompleted),
+                                                         peerConnection(PeerConnection::kConnected)}
+            << false;
     }
 
     void mediaLinkLoss()
     {
-        QFETCH(bool, peerConnectionReports);
+        QFETCH(QList<std::function<void(radov::Peer *)>>, told);
+        QFETCH(bool, ends);
         ScriptedReceiver receiver;
         QVERIFY(receiver.listenOnLan(kAddress));
         QVERIFY(join(receiver));
@@ -280,16 +305,18 @@ private Q_SLOTS:
         StatusLog statuses(m_connection.get());
         const int first = receiver.received.size();
 
-        using Library = webrtc::PeerConnectionInterface;
-        peer->OnIceConnectionChange(Library::kIceConnectionDisconnected);
-        if (peerConnectionReports)
-            peer->OnConnectionChange(Library::PeerConnectionState::kDisconnected);
+        std::thread library([&] {
+            for (const auto &tell : told)
+                tell(peer);
+        });
+        library.join();
         // What the peer announced has been taken.
-        QCoreApplication::sendPostedEvents();
-        if (!peerConnectionReports) {
-            QCOMPARE(session->call()->state(), radov::Call::Connected);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (!ends) {
             QCOMPARE(m_connection->status(), Connection::Connected);
             QVERIFY(statuses.seen.isEmpty());
+            QCOMPARE(m_connection->session(), session);
+            QCOMPARE(session->call()->state(), radov::Call::Connected);
             QCOMPARE(receiver.received.size(), first);
             QVERIFY(leave(receiver, 1));
             return;
