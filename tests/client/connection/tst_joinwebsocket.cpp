@@ -331,6 +331,68 @@ private Q_SLOTS:
                  (QStringList{"disconnect", "hang-up"}));
     }
 
+    // Every end of the meeting that the client makes tells the receiver as the user's
+    // leave does, while the link still carries it: "disconnect" for the meeting, then
+    // "hang-up" for the call. Its call ending by itself (the receiver's offer takes
+    // header-extension ids that make the client's next offer, the screen, impossible to
+    // apply), the receiver hanging the call up, the call failing (the peer connection
+    // lost, the receiver allowing no reconnection) and the user's exit.
+    void everyEndTellsTheReceiver_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("its call ended by itself") << QStringLiteral("by itself");
+        QTest::newRow("the receiver's hang-up") << QStringLiteral("receiver hangs up");
+        QTest::newRow("a failed call") << QStringLiteral("failed");
+        QTest::newRow("exit") << QStringLiteral("exit");
+    }
+
+    void everyEndTellsTheReceiver()
+    {
+        QFETCH(QString, end);
+        ScriptedReceiver receiver;
+        if (end == QLatin1String("by itself")) {
+            receiver.callTracks.append(ScriptedReceiver::Track{radov::TrackConfig::SCREEN_AD_TRACK_STR});
+            receiver.callAudio = true;
+            receiver.callSdpRewrite = [](const QString &type, const QString &sdp) {
+                return type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp;
+            };
+        }
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        const QString uid = receiver.clientUid();
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call());
+        const QString callId = session->call()->id().toString(QUuid::WithoutBraces);
+        if (end == QLatin1String("by itself"))
+            QVERIFY(QTest::qWaitFor([&] { return session->getSource(QStringLiteral("screenAD")) != nullptr; },
+                                    kEventTimeoutMs));
+        const int first = receiver.received.size();
+
+        if (end == QLatin1String("by itself"))
+            m_connection->startPresent();
+        else if (end == QLatin1String("receiver hangs up"))
+            receiver.call()->hangUp();
+        else if (end == QLatin1String("failed"))
+            session->call()->peer()->OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState::kDisconnected);
+        else
+            m_connection->disconnectMeeting();
+        QVERIFY(receiver.waitForClosedLinks(1));
+        QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        QVERIFY(!m_connection->session());
+
+        QStringList said;
+        for (const QJsonObject &message : receiver.received.mid(first))
+            said << message.value(QLatin1String("subject")).toString();
+        QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^(disconnect|hang-up)$"))),
+                 (QStringList{"disconnect", "hang-up"}));
+        QCOMPARE(receiver.messages(QStringLiteral("disconnect")),
+                 QList<QJsonObject>{withKeys(fromClient("disconnect", uid, kReceiver),
+                                             {{"dest", kReceiver}, {"target", kReceiver}})});
+        QCOMPARE(receiver.messages(QStringLiteral("hang-up")).size(), 1);
+        QCOMPARE(receiver.messages(QStringLiteral("hang-up")).first().value("callId").toString(), callId);
+    }
+
     // The signalling link ends for good (the receiver is gone): the meeting is left at
     // once, Idle, while the local call still closes. A join at that very moment is a
     // meeting of its own: the old call's end, when it comes, does not end it.

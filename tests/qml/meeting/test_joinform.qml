@@ -131,20 +131,16 @@ Item {
         function test_notIdleDoesNothing_data() {
             return [
                 {tag: "connecting", status: Connection.Connecting},
-                {tag: "connected", status: Connection.Connected},
-                {tag: "disconnecting", status: Connection.Disconnecting}
+                {tag: "connected", status: Connection.Connected}
             ]
         }
 
+        // A join under way, or a meeting: Connect starts nothing, not even the checks.
         function test_notIdleDoesNothing(data) {
-            if (data.status === Connection.Connecting) {
+            if (data.status === Connection.Connecting)
                 Receiver.startJoin("246802")
-            } else {
+            else
                 verify(Receiver.join("246802"))
-                // The call ends: the connection waits for it to close.
-                if (data.status === Connection.Disconnecting)
-                    Receiver.setSessionStatus(Session.SessionDisconnecting)
-            }
             compare(connection.status, data.status)
             States.activeView = States.attendeesView
             fill("1234567", "")
