@@ -344,6 +344,13 @@ void ScriptedReceiver::onMessage(const QJsonObject &message)
         return;
     } else if (subject == QLatin1String("connect")) {
         m_clientUid = text(message, "source");
+        if (refuseReason >= 0) {
+            QJsonObject refusal = toClient(QStringLiteral("connection-refused"));
+            refusal.insert(QStringLiteral("body"), QJsonObject{{QStringLiteral("reason"), refuseReason}});
+            send(refusal);
+            Q_EMIT messageReceived(message);
+            return;
+        }
         if (aiortcMedia)
             startAiortcCall();
         else
@@ -428,10 +435,15 @@ void ScriptedReceiver::onServiceRequest(const QDomElement &stanza)
         xmpp::iq::JoinLobbyIq request;
         request.parse(stanza);
         name = QStringLiteral("join-lobby");
-        answer(*m_service,
-               xmpp::iq::LobbyJoinedIq(request.meetingId(), QStringLiteral("1700000000000"),
-                                       stanza.attribute(QStringLiteral("from")), request.name()),
-               stanza);
+        if (!joinLobbyError.isEmpty())
+            m_service->sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'>%4</iq>")
+                                   .arg(stanza.attribute(QStringLiteral("id")), stanza.attribute(QStringLiteral("from")),
+                                        m_service->jid(), joinLobbyError));
+        else
+            answer(*m_service,
+                   xmpp::iq::LobbyJoinedIq(request.meetingId(), QStringLiteral("1700000000000"),
+                                           stanza.attribute(QStringLiteral("from")), request.name()),
+                   stanza);
     } else if (xmpp::iq::ExitLobbyIq::isExitLobbyIq(stanza)) {
         xmpp::iq::ExitLobbyIq request;
         request.parse(stanza);
