@@ -152,6 +152,41 @@ Item {
             compare(Receiver.checkedMeetings(), [])
         }
 
+        function test_joinOnceTheLastMeetingEnded_data() {
+            return [
+                {tag: "valid", id: "135791", name: "Alex", joins: true},
+                {tag: "invalid", id: "1234567", name: "", joins: false}
+            ]
+        }
+
+        // Connect while the last meeting still ends (its call closing, which the receiver
+        // ended): the fields are checked, and a valid join waits, busy, until the
+        // connection is Idle, then starts by itself.
+        function test_joinOnceTheLastMeetingEnded(data) {
+            verify(Receiver.join("246802"))
+            Receiver.setSessionStatus(Session.SessionDisconnecting)
+            compare(connection.status, Connection.Disconnecting)
+            States.activeView = States.attendeesView
+            fill(data.id, data.name)
+            mouseClick(connectButton)
+            compare(idField.errorMode, !data.joins)
+            compare(nameField.errorMode, !data.joins)
+            compare(States.activeView, States.sessionView)
+            compare(form.busy, data.joins)
+            compare(connection.status, Connection.Disconnecting)
+
+            Receiver.setSessionStatus(Session.SessionDisconnected)
+            if (!data.joins) {
+                compare(connection.status, Connection.Idle)
+                verify(!form.busy)
+                compare(joinsStarted(), [])
+                return
+            }
+            waitForJoin(data.id)
+            verify(form.busy)
+            compare(Receiver.checkedMeetings(), [data.id])
+        }
+
         function test_returnJoins_data() {
             return [{tag: "in the id field", field: "txtFieldMeetingId"}, {tag: "in the name field", field: "txtFieldName"}]
         }
