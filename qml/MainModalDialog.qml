@@ -16,6 +16,11 @@ ModalDialog {
     property var cancelCallback: null
     property var acceptSecondaryCallback: null
     property string message: ""
+    // Shown once the connection was back at the join screen's status (a join error, told
+    // after the leave it caused): reaching the join screen closes the meeting's dialogs,
+    // not this one, though the join screen may come later than the dialog (a leave
+    // through Disconnecting shows it once the screen before it has been applied).
+    property bool forJoinScreen: false
 
     signal acceptedSecondary()
 
@@ -35,6 +40,7 @@ ModalDialog {
             if (cancel)
                 cancel()
         }
+        dialog.forJoinScreen = States.conditionState === States.joinState
         dialog.positive = positive
         dialog.closeOnAccepted = autoCloseOnAccepted === undefined ? true : autoCloseOnAccepted
         dialog.title = title || ""
@@ -161,9 +167,15 @@ ModalDialog {
     Connections {
         target: States
         function onStateChanged() {
-            if (States.state === States.joinState && dialog.visible) {
-                dialog.releaseCallbacks()
-                dialog.close()
+            if (States.state === States.joinState) {
+                if (dialog.visible && !dialog.forJoinScreen) {
+                    dialog.releaseCallbacks()
+                    dialog.close()
+                }
+            } else if (States.state !== "") {
+                // The window went on to another screen (a new join): the dialog is no
+                // longer the join screen's.
+                dialog.forJoinScreen = false
             }
         }
     }

@@ -11,28 +11,45 @@ ColumnLayout {
 
     readonly property var connection: Client.connection
     property bool busy: false
+    // A join asked for while the last meeting still ended: it starts once that is over.
+    property bool joinWhenEnded: false
 
     objectName: "frmMeetingCredentials"
     spacing: Utils.scaleDimension(Style.regularMargin)
 
+    // The last meeting is still ending (its call closing): a join can start once it has.
+    function lastMeetingEnding(status) {
+        return status === Connection.Disconnecting || status === Connection.Disconnected
+                || status === Connection.Closed
+    }
+
     function joinMeeting() {
-        if (!connection || connection.status !== Connection.Idle)
+        if (!connection)
+            return
+        const ending = lastMeetingEnding(connection.status)
+        // A join under way, or a meeting: there is nothing to start.
+        if (connection.status !== Connection.Idle && !ending)
             return
         States.activeView = States.sessionView
         // Both fields show their error, also when the first one fails.
         const idValid = meetingIdField.validate(Validators.meetingIdValidator)
         const nameValid = nameField.validate(Validators.userNameValidator)
-        if (idValid && nameValid) {
-            busy = true
-            if (Client.settings.askResolution) {
-                streamingQualityDialog.meetingID = meetingIdField.text
-                streamingQualityDialog.attendeeName = nameField.text
-                streamingQualityDialog.open()
-            } else {
-                Client.startConnectionProcess(nameField.text, meetingIdField.text)
-            }
-        } else {
+        if (!idValid || !nameValid) {
             Client.discoveryManager.resume()
+            return
+        }
+        busy = true
+        if (ending) {
+            console.info("Connect while the last meeting is still ending: the join starts once it has ended")
+            joinWhenEnded = true
+            return
+        }
+        if (Client.settings.askResolution) {
+            streamingQualityDialog.meetingID = meetingIdField.text
+            streamingQualityDialog.attendeeName = nameField.text
+            streamingQualityDialog.open()
+        } else {
+            Client.startConnectionProcess(nameField.text, meetingIdField.text)
         }
     }
 
@@ -106,6 +123,16 @@ ColumnLayout {
         function onConnectionError(errorCode) { form.onJoinError(errorCode) }
         function onStatusChanged() {
             const status = form.connection.status
+            if (form.joinWhenEnded && !form.lastMeetingEnding(status)) {
+                form.joinWhenEnded = false
+                if (status === Connection.Idle) {
+                    form.busy = false
+                    form.joinMeeting()
+                    return
+                }
+            }
+            if (form.joinWhenEnded)
+                return
             if (status === Connection.Idle || status === Connection.Disconnected || status === Connection.Connected)
                 form.busy = false
         }

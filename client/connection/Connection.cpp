@@ -512,20 +512,14 @@ void Connection::onStatusChanged()
     case Session::SessionIdle:
         setStatus(Idle);
         break;
-    case Session::SessionDisconnected: {
-        const bool asked = m_leaving;
-        if (!asked)
-            qInfo().noquote() << QStringLiteral("Leaving the meeting (status %1): the local session's call ended "
-                                                "without a leave")
-                                     .arg(QLatin1String(statusName(m_status)));
+    case Session::SessionDisconnected:
+        // Nobody left: the meeting goes as a leave takes it (the receiver told, the
+        // other participants' calls ended) rather than staying on behind the join form.
+        if (!m_leaving)
+            disconnectMeeting("the local session's call ended without a leave");
         setStatus(Disconnected);
         removeSession();
-        // Nobody left: the meeting goes as a leave takes it, with the other
-        // participants' calls, rather than staying on behind the join form.
-        if (!asked)
-            m_meeting->clear();
         break;
-    }
     case Session::SessionConnecting:
         if (m_status == Failed)
             setStatus(Reconnecting);
@@ -541,6 +535,11 @@ void Connection::onStatusChanged()
         break;
     }
     case Session::SessionDisconnecting:
+        // The local call ends and nobody asked for it (the receiver hung up, or it ended
+        // by itself): the meeting is left from here, while the link still carries the
+        // "disconnect" (the session hangs the call up as it ends).
+        if (!m_leaving)
+            disconnectMeeting("the local session's call is ending without a leave");
         setStatus(Disconnecting);
         break;
     case Session::SessionInitialized:
@@ -621,10 +620,12 @@ void Connection::disconnectMeeting(const char *cause)
         leaveSplitView();
 
     if (m_session) {
-        // A closed session has no call whose end would complete the leave.
-        if (m_session->status() == Session::SessionClosed)
+        const Session::SessionStatus sessionStatus = m_session->status();
+        // A closed session has no call whose end would complete the leave; one that is
+        // already ending completes it by itself.
+        if (sessionStatus == Session::SessionClosed)
             m_session->setStatus(Session::SessionDisconnected);
-        else
+        else if (sessionStatus != Session::SessionDisconnecting && sessionStatus != Session::SessionDisconnected)
             m_session->close();
     } else if (m_status != Idle) {
         // Nothing is left to report the end of the join (a join still waiting for the

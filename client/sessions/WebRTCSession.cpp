@@ -21,6 +21,8 @@
 #include <QDir>
 #include <QMetaEnum>
 
+#include <utility>
+
 namespace corvane {
 
 const int WebRTCSession::kStatsTime = 1000;
@@ -186,6 +188,7 @@ bool WebRTCSession::_createCall(const QUuid &callId)
         qWarning() << Q_FUNC_INFO << "couldn't create call!";
         return false;
     }
+    m_hungUp = false;
     m_call->setSignaling(m_signaling->radovSignaling());
     setDownloadPath(QUrl::fromLocalFile(Globals::instance()->mediaFolder().absolutePath()));
     _makeCallConnections();
@@ -271,7 +274,9 @@ void WebRTCSession::onCallStateChanged()
     case radov::Call::Disconnecting:
         setStatus(SessionDisconnecting);
         break;
-    case radov::Call::Disconnected:
+    case radov::Call::Disconnected: {
+        // Let go of the call first: nothing said while the session ends reaches it.
+        const QSharedPointer<radov::Call> call = m_call;
         _removeCall();
         // A call that ended by itself (its peer connection closed after a failed
         // negotiation step) was never Disconnecting, which the status table asks for on
@@ -282,8 +287,15 @@ void WebRTCSession::onCallStateChanged()
                     << "- the session closes";
             setStatus(SessionDisconnecting);
         }
+        // An end that was not ours (the call ended by itself, or the far end hung up) is
+        // told to the far end all the same, as every end of ours is: its side of the call
+        // may still be up. Sent after the Disconnecting above, whose listeners speak for
+        // the meeting first.
+        if (!std::exchange(m_hungUp, true))
+            call->hangUp();
         setStatus(SessionDisconnected);
         break;
+    }
     case radov::Call::Failed:
         qInfo() << Q_FUNC_INFO << "The call failed while the session was" << statusToString(m_status);
         setStatus(SessionFailed);
@@ -314,6 +326,7 @@ void WebRTCSession::close()
     if (m_call) {
         // Hung up by the wrapper; its Disconnected state ends the session.
         const QSharedPointer<radov::Call> call = m_call;
+        m_hungUp = true;
         if (m_hooks.destroy)
             m_hooks.destroy(call);
     } else {

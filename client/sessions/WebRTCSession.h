@@ -191,6 +191,8 @@ private:
     QTimer m_resolutionTimer;
     bool m_stats = false;
     int m_sharedScreenId = -1;
+    // close() hung the call up: its end needs no hang-up of its own.
+    bool m_hungUp = false;
     CallHooks m_hooks;
 };
 

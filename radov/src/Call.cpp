@@ -83,7 +83,8 @@ Call::~Call()
 
 void Call::connectPeer(bool withForwardedSignals)
 {
-    // The state as announced, not as read when the queued call arrives.
+    // With the state it announced: a step of the set-up that the peer has already gone
+    // past when the queued call arrives is still taken (onPeerStateChanged).
     connect(m_peer, &Peer::stateChanged, this, [this](Peer::State state) { onPeerStateChanged(state); });
     connect(m_peer, &Peer::sdpCreated, this, &Call::onSdpCreated);
     connect(m_peer, &Peer::iceAdded, this, &Call::onIceAdded);
@@ -351,10 +352,25 @@ bool Call::isForMe(const QUuid &callId) const
     return false;
 }
 
-void Call::onPeerStateChanged(int peerState)
+void Call::onPeerStateChanged(int announced)
 {
-    if (!checkedPeer())
+    Peer *peer = checkedPeer();
+    if (!peer)
         return;
+    // The peer announces its states on the library's thread; by the time one arrives here
+    // the peer may have moved on, and the announcement of where it is now is queued
+    // behind. The call acts on the peer's state as it is: a loss the peer has already
+    // recovered from (Disconnected, then Connected again under load) must not fail the
+    // call and end the meeting. A step of the set-up that was passed meanwhile is still
+    // taken first, so that Connecting is not skipped on the way to Connected.
+    const Peer::State current = peer->state();
+    if (announced != current && (announced == Peer::New || announced == Peer::Connecting))
+        followPeerState(announced);
+    followPeerState(current);
+}
+
+void Call::followPeerState(int peerState)
+{
     switch (static_cast<Peer::State>(peerState)) {
     case Peer::Idle:
         changeState(Idle);

@@ -208,8 +208,11 @@ private:
     void changeState(State state, const char *cause = nullptr);
     // close(), with the cause its end is logged with.
     void close(const char *cause);
-    // Follows the peer's state as the peer announced it (a Peer::State).
-    void onPeerStateChanged(int peerState);
+    // A change the peer announced (a Peer::State): the call follows the peer's state as
+    // it is now, after a step of the set-up that the peer has passed meanwhile.
+    void onPeerStateChanged(int announced);
+    // The call state for a Peer::State.
+    void followPeerState(int peerState);
     void connectPeer(bool withForwardedSignals);
     void connectDataChannelManager();
     // Ends every transfer at once (a partial received file is removed) by taking the

@@ -344,14 +344,43 @@ TestCase {
         tryCompare(mainModalDialog, "visible", false, eventTimeoutMs)
     }
 
-    // Returning to the join screen closes the dialog.
-    function test_dialogClosesOnJoin() {
-        connection.status = Connection.Connected
-        tryCompare(App.States, "state", "Meeting", eventTimeoutMs)
+    function test_dialogAndTheJoinScreen_data() {
+        return [
+            { tag: "opened in the meeting", before: [Connection.Connected], after: [Connection.Idle],
+              closed: true },
+            // A join error told once the leave it caused is over (the statuses of a leave
+            // in one turn): the join screen comes only once the screens of the leave have
+            // been applied, after the dialog.
+            { tag: "opened as a leave through Disconnecting ends",
+              before: [Connection.Connected, Connection.Disconnecting, Connection.Disconnected, Connection.Idle],
+              after: [], closed: false },
+            { tag: "opened on the join screen, then a join and its end",
+              before: [], after: [Connection.Connecting, Connection.Idle], closed: true }
+        ]
+    }
+
+    // Returning to the join screen closes the dialogs of the meeting, not one that was
+    // opened for the join screen itself.
+    function test_dialogAndTheJoinScreen(data) {
+        for (let i = 0; i < data.before.length; ++i) {
+            connection.status = data.before[i]
+            // The last step of the leave goes in the same turn as the dialog.
+            if (data.before[i] === Connection.Connected)
+                tryCompare(App.States, "state", "Meeting", eventTimeoutMs)
+        }
         mainModalDialog.showDialog("T", "M", true, ["Ok"], [])
         tryCompare(mainModalDialog, "opened", true, eventTimeoutMs)
-        connection.status = Connection.Idle
-        tryCompare(mainModalDialog, "visible", false, eventTimeoutMs)
+        for (let i = 0; i < data.after.length; ++i) {
+            connection.status = data.after[i]
+            tryCompare(App.States, "state", data.after[i] === Connection.Idle ? "Join" : "Joining", eventTimeoutMs)
+        }
+        tryCompare(App.States, "state", "Join", eventTimeoutMs)
+        // A change still to come, the state's own completion, has come.
+        tryCompare(App.States, "applying", false, eventTimeoutMs)
+        if (data.closed)
+            tryCompare(mainModalDialog, "visible", false, eventTimeoutMs)
+        else
+            verify(mainModalDialog.opened)
     }
 
     // An empty message closes the toast and shows nothing.

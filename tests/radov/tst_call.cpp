@@ -184,22 +184,48 @@ private Q_SLOTS:
         QCOMPARE(calleeStates, (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
     }
 
-    // The peer reports its states on the library's thread; the call follows each one,
-    // even when the next comes before the call's thread has taken the first.
-    void followsEveryPeerState()
+    // The peer reports its states on the library's thread, and the call takes them on its
+    // own, maybe after the peer has moved on. The steps of the set-up are all taken, even
+    // when the next comes before the call's thread has taken the first; a loss the peer
+    // has already recovered from when the call takes it is not one (under load the
+    // library reports Disconnected and Connected again within a millisecond), while a
+    // loss that stays fails the call.
+    void followsPeerStates_data()
     {
+        QTest::addColumn<QList<Peer::State>>("announced");
+        QTest::addColumn<QList<Call::State>>("expected");
+        QTest::newRow("set-up steps back to back")
+            << QList<Peer::State>{Peer::Connecting, Peer::Connected}
+            << QList<Call::State>{Call::Connecting, Call::Connected};
+        QTest::newRow("a loss recovered at once") << QList<Peer::State>{Peer::Disconnected, Peer::Connected}
+                                                  << QList<Call::State>{};
+        QTest::newRow("a loss that stays") << QList<Peer::State>{Peer::Disconnected}
+                                           << QList<Call::State>{Call::Failed};
+        QTest::newRow("a loss recovered and lost again")
+            << QList<Peer::State>{Peer::Disconnected, Peer::Connected, Peer::Disconnected}
+            << QList<Call::State>{Call::Failed};
+        QTest::newRow("a failure recovered at once") << QList<Peer::State>{Peer::Failed, Peer::Connected}
+                                                     << QList<Call::State>{};
+    }
+
+    void followsPeerStates()
+    {
+        QFETCH(QList<Peer::State>, announced);
+        QFETCH(QList<Call::State>, expected);
         QList<Call::State> states; // outlives the pair, which ends the call
         CallPair pair;
         QVERIFY(pair.connect());
         recordStates(*pair.caller, states);
         Peer *peer = pair.caller->peer();
-        std::thread library([peer] {
-            peer->setState(Peer::Connecting);
-            peer->setState(Peer::Connected);
+        std::thread library([peer, announced] {
+            for (Peer::State state : announced)
+                peer->setState(state);
         });
         library.join();
-        QTRY_COMPARE_WITH_TIMEOUT(states, (QList<Call::State>{Call::Connecting, Call::Connected}),
-                                  testsupport::kEventTimeoutMs);
+        // Every announcement has reached the call's thread.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(states, expected);
+        QCOMPARE(pair.caller->state(), expected.isEmpty() ? Call::Connected : expected.last());
     }
 
     // The program may quit while a call is connected or still closing, its holders gone:

@@ -455,9 +455,11 @@ private Q_SLOTS:
                                                      << QStringList{"Connecting"} << false;
         QTest::newRow("connected") << QList<int>{Session::SessionConnected} << QStringList{"Connecting", "Connected"}
                                    << false;
+        // An end nobody asked for (the call ended by itself, or the receiver hung up) is
+        // left as a leave is: the receiver hears "disconnect".
         QTest::newRow("disconnecting, disconnected")
             << QList<int>{Session::SessionDisconnecting, Session::SessionDisconnected}
-            << QStringList{"Connecting", "Disconnecting", "Disconnected", "Idle"} << false;
+            << QStringList{"Connecting", "Disconnecting", "Disconnected", "Idle"} << true;
         // A closed session has no call left to end: the leave completes all the same.
         QTest::newRow("closed") << QList<int>{Session::SessionClosed}
                                 << QStringList{"Connecting", "Closed", "Disconnected", "Idle"} << true;

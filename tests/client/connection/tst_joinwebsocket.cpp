@@ -31,10 +31,14 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
+#include <thread>
 
 using namespace joinfixture;
 using corvane::Session;
+
+Q_DECLARE_METATYPE(std::function<void(radov::Peer *)>)
 
 namespace {
 
@@ -254,22 +258,43 @@ private Q_SLOTS:
         QVERIFY(receiver.waitForClosedLinks(1));
     }
 
-    // How a loss of the media link reaches the meeting, told as the library tells it. The
-    // ICE connection state alone moves nothing: the peer follows the peer-connection
-    // state only, so a loss that the peer connection does not report leaves the meeting
-    // as it was. One that it reports as Disconnected fails the call, and without the
-    // receiver's leave to reconnect the client leaves the meeting: "disconnect", then the
-    // call hung up.
+    // How a loss of the media link reaches the meeting, told as the library tells it, on
+    // its own thread. The ICE connection state alone moves nothing: the peer follows the
+    // peer-connection state only, so a loss that the peer connection does not report
+    // leaves the meeting as it was. One that it reports as Disconnected fails the call,
+    // and without the receiver's leave to reconnect the client leaves the meeting:
+    // "disconnect", then the call hung up. Under load the library reports the loss and
+    // the recovery within a millisecond, before the call's thread has taken the first:
+    // the peer is connected again, and the meeting stays.
     void mediaLinkLoss_data()
     {
-        QTest::addColumn<bool>("peerConnectionReports");
-        QTest::newRow("ICE only") << false;
-        QTest::newRow("peer connection") << true;
+        using Ice = webrtc::PeerConnectionInterface::IceConnectionState;
+        using PeerConnection = webrtc::PeerConnectionInterface::PeerConnectionState;
+        QTest::addColumn<QList<std::function<void(radov::Peer *)>>>("told");
+        QTest::addColumn<bool>("ends");
+        const auto ice = [](Ice state) { return [state](radov::Peer *peer) { peer->OnIceConnectionChange(state); }; };
+        const auto peerConnection = [](PeerConnection state) {
+            return [state](radov::Peer *peer) { peer->OnConnectionChange(state); };
+        };
+        QTest::newRow("ICE only") << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected)}
+                                  << false;
+        QTest::newRow("peer connection")
+            << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
+                                                         peerConnection(PeerConnection::kDisconnected)}
+            << true;
+        QTest::newRow("peer connection, back at once")
+            << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
+                                                         peerConnection(PeerConnection::kDisconnected),
+                                                         ice(Ice::kIceConnectionConnected),
+                                                         ice(Ice::kIceConnectionCompleted),
+                                                         peerConnection(PeerConnection::kConnected)}
+            << false;
     }
 
     void mediaLinkLoss()
     {
-        QFETCH(bool, peerConnectionReports);
+        QFETCH(QList<std::function<void(radov::Peer *)>>, told);
+        QFETCH(bool, ends);
         ScriptedReceiver receiver;
         QVERIFY(receiver.listenOnLan(kAddress));
         QVERIFY(join(receiver));
@@ -280,16 +305,18 @@ private Q_SLOTS:
         StatusLog statuses(m_connection.get());
         const int first = receiver.received.size();
 
-        using Library = webrtc::PeerConnectionInterface;
-        peer->OnIceConnectionChange(Library::kIceConnectionDisconnected);
-        if (peerConnectionReports)
-            peer->OnConnectionChange(Library::PeerConnectionState::kDisconnected);
+        std::thread library([&] {
+            for (const auto &tell : told)
+                tell(peer);
+        });
+        library.join();
         // What the peer announced has been taken.
-        QCoreApplication::sendPostedEvents();
-        if (!peerConnectionReports) {
-            QCOMPARE(session->call()->state(), radov::Call::Connected);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        if (!ends) {
             QCOMPARE(m_connection->status(), Connection::Connected);
             QVERIFY(statuses.seen.isEmpty());
+            QCOMPARE(m_connection->session(), session);
+            QCOMPARE(session->call()->state(), radov::Call::Connected);
             QCOMPARE(receiver.received.size(), first);
             QVERIFY(leave(receiver, 1));
             return;
@@ -302,6 +329,68 @@ private Q_SLOTS:
             said << message.value(QLatin1String("subject")).toString();
         QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^(disconnect|hang-up)$"))),
                  (QStringList{"disconnect", "hang-up"}));
+    }
+
+    // Every end of the meeting that the client makes tells the receiver as the user's
+    // leave does, while the link still carries it: "disconnect" for the meeting, then
+    // "hang-up" for the call. Its call ending by itself (the receiver's offer takes
+    // header-extension ids that make the client's next offer, the screen, impossible to
+    // apply), the receiver hanging the call up, the call failing (the peer connection
+    // lost, the receiver allowing no reconnection) and the user's exit.
+    void everyEndTellsTheReceiver_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::newRow("its call ended by itself") << QStringLiteral("by itself");
+        QTest::newRow("the receiver's hang-up") << QStringLiteral("receiver hangs up");
+        QTest::newRow("a failed call") << QStringLiteral("failed");
+        QTest::newRow("exit") << QStringLiteral("exit");
+    }
+
+    void everyEndTellsTheReceiver()
+    {
+        QFETCH(QString, end);
+        ScriptedReceiver receiver;
+        if (end == QLatin1String("by itself")) {
+            receiver.callTracks.append(ScriptedReceiver::Track{radov::TrackConfig::SCREEN_AD_TRACK_STR});
+            receiver.callAudio = true;
+            receiver.callSdpRewrite = [](const QString &type, const QString &sdp) {
+                return type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp;
+            };
+        }
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        const QString uid = receiver.clientUid();
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call());
+        const QString callId = session->call()->id().toString(QUuid::WithoutBraces);
+        if (end == QLatin1String("by itself"))
+            QVERIFY(QTest::qWaitFor([&] { return session->getSource(QStringLiteral("screenAD")) != nullptr; },
+                                    kEventTimeoutMs));
+        const int first = receiver.received.size();
+
+        if (end == QLatin1String("by itself"))
+            m_connection->startPresent();
+        else if (end == QLatin1String("receiver hangs up"))
+            receiver.call()->hangUp();
+        else if (end == QLatin1String("failed"))
+            session->call()->peer()->OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState::kDisconnected);
+        else
+            m_connection->disconnectMeeting();
+        QVERIFY(receiver.waitForClosedLinks(1));
+        QVERIFY(waitForStatus(*m_connection, Connection::Idle));
+        QVERIFY(!m_connection->session());
+
+        QStringList said;
+        for (const QJsonObject &message : receiver.received.mid(first))
+            said << message.value(QLatin1String("subject")).toString();
+        QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^(disconnect|hang-up)$"))),
+                 (QStringList{"disconnect", "hang-up"}));
+        QCOMPARE(receiver.messages(QStringLiteral("disconnect")),
+                 QList<QJsonObject>{withKeys(fromClient("disconnect", uid, kReceiver),
+                                             {{"dest", kReceiver}, {"target", kReceiver}})});
+        QCOMPARE(receiver.messages(QStringLiteral("hang-up")).size(), 1);
+        QCOMPARE(receiver.messages(QStringLiteral("hang-up")).first().value("callId").toString(), callId);
     }
 
     // The signalling link ends for good (the receiver is gone): the meeting is left at

@@ -131,20 +131,16 @@ Item {
         function test_notIdleDoesNothing_data() {
             return [
                 {tag: "connecting", status: Connection.Connecting},
-                {tag: "connected", status: Connection.Connected},
-                {tag: "disconnecting", status: Connection.Disconnecting}
+                {tag: "connected", status: Connection.Connected}
             ]
         }
 
+        // A join under way, or a meeting: Connect starts nothing, not even the checks.
         function test_notIdleDoesNothing(data) {
-            if (data.status === Connection.Connecting) {
+            if (data.status === Connection.Connecting)
                 Receiver.startJoin("246802")
-            } else {
+            else
                 verify(Receiver.join("246802"))
-                // The call ends: the connection waits for it to close.
-                if (data.status === Connection.Disconnecting)
-                    Receiver.setSessionStatus(Session.SessionDisconnecting)
-            }
             compare(connection.status, data.status)
             States.activeView = States.attendeesView
             fill("1234567", "")
@@ -154,6 +150,41 @@ Item {
             compare(connection.status, data.status)
             compare(connection.meeting.id, "246802")
             compare(Receiver.checkedMeetings(), [])
+        }
+
+        function test_joinOnceTheLastMeetingEnded_data() {
+            return [
+                {tag: "valid", id: "135791", name: "Alex", joins: true},
+                {tag: "invalid", id: "1234567", name: "", joins: false}
+            ]
+        }
+
+        // Connect while the last meeting still ends (its call closing, which the receiver
+        // ended): the fields are checked, and a valid join waits, busy, until the
+        // connection is Idle, then starts by itself.
+        function test_joinOnceTheLastMeetingEnded(data) {
+            verify(Receiver.join("246802"))
+            Receiver.setSessionStatus(Session.SessionDisconnecting)
+            compare(connection.status, Connection.Disconnecting)
+            States.activeView = States.attendeesView
+            fill(data.id, data.name)
+            mouseClick(connectButton)
+            compare(idField.errorMode, !data.joins)
+            compare(nameField.errorMode, !data.joins)
+            compare(States.activeView, States.sessionView)
+            compare(form.busy, data.joins)
+            compare(connection.status, Connection.Disconnecting)
+
+            Receiver.setSessionStatus(Session.SessionDisconnected)
+            if (!data.joins) {
+                compare(connection.status, Connection.Idle)
+                verify(!form.busy)
+                compare(joinsStarted(), [])
+                return
+            }
+            waitForJoin(data.id)
+            verify(form.busy)
+            compare(Receiver.checkedMeetings(), [data.id])
         }
 
         function test_returnJoins_data() {

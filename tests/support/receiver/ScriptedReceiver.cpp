@@ -66,6 +66,7 @@ ScriptedReceiver::~ScriptedReceiver()
 {
     m_call.reset();
     m_aiortc.reset();
+    m_readyAiortc.reset();
     stop();
 }
 
@@ -82,7 +83,22 @@ bool ScriptedReceiver::listenOnLan(const QHostAddress &address, const QString &c
         if (document.isObject())
             onMessage(document.object());
     });
-    return m_lan->listen(address, kLanPort);
+    if (!m_lan->listen(address, kLanPort))
+        return false;
+    prepareAiortc();
+    return true;
+}
+
+void ScriptedReceiver::prepareAiortc()
+{
+    // The program takes seconds to start on a loaded machine: started here, before the
+    // client joins, rather than inside the handler of the client's "connect" (whose
+    // wait would run the link's events there, and outlast the client's connect timer).
+    if (!aiortcMedia || m_readyAiortc)
+        return;
+    m_readyAiortc = std::make_unique<AiortcPeer>();
+    if (!m_readyAiortc->start())
+        m_readyAiortc.reset();
 }
 
 bool ScriptedReceiver::loginXmpp(const ProsodyServer &server, const QString &user, XmppComponent *service)
@@ -118,7 +134,10 @@ bool ScriptedReceiver::loginXmpp(const ProsodyServer &server, const QString &use
                              {kXmppPasswordKey, user + QLatin1String("-secret")}};
     if (!m_xmpp->initialize(params))
         return false;
-    return !connected.isEmpty() || connected.wait(kEventTimeoutMs);
+    if (connected.isEmpty() && !connected.wait(kEventTimeoutMs))
+        return false;
+    prepareAiortc();
+    return true;
 }
 
 QString ScriptedReceiver::jid() const
@@ -262,10 +281,13 @@ void ScriptedReceiver::startCall()
 void ScriptedReceiver::startAiortcCall()
 {
     m_call.reset();
-    m_aiortc = std::make_unique<AiortcPeer>();
-    if (!m_aiortc->start()) {
-        m_aiortc.reset();
-        return;
+    m_aiortc = std::move(m_readyAiortc);
+    if (!m_aiortc) {
+        m_aiortc = std::make_unique<AiortcPeer>();
+        if (!m_aiortc->start()) {
+            m_aiortc.reset();
+            return;
+        }
     }
     const auto write = [this](QJsonObject message, const QUuid &callId) {
         const QJsonObject head = toClient(message.value(QLatin1String("subject")).toString());
@@ -322,6 +344,13 @@ void ScriptedReceiver::onMessage(const QJsonObject &message)
         return;
     } else if (subject == QLatin1String("connect")) {
         m_clientUid = text(message, "source");
+        if (refuseReason >= 0) {
+            QJsonObject refusal = toClient(QStringLiteral("connection-refused"));
+            refusal.insert(QStringLiteral("body"), QJsonObject{{QStringLiteral("reason"), refuseReason}});
+            send(refusal);
+            Q_EMIT messageReceived(message);
+            return;
+        }
         if (aiortcMedia)
             startAiortcCall();
         else
@@ -406,10 +435,15 @@ void ScriptedReceiver::onServiceRequest(const QDomElement &stanza)
         xmpp::iq::JoinLobbyIq request;
         request.parse(stanza);
         name = QStringLiteral("join-lobby");
-        answer(*m_service,
-               xmpp::iq::LobbyJoinedIq(request.meetingId(), QStringLiteral("1700000000000"),
-                                       stanza.attribute(QStringLiteral("from")), request.name()),
-               stanza);
+        if (!joinLobbyError.isEmpty())
+            m_service->sendXml(QStringLiteral("<iq type='error' id='%1' to='%2' from='%3'>%4</iq>")
+                                   .arg(stanza.attribute(QStringLiteral("id")), stanza.attribute(QStringLiteral("from")),
+                                        m_service->jid(), joinLobbyError));
+        else
+            answer(*m_service,
+                   xmpp::iq::LobbyJoinedIq(request.meetingId(), QStringLiteral("1700000000000"),
+                                           stanza.attribute(QStringLiteral("from")), request.name()),
+                   stanza);
     } else if (xmpp::iq::ExitLobbyIq::isExitLobbyIq(stanza)) {
         xmpp::iq::ExitLobbyIq request;
         request.parse(stanza);

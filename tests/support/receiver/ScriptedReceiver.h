@@ -40,7 +40,8 @@ class XmppComponent;
 // "active-display-change" about the client by "active-display-response" (success as
 // grantPresenter says) and, when granted, "active-display" naming the new presenter
 // (nobody after "activate" false). Over XMPP the meetings service names this receiver
-// with lobbySize and answers the lobby join and exit. Everything else is only recorded.
+// with lobbySize and answers the lobby join (or refuses it, joinLobbyError) and exit.
+// Everything else is only recorded.
 //
 // Main thread only.
 class ScriptedReceiver : public QObject
@@ -71,6 +72,12 @@ public:
     QString meetingUuid = QStringLiteral("meeting-uuid-1");
     QString branding; // of the meetings service's answer; empty passes every client
     int lobbySize = 0;
+    // The <error> element (XML) the meetings service answers "join-lobby" with instead
+    // of admitting the client; empty: the lobby is joined.
+    QString joinLobbyError;
+    // At least 0: "connect" is answered with "connection-refused" for that reason, and
+    // no call is made.
+    int refuseReason = -1;
     bool grantPresenter = true;
     // Top-level keys of "connected_to_velmora" and "result-capabilities".
     QJsonObject capabilities;
@@ -91,7 +98,8 @@ public:
     bool callAudio = false;
     // Applied to every description the receiver's call writes (type, text -> new text).
     std::function<QString(const QString &, const QString &)> callSdpRewrite;
-    // The call's far end played by python3-aiortc instead of the library (no tracks).
+    // The call's far end played by python3-aiortc instead of the library (no tracks);
+    // set before listening, so that the program is ready before the client joins.
     bool aiortcMedia = false;
     static QJsonObject receiverNode();
 
@@ -140,6 +148,7 @@ private:
     QJsonObject toClient(const QString &subject) const;
     void startCall();
     void startAiortcCall();
+    void prepareAiortc();
     void toAiortc(const QString &subject, const QJsonObject &message);
 
     std::unique_ptr<WebSocketReceiver> m_lan;
@@ -147,6 +156,8 @@ private:
     XmppComponent *m_service = nullptr;
     std::unique_ptr<ReceiverCallPeer> m_call;
     std::unique_ptr<AiortcPeer> m_aiortc;
+    // The aiortc program started for the next call (aiortcMedia, set before listening).
+    std::unique_ptr<AiortcPeer> m_readyAiortc;
     QString m_clientUid;
 };
 
