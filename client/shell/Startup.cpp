@@ -6,6 +6,7 @@
 #include "client/sessions/LocalAudio.h"
 #include "client/sessions/LocalCamera.h"
 #include "client/system/SystemManager.h"
+#include "radov/src/AudioDriverClient.h"
 #include "radov/src/RADov.h"
 
 #include <QCoreApplication>
@@ -109,6 +110,10 @@ void initialiseProcess()
     globals->setApiSSLConfig(apiClientFiles(), apiPassPhrase());
     QCoreApplication::setApplicationVersion(config->version());
     globals->headerLogSysInfo();
+    // A run that ended while the computer's sound was shared (a crash, kill -9) left the
+    // virtual device as the computer's output: the next one puts the user's back.
+    radov::AudioDriverClient::setOutputRecord(globals->dataFolder().filePath(QStringLiteral("sound-output")));
+    radov::AudioDriverClient::restoreRecordedOutput();
     // Language changes reach analytics from here on; the manager's first use also
     // configures the analytics library, whose events go to the data folder made above.
     LanguageAnalytics::install(client::AnalyticsManager::instance());

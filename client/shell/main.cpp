@@ -1,4 +1,5 @@
 #include "client/shell/MainWindow.h"
+#include "client/shell/ProgramEnd.h"
 #include "client/shell/Startup.h"
 
 #include <QApplication>
@@ -85,7 +86,10 @@ int main(int argc, char *argv[])
         return -1;
     }
 
+    // Signals and a lost display end the program in order from here on.
+    corvane::ProgramEnd end;
     corvane::startup::initialiseProcess();
+    end.watchMessages();
     corvane::startup::useLocalMediaDevices();
     qDebug() << "Initializing engine";
 
@@ -95,6 +99,10 @@ int main(int argc, char *argv[])
         if (!corvane::startup::loadMainWindow(engine))
             return -1;
         code = app.exec();
+        // The windows' connection is dead and may be held locked by another thread:
+        // nothing of them is destroyed.
+        if (end.cause() == corvane::ProgramEnd::Cause::DisplayLost)
+            end.endWithoutDisplay();
     }
     // The window tree and its sessions are gone; what they let go is released with the
     // media library, before the process's own clean-up.

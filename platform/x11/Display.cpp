@@ -1,4 +1,5 @@
 #include "platform/x11/Display.h"
+#include "platform/x11/DisplayLoss.h"
 
 #include <QDebug>
 
@@ -25,7 +26,9 @@ using DisplayPtr = std::unique_ptr<Display, DisplayCloser>;
 
 DisplayPtr openDisplay()
 {
-    return DisplayPtr(XOpenDisplay(nullptr));
+    Display *display = XOpenDisplay(nullptr);
+    surviveLoss(display);
+    return DisplayPtr(display);
 }
 
 template <typename Visit>

@@ -1,6 +1,7 @@
 #include "platform/x11/PointerInput.h"
 
 #include "platform/x11/Display.h"
+#include "platform/x11/DisplayLoss.h"
 
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
 #include <X11/Xlib.h>
@@ -17,6 +18,7 @@ PointerInput::PointerInput()
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
         return;
+    surviveLoss(m_display);
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
     m_xtest = XTestQueryExtension(m_display, &eventBase, &errorBase, &major, &minor);
 }

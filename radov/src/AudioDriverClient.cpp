@@ -4,7 +4,10 @@
 #include "radov/src/Common.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QHostAddress>
+#include <QMutex>
+#include <QSaveFile>
 #include <QNetworkDatagram>
 #include <QThread>
 #include <QUdpSocket>
@@ -17,6 +20,33 @@ namespace {
 
 // Bytes kept waiting for the rest of a record at most; more means the stream is garbage.
 constexpr int kMaxBuffered = 262144;
+
+QMutex g_recordMutex;
+QString g_recordPath;
+
+QString recordPath()
+{
+    const QMutexLocker lock(&g_recordMutex);
+    return g_recordPath;
+}
+
+// The record holds the UID of the output that was replaced, on a line of its own.
+void writeRecord(const QString &previousOutput)
+{
+    const QString path = recordPath();
+    if (path.isEmpty())
+        return;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(previousOutput.toUtf8() + '\n') < 0 || !file.commit())
+        qWarning() << "The sound output's switch could not be written down in" << path << file.errorString();
+}
+
+void removeRecord()
+{
+    const QString path = recordPath();
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
 
 AudioDriverClientError mapped(QAbstractSocket::SocketError error)
 {
@@ -190,6 +220,42 @@ QString AudioDriverClient::previousOutput() const
     return m_previousOutput;
 }
 
+void AudioDriverClient::setOutputRecord(const QString &path)
+{
+    const QMutexLocker lock(&g_recordMutex);
+    g_recordPath = path;
+}
+
+void AudioDriverClient::restoreRecordedOutput()
+{
+    const QString path = recordPath();
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return;
+    // A UID is one short line; anything longer was not written by this program.
+    const QString previous = QString::fromUtf8(file.readLine(256)).trimmed();
+    file.close();
+    AudioManagerPulse output;
+    const QString current = output.systemOutputDevice();
+    if (current.isEmpty()) {
+        qInfo() << "The sound output an earlier run switched to the virtual device is not checked: the sound server"
+                   " does not answer";
+        return;
+    }
+    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
+        qInfo() << "The sound output an earlier run switched to the virtual device was changed since: left as it is";
+    } else if (previous.isEmpty() || previous == current) {
+        qInfo() << "The record of an earlier run's sound output names no output to put back";
+    } else if (output.setSystemOutputDevice(AudioDevice(previous, QString()))) {
+        qInfo() << "Put back the sound output" << previous
+                << "that an earlier run, ended without stopping, had left on the virtual device";
+    } else {
+        qInfo() << "The sound output" << previous
+                << "that an earlier run left on the virtual device could not be put back (it is gone)";
+    }
+    removeRecord();
+}
+
 bool AudioDriverClient::start()
 {
     if (isRunning()) {
@@ -216,9 +282,12 @@ bool AudioDriverClient::start()
     const QString current = m_systemOutput->systemOutputDevice();
     if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
         m_previousOutput = current;
+        // Written down first: a run that ends before stop() leaves it for the next.
+        writeRecord(m_previousOutput);
         if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
             qDebug() << "void radov::AudioDriverClient::start()"
                      << "Unable to set device, is driver installed?";
+            removeRecord();
             QMetaObject::invokeMethod(m_receiver, [this] { m_receiver->close(); }, Qt::BlockingQueuedConnection);
             endThread();
             return false;
@@ -237,6 +306,7 @@ void AudioDriverClient::stop()
         qDebug() << "void radov::AudioDriverClient::stop()"
                  << "Unable to restore to previous device";
     }
+    removeRecord();
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
     endThread();
 }

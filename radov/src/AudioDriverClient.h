@@ -66,6 +66,16 @@ public:
     // back; empty when there is none.
     QString previousOutput() const;
 
+    // The file where a switch of the system output is written down until stop() undoes
+    // it, so that a run ended by a crash or kill -9 can be undone by the next; empty (the
+    // default) writes nothing. Set before the first start.
+    static void setOutputRecord(const QString &path);
+    // Undoes the switch the record tells of, if a run that ended without stop() left it:
+    // the output it replaced is made the default again while the virtual device still is;
+    // one the user chose since is left alone. Either way the record goes, unless the sound
+    // server cannot be asked. Safe on any thread.
+    static void restoreRecordedOutput();
+
 private:
     // Ends the receiver's thread and deletes the receiver.
     void endThread();

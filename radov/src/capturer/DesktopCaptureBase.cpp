@@ -1,5 +1,7 @@
 #include "radov/src/capturer/DesktopCaptureBase.h"
 
+#include "platform/x11/DisplayLoss.h"
+
 #include <QDebug>
 #include <QElapsedTimer>
 
@@ -21,6 +23,12 @@ DesktopCaptureBase::DesktopCaptureBase(int sourceId, const char *deviceUniqueIdU
 DesktopCaptureBase::~DesktopCaptureBase()
 {
     stopCaptureThread();
+    if (platform::x11::displayLost()) {
+        // The capture thread may be held inside the capturer, with the source's lock and
+        // the capturer's dead connection: neither is touched again.
+        (void)m_desktopCapturer.release();
+        return;
+    }
     webrtc::MutexLock lock(&m_sourceMutex);
     m_capturerStarted = false;
     m_desktopCapturer.reset();
@@ -81,6 +89,11 @@ void DesktopCaptureBase::stopCaptureThread()
         m_capturing = false;
     }
     m_wakeEvent.Set();
+    if (platform::x11::displayLost() && !m_captureThread.empty()) {
+        // Held where the lost display stopped it, or about to be: left to the process's end.
+        (void)new rtc::PlatformThread(std::move(m_captureThread));
+        return;
+    }
     m_captureThread.Finalize();
 }
 
@@ -131,12 +144,14 @@ void DesktopCaptureBase::CaptureThread(void *module)
     auto *self = static_cast<DesktopCaptureBase *>(module);
     if (!self || !self->CaptureStarted())
         return;
+    // The library's capturers go on with the failed calls of a lost display and crash.
+    platform::x11::holdThisThreadOnLoss();
     int intervalMs;
     {
         webrtc::MutexLock lock(&self->m_moduleMutex);
         intervalMs = self->m_frameIntervalMs;
     }
-    while (self->CaptureStarted()) {
+    while (self->CaptureStarted() && !platform::x11::displayLost()) {
         QElapsedTimer timer;
         timer.start();
         self->CaptureProcess();

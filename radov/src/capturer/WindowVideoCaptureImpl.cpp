@@ -1,6 +1,7 @@
 #include "radov/src/capturer/WindowVideoCaptureImpl.h"
 
 #include "platform/x11/Display.h"
+#include "platform/x11/DisplayLoss.h"
 #include "radov/src/capturer/CaptureUtils.h"
 #include "radov/src/capturer/VideoCapturerListener.h"
 
@@ -63,6 +64,8 @@ std::unique_ptr<webrtc::DesktopCapturer> X11WindowVideoCapturerImpl::init(webrtc
 {
     platform::x11::installErrorHandler();
     const webrtc::DesktopCaptureOptions defaults = webrtc::DesktopCaptureOptions::CreateDefault();
+    if (!options && defaults.x_display())
+        platform::x11::surviveLoss(defaults.x_display()->display());
     std::unique_ptr<webrtc::DesktopCapturer> capturer =
         webrtc::DesktopCapturer::CreateWindowCapturer(options ? *options : defaults);
     if (capturer)

@@ -3,6 +3,8 @@
 #include "tests/client/shell/UpdateTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ProgramSandbox.h"
+#include "tests/support/PulseServer.h"
+#include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Waits.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
@@ -15,11 +17,13 @@
 #include <QColor>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSharedMemory>
 #include <QTemporaryDir>
@@ -48,6 +52,11 @@ const QString kOrganization = QStringLiteral("Velmora Tests");
 const QHostAddress kServicesAddress(QStringLiteral("127.0.0.46"));
 const QString kUpdateHost = QStringLiteral("updates.velmora.example");
 const QByteArray kInfoPathStart = "/api/velmora/rest/pub/releases/generic/";
+// The virtual audio device as the suites' sound server has it: a sink carrying the
+// device's UID, as sonabridge's does.
+const QString kSoundDevice = QStringLiteral("sona_bridge");
+const QString kSoundDeviceSink = QStringLiteral(
+    "module-null-sink sink_name=sona_bridge sink_properties=\"velmora.device.uid='{873a3c18-3355-3677-bd03-be8c07811b62}'\"");
 const QString kNewVersion = QStringLiteral("1.3.0");
 
 // A copy of the program whose configuration names it appName.
@@ -290,6 +299,94 @@ private:
         if (!reached)
             qWarning("%d windows shown, not %d", int(m_display->mappedWindowsOf(process->processId()).size()), count);
         return reached;
+    }
+
+    // A sound server of the test's own with the user's speakers as the default output,
+    // headphones beside them and the virtual audio device; programs started afterwards
+    // use it.
+    bool startSoundServer(testsupport::PulseServer &pulse)
+    {
+        if (!pulse.start({QStringLiteral("module-null-sink sink_name=speakers"),
+                          QStringLiteral("module-null-sink sink_name=headphones"), kSoundDeviceSink})) {
+            qWarning("the sound server did not start: %s", qPrintable(pulse.output()));
+            return false;
+        }
+        return setDefaultOutput(pulse, QStringLiteral("speakers"));
+    }
+
+    static bool setDefaultOutput(const testsupport::PulseServer &pulse, const QString &sink)
+    {
+        bool ok = false;
+        pulse.pactl({QStringLiteral("set-default-sink"), sink}, &ok);
+        return ok;
+    }
+
+    static QString defaultOutput(const testsupport::PulseServer &pulse)
+    {
+        return pulse.pactl({QStringLiteral("get-default-sink")});
+    }
+
+    static bool awaitDefaultOutput(const testsupport::PulseServer &pulse, const QString &sink)
+    {
+        const bool reached = QTest::qWaitFor([&] { return defaultOutput(pulse) == sink; }, kLongWait);
+        if (!reached)
+            qWarning("the default output is %s, not %s", qPrintable(defaultOutput(pulse)), qPrintable(sink));
+        return reached;
+    }
+
+    // Presents the whole screen with the computer's sound, which makes the virtual device
+    // the default output.
+    void presentWithSound(QProcess *process, const Install &install, testsupport::ScriptedReceiver &receiver,
+                          const testsupport::PulseServer &pulse)
+    {
+        QVERIFY(click(process, QStringLiteral("btnIdleShare")));
+        QVERIFY(awaitLocator(process, QStringLiteral("sourceSelectionItem0TextTxt")));
+        QVERIFY(click(process, QStringLiteral("sourceSelectionItem0TextTxt")));
+        // Choosing a screen ticks "Share audio".
+        QVERIFY(click(process, QStringLiteral("sourceSelectionShare")));
+        QVERIFY(receiver.waitForSubject(QStringLiteral("active-display-change")));
+        if (!awaitDefaultOutput(pulse, kSoundDevice)) {
+            report(process, install);
+            QFAIL("the computer's sound is not shared");
+        }
+    }
+
+    QString logOf(const Install &install) const
+    {
+        QString log;
+        const QDir folder(logFolder(install.appName()));
+        for (const QString &name : folder.entryList(QDir::Files, QDir::Time | QDir::Reversed))
+            log += QString::fromUtf8(testsupport::readFile(folder.filePath(name)));
+        return log;
+    }
+
+    // The first line of the run's log that holds text; empty when none does.
+    QString logLine(const Install &install, const QString &text) const
+    {
+        for (const QString &line : logOf(install).split(QLatin1Char('\n'))) {
+            if (line.contains(text))
+                return line;
+        }
+        return QString();
+    }
+
+    QStringList crashReports(const Install &install) const
+    {
+        return QDir(m_home.filePath(QStringLiteral("data/VelmoraTests/")
+                                    + QString(install.appName()).remove(QLatin1Char(' ')) + QStringLiteral("/crash")))
+            .entryList(QDir::Files);
+    }
+
+    // What the sanitizers or the X libraries said on the way out.
+    static bool saysNothingAmiss(const QByteArray &errors)
+    {
+        for (const char *mark : {"AddressSanitizer", "LeakSanitizer", "runtime error", "X connection to", "XIO:"}) {
+            if (errors.contains(mark)) {
+                qWarning("standard error: %s", errors.right(6000).constData());
+                return false;
+            }
+        }
+        return true;
     }
 
 private Q_SLOTS:
@@ -669,6 +766,182 @@ private Q_SLOTS:
 
         m_display->requestClose(window);
         QVERIFY(quitsWithZero(process));
+    }
+
+    // A signal from the desktop (logout's SIGTERM, a closed terminal's SIGHUP, Ctrl+C's
+    // SIGINT) ends the program as Exit does, without asking: the receiver is told, the
+    // computer's sound output is the user's again, and the process dies of the signal.
+    // kill -9 leaves the output on the virtual device; the next start puts it back, but
+    // not over an output the user chose in between.
+    void endedWhilePresentingWithSound_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("chosenInBetween");
+        QTest::newRow("SIGTERM") << "ST" << int(SIGTERM) << QString();
+        QTest::newRow("SIGHUP") << "SH" << int(SIGHUP) << QString();
+        QTest::newRow("SIGINT") << "SI" << int(SIGINT) << QString();
+        QTest::newRow("kill -9, then a new start") << "SK" << int(SIGKILL) << QString();
+        QTest::newRow("kill -9, the user's choice, a new start") << "SC" << int(SIGKILL) << QStringLiteral("headphones");
+    }
+
+    void endedWhilePresentingWithSound()
+    {
+        QFETCH(QString, letter);
+        QFETCH(int, signal);
+        QFETCH(QString, chosenInBetween);
+        testsupport::PulseServer pulse;
+        QVERIFY(startSoundServer(pulse));
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
+        QVERIFY(install.isValid());
+        testsupport::ScriptedReceiver receiver;
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window);
+        if (QTest::currentTestFailed())
+            return;
+        presentWithSound(process, install, receiver, pulse);
+        if (QTest::currentTestFailed())
+            return;
+
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        ::kill(pid_t(process->processId()), signal);
+        QVERIFY(process->waitForFinished(kLongWait));
+        const qint64 endedAfter = sinceSignal.elapsed();
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), signal);
+        QVERIFY(saysNothingAmiss(process->readAllStandardError()));
+        if (signal != SIGKILL) {
+            QVERIFY2(endedAfter < 5000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+            QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+            QVERIFY2(logLine(install, QStringLiteral("Ending on ")).contains(QLatin1String("|INFO|")),
+                     qPrintable(logOf(install).right(3000)));
+            QVERIFY(crashReports(install).isEmpty());
+            return;
+        }
+
+        QCOMPARE(defaultOutput(pulse), kSoundDevice);
+        if (!chosenInBetween.isEmpty())
+            QVERIFY(setDefaultOutput(pulse, chosenInBetween));
+        QProcess *next = start(install);
+        QVERIFY(windowOf(next));
+        const QString expected = chosenInBetween.isEmpty() ? QStringLiteral("speakers") : chosenInBetween;
+        const QString said = chosenInBetween.isEmpty() ? QStringLiteral("Put back the sound output")
+                                                       : QStringLiteral("was changed since: left as it is");
+        QVERIFY2(QTest::qWaitFor([&] { return logOf(install).contains(said); }, kLongWait),
+                 qPrintable(logOf(install).right(3000)));
+        QCOMPARE(defaultOutput(pulse), expected);
+        m_display->requestClose(windowOf(next));
+        QVERIFY(quitsWithZero(next));
+        QCOMPARE(defaultOutput(pulse), expected);
+    }
+
+    // The X server goes away under the program (a logout, a crashed server, a dropped
+    // remote display): it leaves the meeting as Exit does where the link allows it, puts
+    // the sound output back, says why in its log and ends with a non-zero status, without
+    // a crash or a sanitizer's report.
+    void displayGoesAway_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<bool>("presenting");
+        QTest::addColumn<bool>("drawing");
+        QTest::newRow("on the join form") << "XJ" << false << false;
+        QTest::newRow("presenting with the computer's sound") << "XP" << true << false;
+        QTest::newRow("drawing on the shared screen") << "XD" << true << true;
+    }
+
+    void displayGoesAway()
+    {
+        QFETCH(QString, letter);
+        QFETCH(bool, presenting);
+        QFETCH(bool, drawing);
+        testsupport::PulseServer pulse;
+        QVERIFY(startSoundServer(pulse));
+        // A display of this test's own, which it stops; the suite's stays as it is.
+        testsupport::ServerProcess xserver;
+        // The server writes its number once it takes clients.
+        QByteArray displayNumber;
+        xserver.setLineHandler([&displayNumber](const QByteArray &line) {
+            if (displayNumber.isEmpty())
+                displayNumber = line.trimmed();
+        });
+        QVERIFY(xserver.start(QStringLiteral("Xvfb"), QStringLiteral("Xvfb"),
+                              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                               QStringLiteral("0"), QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"),
+                               QStringLiteral("tcp"), QStringLiteral("-noreset")},
+                              [&] { return !displayNumber.isEmpty(); }, kLongWait));
+        const QByteArray suiteDisplay = qgetenv("DISPLAY");
+        qputenv("DISPLAY", ":" + displayNumber);
+        std::unique_ptr<testsupport::TestDisplay> suiteTestDisplay = std::move(m_display);
+        std::unique_ptr<testsupport::AccessibilityBus> suiteBus = std::move(m_bus);
+        const auto backToTheSuitesDisplay = qScopeGuard([&] {
+            m_bus.reset();
+            m_display.reset();
+            qputenv("DISPLAY", suiteDisplay);
+            m_display = std::move(suiteTestDisplay);
+            m_bus = std::move(suiteBus);
+        });
+        m_display = std::make_unique<testsupport::TestDisplay>();
+        QVERIFY(m_display->isOpen());
+        m_display->setKeyRepeat(false);
+        // The annotation overlay opens only where transparent windows are see-through.
+        testsupport::Compositor compositor;
+        if (drawing)
+            QVERIFY(compositor.start());
+
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
+        QVERIFY(install.isValid());
+        testsupport::ScriptedReceiver receiver;
+        QProcess *process = nullptr;
+        if (presenting) {
+            unsigned long window = 0;
+            startJoinedAsAda(install, receiver, process, window);
+            if (QTest::currentTestFailed())
+                return;
+            presentWithSound(process, install, receiver, pulse);
+            if (QTest::currentTestFailed())
+                return;
+            if (drawing) {
+                // The menu button shows the toolbar, whose pen opens the annotation overlay
+                // over the shared screen.
+                QVERIFY(awaitWindowCount(process, 2));
+                QVERIFY(click(process, QStringLiteral("btnMenuHorizontal")));
+                QVERIFY(awaitWindowCount(process, 3));
+                // The toolbar's buttons are named by their texts.
+                QVERIFY(click(process, QStringLiteral("Pen")));
+                QVERIFY(awaitWindowCount(process, 4));
+            }
+        } else {
+            bus();
+            process = start(install);
+            QVERIFY(windowOf(process));
+            QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        }
+
+        // Nothing of this test may hold the display when it goes.
+        m_display.reset();
+        xserver.stop();
+        if (!process->waitForFinished(kLongWait)) {
+            report(process, install);
+            QFAIL("the program did not end");
+        }
+        const QByteArray errors = process->readAllStandardError();
+        QVERIFY(saysNothingAmiss(errors));
+        QVERIFY2(process->exitStatus() == QProcess::NormalExit, errors.right(6000).constData());
+        QVERIFY(process->exitCode() != 0);
+        QVERIFY(crashReports(install).isEmpty());
+        if (!logLine(install, QStringLiteral("The X display is gone")).contains(QLatin1String("|INFO|"))) {
+            report(process, install);
+            QFAIL("the log does not say why the program ended");
+        }
+        if (presenting) {
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+        }
+        QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
     }
 
     // A root document that does not load ends the program with -1 before any window.

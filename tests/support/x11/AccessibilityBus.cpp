@@ -50,7 +50,9 @@ bool AccessibilityBus::start(TestDisplay &display)
 {
     if (!m_daemon.start())
         return false;
-    m_connectionName = QStringLiteral("accessibility test bus");
+    // Named by the bus: Qt hands a second connection of the same name the first one, which
+    // would read another display's bus while two live side by side.
+    m_connectionName = QStringLiteral("accessibility test bus ") + m_daemon.address();
     if (!QDBusConnection::connectToBus(m_daemon.address(), m_connectionName).isConnected())
         return false;
     display.setRootProperty(QStringLiteral("AT_SPI_BUS"), m_daemon.address().toLatin1());

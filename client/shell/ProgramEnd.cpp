@@ -1,0 +1,334 @@
+#include "client/shell/ProgramEnd.h"
+
+#include "client/shell/Client.h"
+#include "platform/x11/DisplayLoss.h"
+#include "radov/src/AudioDriverClient.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGuiApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <qpa/qplatformnativeinterface.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <glib.h>
+#include <xcb/xcb.h>
+
+namespace corvane {
+
+namespace {
+
+constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+
+int g_signalPipe[2] = {-1, -1};
+// The first signal that asked for the end; a second one ends the program at once.
+std::atomic<int> g_firstSignal{0};
+// The signal the process dies of once main has ended in order.
+std::atomic<int> g_endingSignal{0};
+ProgramEnd *g_end = nullptr;
+QtMessageHandler g_nextHandler = nullptr;
+
+const char *signalName(int signal)
+{
+    switch (signal) {
+    case SIGTERM:
+        return "SIGTERM";
+    case SIGHUP:
+        return "SIGHUP";
+    case SIGINT:
+        return "SIGINT";
+    default:
+        return "a signal";
+    }
+}
+
+extern "C" void onEndSignal(int signal)
+{
+    int expected = 0;
+    if (!g_firstSignal.compare_exchange_strong(expected, signal)) {
+        // Asked twice: the program ends at once, as it would have without this handler.
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+// Registered before the static singletons are made, so it runs after they are gone: the
+// process then ends as the signal that asked for it says, for whoever waits on it.
+extern "C" void endBySignal()
+{
+    if (const int signal = g_endingSignal.load()) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+    }
+}
+
+// Any thread: the main loop's watch takes it from here. The time limit starts at once,
+// in case the main thread is held up by the lost display.
+void onXlibLoss()
+{
+    g_main_context_wakeup(nullptr);
+    if (ProgramEnd *end = g_end) {
+        end->startWatchdog();
+        QMetaObject::invokeMethod(end, "onDisplayLost", Qt::QueuedConnection);
+    }
+}
+
+void forward(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (g_nextHandler)
+        g_nextHandler(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Qt's X11 plug-in says this just before it calls exit(1) from inside the event loop:
+// only what needs no event loop can still be done.
+void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    forward(type, context, message);
+    if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke")))
+        return;
+    platform::x11::markDisplayLost();
+    forward(QtInfoMsg, context,
+            QStringLiteral("The X display is gone and Qt ends the program now: the meeting is left without a word to "
+                           "the receiver; the sound output is put back"));
+    radov::AudioDriverClient::restoreRecordedOutput();
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+
+// A source of the main loop that is ready once the display connection has broken. It
+// ranks above Qt's sources, so it is dispatched before the X11 plug-in's, which would
+// end the process at its next dispatch.
+struct WatchSource
+{
+    GSource source;
+    xcb_connection_t *connection;
+    ProgramEnd *end;
+};
+
+gboolean connectionBroken(GSource *source)
+{
+    const auto *watch = reinterpret_cast<WatchSource *>(source);
+    return platform::x11::displayLost() || (watch->connection && xcb_connection_has_error(watch->connection));
+}
+
+gboolean watchPrepare(GSource *source, gint *timeout)
+{
+    *timeout = -1;
+    return connectionBroken(source);
+}
+
+gboolean watchDispatch(GSource *source, GSourceFunc, gpointer)
+{
+    QMetaObject::invokeMethod(reinterpret_cast<WatchSource *>(source)->end, "onDisplayLost", Qt::DirectConnection);
+    return G_SOURCE_REMOVE;
+}
+
+GSourceFuncs g_watchFuncs = {watchPrepare, connectionBroken, watchDispatch, nullptr, nullptr, nullptr};
+
+} // namespace
+
+ProgramEnd::ProgramEnd(QObject *parent)
+    : QObject(parent)
+{
+    g_end = this;
+    std::atexit(endBySignal);
+    if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        m_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
+        connect(m_signalNotifier, &QSocketNotifier::activated, this, &ProgramEnd::onSignalNotified);
+        struct sigaction action = {};
+        action.sa_handler = onEndSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        for (const int signal : kEndSignals)
+            sigaction(signal, &action, nullptr);
+    } else {
+        qWarning() << "No pipe for the end signals:" << std::strerror(errno) << "- they end the program at once";
+    }
+    watchDisplay();
+}
+
+ProgramEnd::~ProgramEnd()
+{
+    stopWatchdog();
+    // From here on a signal ends the program at once: nothing is left to end in order.
+    if (g_endingSignal.load() == 0) {
+        for (const int signal : kEndSignals)
+            std::signal(signal, SIG_DFL);
+    }
+    platform::x11::installLossHandler(nullptr);
+    g_end = nullptr;
+    if (m_filtering)
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (m_watchSource) {
+        g_source_destroy(m_watchSource);
+        g_source_unref(m_watchSource);
+    }
+    if (m_xcbSource)
+        g_source_unref(m_xcbSource);
+}
+
+void ProgramEnd::watchMessages()
+{
+    g_nextHandler = qInstallMessageHandler(watchQtMessage);
+}
+
+void ProgramEnd::watchDisplay()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    QPlatformNativeInterface *native = QGuiApplication::platformNativeInterface();
+    auto *connection = native ? static_cast<xcb_connection_t *>(native->nativeResourceForIntegration("connection"))
+                              : nullptr;
+    if (!connection)
+        return;
+    // Qt's own handler of a broken Xlib connection ends the process; this one lets the
+    // calls on Qt's connection fail and return.
+    platform::x11::installLossHandler(onXlibLoss);
+    platform::x11::surviveLoss(static_cast<_XDisplay *>(native->nativeResourceForIntegration("display")));
+    QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
+    if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
+        qInfo() << "The main loop is not GLib's: a lost X display ends the program without leaving the meeting";
+        return;
+    }
+    auto *watch = reinterpret_cast<WatchSource *>(g_source_new(&g_watchFuncs, sizeof(WatchSource)));
+    watch->connection = connection;
+    watch->end = this;
+    m_watchSource = &watch->source;
+    g_source_set_priority(m_watchSource, G_PRIORITY_HIGH);
+    g_source_set_can_recurse(m_watchSource, true);
+    g_source_attach(m_watchSource, g_main_context_default());
+    QCoreApplication::instance()->installNativeEventFilter(this);
+    m_filtering = true;
+}
+
+bool ProgramEnd::nativeEventFilter(const QByteArray &eventType, void *message, long *)
+{
+    if (m_xcbSource || eventType != "xcb_generic_event_t")
+        return false;
+    // The clipboard's wait hands selection events on from wherever it was called.
+    const uint8_t type = static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f;
+    if (type == XCB_SELECTION_REQUEST || type == XCB_SELECTION_CLEAR)
+        return false;
+    // Every other event comes from the plug-in's dispatch of its own source.
+    GSource *current = g_main_current_source();
+    if (!current || g_source_get_context(current) != g_main_context_default())
+        return false;
+    m_xcbSource = g_source_ref(current);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            QCoreApplication::instance()->removeNativeEventFilter(this);
+            m_filtering = false;
+        },
+        Qt::QueuedConnection);
+    return false;
+}
+
+void ProgramEnd::onSignalNotified()
+{
+    char bytes[16];
+    while (::read(g_signalPipe[0], bytes, sizeof bytes) > 0) {
+    }
+    begin(Cause::Signal, g_firstSignal.load());
+}
+
+void ProgramEnd::onDisplayLost()
+{
+    // The plug-in's next dispatch would see the broken connection and end the process.
+    if (m_xcbSource && !g_source_is_destroyed(m_xcbSource))
+        g_source_destroy(m_xcbSource);
+    platform::x11::markDisplayLost();
+    begin(Cause::DisplayLost, 0);
+}
+
+void ProgramEnd::begin(Cause cause, int signal)
+{
+    if (m_cause != Cause::None)
+        return;
+    m_cause = cause;
+    if (cause == Cause::Signal) {
+        g_endingSignal = signal;
+        qInfo().noquote() << "Ending on" << signalName(signal) << "as Exit does: the meeting is left, the call hung up"
+                          << "and the sound output put back";
+    } else {
+        qInfo().noquote() << "The X display is gone (its server ended or the connection broke): ending as Exit does,"
+                          << (m_xcbSource ? "the meeting left" : "though Qt may end the program first");
+    }
+    startWatchdog();
+    QTimer::singleShot(kLeaveLimit, this, [] {
+        qInfo().noquote() << "The meeting was not left within" << kLeaveLimit.count() << "ms: ending without it";
+        QCoreApplication::exit(1);
+    });
+    if (Client *client = Client::instance())
+        client->close();
+    else
+        QCoreApplication::exit(1);
+}
+
+void ProgramEnd::endWithoutDisplay()
+{
+    qInfo() << "Ended without the X display";
+    radov::AudioDriverClient::restoreRecordedOutput();
+    std::fflush(nullptr);
+    ::_exit(1);
+}
+
+void ProgramEnd::startWatchdog()
+{
+    const std::lock_guard<std::mutex> started(m_watchdogMutex);
+    if (m_watchdog.joinable() || m_watchdogCancelled)
+        return;
+    const auto deadline = std::chrono::steady_clock::now() + kEndLimit;
+    m_watchdog = std::thread([this, deadline] {
+        std::unique_lock<std::mutex> lock(m_watchdogMutex);
+        if (m_watchdogWake.wait_until(lock, deadline, [this] { return m_watchdogCancelled; }))
+            return;
+        lock.unlock();
+        // Said whole here: the main thread, held up, may not have said why the end began.
+        const int signal = g_endingSignal.load() ? g_endingSignal.load() : g_firstSignal.load();
+        if (signal != 0)
+            qInfo().noquote() << "Ending on" << signalName(signal) << "did not end the program within"
+                              << kEndLimit.count() << "ms: it ends now, the sound output put back";
+        else
+            qInfo().noquote() << "The X display is gone and the program did not end within" << kEndLimit.count()
+                              << "ms: it ends now, the sound output put back";
+        radov::AudioDriverClient::restoreRecordedOutput();
+        std::fflush(nullptr);
+        if (signal != 0) {
+            std::signal(signal, SIG_DFL);
+            std::raise(signal);
+        }
+        ::_exit(1);
+    });
+}
+
+void ProgramEnd::stopWatchdog()
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_watchdogMutex);
+        m_watchdogCancelled = true;
+    }
+    m_watchdogWake.notify_all();
+    if (m_watchdog.joinable())
+        m_watchdog.join();
+}
+
+} // namespace corvane

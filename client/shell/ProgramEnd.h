@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QAbstractNativeEventFilter>
+#include <QObject>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+class QSocketNotifier;
+typedef struct _GSource GSource;
+
+namespace corvane {
+
+// Ends the program as "Exit" does when the user did not close its window: on SIGTERM
+// (logout, systemctl --user stop, kill), SIGHUP (a closed terminal) and SIGINT (Ctrl+C),
+// and when the X server goes away (logout, a crashed server, a dropped remote display).
+// The meeting is left, the call hung up and the computer's sound output put back, all
+// without asking; the log says why. A second signal ends the program at once, and an end
+// that does not come within a few seconds is forced, the sound output put back first.
+//
+// Built once in main, after the application object; lives until main returns.
+class ProgramEnd : public QObject, public QAbstractNativeEventFilter
+{
+    Q_OBJECT
+
+public:
+    // What ended, or is ending, the program.
+    enum class Cause { None, Signal, DisplayLost };
+
+    // Installs the signal handlers and, under X11, the watch over the display connection.
+    explicit ProgramEnd(QObject *parent = nullptr);
+    ~ProgramEnd() override;
+
+    // Takes Qt's messages after the logger has: the last word of Qt's X11 plug-in before it
+    // ends the process itself, where the watch could not be set, is heard there.
+    void watchMessages();
+
+    Cause cause() const { return m_cause; }
+
+    // After the event loop ended for a lost display: nothing of the windows may be
+    // destroyed (their connection is dead and held locked), so the program ends here,
+    // non-zero, with the sound output put back.
+    [[noreturn]] void endWithoutDisplay();
+
+    // The soft and hard time limits after the end began: the event loop is ended at the
+    // first, the process at the second.
+    static constexpr std::chrono::milliseconds kLeaveLimit{2500};
+    static constexpr std::chrono::milliseconds kEndLimit{4500};
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
+
+    // Starts the hard time limit, once; any thread.
+    void startWatchdog();
+
+private Q_SLOTS:
+    // Main thread, once any connection to the X server has broken.
+    void onDisplayLost();
+
+private:
+    void begin(Cause cause, int signal);
+    void onSignalNotified();
+    void watchDisplay();
+    void stopWatchdog();
+
+    Cause m_cause = Cause::None;
+    QSocketNotifier *m_signalNotifier = nullptr;
+    // The plug-in's event source in the main loop, taken from inside its own dispatch.
+    GSource *m_xcbSource = nullptr;
+    GSource *m_watchSource = nullptr;
+    bool m_filtering = false;
+
+    std::thread m_watchdog;
+    std::mutex m_watchdogMutex;
+    std::condition_variable m_watchdogWake;
+    bool m_watchdogCancelled = false;
+};
+
+} // namespace corvane

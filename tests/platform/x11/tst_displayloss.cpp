@@ -1,0 +1,113 @@
+#include "platform/x11/DisplayLoss.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ServerProcess.h"
+#include "tests/support/Waits.h"
+
+#include <QCoreApplication>
+#include <QtTest>
+
+#include <atomic>
+#include <thread>
+
+// X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
+#include <X11/Xlib.h>
+
+// When the X server goes away, Xlib ends the process from whichever thread finds out,
+// unless told otherwise. Each case runs in a child of this program (the loss is for
+// good, process-wide), under an X server of the child's own that it stops.
+
+namespace {
+
+std::atomic<int> g_told{0};
+
+void countLoss()
+{
+    ++g_told;
+}
+
+// The child: starts a server, loses it under a connection marked to survive (made and
+// used on this thread) or under one nobody marked (made and used on another thread),
+// and says what happened.
+int loseTheServer(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const bool marked = qstrcmp(argv[2], "marked") == 0;
+    testsupport::ServerProcess xserver;
+    QByteArray number;
+    xserver.setLineHandler([&number](const QByteArray &line) {
+        if (number.isEmpty())
+            number = line.trimmed();
+    });
+    CHECK(xserver.start(QStringLiteral("Xvfb"), QStringLiteral("Xvfb"),
+                        {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp")},
+                        [&number] { return !number.isEmpty(); }, testsupport::kEventTimeoutMs));
+    const QByteArray name = ":" + number;
+    platform::x11::installLossHandler(countLoss);
+
+    if (marked) {
+        Display *display = XOpenDisplay(name.constData());
+        CHECK(display);
+        platform::x11::surviveLoss(display);
+        xserver.stop();
+        // Fails against the dead server, and comes back.
+        XSync(display, False);
+        XCloseDisplay(display);
+    } else {
+        std::atomic<bool> opened{false};
+        std::thread user([&name, &opened] {
+            Display *display = XOpenDisplay(name.constData());
+            opened = display != nullptr;
+            while (g_told == 0 && display) {
+                XSync(display, False);
+                std::this_thread::yield();
+            }
+        });
+        user.detach();
+        CHECK(testsupport::runUntil([&opened] { return opened.load(); }));
+        xserver.stop();
+        CHECK(testsupport::runUntil([] { return g_told > 0; }));
+    }
+    std::printf("lost %d told %d\n", int(platform::x11::displayLost()), g_told.load());
+    std::fflush(stdout);
+    // The other thread stays where the loss stopped it.
+    ::_exit(0);
+}
+
+} // namespace
+
+class TestDisplayLoss : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // The process goes on: a marked connection's call fails and returns; a thread on an
+    // unmarked one waits for the process's end instead of ending it. Either way the loss
+    // is told once.
+    void processGoesOn_data()
+    {
+        QTest::addColumn<QString>("connection");
+        QTest::newRow("marked, on this thread") << "marked";
+        QTest::newRow("unmarked, on another thread") << "unmarked";
+    }
+
+    void processGoesOn()
+    {
+        QFETCH(QString, connection);
+        const testsupport::ChildRun run = testsupport::runThisProgram({QStringLiteral("--lose"), connection});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QCOMPARE(run.out.trimmed(), QByteArray("lost 1 told 1"));
+        QVERIFY2(!run.err.contains("X connection to"), run.err.constData());
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    if (argc > 2 && qstrcmp(argv[1], "--lose") == 0)
+        return loseTheServer(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestDisplayLoss test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_displayloss.moc"
