@@ -5,6 +5,7 @@
 #include "client/shell/MainWindow.h"
 #include "client/shell/Startup.h"
 #include "radov/src/RADov.h"
+#include "tests/client/connection/JoinFixture.h"
 #include "tests/client/shell/ClientTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/OpenGlDriver.h"
@@ -23,7 +24,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QSslConfiguration>
 #include <QtTest>
 
 #include <memory>
@@ -56,20 +56,6 @@ QString meetingError(int code, const QString &type)
                           "</meetings></error>")
         .arg(code)
         .arg(type);
-}
-
-// The client's messenger logs in to server as user, trusting the test authority.
-bool useXmppServer(const testsupport::ProsodyServer &server, const QString &user)
-{
-    corvane::AppConfigurationManager *config = corvane::AppConfigurationManager::instance();
-    QSslConfiguration ssl = QSslConfiguration::defaultConfiguration();
-    ssl.addCaCertificates(testsupport::ProsodyServer::caCertificates());
-    QSslConfiguration::setDefaultConfiguration(ssl);
-    return config->writeSettingForKey(QStringLiteral("xmpp/host"), QStringLiteral("127.0.0.1"))
-        && config->writeSettingForKey(QStringLiteral("xmpp/port"), QString::number(server.clientPort()))
-        && config->writeSettingForKey(QStringLiteral("xmpp/domain"), server.domain()) && config->setXmppNode(user)
-        && config->setXmppPasswd(user + QLatin1String("-secret"))
-        && config->setXmppResource(QStringLiteral("velmora"));
 }
 
 } // namespace
@@ -134,7 +120,7 @@ private Q_SLOTS:
         QVERIFY(fixture::startServer(*m_xmppServer, {QStringLiteral("ann"), QStringLiteral("room")}, m_service.get()));
         m_xmppReceiver = std::make_unique<ScriptedReceiver>();
         QVERIFY(m_xmppReceiver->loginXmpp(*m_xmppServer, QStringLiteral("room"), m_service.get()));
-        QVERIFY(useXmppServer(*m_xmppServer, QStringLiteral("ann")));
+        QVERIFY(joinfixture::useServer(*m_xmppServer, QStringLiteral("ann")));
 
         m_engine = std::make_unique<QQmlApplicationEngine>();
         QVERIFY(QObject::disconnect(m_engine.get(), &QQmlEngine::quit, nullptr, nullptr));
