@@ -143,6 +143,37 @@ gboolean watchDispatch(GSource *source, GSourceFunc, gpointer)
 
 GSourceFuncs g_watchFuncs = {watchPrepare, connectionBroken, watchDispatch, nullptr, nullptr, nullptr};
 
+// Qt's X11 plug-in's own source, with a dispatch that looks at the connection first: the
+// connection may break between the watch's check and the plug-in's dispatch in the same
+// round of the main loop (its reader thread finds the server gone at any moment), and
+// the plug-in's dispatch ends the process when it finds it broken.
+const GSourceFuncs *g_xcbFuncs = nullptr;
+GSourceFuncs g_guardedXcbFuncs = {};
+xcb_connection_t *g_xcbConnection = nullptr;
+
+gboolean guardedXcbDispatch(GSource *source, GSourceFunc callback, gpointer data)
+{
+    if (platform::x11::displayLost() || (g_xcbConnection && xcb_connection_has_error(g_xcbConnection))) {
+        if (ProgramEnd *end = g_end)
+            QMetaObject::invokeMethod(end, "onDisplayLost", Qt::DirectConnection);
+        return G_SOURCE_REMOVE;
+    }
+    return g_xcbFuncs->dispatch(source, callback, data);
+}
+
+void guardDispatch(GSource *source, xcb_connection_t *connection)
+{
+    if (g_xcbFuncs || !source->source_funcs || !source->source_funcs->dispatch)
+        return;
+    g_xcbConnection = connection;
+    g_xcbFuncs = source->source_funcs;
+    g_guardedXcbFuncs = *g_xcbFuncs;
+    g_guardedXcbFuncs.dispatch = guardedXcbDispatch;
+    // GLib reads a source's functions at each step of the main loop, which only this
+    // thread runs; an attached source has no call to change them.
+    source->source_funcs = &g_guardedXcbFuncs;
+}
+
 } // namespace
 
 ProgramEnd::ProgramEnd(QObject *parent)
@@ -208,6 +239,7 @@ void ProgramEnd::watchDisplay()
         qInfo() << "The main loop is not GLib's: a lost X display ends the program without leaving the meeting";
         return;
     }
+    m_connection = connection;
     auto *watch = reinterpret_cast<WatchSource *>(g_source_new(&g_watchFuncs, sizeof(WatchSource)));
     watch->connection = connection;
     watch->end = this;
@@ -232,6 +264,7 @@ bool ProgramEnd::nativeEventFilter(const QByteArray &eventType, void *message, l
     if (!current || g_source_get_context(current) != g_main_context_default())
         return false;
     m_xcbSource = g_source_ref(current);
+    guardDispatch(current, m_connection);
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -10,6 +10,7 @@
 
 class QSocketNotifier;
 typedef struct _GSource GSource;
+typedef struct xcb_connection_t xcb_connection_t;
 
 namespace corvane {
 
@@ -68,6 +69,7 @@ private:
     QSocketNotifier *m_signalNotifier = nullptr;
     // The plug-in's event source in the main loop, taken from inside its own dispatch.
     GSource *m_xcbSource = nullptr;
+    xcb_connection_t *m_connection = nullptr;
     GSource *m_watchSource = nullptr;
     bool m_filtering = false;
 

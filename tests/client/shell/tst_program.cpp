@@ -938,8 +938,13 @@ private Q_SLOTS:
             QFAIL("the log does not say why the program ended");
         }
         if (presenting) {
-            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
-            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+            for (const QString subject : {QStringLiteral("disconnect"), QStringLiteral("hang-up")}) {
+                if (!receiver.waitForSubject(subject)) {
+                    qWarning("log: %s", qPrintable(logOf(install).right(6000)));
+                    QFAIL(qPrintable(subject + QStringLiteral(" not received; the receiver got: ")
+                                     + receiver.subjects().join(',')));
+                }
+            }
         }
         QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
     }
