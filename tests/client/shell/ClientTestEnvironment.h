@@ -127,4 +127,15 @@ inline bool useStubServices(const testsupport::HttpsStubServer &server)
         && config->writeSettingForKey(QStringLiteral("rest/stunturnhost"), server.url(QString()));
 }
 
+// Every service of the program kept local, server started as its broadcast check (404:
+// no broadcast) and its STUN/TURN service (one STUN server on loopback).
+inline bool serveStunTurnOnly(testsupport::HttpsStubServer &server)
+{
+    return keepServicesLocal() && server.start({.status = 404})
+        && server.setRoutes({{.method = "GET",
+                              .path = kStunTurnRoute,
+                              .answers = {{.status = 200, .body = stunTurnCredentials()}}}})
+        && useStubServices(server);
+}
+
 } // namespace clienttest

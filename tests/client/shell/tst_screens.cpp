@@ -760,12 +760,7 @@ private Q_SLOTS:
                                  QStringLiteral("featureFlags.json")}));
         corvane::startup::setApplicationNames();
         configtest::openMachineStore();
-        QVERIFY(clienttest::keepServicesLocal());
-        QVERIFY(m_services.start({.status = 404}));
-        QVERIFY(m_services.setRoutes({{.method = "GET",
-                                       .path = clienttest::kStunTurnRoute,
-                                       .answers = {{.status = 200, .body = clienttest::stunTurnCredentials()}}}}));
-        QVERIFY(clienttest::useStubServices(m_services));
+        QVERIFY(clienttest::serveStunTurnOnly(m_services));
         testsupport::useTestBackends();
         // A loaded machine may take longer than the 500 ms a receiver is given.
         corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(testsupport::kEventTimeoutMs);

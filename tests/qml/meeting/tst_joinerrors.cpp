@@ -106,12 +106,7 @@ private Q_SLOTS:
                                 {"colors_argb.json", "parameters.json", "texts.json", "images", "featureFlags.json"}));
         corvane::startup::setApplicationNames();
         corvane::startup::initialiseProcess();
-        QVERIFY(clienttest::keepServicesLocal());
-        QVERIFY(m_server.start({.status = 404}));
-        QVERIFY(m_server.setRoutes({{.method = "GET",
-                                     .path = clienttest::kStunTurnRoute,
-                                     .answers = {{.status = 200, .body = clienttest::stunTurnCredentials()}}}}));
-        QVERIFY(clienttest::useStubServices(m_server));
+        QVERIFY(clienttest::serveStunTurnOnly(m_server));
         testsupport::useTestBackends();
         corvane::LocalClientMessenger::instance()->setAttemptTimeLimit(kEventTimeoutMs);
 

@@ -130,12 +130,7 @@ private Q_SLOTS:
         // The program's start: names, the process globals and the machine store.
         corvane::startup::setApplicationNames();
         corvane::startup::initialiseProcess();
-        QVERIFY(clienttest::keepServicesLocal());
-        QVERIFY(m_server.start({.status = 404}));
-        QVERIFY(m_server.setRoutes({{.method = "GET",
-                                     .path = clienttest::kStunTurnRoute,
-                                     .answers = {{.status = 200, .body = clienttest::stunTurnCredentials()}}}}));
-        QVERIFY(clienttest::useStubServices(m_server));
+        QVERIFY(clienttest::serveStunTurnOnly(m_server));
         // The media engine gathers loopback candidates; a loaded machine may take longer
         // than the 500 ms a receiver is given.
         testsupport::useTestBackends();
