@@ -167,25 +167,13 @@ public:
                 break;
             }
             case LineColor:
-                read = readNumber(members.lineColor);
-                break;
             case BrushColor:
-                read = readNumber(members.brushColor);
-                break;
             case LineWidth:
-                read = readNumber(members.lineWidth);
-                break;
             case Rotation:
-                read = readNumber(members.rotation);
-                break;
             case Scale:
-                read = readNumber(members.scale);
-                break;
             case CreationDate:
-                read = readNumber(members.creationDate);
-                break;
             case ModificationDate:
-                read = readNumber(members.modificationDate);
+                read = readNumber(members.*numberMember(member));
                 break;
             case Points:
                 read = readPoints(stroke.points);
@@ -263,6 +251,18 @@ private:
             PenModel::POINT_Y_KEY.toUtf8(),
         };
         return names[which];
+    }
+
+    // Where a member read as a plain number goes, for LineColor to ModificationDate.
+    static QJsonValue ShapeModel::JsonMembers::*numberMember(int member)
+    {
+        using Members = ShapeModel::JsonMembers;
+        static constexpr QJsonValue Members::*numbers[] = {
+            &Members::lineColor, &Members::brushColor,   &Members::lineWidth,        &Members::rotation,
+            &Members::scale,     &Members::creationDate, &Members::modificationDate,
+        };
+        static_assert(std::size(numbers) == ModificationDate - LineColor + 1);
+        return numbers[member - LineColor];
     }
 
     static int memberOf(const Key &key)
