@@ -124,6 +124,22 @@ extern "C" int _XRead(Display *display, char *data, long size)
     return 0;
 }
 
+// Xlib writes a geometry's values only when the server answered; the OpenGL driver reads
+// them whatever the status, so on a dead connection it takes what its stack held as its
+// window's size and draws frames of that size, which hold its render thread (and the main
+// thread waiting on it) for seconds. The values are zero whenever nothing answered.
+extern "C" Status XGetGeometry(Display *display, Drawable drawable, Window *root, int *x, int *y,
+                               unsigned int *width, unsigned int *height, unsigned int *border, unsigned int *depth)
+{
+    using GetGeometry = Status (*)(Display *, Drawable, Window *, int *, int *, unsigned int *, unsigned int *,
+                                   unsigned int *, unsigned int *);
+    static const auto xlibGetGeometry = reinterpret_cast<GetGeometry>(dlsym(RTLD_NEXT, "XGetGeometry"));
+    *root = 0;
+    *x = *y = 0;
+    *width = *height = *border = *depth = 0;
+    return xlibGetGeometry(display, drawable, root, x, y, width, height, border, depth);
+}
+
 namespace platform::x11 {
 
 void installLossHandler(LossListener listener)

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <thread>
 
+#include <dlfcn.h>
+
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
 #include <X11/Xlib.h>
 
@@ -49,9 +51,22 @@ int loseTheServer(int argc, char *argv[])
         Display *display = XOpenDisplay(name.constData());
         CHECK(display);
         platform::x11::surviveLoss(display);
+        const Window root = DefaultRootWindow(display);
         xserver.stop();
         // Fails against the dead server, and comes back.
         XSync(display, False);
+        // Looked up as a library the program loads finds it (the OpenGL driver asks its
+        // window's size so), with what a stack may hold in the answer's place.
+        using GetGeometry = Status (*)(Display *, Drawable, Window *, int *, int *, unsigned int *,
+                                       unsigned int *, unsigned int *, unsigned int *);
+        const auto getGeometry = reinterpret_cast<GetGeometry>(dlsym(RTLD_DEFAULT, "XGetGeometry"));
+        CHECK(getGeometry);
+        Window answeredRoot = 0xdeadbeef;
+        int x = 0x7eadbeef, y = 0x7eadbeef;
+        unsigned int width = 0xdeadbeef, height = 0xdeadbeef, border = 0xdeadbeef, depth = 0xdeadbeef;
+        const Status status = getGeometry(display, root, &answeredRoot, &x, &y, &width, &height, &border, &depth);
+        std::printf("geometry %d: %lu %d %d %u %u %u %u\n", int(status), answeredRoot, x, y, width, height, border,
+                    depth);
         XCloseDisplay(display);
     } else {
         std::atomic<bool> opened{false};
@@ -87,16 +102,19 @@ private Q_SLOTS:
     void processGoesOn_data()
     {
         QTest::addColumn<QString>("connection");
-        QTest::newRow("marked, on this thread") << "marked";
-        QTest::newRow("unmarked, on another thread") << "unmarked";
+        QTest::addColumn<QByteArray>("said");
+        // A query the dead server left unanswered fails, its answer all zeros.
+        QTest::newRow("marked, on this thread") << "marked" << QByteArray("geometry 0: 0 0 0 0 0 0 0\nlost 1 told 1");
+        QTest::newRow("unmarked, on another thread") << "unmarked" << QByteArray("lost 1 told 1");
     }
 
     void processGoesOn()
     {
         QFETCH(QString, connection);
+        QFETCH(QByteArray, said);
         const testsupport::ChildRun run = testsupport::runThisProgram({QStringLiteral("--lose"), connection});
         QVERIFY2(run.exitCode == 0, run.err.constData());
-        QCOMPARE(run.out.trimmed(), QByteArray("lost 1 told 1"));
+        QCOMPARE(run.out.trimmed(), said);
         QVERIFY2(!run.err.contains("X connection to"), run.err.constData());
     }
 };
