@@ -22,6 +22,7 @@
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QSettings>
@@ -275,6 +276,17 @@ private:
                    testsupport::ScriptedReceiver &receiver, const QString &meetingId)
     {
         QVERIFY(driver().typeJoin(process, window, meetingId, QStringLiteral("Ada")));
+        // The receiver answers on this test's thread, which a loaded machine may hold past
+        // the link attempt's 500 ms: the program then says so and stays on the join form,
+        // where the user's next Connect joins. Any other miss fails below.
+        const auto linkedOrMissed = [&] {
+            return !receiver.messages(QStringLiteral("connect")).isEmpty()
+                || logOf(install).contains(QLatin1String("the receiver stayed silent"));
+        };
+        if (QTest::qWaitFor(linkedOrMissed, kLongWait) && receiver.messages(QStringLiteral("connect")).isEmpty()) {
+            qWarning("the receiver missed the link attempt's time limit: Connect again");
+            QVERIFY(driver().clickJoin(process));
+        }
 
         if (!receiver.waitForSubject(QStringLiteral("connect"))) {
             report(process, install);
@@ -409,6 +421,9 @@ private Q_SLOTS:
         // The receiver's end of the call.
         testsupport::useTestBackends();
         radov::RADov::instance()->initialize();
+        // The receiver's media library says a lot at debug level; a failed step's own words
+        // are what a run's report must show.
+        QLoggingCategory::setFilterRules(QStringLiteral("default.debug=false"));
     }
 
     void cleanupTestCase()
@@ -933,12 +948,19 @@ private Q_SLOTS:
         QVERIFY2(process->exitStatus() == QProcess::NormalExit, errors.right(6000).constData());
         QVERIFY(process->exitCode() != 0);
         QVERIFY(crashReports(install).isEmpty());
-        if (!logLine(install, QStringLiteral("The X display is gone")).contains(QLatin1String("|INFO|"))) {
+        // Said as the end began in order, not by the time limit's forced end.
+        const QString said = logLine(install, QStringLiteral("The X display is gone (its server ended"));
+        if (!said.contains(QLatin1String("|INFO|"))) {
             report(process, install);
             QFAIL("the log does not say why the program ended");
         }
+        // Nothing held the main thread until the time limit ended the process.
+        if (!logLine(install, QStringLiteral("did not end within")).isEmpty()) {
+            report(process, install);
+            QFAIL("the program was ended by its time limit");
+        }
         if (presenting) {
-            for (const QString subject : {QStringLiteral("disconnect"), QStringLiteral("hang-up")}) {
+            for (const QString &subject : {QStringLiteral("disconnect"), QStringLiteral("hang-up")}) {
                 if (!receiver.waitForSubject(subject)) {
                     qWarning("log: %s", qPrintable(logOf(install).right(6000)));
                     QFAIL(qPrintable(subject + QStringLiteral(" not received; the receiver got: ")

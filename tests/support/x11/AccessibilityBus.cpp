@@ -15,6 +15,7 @@ namespace {
 
 const QString kAccessible = QStringLiteral("org.a11y.atspi.Accessible");
 const QString kComponent = QStringLiteral("org.a11y.atspi.Component");
+const QString kText = QStringLiteral("org.a11y.atspi.Text");
 const QString kRootPath = QStringLiteral("/org/a11y/atspi/accessible/root");
 // The "visible" bit of the state set.
 constexpr uint kVisible = 1u << 30;
@@ -150,6 +151,16 @@ QRect AccessibilityBus::extents(const Object &object)
     box >> x >> y >> width >> height;
     box.endStructure();
     return QRect(x, y, width, height);
+}
+
+std::optional<QString> AccessibilityBus::text(const Object &object)
+{
+    // From the first character to the end.
+    const QDBusMessage reply = call(m_connectionName, object.service, object.path, kText, QStringLiteral("GetText"),
+                                    {QVariant::fromValue(0), QVariant::fromValue(-1)});
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return std::nullopt;
+    return reply.arguments().constFirst().toString();
 }
 
 QString AccessibilityBus::locatorOf(const QString &name)

@@ -47,6 +47,8 @@ public:
     std::optional<Object> find(qint64 pid, const QString &locator);
     // The object's rectangle on the screen; empty when it cannot be read.
     QRect extents(const Object &object);
+    // The text of an object that holds one (a text field); none when it cannot be read.
+    std::optional<QString> text(const Object &object);
 
     // The locator of a name: the part before "|".
     static QString locatorOf(const QString &name);

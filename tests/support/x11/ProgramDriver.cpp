@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+
 namespace testsupport {
 
 ProgramDriver::ProgramDriver(AccessibilityBus &bus, int waitMs)
@@ -81,12 +83,44 @@ bool ProgramDriver::typeJoin(QProcess *process, unsigned long window, const QStr
 {
     return awaitLocator(process, QStringLiteral("btnConnect"))
         && xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::number(window)}, m_waitMs)
-        && click(process, QStringLiteral("txtFieldMeetingIdInput"))
-        && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), meetingId}, m_waitMs)
-        && click(process, QStringLiteral("txtFieldNameInput"))
-        && xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), name}, m_waitMs)
-        && click(process, QStringLiteral("btnConnect"))
-        // A first join asks for the streaming quality; the default is taken.
+        && typeInto(process, QStringLiteral("txtFieldMeetingIdInput"), meetingId)
+        && typeInto(process, QStringLiteral("txtFieldNameInput"), name) && clickJoin(process);
+}
+
+bool ProgramDriver::typeInto(QProcess *process, const QString &locator, const QString &text) const
+{
+    // A loaded machine can lose a typed key or a click's focus; the field is read back
+    // and typed again until it holds the text.
+    constexpr int kAttempts = 3;
+    constexpr int kReadBackMs = 10000;
+    QString held;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (!click(process, locator)
+            || !xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("ctrl+a"),
+                         QStringLiteral("BackSpace")},
+                        m_waitMs)
+            || !xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("50"), text}, m_waitMs))
+            return false;
+        const bool typed = QTest::qWaitFor(
+            [&] {
+                const auto field = m_bus.find(process->processId(), locator);
+                const auto read = field ? m_bus.text(*field) : std::nullopt;
+                held = read.value_or(QString());
+                return read && *read == text;
+            },
+            std::min(m_waitMs, kReadBackMs));
+        if (typed)
+            return true;
+        qWarning("%s holds \"%s\", not \"%s\": typed again", qPrintable(locator), qPrintable(held), qPrintable(text));
+    }
+    return false;
+}
+
+bool ProgramDriver::clickJoin(QProcess *process) const
+{
+    return click(process, QStringLiteral("btnConnect"))
+        // Until the choice is remembered, each join asks for the streaming quality; the
+        // default is taken.
         && awaitLocator(process, QStringLiteral("btnQualityConfirm"))
         && awaitApart(process, QStringLiteral("btnQualityConfirm"), QStringLiteral("txtQualityTitleTxt"))
         && click(process, QStringLiteral("btnQualityConfirm"));

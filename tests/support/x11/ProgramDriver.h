@@ -30,9 +30,15 @@ public:
     bool awaitApart(QProcess *process, const QString &first, const QString &second) const;
     // A click in the middle of the shown control of that locator.
     bool click(QProcess *process, const QString &locator) const;
-    // Types the meeting id and the name into the join form of the window, joins, and
-    // confirms a first join's streaming-quality question with its default.
+    // Types the meeting id and the name into the join form of the window and joins
+    // (clickJoin).
     bool typeJoin(QProcess *process, unsigned long window, const QString &meetingId, const QString &name) const;
+    // Clicks into the text field of that locator and types text in place of what it held,
+    // until it holds that text.
+    bool typeInto(QProcess *process, const QString &locator, const QString &text) const;
+    // Clicks Connect on the join form as it stands and confirms the streaming-quality
+    // question it asks with its default.
+    bool clickJoin(QProcess *process) const;
 
 private:
     AccessibilityBus &m_bus;
