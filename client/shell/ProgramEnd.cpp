@@ -113,20 +113,26 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     ::_exit(1);
 }
 
+// Qt's XCB connection, watched once the main loop is GLib's.
+xcb_connection_t *g_xcbConnection = nullptr;
+
+bool connectionGone()
+{
+    return platform::x11::displayLost() || (g_xcbConnection && xcb_connection_has_error(g_xcbConnection));
+}
+
 // A source of the main loop that is ready once the display connection has broken. It
 // ranks above Qt's sources, so it is dispatched before the X11 plug-in's, which would
 // end the process at its next dispatch.
 struct WatchSource
 {
     GSource source;
-    xcb_connection_t *connection;
     ProgramEnd *end;
 };
 
-gboolean connectionBroken(GSource *source)
+gboolean connectionBroken(GSource *)
 {
-    const auto *watch = reinterpret_cast<WatchSource *>(source);
-    return platform::x11::displayLost() || (watch->connection && xcb_connection_has_error(watch->connection));
+    return connectionGone();
 }
 
 gboolean watchPrepare(GSource *source, gint *timeout)
@@ -149,11 +155,10 @@ GSourceFuncs g_watchFuncs = {watchPrepare, connectionBroken, watchDispatch, null
 // the plug-in's dispatch ends the process when it finds it broken.
 const GSourceFuncs *g_xcbFuncs = nullptr;
 GSourceFuncs g_guardedXcbFuncs = {};
-xcb_connection_t *g_xcbConnection = nullptr;
 
 gboolean guardedXcbDispatch(GSource *source, GSourceFunc callback, gpointer data)
 {
-    if (platform::x11::displayLost() || (g_xcbConnection && xcb_connection_has_error(g_xcbConnection))) {
+    if (connectionGone()) {
         if (ProgramEnd *end = g_end)
             QMetaObject::invokeMethod(end, "onDisplayLost", Qt::DirectConnection);
         return G_SOURCE_REMOVE;
@@ -161,11 +166,10 @@ gboolean guardedXcbDispatch(GSource *source, GSourceFunc callback, gpointer data
     return g_xcbFuncs->dispatch(source, callback, data);
 }
 
-void guardDispatch(GSource *source, xcb_connection_t *connection)
+void guardDispatch(GSource *source)
 {
     if (g_xcbFuncs || !source->source_funcs || !source->source_funcs->dispatch)
         return;
-    g_xcbConnection = connection;
     g_xcbFuncs = source->source_funcs;
     g_guardedXcbFuncs = *g_xcbFuncs;
     g_guardedXcbFuncs.dispatch = guardedXcbDispatch;
@@ -239,9 +243,8 @@ void ProgramEnd::watchDisplay()
         qInfo() << "The main loop is not GLib's: a lost X display ends the program without leaving the meeting";
         return;
     }
-    m_connection = connection;
+    g_xcbConnection = connection;
     auto *watch = reinterpret_cast<WatchSource *>(g_source_new(&g_watchFuncs, sizeof(WatchSource)));
-    watch->connection = connection;
     watch->end = this;
     m_watchSource = &watch->source;
     g_source_set_priority(m_watchSource, G_PRIORITY_HIGH);
@@ -264,7 +267,7 @@ bool ProgramEnd::nativeEventFilter(const QByteArray &eventType, void *message, l
     if (!current || g_source_get_context(current) != g_main_context_default())
         return false;
     m_xcbSource = g_source_ref(current);
-    guardDispatch(current, m_connection);
+    guardDispatch(current);
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -10,7 +10,6 @@
 
 class QSocketNotifier;
 typedef struct _GSource GSource;
-typedef struct xcb_connection_t xcb_connection_t;
 
 namespace corvane {
 
@@ -69,7 +68,6 @@ private:
     QSocketNotifier *m_signalNotifier = nullptr;
     // The plug-in's event source in the main loop, taken from inside its own dispatch.
     GSource *m_xcbSource = nullptr;
-    xcb_connection_t *m_connection = nullptr;
     GSource *m_watchSource = nullptr;
     bool m_filtering = false;
 

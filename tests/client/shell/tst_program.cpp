@@ -279,9 +279,15 @@ private:
         // The receiver answers on this test's thread, which a loaded machine may hold past
         // the link attempt's 500 ms: the program then says so and stays on the join form,
         // where the user's next Connect joins. Any other miss fails below.
+        QElapsedTimer sinceLogRead;
         const auto linkedOrMissed = [&] {
-            return !receiver.messages(QStringLiteral("connect")).isEmpty()
-                || logOf(install).contains(QLatin1String("the receiver stayed silent"));
+            if (!receiver.messages(QStringLiteral("connect")).isEmpty())
+                return true;
+            // The log is read a few times a second, not at each turn of the wait.
+            if (sinceLogRead.isValid() && sinceLogRead.elapsed() < 200)
+                return false;
+            sinceLogRead.start();
+            return logOf(install).contains(QLatin1String("the receiver stayed silent"));
         };
         if (QTest::qWaitFor(linkedOrMissed, kLongWait) && receiver.messages(QStringLiteral("connect")).isEmpty()) {
             qWarning("the receiver missed the link attempt's time limit: Connect again");
