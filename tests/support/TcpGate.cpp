@@ -27,6 +27,15 @@ void TcpGate::cut(int refuseNext)
     for (Link &link : m_links)
         drop(link);
     m_links.clear();
+    m_heldClients.clear();
+}
+
+void TcpGate::hold()
+{
+    for (const Link &link : qAsConst(m_links)) {
+        if (link.client)
+            m_heldClients.insert(link.client.data());
+    }
 }
 
 void TcpGate::drop(Link &link)
@@ -54,15 +63,24 @@ void TcpGate::onNewConnection()
         auto *server = new QTcpSocket(this);
         client->setParent(this);
         m_links.append(Link{client, server});
-        connect(client, &QTcpSocket::readyRead, server, [client, server] {
+        // What a held client sends is read and dropped.
+        const auto passOn = [this, client, server] {
+            const QByteArray data = client->readAll();
+            if (!m_heldClients.contains(client)) {
+                server->write(data);
+            } else if (!data.isEmpty()) {
+                Q_EMIT swallowed();
+            }
+        };
+        connect(client, &QTcpSocket::readyRead, server, [server, passOn] {
             if (server->state() == QAbstractSocket::ConnectedState)
-                server->write(client->readAll());
+                passOn();
         });
-        connect(server, &QTcpSocket::connected, client, [client, server] { server->write(client->readAll()); });
+        connect(server, &QTcpSocket::connected, client, passOn);
         connect(server, &QTcpSocket::readyRead, client, [client, server] { client->write(server->readAll()); });
         // One side ending ends the other once what it sent has been passed on.
-        connect(client, &QTcpSocket::disconnected, server, [client, server] {
-            server->write(client->readAll());
+        connect(client, &QTcpSocket::disconnected, server, [server, passOn] {
+            passOn();
             server->disconnectFromHost();
         });
         connect(server, &QTcpSocket::disconnected, client, [client, server] {

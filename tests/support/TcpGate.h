@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QTcpServer>
 
 class QTcpSocket;
@@ -30,11 +31,18 @@ public:
     // attempts away the same way, as soon as each is made.
     void cut(int refuseNext = 0);
 
+    // What the clients of the links open now send from here on goes no further, as if
+    // lost on the way: the links stay up, and their server sides see them end when the
+    // clients end them. Links opened later are not held.
+    void hold();
+
     // Connection attempts turned away so far.
     int refused() const { return m_refused; }
 
 Q_SIGNALS:
     void attemptRefused();
+    // A held link's client sent something that went no further.
+    void swallowed();
 
 private:
     struct Link
@@ -49,6 +57,8 @@ private:
     QTcpServer m_listener;
     quint16 m_serverPort;
     QList<Link> m_links;
+    // The clients of held links; each socket lives until cut(), which empties this.
+    QSet<const QTcpSocket *> m_heldClients;
     int m_refuseNext = 0;
     int m_refused = 0;
 };

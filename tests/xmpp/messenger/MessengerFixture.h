@@ -54,13 +54,17 @@ inline void setPath(QJsonObject &object, const QString &path, const QJsonValue &
     object.insert(head, child);
 }
 
-// Logs messenger in (the test CA trusted); true once its XMPP client is connected.
+// Logs messenger in (the test CA trusted); true once its XMPP client is connected. A
+// port other than 0 is where it dials instead of the server's own (a relay).
 inline bool login(XMPPMessenger &messenger, const testsupport::ProsodyServer &server, const QString &user,
-                  const QString &password, const QString &resource)
+                  const QString &password, const QString &resource, quint16 port = 0)
 {
     messenger.xmppClient()->setCaCertificates(testsupport::ProsodyServer::caCertificates());
     QSignalSpy connected(messenger.xmppClient(), &xmpp::XMPPClient::connected);
-    if (!messenger.initialize(loginParams(server, user, password, resource)))
+    QJsonObject params = loginParams(server, user, password, resource);
+    if (port)
+        params.insert(kXmppPortKey, int(port));
+    if (!messenger.initialize(params))
         return false;
     return !connected.isEmpty() || connected.wait(testsupport::kEventTimeoutMs);
 }
