@@ -13,6 +13,7 @@
 #include <QMetaEnum>
 #include <QMutexLocker>
 #include <QXmppMessage.h>
+#include <QXmppOutgoingClient.h>
 #include <QXmppPresence.h>
 
 #include <memory>
@@ -145,6 +146,13 @@ void XMPPClient::connectWithConfiguration()
         m_client->disconnectFromServer();
         m_resettingStream = false;
     }
+    // The library also keeps every stanza the server had not acknowledged when the
+    // stream ended (a leave's last messages, its "unavailable" presence) and sends them
+    // again first thing on its next stream. A login starts a new session: they belong
+    // to one that has ended. (A lost link this client dials again keeps them: that
+    // session goes on.)
+    if (auto *stream = m_client->findChild<QXmppOutgoingClient *>(QString(), Qt::FindDirectChildrenOnly))
+        stream->resetPacketCache();
     m_client->connectToServer(m_configuration, QXmppPresence(QXmppPresence::Available));
 }
 

@@ -109,7 +109,8 @@ public:
 
     // Starts logging in; false (with a warning, nothing changed) when any of the five
     // texts is empty or port is not positive. The outcome arrives later as
-    // connected() or loginFail().
+    // connected() or loginFail(). A new session: nothing sent in an earlier one goes
+    // on its stream.
     bool login(const QString &host, const int &port, const QString &user, const QString &domain,
                const QString &resource, const QString &password);
     // Ends the session: pending meetings-service requests are dropped without a signal

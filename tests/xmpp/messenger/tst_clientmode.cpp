@@ -5,6 +5,7 @@
 #include "MessengerFixture.h"
 
 #include "client/media/Media.h"
+#include "tests/support/TcpGate.h"
 #include "xmpp/iq/common/Namespaces.h"
 
 #include <QSet>
@@ -894,6 +895,112 @@ private Q_SLOTS:
         QVERIFY(probe(m_room));
         QCOMPARE(m_inbox->messages.size(), 1);
         QCOMPARE(m_room.iqsFrom(first).size(), 3); // one result, the call-up, the probe's answer
+    }
+
+    // Messages alice sent that the server had not acknowledged when her stream ended.
+    // Left (logged out), the session takes them with it: her next login and join writes
+    // none of them on the new stream, nor the old stream's "unavailable" presence,
+    // whether they reached the room before the stream closed or were lost on the way. A
+    // link lost in the meeting and dialled again by her client still delivers those lost
+    // on the way. Once alice has sent "connect" again, as the meeting connection does
+    // after a join and after the link came back, all she wrote before it has arrived.
+    void pendingMessagesOfEndedStream_data()
+    {
+        QTest::addColumn<QStringList>("subjects");
+        // The link swallows the messages: they never reach the server.
+        QTest::addColumn<bool>("lostOnTheWay");
+        // Alice logs out right after sending them and then joins again; else the link is
+        // cut and her client dials again by itself.
+        QTest::addColumn<bool>("left");
+        // How often the room gets each of them in all.
+        QTest::addColumn<int>("delivered");
+        const QStringList leave{kDisconnect, kHangUp};
+        QTest::newRow("left before the server's acknowledgement") << leave << false << true << 1;
+        QTest::newRow("left, lost on the way") << leave << true << true << 0;
+        QTest::newRow("link lost in the meeting") << QStringList{kMuteMic, kScreenSize} << true << false << 1;
+    }
+
+    void pendingMessagesOfEndedStream()
+    {
+        QFETCH(QStringList, subjects);
+        QFETCH(bool, lostOnTheWay);
+        QFETCH(bool, left);
+        QFETCH(int, delivered);
+        const QHash<QString, QString> elements{{kDisconnect, DisconnectFromMeetingIq::ELEMENT_NAME},
+                                               {kHangUp, HangUpIq::ELEMENT_NAME},
+                                               {kMuteMic, MuteMicIq::ELEMENT_NAME},
+                                               {kScreenSize, SetScreenSizeIq::ELEMENT_NAME}};
+        WireLog written(QXmppLogger::SentMessage);
+        // The ids of the messages written to the room from the n-th logged IQ on.
+        const auto writtenIds = [&](int first) {
+            QStringList ids;
+            for (const QString &subject : subjects) {
+                for (const QDomElement &iq : written.to(m_room.jid(), first, elements.value(subject)))
+                    ids << iq.attribute(QStringLiteral("id"));
+            }
+            return ids;
+        };
+        const auto receivedOf = [&](int first, const QString &subject) {
+            return m_room.iqsFrom(first, elements.value(subject)).size();
+        };
+
+        testsupport::TcpGate gate(m_server.clientPort());
+        QVERIFY(gate.listen());
+        m_alice = std::make_unique<XMPPClientMessenger>();
+        m_alice->setReconnectEnabled(true);
+        m_alice->xmppClient()->setReconnectionDelay(50);
+        QVERIFY(login(*m_alice, m_server, "alice", "alice-secret", "desk", gate.port()));
+        QVERIFY(learnReceiver(*m_alice, m_service, m_room.jid()));
+        const int first = m_room.tap->iqs.size();
+        const int firstWritten = written.iqs.size();
+
+        QSignalSpy swallowed(&gate, &testsupport::TcpGate::swallowed);
+        if (lostOnTheWay)
+            gate.hold();
+        for (const QString &subject : subjects) {
+            QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, subject}, {kFromKey, kAliceUuid}, {kToKey, kReceiverUID},
+                                              {kSourceKey, kAliceUuid}, {kCallIdKey, "c1"}}));
+        }
+        if (lostOnTheWay)
+            QVERIFY(!swallowed.isEmpty() || swallowed.wait(testsupport::kEventTimeoutMs));
+        // What was written of them, and where the next stream begins in the log.
+        QStringList oldStream;
+        int newStreamIqs = 0;
+        int newStreamTexts = 0;
+        const auto markNewStream = [&] {
+            oldStream = writtenIds(firstWritten);
+            newStreamIqs = written.iqs.size();
+            newStreamTexts = written.texts.size();
+        };
+        if (left) {
+            // Nothing has come back yet: no answer, no acknowledgement of the server.
+            QVERIFY(m_alice->logout());
+            if (!lostOnTheWay) {
+                QVERIFY(m_room.tap->waitUntil([&] {
+                    return std::all_of(subjects.begin(), subjects.end(),
+                                       [&](const QString &subject) { return receivedOf(first, subject) == 1; });
+                }));
+            }
+            markNewStream();
+            QVERIFY(login(*m_alice, m_server, "alice", "alice-secret", "desk", gate.port()));
+        } else {
+            QSignalSpy connected(m_alice->xmppClient(), &xmpp::XMPPClient::connected);
+            markNewStream();
+            gate.cut();
+            QVERIFY(connected.wait(testsupport::kEventTimeoutMs));
+        }
+
+        QVERIFY(learnReceiver(*m_alice, m_service, m_room.jid()));
+        QVERIFY(m_alice->send(QJsonObject{{kSubjectKey, kConnect}, {kFromKey, kAliceUuid}, {kToKey, kReceiverUID},
+                                          {kSourceKey, kAliceUuid}}));
+        QVERIFY(m_room.waitForIqs(first, 1, ConnectToMeetingIq::ELEMENT_NAME));
+
+        QCOMPARE(oldStream.size(), subjects.size());
+        QCOMPARE(writtenIds(newStreamIqs), left ? QStringList() : oldStream);
+        QVERIFY(!written.texts.mid(newStreamTexts).join(QString()).contains(QStringLiteral("type=\"unavailable\"")));
+        for (const QString &subject : subjects)
+            QVERIFY2(receivedOf(first, subject) == delivered,
+                     qPrintable(QStringLiteral("%1 reached the room %2 times").arg(subject).arg(receivedOf(first, subject))));
     }
 
     void receiverJidError()
