@@ -770,6 +770,7 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
             stroke = model->currentPath();
         }
     }
+    ++m_paintedShapes;
     // Each shape sets all it paints with, rather than the painter saving and restoring
     // its state: a pen that stays the same from one stroke to the next is not set up
     // again.
