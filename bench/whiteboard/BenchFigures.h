@@ -74,10 +74,10 @@ double frame(QQuickWindow &window, Trigger trigger, int timeoutMs = 10000)
     return timer.nsecsElapsed() / 1e6;
 }
 
-// The resident size of this process, once the free heap went back to the system.
+// The resident size of this process as it runs (the client never hands its free heap back
+// to the system).
 inline double residentMiB()
 {
-    malloc_trim(0);
     long pages = 0;
     long resident = 0;
     if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
@@ -86,6 +86,13 @@ inline double residentMiB()
         std::fclose(statm);
     }
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// The resident size of this process once its free heap went back to the system.
+inline double trimmedResidentMiB()
+{
+    malloc_trim(0);
+    return residentMiB();
 }
 
 // The points of stroke i: a short wave somewhere on the board.
@@ -126,8 +133,8 @@ public:
     struct Stroke
     {
         std::vector<QPointF> points;
-        // Where it may paint: its points' bounds and the margin the board repaints around
-        // a stroke.
+        // Where it may paint: its points' bounds (which hold its curve) and what the pen
+        // reaches beyond them, as the board's raster layer reckons it.
         QRect rect;
     };
 
@@ -143,11 +150,16 @@ public:
 
     static Stroke strokeOf(std::vector<QPointF> points)
     {
-        QRectF bounds(points.front(), QSizeF(0, 0));
-        for (const QPointF &point : points)
-            bounds |= QRectF(point, QSizeF(0, 0));
-        const int margin = 27;
-        return {std::move(points), bounds.toAlignedRect().adjusted(-margin, -margin, margin, margin)};
+        // By hand: QRectF's union leaves out a rectangle of no size, such as a point's.
+        QPointF least = points.front();
+        QPointF most = points.front();
+        for (const QPointF &point : points) {
+            least = QPointF(std::min(least.x(), point.x()), std::min(least.y(), point.y()));
+            most = QPointF(std::max(most.x(), point.x()), std::max(most.y(), point.y()));
+        }
+        // Half the pen, a pixel of antialiasing and one to spare.
+        const qreal reach = STROKE_WIDTH / 2.0 + 2;
+        return {std::move(points), QRectF(least, most).adjusted(-reach, -reach, reach, reach).toAlignedRect()};
     }
 
     static QPainterPath pathOf(const Stroke &stroke)
@@ -188,16 +200,21 @@ public:
         if (under) {
             painter.setCompositionMode(QPainter::CompositionMode_DestinationOver);
             painter.drawPath(pathOf(m_strokes[place]));
+            ++m_painted;
         } else {
             for (size_t i = place; i < m_strokes.size(); ++i) {
-                if (m_strokes[i].rect.intersects(area))
+                if (m_strokes[i].rect.intersects(area)) {
                     painter.drawPath(pathOf(m_strokes[i]));
+                    ++m_painted;
+                }
             }
         }
         update(area);
     }
 
     int strokes() const { return int(m_strokes.size()); }
+    // How many strokes insert() painted.
+    qint64 painted() const { return m_painted; }
 
     void paint(QPainter *painter) override
     {
@@ -214,6 +231,7 @@ private:
     QImage m_picture;
     QPen m_pen;
     std::vector<Stroke> m_strokes;
+    qint64 m_painted = 0;
 };
 
 } // namespace benchfigures

@@ -50,8 +50,8 @@ namespace {
 
 using benchfigures::BOARD_HEIGHT;
 using benchfigures::BOARD_WIDTH;
-using benchfigures::residentMiB;
 using benchfigures::strokePoints;
+using benchfigures::trimmedResidentMiB;
 
 // The processor time of this process (every thread, the scene graph's included): what the
 // work costs, whatever else the machine runs.
@@ -76,13 +76,13 @@ int runCanvas(int count)
     window.show();
     frame(window, []() {}, FRAME_TIMEOUT_MS);
     frame(window, []() {}, FRAME_TIMEOUT_MS);
-    const double empty = residentMiB();
+    const double empty = trimmedResidentMiB();
 
     corvane::WhiteBoardManager relay;
     const qint64 date = 1700000000000;
     for (int i = 0; i < count; ++i)
         relay.addReceivedShape(benchfigures::receivedStroke(strokePoints(i), date + i).get());
-    const double stored = residentMiB() - empty;
+    const double stored = trimmedResidentMiB() - empty;
     QElapsedTimer timer;
     const double cpu = cpuMs();
     timer.start();
@@ -91,7 +91,7 @@ int runCanvas(int count)
     const double replayCpu = cpuMs() - cpu;
     const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
     const double firstCpu = cpuMs() - cpu - replayCpu;
-    const double held = residentMiB() - empty;
+    const double held = trimmedResidentMiB() - empty;
     std::printf("canvas %d %.3f %.3f %.3f %.3f %d %.3f %.3f %.3f\n", count, replay, first, held, stored,
                 canvas->getShapesNumber(), double(canvas->rasterLayer()->keptPictureBytes()) / (1024.0 * 1024.0),
                 replayCpu, firstCpu);
@@ -116,7 +116,7 @@ int runBare(int count)
     window.show();
     frame(window, []() {}, FRAME_TIMEOUT_MS);
     frame(window, []() {}, FRAME_TIMEOUT_MS);
-    const double empty = residentMiB();
+    const double empty = trimmedResidentMiB();
     std::vector<std::vector<QPointF>> polylines;
     polylines.reserve(count);
     for (int i = 0; i < count; ++i)
@@ -133,7 +133,7 @@ int runBare(int count)
     const double paintedCpu = cpuMs() - cpu;
     const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
     const double firstCpu = cpuMs() - cpu - paintedCpu;
-    const double held = residentMiB() - empty;
+    const double held = trimmedResidentMiB() - empty;
     std::printf("bare %d %.3f %.3f %.3f %.3f %d %.3f %.3f %.3f\n", count, painted, first, held, 0.0, board->strokes(),
                 0.0, paintedCpu, firstCpu);
     delete board;

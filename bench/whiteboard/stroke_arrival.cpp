@@ -18,9 +18,12 @@
 //
 // Each side runs in a process of its own (its memory is its own); the two alternate for
 // the given number of rounds, the bare side first in every other round. Prints for each
-// board and depth both medians and their ratio, the replay and first frame, a frame in
-// which nothing changed (what any frame costs on this display), the peak resident memory,
-// what the board holds a stroke and the pictures the raster layer keeps.
+// board and depth both medians and their ratio and how many strokes each side painted
+// for a late stroke (the raster layer's pictures of the board included), the replay and
+// first frame, a frame in which nothing changed (what any frame costs on this display),
+// the strokes on each side's board at the end (the same on both), the peak resident
+// memory, what the board holds as the process runs and once its free heap went back to
+// the system at the end, a stroke's share and the pictures the raster layer keeps.
 //
 // Needs an X display; run under a private one, pinned:
 //   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_stroke_arrival [sizes] [samples] [rounds]
@@ -69,6 +72,7 @@ using benchfigures::median;
 using benchfigures::receivedStroke;
 using benchfigures::residentMiB;
 using benchfigures::strokePoints;
+using benchfigures::trimmedResidentMiB;
 
 // The strokes' dates lie this far apart, so that late ones fit between them.
 constexpr qint64 DATE_STEP = 1 << 20;
@@ -202,6 +206,9 @@ public:
 
     int strokes() const { return m_canvas->getShapesNumber(); }
 
+    // The strokes the raster layer painted so far, into what it shows and its pictures.
+    qint64 painted() const { return m_canvas->rasterLayer()->paintedShapes(); }
+
     // The pictures of the board the raster layer keeps besides what it shows.
     double picturesMiB() const { return double(m_canvas->rasterLayer()->keptPictureBytes()) / (1024.0 * 1024.0); }
 
@@ -245,6 +252,8 @@ public:
 
     int strokes() const { return m_board->strokes(); }
 
+    qint64 painted() const { return m_board->painted(); }
+
     // Its one picture is made with the board, before the strokes come.
     double picturesMiB() const { return 0; }
 
@@ -254,9 +263,9 @@ private:
 };
 
 // Shows the scene, takes the late joiner's strokes and shows them, then lets strokes
-// arrive at every depth the board has. Prints "arrival <depth> <ms> <cpu ms>" for each,
-// then "board <replay ms> <first frame ms> <MiB held> <peak MiB> <empty frame ms>
-// <strokes> <pictures MiB>".
+// arrive at every depth the board has. Prints "arrival <depth> <ms> <cpu ms> <strokes
+// painted>" for each, then "board <replay ms> <first frame ms> <MiB held> <peak MiB>
+// <empty frame ms> <strokes> <pictures MiB> <MiB held at the end, trimmed>".
 template<class Side>
 int run(int count, int samples)
 {
@@ -298,16 +307,20 @@ int run(int count, int samples)
             const std::vector<QPointF> points = strokePoints(arrivingIndex(sample++));
             const qint64 date = dates.under(depth);
             const size_t place = dates.placeOf(date);
+            const qint64 painted = side.painted();
             const double cpu = cpuMs();
             const double wall = frame(window, [&]() { side.arrive(points, date, place); }, FRAME_TIMEOUT_MS);
-            std::printf("arrival %d %.3f %.3f\n", depth, wall, cpuMs() - cpu);
+            std::printf("arrival %d %.3f %.3f %lld\n", depth, wall, cpuMs() - cpu,
+                        static_cast<long long>(side.painted() - painted));
         }
     }
     std::vector<double> idle;
     for (int i = 0; i < 5; ++i)
         idle.push_back(frame(window, []() {}, FRAME_TIMEOUT_MS));
-    std::printf("board %.3f %.3f %.3f %.3f %.3f %d %.3f\n", replay, first, held, peakMiB(), median(idle),
-                side.strokes(), side.picturesMiB());
+    // Last, since the heap handed back must be taken again.
+    const double trimmed = trimmedResidentMiB() - empty;
+    std::printf("board %.3f %.3f %.3f %.3f %.3f %d %.3f %.3f\n", replay, first, held, peakMiB(), median(idle),
+                side.strokes(), side.picturesMiB(), trimmed);
     std::fflush(stdout);
     // Taking a board of this size down is not measured, and takes long: it is left as it is.
     _exit(0);
@@ -317,12 +330,15 @@ struct Figures
 {
     std::map<int, std::vector<double>> arrivals;
     std::map<int, std::vector<double>> cpu;
+    std::map<int, std::vector<double>> painted;
     std::vector<double> replay;
     std::vector<double> first;
     std::vector<double> held;
     std::vector<double> peak;
     std::vector<double> empty;
     std::vector<double> pictures;
+    std::vector<double> trimmed;
+    std::vector<int> strokes;
 };
 
 void runChild(const QString &side, int count, int samples, Figures &figures)
@@ -335,16 +351,19 @@ void runChild(const QString &side, int count, int samples, Figures &figures)
     bool complete = false;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 4 && fields.at(0) == "arrival") {
+        if (fields.size() == 5 && fields.at(0) == "arrival") {
             figures.arrivals[fields.at(1).toInt()].push_back(fields.at(2).toDouble());
             figures.cpu[fields.at(1).toInt()].push_back(fields.at(3).toDouble());
-        } else if (fields.size() == 8 && fields.at(0) == "board") {
+            figures.painted[fields.at(1).toInt()].push_back(fields.at(4).toDouble());
+        } else if (fields.size() == 9 && fields.at(0) == "board") {
             figures.replay.push_back(fields.at(1).toDouble());
             figures.first.push_back(fields.at(2).toDouble());
             figures.held.push_back(fields.at(3).toDouble());
             figures.peak.push_back(fields.at(4).toDouble());
             figures.empty.push_back(fields.at(5).toDouble());
+            figures.strokes.push_back(fields.at(6).toInt());
             figures.pictures.push_back(fields.at(7).toDouble());
+            figures.trimmed.push_back(fields.at(8).toDouble());
             complete = true;
         }
     }
@@ -421,6 +440,21 @@ int main(int argc, char **argv)
                         depthName(depth).c_str(), c, slowest(canvas.arrivals[depth]), b, slowest(bare.arrivals[depth]),
                         ratio(c, b), cc, bc, ratio(cc, bc));
         }
+        std::printf("  strokes painted for a late stroke, median (most):\n");
+        for (const int depth : DEPTHS) {
+            if (canvas.painted[depth].empty())
+                continue;
+            std::printf("    %-11s canvas %7.0f (%7.0f)  bare %7.0f (%7.0f)\n", depthName(depth).c_str(),
+                        median(canvas.painted[depth]), slowest(canvas.painted[depth]), median(bare.painted[depth]),
+                        slowest(bare.painted[depth]));
+        }
+        // Both sides had the same strokes to paint: every round ends with the same board.
+        std::vector<int> ends = canvas.strokes;
+        ends.insert(ends.end(), bare.strokes.begin(), bare.strokes.end());
+        const bool same = !ends.empty() && std::count(ends.begin(), ends.end(), ends.front()) == long(ends.size());
+        std::printf("  strokes on the board at the end: canvas %d, bare %d%s\n",
+                    canvas.strokes.empty() ? 0 : canvas.strokes.front(), bare.strokes.empty() ? 0 : bare.strokes.front(),
+                    same ? "" : " (the boards differ)");
         const double canvasStart = median(canvas.replay) + median(canvas.first);
         const double bareStart = median(bare.replay) + median(bare.first);
         std::printf("  late joiner's board shown: canvas replay %.1f ms + first frame %.1f ms = %.1f ms; bare, every "
@@ -429,9 +463,11 @@ int main(int argc, char **argv)
                     bareStart, ratio(canvasStart, bareStart));
         const double pictures = median(canvas.pictures);
         std::printf("  memory: board held canvas %.1f MiB (the layer's pictures %.1f MiB; the rest %.2f KiB a stroke), "
-                    "bare %.1f MiB (%.2f KiB a stroke); peak resident canvas %.1f MiB, bare %.1f MiB\n",
+                    "bare %.1f MiB (%.2f KiB a stroke); at the end, once the free heap went back to the system, "
+                    "canvas %.1f MiB, bare %.1f MiB; peak resident canvas %.1f MiB, bare %.1f MiB\n",
                     median(canvas.held), pictures, (median(canvas.held) - pictures) * 1024 / count, median(bare.held),
-                    median(bare.held) * 1024 / count, median(canvas.peak), median(bare.peak));
+                    median(bare.held) * 1024 / count, median(canvas.trimmed), median(bare.trimmed), median(canvas.peak),
+                    median(bare.peak));
         std::printf("  a frame in which nothing changed: canvas %.2f ms, bare %.2f ms\n", median(canvas.empty),
                     median(bare.empty));
         std::printf("  load average: %s\n", loadAverage().c_str());

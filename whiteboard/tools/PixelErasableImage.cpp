@@ -647,7 +647,10 @@ void PixelErasableImage::paint(QPainter *painter)
     // A late shape is painted over the picture where nothing is painted yet: what it
     // paints there is what painting every shape in order gives, pixel for pixel (no
     // newer eraser meets it, so no shape before or after it painted there). Where
-    // anything is, its area is painted again in order.
+    // anything is, its area is painted again in order. Late shapes of one frame may
+    // meet one another and come in any order (a peer's strokes as the relay hands them
+    // on): they are painted in creation order wherever they are painted.
+    std::stable_sort(m_late.begin(), m_late.end(), compareCreation);
     if (m_pictureValid && m_dirtyRects.isEmpty()) {
         for (IShape *shape : qAsConst(m_late)) {
             const QRect rect = rectOf(m_places.value(shape));
@@ -686,8 +689,8 @@ void PixelErasableImage::paint(QPainter *painter)
             repairLevels(repainted);
         }
     } else if (m_pictureValid) {
-        // Each late shape over each level that holds it, where the level is as clear as
-        // the picture (no shape it holds reaches there either).
+        // Each late shape, oldest first, over each level that holds it, where the level
+        // is as clear as the picture (no shape it holds reaches there either).
         for (IShape *shape : qAsConst(m_late)) {
             const quint8 levels = m_places.value(shape).levels;
             for (int k = 0; k < LEVELS; ++k) {
@@ -767,6 +770,7 @@ void PixelErasableImage::drawShape(QPainter *painter, IShape *shape, const QRect
             stroke = model->currentPath();
         }
     }
+    ++m_paintedShapes;
     // Each shape sets all it paints with, rather than the painter saving and restoring
     // its state: a pen that stays the same from one stroke to the next is not set up
     // again.

@@ -59,6 +59,9 @@ public:
     QList<IShape *> shapes() const;
     // The bytes of the pictures of the board the layer keeps besides what it shows.
     qint64 keptPictureBytes() const;
+    // How many times a shape was painted so far, into what the layer shows or into its
+    // pictures of the board: what the changes cost.
+    qint64 paintedShapes() const { return m_paintedShapes; }
     // The rectangle of the board a shape paints in: the line it follows (a stroke's path,
     // a fixed shape's corners, an arrow's head) and what its pen reaches beyond.
     static QRect shapeRect(IShape *shape);
@@ -159,4 +162,5 @@ private:
     // A creation date changed: the order must be checked before the next insertion.
     bool m_orderDoubtful = false;
     bool m_painting = false;
+    qint64 m_paintedShapes = 0;
 };

@@ -94,7 +94,9 @@ enum class Afresh {
     FilledRectangleUnderAll,
     FilledEllipseUnderAll,
     PenUnderAll,
-    HighlighterUnderAll
+    HighlighterUnderAll,
+    LateCrossingNewerFirst,
+    LateEraserNewerFirst
 };
 
 // Which pictures of the board the layer keeps besides what it shows.
@@ -962,7 +964,11 @@ private Q_SLOTS:
     // shapes, pens and highlighters that land under every shape of their area (none
     // older meets it) where newer strokes, opaque and translucent, cross it. On a board
     // with the layer's own pictures (from its own threshold on), with pictures of all but
-    // the newest 4 and 32 strokes, and with none.
+    // the newest 4 and 32 strokes, and with none. And two strokes that cross where the
+    // picture holds nothing, both dated deep under newer ones (within every picture the
+    // layer keeps), arriving in one frame the newer first (an older pen, or an older
+    // eraser, under a newer pen), before and after a stroke over them is undone, which
+    // paints their area again from the pictures.
     void matchesFreshPainting_data()
     {
         QTest::addColumn<Pictures>("pictures");
@@ -974,6 +980,8 @@ private Q_SLOTS:
             {"filled ellipse under all", Afresh::FilledEllipseUnderAll},
             {"pen under all", Afresh::PenUnderAll},
             {"highlighter under all", Afresh::HighlighterUnderAll},
+            {"two late strokes crossing, the newer first", Afresh::LateCrossingNewerFirst},
+            {"a late eraser and a late stroke crossing, the newer first", Afresh::LateEraserNewerFirst},
         };
         const std::pair<const char *, Pictures> boards[] = {
             {"the layer's own pictures", Pictures::Own},
@@ -1079,6 +1087,28 @@ private Q_SLOTS:
             under(receivedStroke(VarnixTypes::Highlight, QPointF(250, 100), QColor(0, 160, 255, 100), 20, date - 5,
                                  14, 9.0));
             break;
+        case Afresh::LateCrossingNewerFirst:
+        case Afresh::LateEraserNewerFirst: {
+            // Where they land the picture holds nothing, so each is painted over it as
+            // it is.
+            const QRect where(336, 250, 64, 50);
+            QImage blank(where.size(), QImage::Format_ARGB32_Premultiplied);
+            blank.fill(Qt::transparent);
+            QCOMPARE(differing(m_image.copy(where), blank), 0);
+            const qint64 older = date + 10 * (count / 4) + 3;
+            add(receivedStroke(VarnixTypes::Pen, QPointF(345, 262), Qt::blue, 10, older + 3, 5, 10.0));
+            add(receivedStroke(afresh == Afresh::LateEraserNewerFirst ? VarnixTypes::Eraser : VarnixTypes::Pen,
+                               QPointF(350, 270), Qt::magenta, 10, older, 5, 10.0));
+            paint();
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+            IShape *over = add(receivedStroke(VarnixTypes::Pen, QPointF(340, 262), Qt::black, 4, date + 10 * count + 5,
+                                              6, 10.0));
+            paint();
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+            m_canvas->deleteItem(over, false);
+            items.removeOne(over);
+            break;
+        }
         }
         paint();
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
