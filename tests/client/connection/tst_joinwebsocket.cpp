@@ -340,6 +340,48 @@ private Q_SLOTS:
                  (QStringList{"disconnect", "hang-up"}));
     }
 
+    // The receiver stops answering the media link mid-meeting, as a classroom's Wi-Fi
+    // stalls: once its checks have gone unanswered for a while the client's peer
+    // connection reports Disconnected, and a second later the link flows again and it is
+    // Connected. The meeting stays: the same session and call, no status change, nothing
+    // said to the receiver.
+    void mediaLinkStall()
+    {
+        ScriptedReceiver receiver;
+        receiver.aiortcMedia = true;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call());
+        const QSharedPointer<radov::Call> call = session->call();
+        radov::Peer *peer = call->peer();
+        QCOMPARE(call->state(), radov::Call::Connected);
+        StatusLog statuses(m_connection.get());
+        const int first = receiver.received.size();
+        testsupport::AiortcPeer *far = receiver.aiortc();
+        const auto reported = [far](const QString &report) { return far->reports().contains(report); };
+
+        far->setStalled(true);
+        QVERIFY(testsupport::runUntil([&] { return reported(QStringLiteral("stall on")); }));
+        QVERIFY(testsupport::runUntil([&] { return peer->state() == radov::Peer::Disconnected; }));
+        QTest::qWait(1000);
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        far->setStalled(false);
+        QVERIFY(testsupport::runUntil([&] { return reported(QStringLiteral("stall off")); }));
+        QVERIFY(testsupport::runUntil([&] { return peer->state() == radov::Peer::Connected; }));
+        // The call has taken the peer's return.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+        QCOMPARE(call->state(), radov::Call::Connected);
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        QCOMPARE(statuses.seen, QList<Connection::Status>{});
+        QCOMPARE(m_connection->session(), session);
+        QCOMPARE(session->call(), call);
+        QCOMPARE(receiver.received.mid(first), QList<QJsonObject>{});
+        QVERIFY(leave(receiver, 1));
+    }
+
     // Every end of the meeting that the client makes tells the receiver as the user's
     // leave does, while the link still carries it: "disconnect" for the meeting, then
     // "hang-up" for the call. Its call ending by itself (the receiver's offer takes
