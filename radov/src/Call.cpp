@@ -21,9 +21,10 @@ const char *const kNoPeer = "Peer connection is NULL";
 const char *const kNotForMe = "The message is not for me. Discarding it";
 const char *const kNoManager = "DataChannelManager is NULL";
 
-QString stateName(Call::State state)
+template<typename State>
+QString stateName(State state)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<Call::State>().valueToKey(state));
+    return QString::fromLatin1(QMetaEnum::fromType<State>().valueToKey(state));
 }
 
 } // namespace
@@ -57,6 +58,9 @@ Call::Call(const QUuid &id, const IceServers &servers, QObject *parent)
 
     connect(&m_remoteStatsTimer, &QTimer::timeout, this, &Call::getRemoteStatsTimer);
     m_remoteStatsTimer.start(kRemoteStatsIntervalMs);
+
+    m_disconnectedGrace.setSingleShot(true);
+    connect(&m_disconnectedGrace, &QTimer::timeout, this, &Call::onDisconnectedGraceOver);
 }
 
 Call::~Call()
@@ -126,9 +130,12 @@ void Call::changeState(State state, const char *cause)
 {
     if (state == m_state)
         return;
-    if (state == Disconnecting || state == Disconnected || state == Failed)
+    if (state == Disconnecting || state == Disconnected || state == Failed) {
+        // A loss being waited out ends with the call: nothing fails it afterwards.
+        cancelDisconnectedGrace();
         qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state) << "->"
                           << stateName(state) << "-" << (cause ? cause : "");
+    }
     m_state = state;
     ++m_emitting;
     Q_EMIT stateChanged();
@@ -283,6 +290,11 @@ void Call::reconnect()
     queueAction(new PeerAction(PeerAction::RECONNECT, TrackConfig(), QString()));
 }
 
+void Call::setDisconnectedGrace(int ms)
+{
+    m_disconnectedGraceMs = ms;
+}
+
 void Call::queueAction(PeerAction *action)
 {
     if (!m_actionExecutor) {
@@ -328,6 +340,8 @@ void Call::setPeer(Peer *peer)
         disconnect(m_peer, nullptr, this, nullptr);
         m_peer->deleteLater();
     }
+    // A loss being waited out was the old peer's.
+    cancelDisconnectedGrace();
     m_peer = peer;
     if (m_actionExecutor)
         m_actionExecutor->setPeer(peer);
@@ -357,6 +371,12 @@ void Call::onPeerStateChanged(int announced)
     Peer *peer = checkedPeer();
     if (!peer)
         return;
+    // An ended call stays ended: a peer that was not closed with it (a call hung up
+    // after it failed) and comes back does not make it Connected again.
+    if (m_state == Disconnected) {
+        qDebug() << "The call has ended; the peer's state" << stateName(peer->state()) << "is not followed";
+        return;
+    }
     // The peer announces its states on the library's thread; by the time one arrives here
     // the peer may have moved on, and the announcement of where it is now is queued
     // behind. The call acts on the peer's state as it is: a loss the peer has already
@@ -371,6 +391,8 @@ void Call::onPeerStateChanged(int announced)
 
 void Call::followPeerState(int peerState)
 {
+    if (peerState != Peer::Disconnected && peerState != Peer::Completed)
+        endDisconnectedGrace(peerState);
     switch (static_cast<Peer::State>(peerState)) {
     case Peer::Idle:
         changeState(Idle);
@@ -388,7 +410,7 @@ void Call::followPeerState(int peerState)
         changeState(Connected);
         break;
     case Peer::Disconnected:
-        changeState(Failed, "the peer connection reported Disconnected");
+        startDisconnectedGrace();
         break;
     case Peer::Failed:
         changeState(Failed, "the peer connection reported Failed");
@@ -397,6 +419,49 @@ void Call::followPeerState(int peerState)
         changeState(Disconnected, "the peer connection reported Closed");
         break;
     }
+}
+
+void Call::startDisconnectedGrace()
+{
+    // A loss already being waited out keeps its start.
+    if (m_disconnectedSince.isValid())
+        return;
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection reported Disconnected; the call fails unless it is back within"
+                      << m_disconnectedGraceMs << "ms";
+    m_disconnectedSince.start();
+    m_disconnectedGrace.start(m_disconnectedGraceMs);
+}
+
+void Call::endDisconnectedGrace(int peerState)
+{
+    if (!m_disconnectedSince.isValid())
+        return;
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection was Disconnected for" << m_disconnectedSince.elapsed() << "ms and is"
+                      << stateName(static_cast<Peer::State>(peerState)) << "now";
+    cancelDisconnectedGrace();
+}
+
+void Call::cancelDisconnectedGrace()
+{
+    m_disconnectedGrace.stop();
+    m_disconnectedSince.invalidate();
+}
+
+void Call::onDisconnectedGraceOver()
+{
+    // What the peer is now decides, not what it was when the grace began. One that has
+    // just left Disconnected has its announcement on the way, which the call follows.
+    const Peer::State now = m_peer ? m_peer->state() : Peer::Idle;
+    if (now != Peer::Disconnected) {
+        endDisconnectedGrace(now);
+        return;
+    }
+    const QByteArray cause = "the peer connection stayed Disconnected for "
+        + QByteArray::number(m_disconnectedSince.elapsed()) + " ms";
+    cancelDisconnectedGrace();
+    changeState(Failed, cause.constData());
 }
 
 void Call::onSdpCreated(const QString &type, const QString &sdp)

@@ -4,6 +4,7 @@
 #include "radov/src/PeerConfig.h"
 #include "radov/src/TrackConfig.h"
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -71,6 +72,13 @@ public:
     // How long track and connection changes wait for more before they go as one batch.
     static constexpr int kActionDelayMs = 150;
     static constexpr int kRemoteStatsIntervalMs = 1000;
+    // How long a peer connection that reports Disconnected may take to come back by
+    // itself before the call fails. The library says Disconnected once its checks have
+    // gone unanswered for 5 s, goes on checking, and says Failed about 10 s later; a
+    // stalled Wi-Fi link is back within one to three seconds of Disconnected. The grace
+    // keeps such a call with room to spare, and ends one whose picture has been frozen
+    // for some 10 s, longer than a user waits, without waiting for the library.
+    static constexpr int kDisconnectedGraceMs = 5000;
 
     Call(const QUuid &id, const IceServers &servers, QObject *parent = nullptr);
     ~Call() override;
@@ -98,6 +106,8 @@ public:
     void release();
     // Restarts ICE and renegotiates, in any state.
     void reconnect();
+    // Replaces kDisconnectedGraceMs from the next loss on (tests shorten it).
+    void setDisconnectedGrace(int ms);
 
     void getLocalStats();
     void getRemoteStats();
@@ -213,6 +223,14 @@ private:
     void onPeerStateChanged(int announced);
     // The call state for a Peer::State.
     void followPeerState(int peerState);
+    // A Disconnected peer may come back by itself: the call keeps its state for the
+    // grace, and fails when the peer is still Disconnected at its end.
+    void startDisconnectedGrace();
+    // The peer left Disconnected within the grace, for the state given: logged with
+    // the loss's length.
+    void endDisconnectedGrace(int peerState);
+    void cancelDisconnectedGrace();
+    void onDisconnectedGraceOver();
     void connectPeer(bool withForwardedSignals);
     void connectDataChannelManager();
     // Ends every transfer at once (a partial received file is removed) by taking the
@@ -238,6 +256,9 @@ private:
     QTimer m_actionTimer;
     ActionExecutor *m_actionExecutor = nullptr;
     QTimer m_remoteStatsTimer;
+    QTimer m_disconnectedGrace;
+    int m_disconnectedGraceMs = kDisconnectedGraceMs;
+    QElapsedTimer m_disconnectedSince;
     // Above zero while stateChanged is being emitted: a last reference released by a
     // receiver then defers the deletion to the event loop.
     int m_emitting = 0;

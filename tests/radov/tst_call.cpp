@@ -116,9 +116,43 @@ void recordStates(Call &call, QList<Call::State> &seen)
     QObject::connect(&call, &Call::stateChanged, &call, [&call, &seen] { seen << call.state(); });
 }
 
+// A state the library tells the peer, after a pause in milliseconds: 0 tells it right
+// after the one before, before the call's thread has taken either.
+struct PeerStep
+{
+    int afterMs;
+    Peer::State state;
+};
+
+// Tells the peer the steps on a thread of their own, as the library does, and lets the
+// call's thread take each batch told back to back.
+void tellPeer(Peer *peer, const QList<PeerStep> &steps)
+{
+    QList<Peer::State> batch;
+    const auto tell = [peer, &batch] {
+        std::thread library([peer, batch] {
+            for (Peer::State state : batch)
+                peer->setState(state);
+        });
+        library.join();
+        batch.clear();
+        // Every announcement has reached the call's thread.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    };
+    for (const PeerStep &step : steps) {
+        if (step.afterMs > 0) {
+            tell();
+            QTest::qWait(step.afterMs);
+        }
+        batch << step.state;
+    }
+    tell();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileEnd)
+Q_DECLARE_METATYPE(PeerStep)
 
 // Calls of the WebRTC wrapper: set-up through a signalling interface, states following the
 // peer, track batches and their announcements, hang-up, and the messages a call refuses.
@@ -186,46 +220,124 @@ private Q_SLOTS:
 
     // The peer reports its states on the library's thread, and the call takes them on its
     // own, maybe after the peer has moved on. The steps of the set-up are all taken, even
-    // when the next comes before the call's thread has taken the first; a loss the peer
-    // has already recovered from when the call takes it is not one (under load the
-    // library reports Disconnected and Connected again within a millisecond), while a
-    // loss that stays fails the call.
+    // when the next comes before the call's thread has taken the first. Disconnected is a
+    // loss the library may still recover from: one it has recovered from when the call
+    // takes it is none (under load the library reports Disconnected and Connected again
+    // within a millisecond), and one it recovers from within the grace keeps the call
+    // (logged with its length); a peer still Disconnected at the end of the grace, or
+    // Failed, fails the call. Steps told back to back (after 0 ms) reach the call's
+    // thread together; a step after a pause is told once the call has taken the ones
+    // before and the pause is over. Rows with a shortened grace wait it out, and then
+    // as long again for anything more.
     void followsPeerStates_data()
     {
-        QTest::addColumn<QList<Peer::State>>("announced");
+        QTest::addColumn<QList<PeerStep>>("told");
+        QTest::addColumn<int>("grace");
         QTest::addColumn<QList<Call::State>>("expected");
+        QTest::addColumn<int>("loggedLossMs");
+        const int defaultGrace = 0;
+        const int shortGrace = 300;
+        const int none = -1;
         QTest::newRow("set-up steps back to back")
-            << QList<Peer::State>{Peer::Connecting, Peer::Connected}
-            << QList<Call::State>{Call::Connecting, Call::Connected};
-        QTest::newRow("a loss recovered at once") << QList<Peer::State>{Peer::Disconnected, Peer::Connected}
-                                                  << QList<Call::State>{};
-        QTest::newRow("a loss that stays") << QList<Peer::State>{Peer::Disconnected}
-                                           << QList<Call::State>{Call::Failed};
+            << QList<PeerStep>{{0, Peer::Connecting}, {0, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{Call::Connecting, Call::Connected} << none;
+        QTest::newRow("a loss recovered at once") << QList<PeerStep>{{0, Peer::Disconnected}, {0, Peer::Connected}}
+                                                  << defaultGrace << QList<Call::State>{} << none;
+        QTest::newRow("a loss recovered after 0.2 s")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {200, Peer::Connected}} << defaultGrace << QList<Call::State>{}
+            << 200;
+        QTest::newRow("a loss recovered after 2 s")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {2000, Peer::Connected}} << defaultGrace << QList<Call::State>{}
+            << 2000;
+        QTest::newRow("a loss past the grace") << QList<PeerStep>{{0, Peer::Disconnected}} << shortGrace
+                                               << QList<Call::State>{Call::Failed} << none;
         QTest::newRow("a loss recovered and lost again")
-            << QList<Peer::State>{Peer::Disconnected, Peer::Connected, Peer::Disconnected}
-            << QList<Call::State>{Call::Failed};
-        QTest::newRow("a failure recovered at once") << QList<Peer::State>{Peer::Failed, Peer::Connected}
-                                                     << QList<Call::State>{};
+            << QList<PeerStep>{{0, Peer::Disconnected}, {0, Peer::Connected}, {0, Peer::Disconnected}} << shortGrace
+            << QList<Call::State>{Call::Failed} << none;
+        QTest::newRow("a failure") << QList<PeerStep>{{0, Peer::Failed}} << defaultGrace
+                                   << QList<Call::State>{Call::Failed} << none;
+        QTest::newRow("a loss, then a failure within the grace")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {200, Peer::Failed}} << defaultGrace
+            << QList<Call::State>{Call::Failed} << none;
+        QTest::newRow("a failure recovered at once") << QList<PeerStep>{{0, Peer::Failed}, {0, Peer::Connected}}
+                                                     << defaultGrace << QList<Call::State>{} << none;
     }
 
     void followsPeerStates()
     {
-        QFETCH(QList<Peer::State>, announced);
+        QFETCH(QList<PeerStep>, told);
+        QFETCH(int, grace);
         QFETCH(QList<Call::State>, expected);
+        QFETCH(int, loggedLossMs);
         QList<Call::State> states; // outlives the pair, which ends the call
         CallPair pair;
         QVERIFY(pair.connect());
+        if (grace > 0)
+            pair.caller->setDisconnectedGrace(grace);
         recordStates(*pair.caller, states);
-        Peer *peer = pair.caller->peer();
-        std::thread library([peer, announced] {
-            for (Peer::State state : announced)
-                peer->setState(state);
-        });
-        library.join();
-        // Every announcement has reached the call's thread.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        testsupport::MessageLog log;
+        log.start(true);
+        tellPeer(pair.caller->peer(), told);
+        if (grace > 0) {
+            // Nothing fails before the grace is over.
+            QCOMPARE(states, QList<Call::State>{});
+            QTRY_COMPARE_WITH_TIMEOUT(states, expected, testsupport::kEventTimeoutMs);
+            QTest::qWait(2 * grace);
+        }
         QCOMPARE(states, expected);
         QCOMPARE(pair.caller->state(), expected.isEmpty() ? Call::Connected : expected.last());
+        if (loggedLossMs >= 0) {
+            const QRegularExpression line(
+                QStringLiteral("the peer connection was Disconnected for (\\d+) ms and is Connected now"));
+            const QStringList lines = log.texts(QtInfoMsg).filter(line);
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(line.match(lines.first()).captured(1).toInt() >= loggedLossMs, qPrintable(lines.first()));
+        }
+    }
+
+    // A loss being waited out ends with the call: the peer closing, a hang-up or a close
+    // within the grace end the call as they always do, and nothing fails it once the
+    // grace is over. A call hung up once it has failed stays ended when its peer, which
+    // the hang-up did not close, comes back.
+    void lossEndsWithTheCall_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<QList<Call::State>>("expected");
+        QTest::newRow("the peer closes") << QStringLiteral("peer closes") << QList<Call::State>{Call::Disconnected};
+        QTest::newRow("hung up") << QStringLiteral("hang up")
+                                 << QList<Call::State>{Call::Disconnecting, Call::Disconnected};
+        QTest::newRow("closed") << QStringLiteral("close")
+                                << QList<Call::State>{Call::Disconnecting, Call::Disconnected};
+        QTest::newRow("hung up once failed, the peer back")
+            << QStringLiteral("fail, hang up, back") << QList<Call::State>{Call::Failed, Call::Disconnected};
+    }
+
+    void lossEndsWithTheCall()
+    {
+        QFETCH(QString, end);
+        QFETCH(QList<Call::State>, expected);
+        constexpr int kGraceMs = 300;
+        QList<Call::State> states;
+        CallPair pair;
+        QVERIFY(pair.connect());
+        pair.caller->setDisconnectedGrace(kGraceMs);
+        recordStates(*pair.caller, states);
+        Peer *peer = pair.caller->peer();
+        tellPeer(peer, {{0, Peer::Disconnected}});
+        if (end == QLatin1String("peer closes")) {
+            tellPeer(peer, {{0, Peer::Closed}});
+        } else if (end == QLatin1String("hang up")) {
+            pair.caller->hangUp();
+        } else if (end == QLatin1String("close")) {
+            pair.caller->close();
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Failed, testsupport::kEventTimeoutMs);
+            pair.caller->hangUp();
+            tellPeer(peer, {{0, Peer::Connected}});
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+        QTest::qWait(2 * kGraceMs);
+        QCOMPARE(states, expected);
     }
 
     // The program may quit while a call is connected or still closing, its holders gone:

@@ -261,46 +261,53 @@ private Q_SLOTS:
     // How a loss of the media link reaches the meeting, told as the library tells it, on
     // its own thread. The ICE connection state alone moves nothing: the peer follows the
     // peer-connection state only, so a loss that the peer connection does not report
-    // leaves the meeting as it was. One that it reports as Disconnected fails the call,
-    // and without the receiver's leave to reconnect the client leaves the meeting:
-    // "disconnect", then the call hung up. Under load the library reports the loss and
-    // the recovery within a millisecond, before the call's thread has taken the first:
-    // the peer is connected again, and the meeting stays.
+    // leaves the meeting as it was. One that it reports as Disconnected may still come
+    // back by itself: the meeting stays through the call's grace (shortened here), and a
+    // peer still Disconnected at its end fails the call; without the receiver's leave to
+    // reconnect the client then leaves the meeting: "disconnect", then the call hung up.
+    // Failed does so at once. Under load the library reports the loss and the recovery
+    // within a millisecond, before the call's thread has taken the first: the peer is
+    // connected again, and the meeting stays.
     void mediaLinkLoss_data()
     {
         using Ice = webrtc::PeerConnectionInterface::IceConnectionState;
         using PeerConnection = webrtc::PeerConnectionInterface::PeerConnectionState;
         QTest::addColumn<QList<std::function<void(radov::Peer *)>>>("told");
-        QTest::addColumn<bool>("ends");
+        QTest::addColumn<QString>("end");
         const auto ice = [](Ice state) { return [state](radov::Peer *peer) { peer->OnIceConnectionChange(state); }; };
         const auto peerConnection = [](PeerConnection state) {
             return [state](radov::Peer *peer) { peer->OnConnectionChange(state); };
         };
         QTest::newRow("ICE only") << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected)}
-                                  << false;
+                                  << QStringLiteral("stays");
         QTest::newRow("peer connection")
             << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
                                                          peerConnection(PeerConnection::kDisconnected)}
-            << true;
+            << QStringLiteral("after the grace");
+        QTest::newRow("peer connection failed")
+            << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionFailed),
+                                                         peerConnection(PeerConnection::kFailed)}
+            << QStringLiteral("at once");
         QTest::newRow("peer connection, back at once")
             << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
                                                          peerConnection(PeerConnection::kDisconnected),
                                                          ice(Ice::kIceConnectionConnected),
                                                          ice(Ice::kIceConnectionCompleted),
                                                          peerConnection(PeerConnection::kConnected)}
-            << false;
+            << QStringLiteral("stays");
     }
 
     void mediaLinkLoss()
     {
         QFETCH(QList<std::function<void(radov::Peer *)>>, told);
-        QFETCH(bool, ends);
+        QFETCH(QString, end);
         ScriptedReceiver receiver;
         QVERIFY(receiver.listenOnLan(kAddress));
         QVERIFY(join(receiver));
         QVERIFY(receiver.waitForCall());
         auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
         QVERIFY(session && session->call());
+        session->call()->setDisconnectedGrace(500);
         radov::Peer *peer = session->call()->peer();
         StatusLog statuses(m_connection.get());
         const int first = receiver.received.size();
@@ -312,12 +319,14 @@ private Q_SLOTS:
         library.join();
         // What the peer announced has been taken.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-        if (!ends) {
+        if (end != QLatin1String("at once")) {
             QCOMPARE(m_connection->status(), Connection::Connected);
             QVERIFY(statuses.seen.isEmpty());
             QCOMPARE(m_connection->session(), session);
             QCOMPARE(session->call()->state(), radov::Call::Connected);
             QCOMPARE(receiver.received.size(), first);
+        }
+        if (end == QLatin1String("stays")) {
             QVERIFY(leave(receiver, 1));
             return;
         }
@@ -331,12 +340,54 @@ private Q_SLOTS:
                  (QStringList{"disconnect", "hang-up"}));
     }
 
+    // The receiver stops answering the media link mid-meeting, as a classroom's Wi-Fi
+    // stalls: once its checks have gone unanswered for a while the client's peer
+    // connection reports Disconnected, and a second later the link flows again and it is
+    // Connected. The meeting stays: the same session and call, no status change, nothing
+    // said to the receiver.
+    void mediaLinkStall()
+    {
+        ScriptedReceiver receiver;
+        receiver.aiortcMedia = true;
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call());
+        const QSharedPointer<radov::Call> call = session->call();
+        radov::Peer *peer = call->peer();
+        QCOMPARE(call->state(), radov::Call::Connected);
+        StatusLog statuses(m_connection.get());
+        const int first = receiver.received.size();
+        testsupport::AiortcPeer *far = receiver.aiortc();
+        const auto reported = [far](const QString &report) { return far->reports().contains(report); };
+
+        far->setStalled(true);
+        QVERIFY(testsupport::runUntil([&] { return reported(QStringLiteral("stall on")); }));
+        QVERIFY(testsupport::runUntil([&] { return peer->state() == radov::Peer::Disconnected; }));
+        QTest::qWait(1000);
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        far->setStalled(false);
+        QVERIFY(testsupport::runUntil([&] { return reported(QStringLiteral("stall off")); }));
+        QVERIFY(testsupport::runUntil([&] { return peer->state() == radov::Peer::Connected; }));
+        // The call has taken the peer's return.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+
+        QCOMPARE(call->state(), radov::Call::Connected);
+        QCOMPARE(m_connection->status(), Connection::Connected);
+        QCOMPARE(statuses.seen, QList<Connection::Status>{});
+        QCOMPARE(m_connection->session(), session);
+        QCOMPARE(session->call(), call);
+        QCOMPARE(receiver.received.mid(first), QList<QJsonObject>{});
+        QVERIFY(leave(receiver, 1));
+    }
+
     // Every end of the meeting that the client makes tells the receiver as the user's
     // leave does, while the link still carries it: "disconnect" for the meeting, then
     // "hang-up" for the call. Its call ending by itself (the receiver's offer takes
     // header-extension ids that make the client's next offer, the screen, impossible to
     // apply), the receiver hanging the call up, the call failing (the peer connection
-    // lost, the receiver allowing no reconnection) and the user's exit.
+    // failed, the receiver allowing no reconnection) and the user's exit.
     void everyEndTellsTheReceiver_data()
     {
         QTest::addColumn<QString>("end");
@@ -374,7 +425,7 @@ private Q_SLOTS:
         else if (end == QLatin1String("receiver hangs up"))
             receiver.call()->hangUp();
         else if (end == QLatin1String("failed"))
-            session->call()->peer()->OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState::kDisconnected);
+            session->call()->peer()->OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState::kFailed);
         else
             m_connection->disconnectMeeting();
         QVERIFY(receiver.waitForClosedLinks(1));

@@ -48,6 +48,9 @@ void AiortcPeer::onLine(const QByteArray &line)
         m_reports << QStringLiteral("datachannel ") + message.value(QStringLiteral("label")).toString();
     } else if (type == QLatin1String("closed")) {
         m_reports << type;
+    } else if (type == QLatin1String("stall")) {
+        m_reports << (message.value(QStringLiteral("on")).toBool() ? QStringLiteral("stall on")
+                                                                     : QStringLiteral("stall off"));
     }
 }
 
@@ -67,6 +70,11 @@ void AiortcPeer::ice(const QUuid &callId, int sdpMLineIndex, const QString &sdpM
 void AiortcPeer::sdp(const QUuid &callId, const QString &type, const QString &sdp)
 {
     send(QStringLiteral("sdp"), callId, {{QStringLiteral("sdpType"), type}, {QStringLiteral("sdp"), sdp}});
+}
+
+void AiortcPeer::setStalled(bool on)
+{
+    send(QStringLiteral("stall"), QUuid(), {{QStringLiteral("on"), on}});
 }
 
 void AiortcPeer::callUp(const QUuid &callId)

@@ -12,8 +12,8 @@ namespace testsupport {
 // reached through this signalling interface: each operation is one JSON line to the
 // program, each line it answers is raised as the matching signal. It accepts an
 // invitation, answers offers, takes candidates, and sends data-channel messages back
-// unchanged. What it reports besides ("state", "datachannel", "closed") is kept in
-// reports().
+// unchanged. What it reports besides ("state", "datachannel", "closed", "stall") is
+// kept in reports().
 class AiortcPeer : public radov::SignalingInterface
 {
     Q_OBJECT
@@ -27,6 +27,9 @@ public:
     // Reports such as "state connected" or "datachannel dataChannel", in order.
     QStringList reports() const { return m_reports; }
     QString output() const { return m_process.output(); }
+    // Stops the media link (every datagram dropped, both ways), or lets it flow again;
+    // "stall on" or "stall off" is reported once the program has done so.
+    void setStalled(bool on);
 
     void ice(const QUuid &callId, int sdpMLineIndex, const QString &sdpMid, const QString &ice) override;
     void sdp(const QUuid &callId, const QString &type, const QString &sdp) override;

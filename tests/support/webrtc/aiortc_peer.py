@@ -5,7 +5,8 @@ Signalling is one JSON object per line: the messages of the call arrive on stand
 input and the answers leave on standard output ("ready" first). It answers an
 invitation with an acceptance, an offer with an answer (its candidates inside), adds the
 candidates it is sent, and sends every data-channel message back unchanged (a mirror:
-the wrapper reads its own framed messages back).
+the wrapper reads its own framed messages back). "stall" stops the media link: every
+datagram of the connection, in or out, is dropped until it is told to flow again.
 It offers 127.0.0.1 as its only address, since tests run with loopback alone.
 """
 
@@ -19,6 +20,31 @@ from aiortc.sdp import candidate_from_sdp
 
 aioice.ice.get_host_addresses = lambda use_ipv4, use_ipv6: ["127.0.0.1"]
 
+stalled = False
+_received = aioice.ice.StunProtocol.datagram_received
+_send_data = aioice.ice.StunProtocol.send_data
+_send_stun = aioice.ice.StunProtocol.send_stun
+
+
+def datagram_received(self, data, addr):
+    if not stalled:
+        _received(self, data, addr)
+
+
+async def send_data(self, data, addr):
+    if not stalled:
+        await _send_data(self, data, addr)
+
+
+def send_stun(self, message, addr):
+    if not stalled:
+        _send_stun(self, message, addr)
+
+
+aioice.ice.StunProtocol.datagram_received = datagram_received
+aioice.ice.StunProtocol.send_data = send_data
+aioice.ice.StunProtocol.send_stun = send_stun
+
 
 def say(message):
     sys.stdout.write(json.dumps(message) + "\n")
@@ -26,6 +52,7 @@ def say(message):
 
 
 async def main():
+    global stalled
     pc = RTCPeerConnection()
     call_id = None
 
@@ -67,6 +94,9 @@ async def main():
             candidate.sdpMid = message["mid"]
             candidate.sdpMLineIndex = message["index"]
             await pc.addIceCandidate(candidate)
+        elif kind == "stall":
+            stalled = message["on"]
+            say({"type": "stall", "on": stalled})
         elif kind == "hangUp":
             await pc.close()
             say({"type": "closed"})
