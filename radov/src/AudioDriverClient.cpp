@@ -12,6 +12,13 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 namespace radov {
 
 namespace protocol = sonabridge::protocol;
@@ -30,7 +37,9 @@ QString recordPath()
     return g_recordPath;
 }
 
-// The record holds the UID of the output that was replaced, on a line of its own.
+// The record holds the UID of the output that was replaced, in UTF-8, and a line end:
+// nothing else, so that whatever the UID holds (blanks at either end, any length) is
+// read back as it was written.
 void writeRecord(const QString &previousOutput)
 {
     const QString path = recordPath();
@@ -39,6 +48,47 @@ void writeRecord(const QString &previousOutput)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(previousOutput.toUtf8() + '\n') < 0 || !file.commit())
         qWarning() << "The sound output's switch could not be written down in" << path << file.errorString();
+}
+
+struct Record
+{
+    // False when there is none, or it cannot be read (said in a warning).
+    bool read = false;
+    QString previousOutput;
+};
+
+Record readRecord()
+{
+    const QString path = recordPath();
+    if (path.isEmpty())
+        return {};
+    const auto refused = [&path](const QString &why) {
+        qWarning().noquote() << "The record of the sound output to put back," << path << why;
+        return Record{};
+    };
+    const auto systemError = [](int number) { return QString::fromLocal8Bit(std::strerror(number)); };
+    // Not blocking: a named pipe in the record's place would hold the caller (the start,
+    // before any window) until someone wrote to it.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return errno == ENOENT ? Record{} : refused(QStringLiteral("cannot be read: ") + systemError(errno));
+    struct stat info = {};
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(file);
+        return refused(QStringLiteral("is not a file: no output is put back from it"));
+    }
+    QByteArray text;
+    char buffer[4096];
+    ssize_t length = 0;
+    while ((length = ::read(file, buffer, sizeof(buffer))) > 0)
+        text.append(buffer, int(length));
+    const int error = errno;
+    ::close(file);
+    if (length < 0)
+        return refused(QStringLiteral("cannot be read: ") + systemError(error));
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return {true, QString::fromUtf8(text)};
 }
 
 void removeRecord()
@@ -228,13 +278,10 @@ void AudioDriverClient::setOutputRecord(const QString &path)
 
 void AudioDriverClient::restoreRecordedOutput()
 {
-    const QString path = recordPath();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const Record record = readRecord();
+    if (!record.read)
         return;
-    // A UID is one short line; anything longer was not written by this program.
-    const QString previous = QString::fromUtf8(file.readLine(256)).trimmed();
-    file.close();
+    const QString &previous = record.previousOutput;
     AudioManagerPulse output;
     const QString current = output.systemOutputDevice();
     if (current.isEmpty()) {
@@ -279,18 +326,30 @@ bool AudioDriverClient::start()
         endThread();
         return false;
     }
+    const auto refuse = [this](const char *reason) {
+        qDebug() << "void radov::AudioDriverClient::start()" << reason;
+        QMetaObject::invokeMethod(m_receiver, [this] { m_receiver->close(); }, Qt::BlockingQueuedConnection);
+        endThread();
+        return false;
+    };
     const QString current = m_systemOutput->systemOutputDevice();
-    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
+    if (current == Common::AUDIO_DRIVER_DEVICE_UID) {
+        // A record left by an earlier run that did not put its output back names the
+        // output to put back; else the one this receiver replaced before, if any.
+        const Record record = readRecord();
+        if (record.read && !record.previousOutput.isEmpty() && record.previousOutput != current)
+            m_previousOutput = record.previousOutput;
+    } else if (current.isEmpty()) {
+        // The sound server does not answer: an output nobody knows could never be put
+        // back, and the record an earlier run left stays for a later start.
+        return refuse("Unable to read the system output");
+    } else {
         m_previousOutput = current;
         // Written down first: a run that ends before stop() leaves it for the next.
         writeRecord(m_previousOutput);
         if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
-            qDebug() << "void radov::AudioDriverClient::start()"
-                     << "Unable to set device, is driver installed?";
             removeRecord();
-            QMetaObject::invokeMethod(m_receiver, [this] { m_receiver->close(); }, Qt::BlockingQueuedConnection);
-            endThread();
-            return false;
+            return refuse("Unable to set device, is driver installed?");
         }
     }
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->listen(); }, Qt::QueuedConnection);
@@ -301,12 +360,16 @@ void AudioDriverClient::stop()
 {
     if (!m_thread)
         return;
-    if (!m_previousOutput.isEmpty() && m_previousOutput != m_systemOutput->systemOutputDevice()
-        && !m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()))) {
-        qDebug() << "void radov::AudioDriverClient::stop()"
-                 << "Unable to restore to previous device";
+    if (!m_previousOutput.isEmpty()) {
+        const bool back = m_previousOutput == m_systemOutput->systemOutputDevice()
+                          || m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()));
+        // The record goes once its output is back: until then a later start puts it back.
+        if (back)
+            removeRecord();
+        else
+            qDebug() << "void radov::AudioDriverClient::stop()"
+                     << "Unable to restore to previous device";
     }
-    removeRecord();
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
     endThread();
 }
