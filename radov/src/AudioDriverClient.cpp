@@ -1,18 +1,24 @@
 #include "radov/src/AudioDriverClient.h"
 
+#include "platform/pulseaudio/SoundServer.h"
 #include "radov/src/AudioManagerPulse.h"
 #include "radov/src/Common.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QMutex>
 #include <QSaveFile>
 #include <QNetworkDatagram>
+#include <QSet>
 #include <QThread>
 #include <QUdpSocket>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -96,6 +102,107 @@ void removeRecord()
     const QString path = recordPath();
     if (!path.isEmpty())
         QFile::remove(path);
+}
+
+// The user of that id by name, else by number.
+QString userName(uint uid)
+{
+    passwd entry = {};
+    passwd *found = nullptr;
+    char names[1024];
+    if (::getpwuid_r(uid_t(uid), &entry, names, sizeof(names), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+// The inodes of this process's sockets.
+QSet<QByteArray> ownSockets()
+{
+    QSet<QByteArray> inodes;
+    const QByteArray folder = "/proc/self/fd/";
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QString &fd : QDir(QString::fromLatin1(folder)).entryList(all)) {
+        char target[64] = {};
+        const ssize_t length = ::readlink((folder + fd.toLatin1()).constData(), target, sizeof(target) - 1);
+        const QByteArray link(target, int(qMax<ssize_t>(length, 0)));
+        if (link.startsWith("socket:[") && link.endsWith(']'))
+            inodes.insert(link.mid(8, link.size() - 9));
+    }
+    return inodes;
+}
+
+// Whether a socket bound to that address (as the kernel's socket tables print it) gets
+// the datagrams sent to 127.0.0.1: a loopback or a wildcard address.
+bool hearsLoopback(const QByteArray &hex)
+{
+    // Each 32-bit word is printed as the number its bytes in network order make here.
+    quint32 words[4] = {};
+    const int count = hex.size() / 8;
+    if ((count != 1 && count != 4) || hex.size() % 8 != 0)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        words[i] = hex.mid(8 * i, 8).toUInt(&ok, 16);
+        if (!ok)
+            return false;
+    }
+    if (count == 1)
+        return words[0] == htonl(INADDR_LOOPBACK) || words[0] == htonl(INADDR_ANY);
+    in6_addr address = {};
+    std::memcpy(&address, words, sizeof(address));
+    return IN6_IS_ADDR_UNSPECIFIED(&address) || (IN6_IS_ADDR_V4MAPPED(&address) && words[3] == htonl(INADDR_LOOPBACK));
+}
+
+// Who besides this process takes the virtual device's sound, as the log tells it; empty
+// when nobody does. The device's program reads its sink's monitor only to send it to the
+// loopback port: whoever holds the port (another user's client sharing the sound) hears
+// it, and so does any other program that records the monitor.
+QString otherListener()
+{
+    QSet<QByteArray> own;
+    bool ownRead = false;
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the column names
+        while (!file.atEnd()) {
+            // sl local_address rem_address st queues tr retrnsmt uid timeout inode ...
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 10)
+                continue;
+            const QList<QByteArray> local = fields.at(1).split(':');
+            bool ok = false;
+            if (local.size() != 2 || local.at(1).toUInt(&ok, 16) != protocol::kPort || !ok
+                || !hearsLoopback(local.at(0)))
+                continue;
+            if (!ownRead) {
+                own = ownSockets();
+                ownRead = true;
+            }
+            if (own.contains(fields.at(9)))
+                continue;
+            return QStringLiteral("a program of user %1 holds the loopback port %2")
+                .arg(userName(fields.at(7).toUInt()))
+                .arg(protocol::kPort);
+        }
+    }
+
+    platform::pulseaudio::SoundServer server;
+    if (!server.connect())
+        return QString();
+    uint32_t monitor = UINT32_MAX;
+    for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
+        if (sink.deviceUid() == Common::AUDIO_DRIVER_DEVICE_UID)
+            monitor = sink.monitor;
+    }
+    for (const platform::pulseaudio::Recording &recording : server.recordings()) {
+        if (recording.source == monitor && recording.program != QLatin1String(protocol::kDeviceProgram))
+            return QStringLiteral("%1 of user %2 records the virtual device's monitor")
+                .arg(recording.program.isEmpty() ? QStringLiteral("a program") : recording.program,
+                     recording.user.isEmpty() ? QStringLiteral("unknown") : recording.user);
+    }
+    return QString();
 }
 
 AudioDriverClientError mapped(QAbstractSocket::SocketError error)
@@ -293,6 +400,14 @@ void AudioDriverClient::restoreRecordedOutput()
         qInfo() << "The sound output an earlier run switched to the virtual device was changed since: left as it is";
     } else if (previous.isEmpty() || previous == current) {
         qInfo() << "The record of an earlier run's sound output names no output to put back";
+    } else if (const QString listener = otherListener(); !listener.isEmpty()) {
+        // The default output is the whole server's: putting it back now would take the
+        // computer's sound from whoever shares it.
+        qInfo() << "The sound output" << previous
+                << "that an earlier run left on the virtual device is not put back while the computer's sound is "
+                   "shared:"
+                << qUtf8Printable(listener + QStringLiteral("; the record is kept for a later start"));
+        return;
     } else if (output.setSystemOutputDevice(AudioDevice(previous, QString()))) {
         qInfo() << "Put back the sound output" << previous
                 << "that an earlier run, ended without stopping, had left on the virtual device";

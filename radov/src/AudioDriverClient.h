@@ -75,7 +75,8 @@ public:
     // Undoes the switch the record tells of, if a run that ended without stop() left it:
     // the output it replaced is made the default again while the virtual device still is;
     // one the user chose since is left alone. Either way the record goes, unless the sound
-    // server cannot be asked.
+    // server cannot be asked or someone else (another user's client, a program recording
+    // the device's monitor) takes the computer's sound from the device: the log says why.
     // A record that is not a regular file, or cannot be read, is passed over with a
     // warning that names it, without waiting on it. Safe on any thread.
     static void restoreRecordedOutput();

@@ -27,6 +27,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/fsuid.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -274,6 +275,21 @@ private:
     QTemporaryDir m_data;
 
     QString recordFile() const { return m_data.filePath(QStringLiteral("sound-output")); }
+    // Waits until a program of that executable name records from the server.
+    bool awaitRecording(const QString &program) const
+    {
+        const QStringList arguments{QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"),
+                                    QStringLiteral("source-outputs")};
+        return QTest::qWaitFor(
+            [&] {
+                for (const QJsonValue &output : QJsonDocument::fromJson(m_server.pactl(arguments).toUtf8()).array()) {
+                    if (output[QLatin1String("properties")][QLatin1String("application.process.binary")] == program)
+                        return true;
+                }
+                return false;
+            },
+            testsupport::kEventTimeoutMs);
+    }
 
     QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
     bool setDefaultSink(const QString &name) const
@@ -550,6 +566,82 @@ private Q_SLOTS:
             QCOMPARE(testsupport::readFile(recordFile()), recorded.toUtf8() + '\n');
     }
 
+    // At start, a record an earlier run left puts its output back while the virtual device
+    // is the default output, unless someone else takes the computer's sound from the
+    // device: the default output is the whole server's, the record only this user's. Then
+    // the record is kept for a later start and the log says why. The device's own program,
+    // which reads the monitor only to send it to the port, and this process's own sharing
+    // (its end paths put the output back) are no one else.
+    void recordedOutputWhileShared_data()
+    {
+        QTest::addColumn<QString>("listener");
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nobody hears the device") << QString() << true << "Put back the sound output";
+        QTest::newRow("another user's client holds the port")
+            << "port" << false << "that an earlier run left on the virtual device is not put back while the "
+                                  "computer's sound is shared: a program of user %1 holds the loopback port 32100; "
+                                  "the record is kept for a later start";
+        QTest::newRow("another program records the monitor")
+            << "monitor" << false << "sound is shared: pacat of user %1 records the virtual device's monitor; the "
+                                     "record is kept";
+        QTest::newRow("the device's program reads the monitor") << "sonabridge" << true << "Put back the sound output";
+        QTest::newRow("this process shares the sound") << "own" << true << "Put back the sound output";
+    }
+
+    void recordedOutputWhileShared()
+    {
+        QFETCH(QString, listener);
+        QFETCH(bool, putBack);
+        QFETCH(QString, said);
+        testsupport::ServerProcess sonabridge;
+        if (listener == QLatin1String("sonabridge")) {
+            QVERIFY2(startSonabridge(sonabridge), qPrintable(sonabridge.output()));
+            QVERIFY(awaitRecording(QStringLiteral("sonabridge")));
+        } else {
+            addDriverSink();
+        }
+        QVERIFY(setDefaultSink(kDriverSink));
+        QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n"));
+        testsupport::ServerProcess portHolder;
+        QProcess recorder;
+        const auto endRecorder = qScopeGuard([&] {
+            recorder.kill();
+            recorder.waitForFinished(testsupport::kEventTimeoutMs);
+        });
+        AudioDriverClient client;
+        if (listener == QLatin1String("port")) {
+            QVERIFY(portHolder.start(
+                QStringLiteral("port holder"), QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import socket, sys\n"
+                                "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                                "s.bind(('127.0.0.1', 32100))\n"
+                                "print('bound', flush=True)\n"
+                                "sys.stdin.read()\n")},
+                [&portHolder] { return portHolder.output().contains(QLatin1String("bound")); },
+                testsupport::kEventTimeoutMs));
+        } else if (listener == QLatin1String("monitor")) {
+            const testsupport::Command record = m_server.command(
+                QStringLiteral("parec"), {QStringLiteral("--device=sona_bridge.monitor"), QStringLiteral("/dev/null")});
+            recorder.start(record.program, record.arguments);
+            QVERIFY(awaitRecording(QStringLiteral("pacat")));
+        } else if (listener == QLatin1String("own")) {
+            QVERIFY(client.start());
+        }
+
+        testsupport::MessageLog log;
+        log.start();
+        AudioDriverClient::restoreRecordedOutput();
+        log.stop();
+        QCOMPARE(defaultSink(), putBack ? QStringLiteral("speaker_b") : kDriverSink);
+        QCOMPARE(QFileInfo::exists(recordFile()), !putBack);
+        const QString user = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+        QVERIFY2(log.contains(said.contains(QLatin1String("%1")) ? said.arg(user) : said),
+                 qPrintable(log.texts().join(QLatin1Char('\n'))));
+        client.stop();
+    }
+
     // The record is the writer's UID whole: one the server's sinks may carry (any length,
     // blanks at either end) is read back as written, and its output put back.
     void recordKeepsTheUid_data()
@@ -766,11 +858,8 @@ private Q_SLOTS:
         QProcess listener;
         listener.start(listen.program, listen.arguments);
         QVERIFY(listener.waitForStarted(testsupport::kEventTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}).count(
-                QLatin1Char('\n'))
-                >= 1,
-            testsupport::kEventTimeoutMs);
+        // parec runs as pacat; sonabridge records the monitor as well.
+        QVERIFY(awaitRecording(QStringLiteral("pacat")));
         const testsupport::Command play =
             m_server.command(QStringLiteral("pacat"), format + QStringList{QStringLiteral("--playback"), toneFile});
         QProcess player;
