@@ -237,7 +237,7 @@ QList<Recording> SoundServer::recordings()
                 const auto property = [info](const char *name) {
                     return QString::fromUtf8(pa_proplist_gets(info->proplist, name));
                 };
-                r->list.append({info->index, info->source, property(PA_PROP_APPLICATION_PROCESS_BINARY),
+                r->list.append({info->source, property(PA_PROP_APPLICATION_PROCESS_BINARY),
                                 property(PA_PROP_APPLICATION_PROCESS_USER)});
             },
             &recordings);

@@ -33,7 +33,6 @@ struct Endpoint
 // sound library described it (empty where it did not).
 struct Recording
 {
-    uint32_t index = 0;
     uint32_t source = 0;
     // The executable's name.
     QString program;
