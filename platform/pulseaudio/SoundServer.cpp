@@ -189,8 +189,10 @@ QList<Endpoint> SoundServer::sinks()
                 auto *c = static_cast<Collect *>(data);
                 if (eol)
                     c->d->signal();
-                else
+                else {
                     c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist, false));
+                    c->endpoints.last().monitor = info->monitor_source;
+                }
             },
             &collect);
     });
@@ -214,6 +216,33 @@ QList<Endpoint> SoundServer::sources()
             &collect);
     });
     return collect.endpoints;
+}
+
+QList<Recording> SoundServer::recordings()
+{
+    struct Recordings
+    {
+        Private *d;
+        QList<Recording> list;
+    } recordings{d.get(), {}};
+    d->run([&] {
+        return pa_context_get_source_output_info_list(
+            d->context,
+            [](pa_context *, const pa_source_output_info *info, int eol, void *data) {
+                auto *r = static_cast<Recordings *>(data);
+                if (eol) {
+                    r->d->signal();
+                    return;
+                }
+                const auto property = [info](const char *name) {
+                    return QString::fromUtf8(pa_proplist_gets(info->proplist, name));
+                };
+                r->list.append({info->source, property(PA_PROP_APPLICATION_PROCESS_BINARY),
+                                property(PA_PROP_APPLICATION_PROCESS_USER)});
+            },
+            &recordings);
+    });
+    return recordings.list;
 }
 
 namespace {

@@ -22,9 +22,21 @@ struct Endpoint
     QString uid;
     // A source that mirrors a sink's output.
     bool isMonitor = false;
+    // A sink's: the index of the source that mirrors it.
+    uint32_t monitor = UINT32_MAX;
 
     // What it is told by as a system output: its device UID, else its name.
     QString deviceUid() const { return uid.isEmpty() ? name : uid; }
+};
+
+// A stream that records from a source, and the program that opened it as that program's
+// sound library described it (empty where it did not).
+struct Recording
+{
+    uint32_t source = 0;
+    // The executable's name.
+    QString program;
+    QString user;
 };
 
 // The sink property that carries a device UID: sink names cannot hold one (braces).
@@ -50,6 +62,7 @@ public:
 
     QList<Endpoint> sinks();
     QList<Endpoint> sources();
+    QList<Recording> recordings();
     QString defaultSink();
     QString defaultSource();
     bool setDefaultSink(const QString &name);

@@ -1,16 +1,29 @@
 #include "radov/src/AudioDriverClient.h"
 
+#include "platform/pulseaudio/SoundServer.h"
 #include "radov/src/AudioManagerPulse.h"
 #include "radov/src/Common.h"
 
 #include <QDebug>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QMutex>
 #include <QSaveFile>
 #include <QNetworkDatagram>
+#include <QSet>
 #include <QThread>
 #include <QUdpSocket>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace radov {
 
@@ -30,7 +43,9 @@ QString recordPath()
     return g_recordPath;
 }
 
-// The record holds the UID of the output that was replaced, on a line of its own.
+// The record holds the UID of the output that was replaced, in UTF-8, and a line end:
+// nothing else, so that whatever the UID holds (blanks at either end, any length) is
+// read back as it was written.
 void writeRecord(const QString &previousOutput)
 {
     const QString path = recordPath();
@@ -41,11 +56,153 @@ void writeRecord(const QString &previousOutput)
         qWarning() << "The sound output's switch could not be written down in" << path << file.errorString();
 }
 
+struct Record
+{
+    // False when there is none, or it cannot be read (said in a warning).
+    bool read = false;
+    QString previousOutput;
+};
+
+Record readRecord()
+{
+    const QString path = recordPath();
+    if (path.isEmpty())
+        return {};
+    const auto refused = [&path](const QString &why) {
+        qWarning().noquote() << "The record of the sound output to put back," << path << why;
+        return Record{};
+    };
+    const auto systemError = [](int number) { return QString::fromLocal8Bit(std::strerror(number)); };
+    // Not blocking: a named pipe in the record's place would hold the caller (the start,
+    // before any window) until someone wrote to it.
+    const int file = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0)
+        return errno == ENOENT ? Record{} : refused(QStringLiteral("cannot be read: ") + systemError(errno));
+    struct stat info = {};
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(file);
+        return refused(QStringLiteral("is not a file: no output is put back from it"));
+    }
+    QByteArray text;
+    char buffer[4096];
+    ssize_t length = 0;
+    while ((length = ::read(file, buffer, sizeof(buffer))) > 0)
+        text.append(buffer, int(length));
+    const int error = errno;
+    ::close(file);
+    if (length < 0)
+        return refused(QStringLiteral("cannot be read: ") + systemError(error));
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return {true, QString::fromUtf8(text)};
+}
+
 void removeRecord()
 {
     const QString path = recordPath();
     if (!path.isEmpty())
         QFile::remove(path);
+}
+
+// The user of that id by name, else by number.
+QString userName(uint uid)
+{
+    passwd entry = {};
+    passwd *found = nullptr;
+    char names[1024];
+    if (::getpwuid_r(uid_t(uid), &entry, names, sizeof(names), &found) == 0 && found)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+// The inodes of this process's sockets.
+QSet<QByteArray> ownSockets()
+{
+    QSet<QByteArray> inodes;
+    const QByteArray folder = "/proc/self/fd/";
+    const QDir::Filters all = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QString &fd : QDir(QString::fromLatin1(folder)).entryList(all)) {
+        char target[64] = {};
+        const ssize_t length = ::readlink((folder + fd.toLatin1()).constData(), target, sizeof(target) - 1);
+        const QByteArray link(target, int(qMax<ssize_t>(length, 0)));
+        if (link.startsWith("socket:[") && link.endsWith(']'))
+            inodes.insert(link.mid(8, link.size() - 9));
+    }
+    return inodes;
+}
+
+// Whether a socket bound to that address (as the kernel's socket tables print it) gets
+// the datagrams sent to 127.0.0.1: a loopback or a wildcard address.
+bool hearsLoopback(const QByteArray &hex)
+{
+    // Each 32-bit word is printed as the number its bytes in network order make here.
+    quint32 words[4] = {};
+    const int count = hex.size() / 8;
+    if ((count != 1 && count != 4) || hex.size() % 8 != 0)
+        return false;
+    for (int i = 0; i < count; ++i) {
+        bool ok = false;
+        words[i] = hex.mid(8 * i, 8).toUInt(&ok, 16);
+        if (!ok)
+            return false;
+    }
+    if (count == 1)
+        return words[0] == htonl(INADDR_LOOPBACK) || words[0] == htonl(INADDR_ANY);
+    in6_addr address = {};
+    std::memcpy(&address, words, sizeof(address));
+    return IN6_IS_ADDR_UNSPECIFIED(&address) || (IN6_IS_ADDR_V4MAPPED(&address) && words[3] == htonl(INADDR_LOOPBACK));
+}
+
+// Who besides this process takes the virtual device's sound, as the log tells it; empty
+// when nobody does. The device's program reads its sink's monitor only to send it to the
+// loopback port: whoever holds the port (another user's client sharing the sound) hears
+// it, and so does any other program that records the monitor.
+QString otherListener()
+{
+    QSet<QByteArray> own;
+    bool ownRead = false;
+    for (const char *table : {"/proc/net/udp", "/proc/net/udp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the column names
+        while (!file.atEnd()) {
+            // sl local_address rem_address st queues tr retrnsmt uid timeout inode ...
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() < 10)
+                continue;
+            const QList<QByteArray> local = fields.at(1).split(':');
+            bool ok = false;
+            if (local.size() != 2 || local.at(1).toUInt(&ok, 16) != protocol::kPort || !ok
+                || !hearsLoopback(local.at(0)))
+                continue;
+            if (!ownRead) {
+                own = ownSockets();
+                ownRead = true;
+            }
+            if (own.contains(fields.at(9)))
+                continue;
+            return QStringLiteral("a program of user %1 holds the loopback port %2")
+                .arg(userName(fields.at(7).toUInt()))
+                .arg(protocol::kPort);
+        }
+    }
+
+    platform::pulseaudio::SoundServer server;
+    if (!server.connect())
+        return QString();
+    uint32_t monitor = UINT32_MAX;
+    for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
+        if (sink.deviceUid() == Common::AUDIO_DRIVER_DEVICE_UID)
+            monitor = sink.monitor;
+    }
+    for (const platform::pulseaudio::Recording &recording : server.recordings()) {
+        if (recording.source == monitor && recording.program != QLatin1String(protocol::kDeviceProgram))
+            return QStringLiteral("%1 of user %2 records the virtual device's monitor")
+                .arg(recording.program.isEmpty() ? QStringLiteral("a program") : recording.program,
+                     recording.user.isEmpty() ? QStringLiteral("unknown") : recording.user);
+    }
+    return QString();
 }
 
 AudioDriverClientError mapped(QAbstractSocket::SocketError error)
@@ -228,13 +385,10 @@ void AudioDriverClient::setOutputRecord(const QString &path)
 
 void AudioDriverClient::restoreRecordedOutput()
 {
-    const QString path = recordPath();
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    const Record record = readRecord();
+    if (!record.read)
         return;
-    // A UID is one short line; anything longer was not written by this program.
-    const QString previous = QString::fromUtf8(file.readLine(256)).trimmed();
-    file.close();
+    const QString &previous = record.previousOutput;
     AudioManagerPulse output;
     const QString current = output.systemOutputDevice();
     if (current.isEmpty()) {
@@ -246,6 +400,14 @@ void AudioDriverClient::restoreRecordedOutput()
         qInfo() << "The sound output an earlier run switched to the virtual device was changed since: left as it is";
     } else if (previous.isEmpty() || previous == current) {
         qInfo() << "The record of an earlier run's sound output names no output to put back";
+    } else if (const QString listener = otherListener(); !listener.isEmpty()) {
+        // The default output is the whole server's: putting it back now would take the
+        // computer's sound from whoever shares it.
+        qInfo() << "The sound output" << previous
+                << "that an earlier run left on the virtual device is not put back while the computer's sound is "
+                   "shared:"
+                << qUtf8Printable(listener + QStringLiteral("; the record is kept for a later start"));
+        return;
     } else if (output.setSystemOutputDevice(AudioDevice(previous, QString()))) {
         qInfo() << "Put back the sound output" << previous
                 << "that an earlier run, ended without stopping, had left on the virtual device";
@@ -279,18 +441,30 @@ bool AudioDriverClient::start()
         endThread();
         return false;
     }
+    const auto refuse = [this](const char *reason) {
+        qDebug() << "void radov::AudioDriverClient::start()" << reason;
+        QMetaObject::invokeMethod(m_receiver, [this] { m_receiver->close(); }, Qt::BlockingQueuedConnection);
+        endThread();
+        return false;
+    };
     const QString current = m_systemOutput->systemOutputDevice();
-    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
+    if (current == Common::AUDIO_DRIVER_DEVICE_UID) {
+        // A record left by an earlier run that did not put its output back names the
+        // output to put back; else the one this receiver replaced before, if any.
+        const Record record = readRecord();
+        if (record.read && !record.previousOutput.isEmpty() && record.previousOutput != current)
+            m_previousOutput = record.previousOutput;
+    } else if (current.isEmpty()) {
+        // The sound server does not answer: an output nobody knows could never be put
+        // back, and the record an earlier run left stays for a later start.
+        return refuse("Unable to read the system output");
+    } else {
         m_previousOutput = current;
         // Written down first: a run that ends before stop() leaves it for the next.
         writeRecord(m_previousOutput);
         if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
-            qDebug() << "void radov::AudioDriverClient::start()"
-                     << "Unable to set device, is driver installed?";
             removeRecord();
-            QMetaObject::invokeMethod(m_receiver, [this] { m_receiver->close(); }, Qt::BlockingQueuedConnection);
-            endThread();
-            return false;
+            return refuse("Unable to set device, is driver installed?");
         }
     }
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->listen(); }, Qt::QueuedConnection);
@@ -301,12 +475,16 @@ void AudioDriverClient::stop()
 {
     if (!m_thread)
         return;
-    if (!m_previousOutput.isEmpty() && m_previousOutput != m_systemOutput->systemOutputDevice()
-        && !m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()))) {
-        qDebug() << "void radov::AudioDriverClient::stop()"
-                 << "Unable to restore to previous device";
+    if (!m_previousOutput.isEmpty()) {
+        const bool back = m_previousOutput == m_systemOutput->systemOutputDevice()
+                          || m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()));
+        // The record goes once its output is back: until then a later start puts it back.
+        if (back)
+            removeRecord();
+        else
+            qDebug() << "void radov::AudioDriverClient::stop()"
+                     << "Unable to restore to previous device";
     }
-    removeRecord();
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
     endThread();
 }

@@ -56,10 +56,12 @@ public:
     void registerCallback(AudioDriverClientCallback *callback);
     // Binds the port, then switches the system output to the virtual device. Does not
     // run (false, the output untouched) when the key file is refused or the port is taken,
-    // and does not run (false, the port released) when the device cannot be made the
-    // output (it is not there).
+    // and does not run (false, the port released) when the sound server does not tell the
+    // output or the device cannot be made the output (it is not there). When the device
+    // already is the output, the one an earlier run's record names is the one to put back.
     bool start();
-    // Puts the previous output back and waits for the receiver's thread to end.
+    // Puts the previous output back (the record goes once it is back) and waits for the
+    // receiver's thread to end.
     void stop();
     bool isRunning() const;
     // The UID of the output the virtual device replaced as the default, which stop() puts
@@ -73,7 +75,10 @@ public:
     // Undoes the switch the record tells of, if a run that ended without stop() left it:
     // the output it replaced is made the default again while the virtual device still is;
     // one the user chose since is left alone. Either way the record goes, unless the sound
-    // server cannot be asked. Safe on any thread.
+    // server cannot be asked or someone else (another user's client, a program recording
+    // the device's monitor) takes the computer's sound from the device: the log says why.
+    // A record that is not a regular file, or cannot be read, is passed over with a
+    // warning that names it, without waiting on it. Safe on any thread.
     static void restoreRecordedOutput();
 
 private:

@@ -15,6 +15,8 @@
 namespace sonabridge::protocol {
 
 inline constexpr uint16_t kPort = 32100;
+// The writer's program: it records its sink's monitor to send the records.
+inline constexpr char kDeviceProgram[] = "sonabridge";
 inline constexpr uint32_t kSampleRate = 44100;
 inline constexpr uint32_t kChannels = 2;
 inline constexpr int kHeaderSize = 12;

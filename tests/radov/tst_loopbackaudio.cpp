@@ -21,8 +21,16 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/fsuid.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using radov::AudioDriverClient;
 using radov::AudioDriverClientCallback;
@@ -263,6 +271,25 @@ private:
     // built-in key, but where a test writes one.
     QTemporaryDir m_config;
     int m_driverModule = -1;
+    // Where the receiver writes down the output it replaced.
+    QTemporaryDir m_data;
+
+    QString recordFile() const { return m_data.filePath(QStringLiteral("sound-output")); }
+    // Waits until a program of that executable name records from the server.
+    bool awaitRecording(const QString &program) const
+    {
+        const QStringList arguments{QStringLiteral("-f"), QStringLiteral("json"), QStringLiteral("list"),
+                                    QStringLiteral("source-outputs")};
+        return QTest::qWaitFor(
+            [&] {
+                for (const QJsonValue &output : QJsonDocument::fromJson(m_server.pactl(arguments).toUtf8()).array()) {
+                    if (output[QLatin1String("properties")][QLatin1String("application.process.binary")] == program)
+                        return true;
+                }
+                return false;
+            },
+            testsupport::kEventTimeoutMs);
+    }
 
     QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
     bool setDefaultSink(const QString &name) const
@@ -315,6 +342,8 @@ private Q_SLOTS:
     void initTestCase()
     {
         QVERIFY(m_config.isValid());
+        QVERIFY(m_data.isValid());
+        AudioDriverClient::setOutputRecord(recordFile());
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
         QVERIFY2(m_server.start({QStringLiteral("module-null-sink sink_name=speaker_a rate=44100"),
                                  QStringLiteral("module-null-sink sink_name=speaker_b rate=44100")}),
@@ -326,7 +355,12 @@ private Q_SLOTS:
         QVERIFY(setDefaultSink(kSpeaker));
     }
 
-    void cleanup() { removeDriverSink(); }
+    void cleanup()
+    {
+        removeDriverSink();
+        if (!QFile::remove(recordFile()))
+            QDir().rmdir(recordFile());
+    }
 
     void receiverDecodes_data()
     {
@@ -489,6 +523,219 @@ private Q_SLOTS:
         QCOMPARE(defaultSink(), kSpeaker);
     }
 
+    // A record an earlier run left, the virtual device still the output, and the output it
+    // names is put back as the sharing ends; the record goes once the output is back. A
+    // start that cannot learn the output (the sound server silent) switches nothing and
+    // keeps the record.
+    void sharingOverARecord_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<bool>("serverSilent");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<QString>("outputAfter");
+        QTest::newRow("the record's output comes back") << "speaker_b" << false << true << "speaker_b";
+        QTest::newRow("the record's output is gone") << "speaker_gone" << false << true << kDriverSink;
+        QTest::newRow("the sound server silent at the start") << "speaker_b" << true << false << kDriverSink;
+    }
+
+    void sharingOverARecord()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(bool, serverSilent);
+        QFETCH(bool, started);
+        QFETCH(QString, outputAfter);
+        addDriverSink();
+        QVERIFY(setDefaultSink(kDriverSink));
+        QVERIFY(testsupport::writeFile(recordFile(), recorded.toUtf8() + '\n'));
+        Recorder recorder;
+        AudioDriverClient client;
+        client.registerCallback(&recorder);
+        if (serverSilent)
+            QVERIFY(m_server.setAnswering(false));
+        const bool ran = client.start();
+        if (serverSilent)
+            QVERIFY(m_server.setAnswering(true));
+        QCOMPARE(ran, started);
+        if (ran)
+            QCOMPARE(client.previousOutput(), recorded);
+        client.stop();
+        QCOMPARE(defaultSink(), outputAfter);
+        // Kept as it was until its output is back.
+        QCOMPARE(QFileInfo::exists(recordFile()), outputAfter != recorded);
+        if (outputAfter != recorded)
+            QCOMPARE(testsupport::readFile(recordFile()), recorded.toUtf8() + '\n');
+    }
+
+    // At start, a record an earlier run left puts its output back while the virtual device
+    // is the default output, unless someone else takes the computer's sound from the
+    // device: the default output is the whole server's, the record only this user's. Then
+    // the record is kept for a later start and the log says why. The device's own program,
+    // which reads the monitor only to send it to the port, and this process's own sharing
+    // (its end paths put the output back) are no one else.
+    void recordedOutputWhileShared_data()
+    {
+        QTest::addColumn<QString>("listener");
+        QTest::addColumn<bool>("putBack");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("nobody hears the device") << QString() << true << "Put back the sound output";
+        QTest::newRow("another user's client holds the port")
+            << "port" << false << "that an earlier run left on the virtual device is not put back while the "
+                                  "computer's sound is shared: a program of user %1 holds the loopback port 32100; "
+                                  "the record is kept for a later start";
+        QTest::newRow("another program records the monitor")
+            << "monitor" << false << "sound is shared: pacat of user %1 records the virtual device's monitor; the "
+                                     "record is kept";
+        QTest::newRow("the device's program reads the monitor") << "sonabridge" << true << "Put back the sound output";
+        QTest::newRow("this process shares the sound") << "own" << true << "Put back the sound output";
+    }
+
+    void recordedOutputWhileShared()
+    {
+        QFETCH(QString, listener);
+        QFETCH(bool, putBack);
+        QFETCH(QString, said);
+        testsupport::ServerProcess sonabridge;
+        if (listener == QLatin1String("sonabridge")) {
+            QVERIFY2(startSonabridge(sonabridge), qPrintable(sonabridge.output()));
+            QVERIFY(awaitRecording(QStringLiteral("sonabridge")));
+        } else {
+            addDriverSink();
+        }
+        QVERIFY(setDefaultSink(kDriverSink));
+        QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n"));
+        testsupport::ServerProcess portHolder;
+        QProcess recorder;
+        const auto endRecorder = qScopeGuard([&] {
+            recorder.kill();
+            recorder.waitForFinished(testsupport::kEventTimeoutMs);
+        });
+        AudioDriverClient client;
+        if (listener == QLatin1String("port")) {
+            QVERIFY(portHolder.start(
+                QStringLiteral("port holder"), QStringLiteral("python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import socket, sys\n"
+                                "s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)\n"
+                                "s.bind(('127.0.0.1', 32100))\n"
+                                "print('bound', flush=True)\n"
+                                "sys.stdin.read()\n")},
+                [&portHolder] { return portHolder.output().contains(QLatin1String("bound")); },
+                testsupport::kEventTimeoutMs));
+        } else if (listener == QLatin1String("monitor")) {
+            const testsupport::Command record = m_server.command(
+                QStringLiteral("parec"), {QStringLiteral("--device=sona_bridge.monitor"), QStringLiteral("/dev/null")});
+            recorder.start(record.program, record.arguments);
+            QVERIFY(awaitRecording(QStringLiteral("pacat")));
+        } else if (listener == QLatin1String("own")) {
+            QVERIFY(client.start());
+        }
+
+        testsupport::MessageLog log;
+        log.start();
+        AudioDriverClient::restoreRecordedOutput();
+        log.stop();
+        QCOMPARE(defaultSink(), putBack ? QStringLiteral("speaker_b") : kDriverSink);
+        QCOMPARE(QFileInfo::exists(recordFile()), !putBack);
+        const QString user = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+        QVERIFY2(log.contains(said.contains(QLatin1String("%1")) ? said.arg(user) : said),
+                 qPrintable(log.texts().join(QLatin1Char('\n'))));
+        client.stop();
+    }
+
+    // The record is the writer's UID whole: one the server's sinks may carry (any length,
+    // blanks at either end) is read back as written, and its output put back.
+    void recordKeepsTheUid_data()
+    {
+        QTest::addColumn<QString>("uid");
+        QTest::newRow("300 bytes") << QString(300, QLatin1Char('u'));
+        QTest::newRow("blanks at either end") << QStringLiteral("  speaker c ");
+    }
+
+    void recordKeepsTheUid()
+    {
+        QFETCH(QString, uid);
+        addDriverSink();
+        const int module = m_server.loadModule(
+            QStringLiteral("module-null-sink sink_name=speaker_uid rate=44100 sink_properties=\"velmora.device.uid='%1'\"")
+                .arg(uid));
+        QVERIFY(module >= 0);
+        const auto unload = qScopeGuard([&] {
+            m_server.pactl({QStringLiteral("unload-module"), QString::number(module)});
+        });
+        QVERIFY(setDefaultSink(QStringLiteral("speaker_uid")));
+        // Written by a start; the run then ends without putting it back (kill -9).
+        QByteArray record;
+        {
+            AudioDriverClient client;
+            QVERIFY(client.start());
+            QCOMPARE(defaultSink(), kDriverSink);
+            record = testsupport::readFile(recordFile());
+        }
+        QVERIFY(testsupport::writeFile(recordFile(), record));
+        QVERIFY(setDefaultSink(kDriverSink));
+
+        AudioDriverClient::restoreRecordedOutput();
+        QCOMPARE(defaultSink(), QStringLiteral("speaker_uid"));
+        QVERIFY(!QFileInfo::exists(recordFile()));
+    }
+
+    // Anything but a regular file in the record's place is refused at once, with a warning
+    // that names it: a named pipe nobody writes to never holds the start up. A record
+    // that cannot be read is named too. Each is left as it is, and so is the output.
+    void recordFileRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a folder") << "folder" << "is not a file";
+        QTest::newRow("a named pipe") << "pipe" << "is not a file";
+        QTest::newRow("unreadable") << "unreadable" << "cannot be read: Permission denied";
+    }
+
+    void recordFileRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, said);
+        addDriverSink();
+        QVERIFY(setDefaultSink(kDriverSink));
+        const QByteArray path = QFile::encodeName(recordFile());
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(recordFile()));
+        else if (kind == QLatin1String("pipe"))
+            QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else
+            QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n") && ::chmod(path.constData(), 0) == 0);
+
+        testsupport::MessageLog log;
+        log.start();
+        std::atomic<bool> returned{false};
+        std::thread start([&] {
+            // Root reads any file: as another user here, this thread alone.
+            const bool asRoot = ::geteuid() == 0;
+            if (asRoot && kind == QLatin1String("unreadable"))
+                ::setfsuid(65534);
+            AudioDriverClient::restoreRecordedOutput();
+            if (asRoot)
+                ::setfsuid(0);
+            returned = true;
+        });
+        const bool inTime = QTest::qWaitFor([&] { return returned.load(); }, testsupport::kEventTimeoutMs);
+        if (!inTime) {
+            // A writer lets the waiting open go.
+            const int writer = ::open(path.constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        start.join();
+        log.stop();
+        QVERIFY2(inTime, "the record's file held the start up");
+        QCOMPARE(log.texts(QtWarningMsg).filter(recordFile()).filter(said).size(), 1);
+        QCOMPARE(defaultSink(), kDriverSink);
+        struct stat info = {};
+        QCOMPARE(::lstat(path.constData(), &info), 0);
+        const mode_t type = kind == QLatin1String("folder") ? S_IFDIR : kind == QLatin1String("pipe") ? S_IFIFO : S_IFREG;
+        QCOMPARE(info.st_mode & S_IFMT, type);
+    }
+
     void driverAbsent()
     {
         Recorder recorder;
@@ -611,11 +858,8 @@ private Q_SLOTS:
         QProcess listener;
         listener.start(listen.program, listen.arguments);
         QVERIFY(listener.waitForStarted(testsupport::kEventTimeoutMs));
-        QTRY_VERIFY_WITH_TIMEOUT(
-            m_server.pactl({QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("source-outputs")}).count(
-                QLatin1Char('\n'))
-                >= 1,
-            testsupport::kEventTimeoutMs);
+        // parec runs as pacat; sonabridge records the monitor as well.
+        QVERIFY(awaitRecording(QStringLiteral("pacat")));
         const testsupport::Command play =
             m_server.command(QStringLiteral("pacat"), format + QStringList{QStringLiteral("--playback"), toneFile});
         QProcess player;

@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include <signal.h>
+
 namespace testsupport {
 
 PulseServer::~PulseServer()
@@ -54,8 +56,14 @@ void PulseServer::stop()
 {
     if (!m_server.isRunning())
         return;
+    setAnswering(true);
     m_server.stop();
     qputenv("PULSE_SERVER", (QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("gone"))).toUtf8());
+}
+
+bool PulseServer::setAnswering(bool answering)
+{
+    return m_server.signal(answering ? SIGCONT : SIGSTOP);
 }
 
 Command PulseServer::command(const QString &program, const QStringList &arguments) const

@@ -25,6 +25,9 @@ public:
     // Each module line ("module-null-sink sink_name=a") is loaded at start.
     bool start(const QStringList &modules = {}, int timeoutMs = kEventTimeoutMs);
     void stop();
+    // Holds the server (SIGSTOP): clients connect, but nothing answers them until
+    // setAnswering(true). stop() lets it go on first.
+    bool setAnswering(bool answering);
 
     // "unix:<socket>"
     QString address() const;

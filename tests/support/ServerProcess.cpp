@@ -6,6 +6,7 @@
 #include <QTcpServer>
 #include <QTimer>
 
+#include <signal.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -92,6 +93,11 @@ void ServerProcess::stop()
 bool ServerProcess::isRunning() const
 {
     return m_process && m_process->state() == QProcess::Running;
+}
+
+bool ServerProcess::signal(int number) const
+{
+    return isRunning() && ::kill(pid_t(m_process->processId()), number) == 0;
 }
 
 bool ServerProcess::waitUntil(const std::function<bool()> &done, int timeoutMs)

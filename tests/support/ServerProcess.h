@@ -53,6 +53,8 @@ public:
                const std::function<bool()> &ready, int timeoutMs);
     void stop();
     bool isRunning() const;
+    // Sends the program a signal; false when it is not running.
+    bool signal(int number) const;
 
     // Runs the event loop until done() holds (asked again whenever output arrives), the
     // program ends or the time runs out; returns done().

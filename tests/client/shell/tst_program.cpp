@@ -31,8 +31,11 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -109,11 +112,12 @@ private:
         return QStringLiteral("Program Test %1 %2").arg(QCoreApplication::applicationPid()).arg(letter);
     }
 
-    QString logFolder(const QString &appName) const
+    QString dataFolder(const QString &appName) const
     {
-        return m_home.filePath(QStringLiteral("data/VelmoraTests/") + QString(appName).remove(QLatin1Char(' '))
-                               + QStringLiteral("/log"));
+        return m_home.filePath(QStringLiteral("data/VelmoraTests/") + QString(appName).remove(QLatin1Char(' ')));
     }
+
+    QString logFolder(const QString &appName) const { return dataFolder(appName) + QStringLiteral("/log"); }
 
     QProcess *start(const Install &install, const QProcessEnvironment &extra = {},
                     const testsupport::ProgramSandbox *sandbox = nullptr)
@@ -251,9 +255,10 @@ private:
     }
 
     // Starts the program of `install` with calls on loopback, the receiver listening on the
-    // LAN, and joins its meeting as "Ada" (joinAsAda).
+    // LAN, and joins its meeting as "Ada" (joinAsAda); whileStarting runs once the process
+    // is there, before its window is awaited.
     void startJoinedAsAda(const Install &install, testsupport::ScriptedReceiver &receiver, QProcess *&process,
-                          unsigned long &window)
+                          unsigned long &window, const std::function<void()> &whileStarting = {})
     {
         QVERIFY(receiver.listenOnLan(kServicesAddress));
         const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
@@ -263,6 +268,11 @@ private:
 
         bus();
         process = start(install, environment);
+        if (whileStarting) {
+            whileStarting();
+            if (QTest::currentTestFailed())
+                return;
+        }
         window = windowOf(process);
         QVERIFY(window);
         joinAsAda(process, install, window, receiver, meetingId);
@@ -390,9 +400,7 @@ private:
 
     QStringList crashReports(const Install &install) const
     {
-        return QDir(m_home.filePath(QStringLiteral("data/VelmoraTests/")
-                                    + QString(install.appName()).remove(QLatin1Char(' ')) + QStringLiteral("/crash")))
-            .entryList(QDir::Files);
+        return QDir(dataFolder(install.appName()) + QStringLiteral("/crash")).entryList(QDir::Files);
     }
 
     // What the sanitizers or the X libraries said on the way out.
@@ -858,6 +866,57 @@ private Q_SLOTS:
         m_display->requestClose(windowOf(next));
         QVERIFY(quitsWithZero(next));
         QCOMPARE(defaultOutput(pulse), expected);
+    }
+
+    // The sound server does not answer while the program starts: the record an earlier
+    // run left (the virtual device still the output) is passed by unchecked. Sharing the
+    // computer's sound in that run takes the record's output as the one to put back: after
+    // an orderly end it is the output again, and the record is gone.
+    void soundServerSilentAtStart()
+    {
+        testsupport::PulseServer pulse;
+        QVERIFY(startSoundServer(pulse));
+        QVERIFY(setDefaultOutput(pulse, kSoundDevice));
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("SQ")));
+        QVERIFY(install.isValid());
+        const QString record = dataFolder(install.appName()) + QStringLiteral("/sound-output");
+        QVERIFY(QDir().mkpath(dataFolder(install.appName())));
+        QVERIFY(testsupport::writeFile(record, "speakers\n"));
+        testsupport::ScriptedReceiver receiver;
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        QVERIFY(pulse.setAnswering(false));
+        startJoinedAsAda(install, receiver, process, window, [&] {
+            const bool passedBy = QTest::qWaitFor(
+                [&] { return logOf(install).contains(QLatin1String("is not checked: the sound server does not answer")); },
+                kLongWait);
+            QVERIFY(pulse.setAnswering(true));
+            QVERIFY2(passedBy, qPrintable(logOf(install).right(3000)));
+        });
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(QFileInfo::exists(record));
+        presentWithSound(process, install, receiver, pulse);
+        if (QTest::currentTestFailed())
+            return;
+        // The output was the device all along: the sound is shared once the port is bound.
+        const QByteArray port = QString::asprintf("%08X:%04X", htonl(INADDR_LOOPBACK), 32100).toLatin1();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QList<QByteArray> lines = testsupport::readFile(QStringLiteral("/proc/net/udp")).split('\n');
+                return std::any_of(lines.cbegin(), lines.cend(), [&](const QByteArray &line) {
+                    return line.simplified().split(' ').value(1) == port;
+                });
+            },
+            kLongWait));
+
+        m_display->requestClose(window);
+        QVERIFY(awaitLocator(process, QStringLiteral("btnMainModalDestructive")));
+        QVERIFY(awaitApart(process, QStringLiteral("btnMainModalDestructive"), QStringLiteral("btnMainModalNegative")));
+        QVERIFY(click(process, QStringLiteral("btnMainModalDestructive")));
+        QVERIFY(quitsWithZero(process));
+        QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+        QVERIFY(!QFileInfo::exists(record));
     }
 
     // The X server goes away under the program (a logout, a crashed server, a dropped
