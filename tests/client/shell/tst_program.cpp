@@ -32,6 +32,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <memory>
 
 #include <signal.h>
@@ -415,6 +416,9 @@ private:
         return true;
     }
 
+    // "SIGTERM", as the log names a signal.
+    static QString signalName(int signal) { return QStringLiteral("SIG") + QLatin1String(sigabbrev_np(signal)); }
+
     // Whether the run's log says that a time limit ended it (the meeting's leave limit or
     // the hard one) rather than its own end in order; the log's end is shown when it does.
     bool endedByTimeLimit(const Install &install) const
@@ -444,7 +448,7 @@ private:
         QVERIFY2(endedAfter < 5000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
         QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
         QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
-        const QString said = QStringLiteral("Ending on %1 ").arg(QString::fromLatin1(sigabbrev_np(signal)).prepend("SIG"));
+        const QString said = QStringLiteral("Ending on %1 ").arg(signalName(signal));
         QVERIFY2(logLine(install, said).contains(QLatin1String("|INFO|")), qPrintable(logOf(install).right(3000)));
         QVERIFY(!endedByTimeLimit(install));
         QVERIFY(crashReports(install).isEmpty());
@@ -462,6 +466,14 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("cache"))));
         qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
+        // The programs get the end signals as a desktop gives them, not ignored as they
+        // are in a test run started by nohup or as a shell's background job (the program
+        // keeps an ignored one ignored).
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            struct sigaction inherited = {};
+            if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+                std::signal(signal, SIG_DFL);
+        }
         m_display = std::make_unique<testsupport::TestDisplay>();
         QVERIFY(m_display->isOpen());
         // xdotool presses and releases each key as two requests; on a busy machine the
@@ -951,7 +963,7 @@ private Q_SLOTS:
         QVERIFY(receiver.messages(QStringLiteral("disconnect")).isEmpty());
 
         endInOrderBySignal(process, install, receiver, SIGTERM);
-        QVERIFY(logLine(install, QStringLiteral("Ending on %1").arg(QString::fromLatin1(sigabbrev_np(signal)).prepend("SIG"))).isEmpty());
+        QVERIFY(logLine(install, QStringLiteral("Ending on %1 ").arg(signalName(signal))).isEmpty());
     }
 
     // The X server goes away under the program (a logout, a crashed server, a dropped
