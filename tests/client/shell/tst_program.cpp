@@ -964,6 +964,8 @@ private Q_SLOTS:
 
         endInOrderBySignal(process, install, receiver, SIGTERM);
         QVERIFY(logLine(install, QStringLiteral("Ending on %1 ").arg(signalName(signal))).isEmpty());
+        QVERIFY(logLine(install, QStringLiteral("%1 was ignored when the program started").arg(signalName(signal)))
+                    .contains(QLatin1String("|INFO|")));
     }
 
     // The X server goes away under the program (a logout, a crashed server, a dropped
