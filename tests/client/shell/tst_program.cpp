@@ -970,10 +970,10 @@ private Q_SLOTS:
 
     // The X server goes away under the program (a logout, a crashed server, a dropped
     // remote display): it leaves the meeting as Exit does where the link allows it, puts
-    // the sound output back, says why in its log and ends with a non-zero status, without
-    // a crash or a sanitizer's report.
-    // Under Qt's own main loop (QT_NO_GLIB=1) the program cannot leave the meeting first,
-    // and its log says so from the start; the sound output is still put back.
+    // the sound output back, says why in its log and ends with status 1, without a crash
+    // or a sanitizer's report. Under Qt's own main loop (QT_NO_GLIB=1) Qt may end it
+    // before the meeting is left, which its log says from the start; the sound output is
+    // put back all the same.
     void displayGoesAway_data()
     {
         QTest::addColumn<QString>("letter");
