@@ -88,9 +88,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "meeting-room and classroom screen sharing
 set(CPACK_PACKAGE_DESCRIPTION [=[
 ${VELMORA_APP_NAME} joins a meeting by its id, or a receiver listed by the cloud
 registry, and shares a screen, a window, the camera and the computer's sound
-with the room's receiver and the other participants. It shows the presenter, draws on a
-whiteboard overlay, shares files and links, and can take remote control of a
-shared display.
+with the room's receiver and the other participants. It shows the presenter,
+draws on a whiteboard overlay, shares files and links, and can take remote
+control of a shared display.
 
 The computer's sound reaches meetings through a virtual output device, Sona
 Bridge, started with each user's sound server.]=])

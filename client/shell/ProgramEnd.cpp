@@ -20,6 +20,9 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <poll.h>
+#include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <glib.h>
@@ -30,10 +33,19 @@ namespace corvane {
 namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
+// How long a second signal waits for the sound output to be put back before the program
+// dies of it.
+constexpr std::chrono::milliseconds kPutBackLimit{1000};
 
 int g_signalPipe[2] = {-1, -1};
 // The first signal that asked for the end; a second one ends the program at once.
 std::atomic<int> g_firstSignal{0};
+// A byte wakes the thread that puts the sound output back; it answers with a byte on the
+// other pipe. Never closed: a handler may still write while the program ends.
+int g_putBackPipe[2] = {-1, -1};
+int g_putBackDonePipe[2] = {-1, -1};
+std::atomic<bool> g_putBackReady{false};
+std::atomic<int> g_secondSignal{0};
 // The signal the process dies of once main has ended in order.
 std::atomic<int> g_endingSignal{0};
 ProgramEnd *g_end = nullptr;
@@ -53,16 +65,42 @@ const char *signalName(int signal)
     }
 }
 
+// Signal context, so system calls only: has the sound output put back and waits for it,
+// within the limit.
+void awaitOutputPutBack()
+{
+    if (!g_putBackReady.load())
+        return;
+    const char byte = 1;
+    if (::write(g_putBackPipe[1], &byte, 1) != 1)
+        return;
+    timespec start = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &start);
+    pollfd done = {g_putBackDonePipe[0], POLLIN, 0};
+    for (;;) {
+        timespec now = {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const long long elapsed = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
+        const long long left = kPutBackLimit.count() - elapsed;
+        if (left <= 0 || ::poll(&done, 1, int(left)) >= 0 || errno != EINTR)
+            return;
+    }
+}
+
 extern "C" void onEndSignal(int signal)
 {
+    const int saved = errno;
     int expected = 0;
     if (!g_firstSignal.compare_exchange_strong(expected, signal)) {
-        // Asked twice: the program ends at once, as it would have without this handler.
+        // Asked twice: the program ends at once, as it would have without this handler,
+        // but not with the computer's sound left on the virtual device.
+        g_secondSignal = signal;
+        awaitOutputPutBack();
         std::signal(signal, SIG_DFL);
         std::raise(signal);
+        errno = saved;
         return;
     }
-    const int saved = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(g_signalPipe[1], &byte, 1);
     errno = saved;
@@ -188,12 +226,26 @@ ProgramEnd::ProgramEnd(QObject *parent)
     if (::pipe2(g_signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         m_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
         connect(m_signalNotifier, &QSocketNotifier::activated, this, &ProgramEnd::onSignalNotified);
+        startPutBackThread();
         struct sigaction action = {};
         action.sa_handler = onEndSignal;
+        // One handler at a time: a third signal waits for the second one's end.
         sigemptyset(&action.sa_mask);
-        action.sa_flags = SA_RESTART;
         for (const int signal : kEndSignals)
+            sigaddset(&action.sa_mask, signal);
+        action.sa_flags = SA_RESTART;
+        for (const int signal : kEndSignals) {
+            // Ignored by whoever started the program (nohup, a shell's background job):
+            // ignored it stays.
+            struct sigaction inherited = {};
+            if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) {
+                m_startNotes << QStringLiteral("%1 was ignored when the program started: it stays ignored")
+                                    .arg(QLatin1String(signalName(signal)));
+                continue;
+            }
             sigaction(signal, &action, nullptr);
+            m_handledSignals.push_back(signal);
+        }
     } else {
         qWarning() << "No pipe for the end signals:" << std::strerror(errno) << "- they end the program at once";
     }
@@ -203,9 +255,10 @@ ProgramEnd::ProgramEnd(QObject *parent)
 ProgramEnd::~ProgramEnd()
 {
     stopWatchdog();
+    stopPutBackThread();
     // From here on a signal ends the program at once: nothing is left to end in order.
     if (g_endingSignal.load() == 0) {
-        for (const int signal : kEndSignals)
+        for (const int signal : m_handledSignals)
             std::signal(signal, SIG_DFL);
     }
     platform::x11::installLossHandler(nullptr);
@@ -220,9 +273,12 @@ ProgramEnd::~ProgramEnd()
         g_source_unref(m_xcbSource);
 }
 
-void ProgramEnd::watchMessages()
+void ProgramEnd::onLoggerReady()
 {
     g_nextHandler = qInstallMessageHandler(watchQtMessage);
+    for (const QString &note : qAsConst(m_startNotes))
+        qInfo().noquote() << note;
+    m_startNotes.clear();
 }
 
 void ProgramEnd::watchDisplay()
@@ -240,7 +296,8 @@ void ProgramEnd::watchDisplay()
     platform::x11::surviveLoss(static_cast<_XDisplay *>(native->nativeResourceForIntegration("display")));
     QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
     if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
-        qInfo() << "The main loop is not GLib's: a lost X display ends the program without leaving the meeting";
+        m_startNotes << QStringLiteral(
+            "The main loop is not GLib's: a lost X display ends the program without leaving the meeting");
         return;
     }
     g_xcbConnection = connection;
@@ -354,6 +411,45 @@ void ProgramEnd::startWatchdog()
         }
         ::_exit(1);
     });
+}
+
+void ProgramEnd::startPutBackThread()
+{
+    if (::pipe2(g_putBackPipe, O_CLOEXEC) != 0)
+        return;
+    if (::pipe2(g_putBackDonePipe, O_CLOEXEC | O_NONBLOCK) != 0)
+        return;
+    // The handler's write must never wait.
+    ::fcntl(g_putBackPipe[1], F_SETFL, O_NONBLOCK);
+    m_putBack = std::thread([] {
+        // The handler waits for this thread, so never runs on it.
+        sigset_t ends;
+        sigemptyset(&ends);
+        for (const int signal : kEndSignals)
+            sigaddset(&ends, signal);
+        pthread_sigmask(SIG_BLOCK, &ends, nullptr);
+        char byte = 0;
+        while (::read(g_putBackPipe[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        if (byte != 1)
+            return;
+        radov::AudioDriverClient::restoreRecordedOutput();
+        // Said only now: the thread the signal stopped may hold the log.
+        qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
+                          << "to end: ending at once, the meeting not left in order";
+        [[maybe_unused]] const ssize_t written = ::write(g_putBackDonePipe[1], &byte, 1);
+    });
+    g_putBackReady = true;
+}
+
+void ProgramEnd::stopPutBackThread()
+{
+    if (!m_putBack.joinable())
+        return;
+    g_putBackReady = false;
+    const char quit = 0;
+    [[maybe_unused]] const ssize_t written = ::write(g_putBackPipe[1], &quit, 1);
+    m_putBack.join();
 }
 
 void ProgramEnd::stopWatchdog()

@@ -2,11 +2,13 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QStringList>
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 class QSocketNotifier;
 typedef struct _GSource GSource;
@@ -18,7 +20,8 @@ namespace corvane {
 // and when the X server goes away (logout, a crashed server, a dropped remote display).
 // The meeting is left, the call hung up and the computer's sound output put back, all
 // without asking; the log says why. A second signal ends the program at once, and an end
-// that does not come within a few seconds is forced, the sound output put back first.
+// that does not come within a few seconds is forced, the sound output put back first in
+// both cases. A signal the program was started with ignored (nohup) stays ignored.
 //
 // Built once in main, after the application object; lives until main returns.
 class ProgramEnd : public QObject, public QAbstractNativeEventFilter
@@ -33,9 +36,11 @@ public:
     explicit ProgramEnd(QObject *parent = nullptr);
     ~ProgramEnd() override;
 
-    // Takes Qt's messages after the logger has: the last word of Qt's X11 plug-in before it
-    // ends the process itself, where the watch could not be set, is heard there.
-    void watchMessages();
+    // Once the logger runs: takes Qt's messages after it (the last word of Qt's X11
+    // plug-in before it ends the process itself, where the watch could not be set, is
+    // heard there), and logs what the start found (signals left ignored, a main loop
+    // that the watch cannot use).
+    void onLoggerReady();
 
     Cause cause() const { return m_cause; }
 
@@ -63,9 +68,16 @@ private:
     void onSignalNotified();
     void watchDisplay();
     void stopWatchdog();
+    // The thread a second signal's handler has the sound output put back on.
+    void startPutBackThread();
+    void stopPutBackThread();
 
     Cause m_cause = Cause::None;
     QSocketNotifier *m_signalNotifier = nullptr;
+    std::vector<int> m_handledSignals;
+    // Said once the logger runs.
+    QStringList m_startNotes;
+    std::thread m_putBack;
     // The plug-in's event source in the main loop, taken from inside its own dispatch.
     GSource *m_xcbSource = nullptr;
     GSource *m_watchSource = nullptr;

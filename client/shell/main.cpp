@@ -89,7 +89,7 @@ int main(int argc, char *argv[])
     // Signals and a lost display end the program in order from here on.
     corvane::ProgramEnd end;
     corvane::startup::initialiseProcess();
-    end.watchMessages();
+    end.onLoggerReady();
     corvane::startup::useLocalMediaDevices();
     qDebug() << "Initializing engine";
 

@@ -464,7 +464,7 @@ private Q_SLOTS:
     }
 
     // Last: it has run beside the checks before it.
-    void lintianFindsNoErrorHardeningOrManualPageTag()
+    void lintianFindsNoErrorHardeningManualPageOrDescriptionTag()
     {
         // It may have ended already, while the checks before ran their event loops.
         QVERIFY(m_lintian.state() == QProcess::NotRunning || m_lintian.waitForFinished(kToolLimitMs));
@@ -479,12 +479,14 @@ private Q_SLOTS:
             const bool unfortified = line.contains(QLatin1String(" hardening-no-fortify-functions "));
             QVERIFY2(!line.contains(QLatin1String(" hardening-")) || (VELMORA_SANITIZED_BUILD && unfortified),
                      qPrintable(line));
-            // Nothing about the manual pages: none missing, none that man formats with a
-            // warning, no bad NAME line, no misspelling.
+            // Nothing about the manual pages (none missing, none that man formats with a
+            // warning, no bad NAME line, no misspelling) nor about the package's
+            // description (its lines too long for the package tools' screens, ...).
             static const QRegularExpression tag(QStringLiteral("^[A-Z]: [^:]+: (\\S+)"));
             const QString name = tag.match(line).captured(1);
             QVERIFY2(!name.contains(QLatin1String("manual")) && !name.contains(QLatin1String("manpage"))
-                         && !name.contains(QLatin1String("whatis")) && name != QLatin1String("groff-message"),
+                         && !name.contains(QLatin1String("whatis")) && name != QLatin1String("groff-message")
+                         && !name.contains(QLatin1String("description")),
                      qPrintable(line));
         }
         QCOMPARE(m_lintian.exitStatus(), QProcess::NormalExit);

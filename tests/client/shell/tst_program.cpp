@@ -24,6 +24,7 @@
 #include <QJsonObject>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSharedMemory>
@@ -31,6 +32,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <csignal>
 #include <functional>
 #include <memory>
 
@@ -119,8 +121,10 @@ private:
 
     QString logFolder(const QString &appName) const { return dataFolder(appName) + QStringLiteral("/log"); }
 
+    // With ignoredSignal, the program starts with that signal ignored, as nohup starts it
+    // (SIGHUP) or a shell its background jobs (SIGINT).
     QProcess *start(const Install &install, const QProcessEnvironment &extra = {},
-                    const testsupport::ProgramSandbox *sandbox = nullptr)
+                    const testsupport::ProgramSandbox *sandbox = nullptr, int ignoredSignal = 0)
     {
         auto *process = new QProcess(this);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -140,6 +144,11 @@ private:
         if (sandbox) {
             process->setProgram(sandbox->program());
             process->setArguments(sandbox->arguments(install.executable()));
+        } else if (ignoredSignal != 0) {
+            // The shell's exec keeps the process and the ignored signal.
+            process->setProgram(QStringLiteral("/bin/sh"));
+            process->setArguments({QStringLiteral("-c"), QStringLiteral("trap '' %1; exec \"$0\"").arg(ignoredSignal),
+                                   install.executable()});
         } else {
             process->setProgram(install.executable());
         }
@@ -255,19 +264,20 @@ private:
     }
 
     // Starts the program of `install` with calls on loopback, the receiver listening on the
-    // LAN, and joins its meeting as "Ada" (joinAsAda); whileStarting runs once the process
-    // is there, before its window is awaited.
+    // LAN, and joins its meeting as "Ada" (joinAsAda). The environment and ignoredSignal
+    // are start()'s; whileStarting runs once the process is there, before its window is
+    // awaited.
     void startJoinedAsAda(const Install &install, testsupport::ScriptedReceiver &receiver, QProcess *&process,
-                          unsigned long &window, const std::function<void()> &whileStarting = {})
+                          unsigned long &window, QProcessEnvironment environment = {}, int ignoredSignal = 0,
+                          const std::function<void()> &whileStarting = {})
     {
         QVERIFY(receiver.listenOnLan(kServicesAddress));
         const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
         QCOMPARE(meetingId, QStringLiteral("2130706478"));
-        QProcessEnvironment environment;
         environment.insert(QStringLiteral("VELMORA_MEDIA_LOOPBACK"), QStringLiteral("1"));
 
         bus();
-        process = start(install, environment);
+        process = start(install, environment, nullptr, ignoredSignal);
         if (whileStarting) {
             whileStarting();
             if (QTest::currentTestFailed())
@@ -415,6 +425,44 @@ private:
         return true;
     }
 
+    // "SIGTERM", as the log names a signal.
+    static QString signalName(int signal) { return QStringLiteral("SIG") + QLatin1String(sigabbrev_np(signal)); }
+
+    // Whether the run's log says that a time limit ended it (the meeting's leave limit or
+    // the hard one) rather than its own end in order; the log's end is shown when it does.
+    bool endedByTimeLimit(const Install &install) const
+    {
+        static const QRegularExpression limit(QStringLiteral("(was not left|did not end( the program)?) within"));
+        const QString log = logOf(install);
+        if (!log.contains(limit))
+            return false;
+        qWarning("log: %s", qPrintable(log.right(6000)));
+        return true;
+    }
+
+    // Sends the signal, after which the program ends as Exit does: the receiver is told,
+    // the log says why, and the process dies of the signal, in order, not by a time limit.
+    void endInOrderBySignal(QProcess *process, const Install &install, testsupport::ScriptedReceiver &receiver,
+                            int signal)
+    {
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        ::kill(pid_t(process->processId()), signal);
+        QVERIFY(process->waitForFinished(kLongWait));
+        const qint64 endedAfter = sinceSignal.elapsed();
+        qInfo("ended %lld ms after the signal", endedAfter);
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), signal);
+        QVERIFY(saysNothingAmiss(process->readAllStandardError()));
+        QVERIFY2(endedAfter < 5000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
+        QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
+        QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+        const QString said = QStringLiteral("Ending on %1 ").arg(signalName(signal));
+        QVERIFY2(logLine(install, said).contains(QLatin1String("|INFO|")), qPrintable(logOf(install).right(3000)));
+        QVERIFY(!endedByTimeLimit(install));
+        QVERIFY(crashReports(install).isEmpty());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -427,6 +475,14 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("config"))));
         qputenv("XDG_CACHE_HOME", QFile::encodeName(m_home.filePath(QStringLiteral("cache"))));
         qputenv("TMPDIR", QFile::encodeName(m_home.filePath(QStringLiteral("tmp"))));
+        // The programs get the end signals as a desktop gives them, not ignored as they
+        // are in a test run started by nohup or as a shell's background job (the program
+        // keeps an ignored one ignored).
+        for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+            struct sigaction inherited = {};
+            if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+                std::signal(signal, SIG_DFL);
+        }
         m_display = std::make_unique<testsupport::TestDisplay>();
         QVERIFY(m_display->isOpen());
         // xdotool presses and releases each key as two requests; on a busy machine the
@@ -800,24 +856,29 @@ private Q_SLOTS:
     // A signal from the desktop (logout's SIGTERM, a closed terminal's SIGHUP, Ctrl+C's
     // SIGINT) ends the program as Exit does, without asking: the receiver is told, the
     // computer's sound output is the user's again, and the process dies of the signal.
-    // kill -9 leaves the output on the virtual device; the next start puts it back, but
-    // not over an output the user chose in between.
+    // A second signal during that end (a double Ctrl+C) ends it at once, the sound output
+    // put back first. kill -9 leaves the output on the virtual device; the next start puts
+    // it back, but not over an output the user chose in between.
     void endedWhilePresentingWithSound_data()
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("twice");
         QTest::addColumn<QString>("chosenInBetween");
-        QTest::newRow("SIGTERM") << "ST" << int(SIGTERM) << QString();
-        QTest::newRow("SIGHUP") << "SH" << int(SIGHUP) << QString();
-        QTest::newRow("SIGINT") << "SI" << int(SIGINT) << QString();
-        QTest::newRow("kill -9, then a new start") << "SK" << int(SIGKILL) << QString();
-        QTest::newRow("kill -9, the user's choice, a new start") << "SC" << int(SIGKILL) << QStringLiteral("headphones");
+        QTest::newRow("SIGTERM") << "ST" << int(SIGTERM) << false << QString();
+        QTest::newRow("SIGHUP") << "SH" << int(SIGHUP) << false << QString();
+        QTest::newRow("SIGINT") << "SI" << int(SIGINT) << false << QString();
+        QTest::newRow("SIGTERM twice") << "S2" << int(SIGTERM) << true << QString();
+        QTest::newRow("kill -9, then a new start") << "SK" << int(SIGKILL) << false << QString();
+        QTest::newRow("kill -9, the user's choice, a new start")
+            << "SC" << int(SIGKILL) << false << QStringLiteral("headphones");
     }
 
     void endedWhilePresentingWithSound()
     {
         QFETCH(QString, letter);
         QFETCH(int, signal);
+        QFETCH(bool, twice);
         QFETCH(QString, chosenInBetween);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
@@ -833,21 +894,28 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
-        QElapsedTimer sinceSignal;
-        sinceSignal.start();
+        if (signal != SIGKILL && !twice) {
+            endInOrderBySignal(process, install, receiver, signal);
+            if (QTest::currentTestFailed())
+                return;
+            QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+            return;
+        }
         ::kill(pid_t(process->processId()), signal);
+        if (twice) {
+            // The second once the first one's end is under way.
+            QVERIFY2(QTest::qWaitFor([&] { return !logLine(install, QStringLiteral("Ending on ")).isEmpty(); },
+                                     kLongWait),
+                     qPrintable(logOf(install).right(3000)));
+            ::kill(pid_t(process->processId()), signal);
+        }
         QVERIFY(process->waitForFinished(kLongWait));
-        const qint64 endedAfter = sinceSignal.elapsed();
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), signal);
         QVERIFY(saysNothingAmiss(process->readAllStandardError()));
-        if (signal != SIGKILL) {
-            QVERIFY2(endedAfter < 5000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
-            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
-            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+        if (twice) {
             QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
-            QVERIFY2(logLine(install, QStringLiteral("Ending on ")).contains(QLatin1String("|INFO|")),
-                     qPrintable(logOf(install).right(3000)));
+            QVERIFY(!endedByTimeLimit(install));
             QVERIFY(crashReports(install).isEmpty());
             return;
         }
@@ -886,7 +954,7 @@ private Q_SLOTS:
         QProcess *process = nullptr;
         unsigned long window = 0;
         QVERIFY(pulse.setAnswering(false));
-        startJoinedAsAda(install, receiver, process, window, [&] {
+        startJoinedAsAda(install, receiver, process, window, {}, 0, [&] {
             const bool passedBy = QTest::qWaitFor(
                 [&] { return logOf(install).contains(QLatin1String("is not checked: the sound server does not answer")); },
                 kLongWait);
@@ -919,18 +987,63 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(record));
     }
 
+    // A signal ignored when the program starts (nohup's SIGHUP, the SIGINT of a shell's
+    // background job) stays ignored through the run: sent in a meeting, it leaves the
+    // program there; SIGTERM still ends it as Exit does.
+    void ignoredSignalStaysIgnored_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("signal");
+        QTest::newRow("SIGHUP") << "IH" << int(SIGHUP);
+        QTest::newRow("SIGINT") << "II" << int(SIGINT);
+    }
+
+    void ignoredSignalStaysIgnored()
+    {
+        QFETCH(QString, letter);
+        QFETCH(int, signal);
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
+        QVERIFY(install.isValid());
+        testsupport::ScriptedReceiver receiver;
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window, {}, signal);
+        if (QTest::currentTestFailed())
+            return;
+
+        ::kill(pid_t(process->processId()), signal);
+        // The kernel drops a signal the process ignores as it is sent: nothing of it comes later.
+        const QByteArray status = testsupport::readFile(QStringLiteral("/proc/%1/status").arg(process->processId()));
+        const int ignored = status.indexOf("\nSigIgn:\t");
+        QVERIFY2(ignored >= 0, status.constData());
+        const QByteArray dispositions = status.mid(ignored + 1, status.indexOf("\nCap") - ignored - 1);
+        QVERIFY2(status.mid(ignored + 9, 16).toULongLong(nullptr, 16) & (1ULL << (signal - 1)), dispositions.constData());
+        QCOMPARE(process->state(), QProcess::Running);
+        QVERIFY(bus()->find(process->processId(), QStringLiteral("txtNoOnePresentingTitle")));
+        QVERIFY(receiver.messages(QStringLiteral("disconnect")).isEmpty());
+
+        endInOrderBySignal(process, install, receiver, SIGTERM);
+        QVERIFY(logLine(install, QStringLiteral("Ending on %1 ").arg(signalName(signal))).isEmpty());
+        QVERIFY(logLine(install, QStringLiteral("%1 was ignored when the program started").arg(signalName(signal)))
+                    .contains(QLatin1String("|INFO|")));
+    }
+
     // The X server goes away under the program (a logout, a crashed server, a dropped
     // remote display): it leaves the meeting as Exit does where the link allows it, puts
-    // the sound output back, says why in its log and ends with a non-zero status, without
-    // a crash or a sanitizer's report.
+    // the sound output back, says why in its log and ends with status 1, without a crash
+    // or a sanitizer's report. Under Qt's own main loop (QT_NO_GLIB=1) Qt may end it
+    // before the meeting is left, which its log says from the start; the sound output is
+    // put back all the same.
     void displayGoesAway_data()
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<bool>("drawing");
-        QTest::newRow("on the join form") << "XJ" << false << false;
-        QTest::newRow("presenting with the computer's sound") << "XP" << true << false;
-        QTest::newRow("drawing on the shared screen") << "XD" << true << true;
+        QTest::addColumn<bool>("qtMainLoop");
+        QTest::newRow("on the join form") << "XJ" << false << false << false;
+        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false;
+        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false;
+        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true;
     }
 
     void displayGoesAway()
@@ -938,6 +1051,7 @@ private Q_SLOTS:
         QFETCH(QString, letter);
         QFETCH(bool, presenting);
         QFETCH(bool, drawing);
+        QFETCH(bool, qtMainLoop);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         // A display of this test's own, which it stops; the suite's stays as it is.
@@ -978,7 +1092,10 @@ private Q_SLOTS:
         QProcess *process = nullptr;
         if (presenting) {
             unsigned long window = 0;
-            startJoinedAsAda(install, receiver, process, window);
+            QProcessEnvironment environment;
+            if (qtMainLoop)
+                environment.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
+            startJoinedAsAda(install, receiver, process, window, environment);
             if (QTest::currentTestFailed())
                 return;
             presentWithSound(process, install, receiver, pulse);
@@ -1011,20 +1128,23 @@ private Q_SLOTS:
         const QByteArray errors = process->readAllStandardError();
         QVERIFY(saysNothingAmiss(errors));
         QVERIFY2(process->exitStatus() == QProcess::NormalExit, errors.right(6000).constData());
-        QVERIFY(process->exitCode() != 0);
+        QCOMPARE(process->exitCode(), 1);
         QVERIFY(crashReports(install).isEmpty());
-        // Said as the end began in order, not by the time limit's forced end.
-        const QString said = logLine(install, QStringLiteral("The X display is gone (its server ended"));
+        // Said as the end began in order, not by the time limit's forced end; Qt's own
+        // main loop may end the program before that.
+        const QString said = logLine(install, qtMainLoop ? QStringLiteral("The X display is gone")
+                                                         : QStringLiteral("The X display is gone (its server ended"));
         if (!said.contains(QLatin1String("|INFO|"))) {
             report(process, install);
             QFAIL("the log does not say why the program ended");
         }
-        // Nothing held the main thread until the time limit ended the process.
-        if (!logLine(install, QStringLiteral("did not end within")).isEmpty()) {
-            report(process, install);
-            QFAIL("the program was ended by its time limit");
+        if (qtMainLoop) {
+            QVERIFY2(logLine(install, QStringLiteral("The main loop is not GLib's")).contains(QLatin1String("|INFO|")),
+                     qPrintable(logOf(install).left(6000)));
         }
-        if (presenting) {
+        // Nothing held the end until a time limit ended the process.
+        QVERIFY2(!endedByTimeLimit(install), "the program was ended by a time limit");
+        if (presenting && !qtMainLoop) {
             for (const QString &subject : {QStringLiteral("disconnect"), QStringLiteral("hang-up")}) {
                 if (!receiver.waitForSubject(subject)) {
                     qWarning("log: %s", qPrintable(logOf(install).right(6000)));
