@@ -29,6 +29,9 @@ Button {
                                             + (imageRightSource != "" ? imageRight.width + contentRow.spacing : 0)
     readonly property real calculatedHeight: label.implicitHeight + topPadding + bottomPadding
     property string accName: Locators.ownerName(control, 1)
+    // What a click does, in words, for a screen reader: a button showing only an image
+    // has no text to take it from.
+    property string accessibleName: text
 
     leftPadding: Utils.scaleDimension(big ? 24 : 16)
     rightPadding: Utils.scaleDimension(big ? 24 : 16)
@@ -131,5 +134,5 @@ Button {
     }
 
     Accessible.role: Locators.role(Window.window, Accessible.Button)
-    Accessible.name: Locators.name(Window.window, accName, text)
+    Accessible.name: Locators.name(Window.window, accName, accessibleName)
 }

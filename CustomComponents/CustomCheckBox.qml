@@ -13,6 +13,8 @@ Item {
     readonly property alias focused: checkBox.activeFocus
     property color bgColorDefault: Colors.transparent
     property string accName: Locators.ownerName(control, 1)
+    // What the box turns on, in words, for a screen reader: its label lies beside it.
+    property string accessibleName: ""
 
     signal clicked()
 
@@ -50,7 +52,8 @@ Item {
         background: Item {}
 
         Accessible.role: Locators.role(Window.window, Accessible.CheckBox)
-        Accessible.name: Locators.name(Window.window, control.accName)
+        Accessible.name: control.accessibleName === "" ? Locators.name(Window.window, control.accName)
+                                                       : Locators.name(Window.window, control.accName, control.accessibleName)
     }
 
     Rectangle {

@@ -67,6 +67,7 @@ Rectangle {
         IconButton {
             objectName: "btnAttendeeRemove"
             visible: !row.localSession
+            accessibleName: Strings.iconButtonRemove.arg(row.name)
             defaultImage: Assets.removeAttendeeIconDefault
             hoverImage: Assets.removeAttendeeIconHover
             pressedImage: Assets.removeAttendeeIconPressed
@@ -85,6 +86,8 @@ Rectangle {
             objectName: "btnAttendeeMaximize"
             visible: row.isInGrid && !!row.limitations && row.limitations.gridMaximizeAllow
             enabled: !loading
+            accessibleName: (row.isMaximized ? Strings.iconButtonMinimizeInGrid
+                                             : Strings.iconButtonMaximizeInGrid).arg(row.name)
             defaultImage: row.isMaximized ? Assets.iconAttendeeMinimizeDefault : Assets.iconAttendeeMaximizeDefault
             hoverImage: row.isMaximized ? Assets.iconAttendeeMinimizeHover : Assets.iconAttendeeMaximizeHover
             pressedImage: row.isMaximized ? Assets.iconAttendeeMinimizePressed : Assets.iconAttendeeMaximizePressed

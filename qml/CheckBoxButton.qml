@@ -24,6 +24,7 @@ Row {
         id: checkBox
         objectName: control.objectName + "CheckBox"
         anchors.verticalCenter: parent.verticalCenter
+        accessibleName: label.text
         onClicked: control.clicked()
     }
 

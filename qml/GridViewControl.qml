@@ -1,6 +1,7 @@
 import QtQuick 2.15
 import QtQuick.Controls 2.15
 import QtQuick.Layouts 1.15
+import QtQuick.Window 2.15
 import Screen 1.0
 import CustomComponents 1.0
 import Corvane 1.0
@@ -68,4 +69,7 @@ Button {
             sourceSize.width: Utils.scaleDimension(Style.iconWidth)
         }
     }
+
+    Accessible.role: Locators.role(Window.window, Accessible.Button)
+    Accessible.name: Locators.name(Window.window, objectName, Strings.gridViewControlTitle)
 }

@@ -10,6 +10,9 @@ import CustomComponents 1.0
 Button {
     id: control
 
+    // What a click does, in words: the name a screen reader gives the button. A button
+    // showing only its image has no text to take it from.
+    property string accessibleName: text
     property color color: Colors.colorSurfaceElevated
     property bool overlayVisible: false
     property int iconWidth: Style.iconWidth
@@ -81,6 +84,9 @@ Button {
         icon: ComponentAssets.icSpinnerDark
         visible: false
     }
+
+    Accessible.role: Locators.role(Window.window, Accessible.Button)
+    Accessible.name: Locators.name(Window.window, control.objectName, control.accessibleName)
 
     states: [
         State {

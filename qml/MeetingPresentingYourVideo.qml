@@ -38,6 +38,7 @@ Rectangle {
 
             VideoControlButton {
                 objectName: "btnVideoRewind"
+                accessibleName: Strings.iconButtonVideoBack
                 defaultImage: Assets.meetingVideoControlRwdIconDefault
                 hoverImage: Assets.meetingVideoControlRwdIconHover
                 pressedImage: Assets.meetingVideoControlRwdIconPressed
@@ -45,6 +46,7 @@ Rectangle {
             }
             VideoControlButton {
                 objectName: "btnVideoStop"
+                accessibleName: Strings.iconButtonVideoStop
                 defaultImage: Assets.meetingVideoControlStopIconDefault
                 hoverImage: Assets.meetingVideoControlStopIconHover
                 pressedImage: Assets.meetingVideoControlStopIconPressed
@@ -52,6 +54,7 @@ Rectangle {
             }
             VideoControlButton {
                 objectName: "btnVideoPlay"
+                accessibleName: Strings.iconButtonVideoPlay
                 visible: !view.playing
                 defaultImage: Assets.meetingVideoControlPlayIconDefault
                 hoverImage: Assets.meetingVideoControlPlayIconHover
@@ -60,6 +63,7 @@ Rectangle {
             }
             VideoControlButton {
                 objectName: "btnVideoPause"
+                accessibleName: Strings.iconButtonVideoPause
                 visible: view.playing
                 defaultImage: Assets.meetingVideoControlPauseIconDefault
                 hoverImage: Assets.meetingVideoControlPauseIconHover
@@ -68,6 +72,7 @@ Rectangle {
             }
             VideoControlButton {
                 objectName: "btnVideoForward"
+                accessibleName: Strings.iconButtonVideoForward
                 defaultImage: Assets.meetingVideoControlFfwdIconDefault
                 hoverImage: Assets.meetingVideoControlFfwdIconHover
                 pressedImage: Assets.meetingVideoControlFfwdIconPressed

@@ -11,6 +11,11 @@ Window {
 
     property var toolbarWindow: null
     property var whiteboardWindow: null
+    // The main window's test-locator settings, as the menu button's window takes them: the
+    // pen colours' names follow them.
+    property var locatorSettings: null
+    readonly property bool qaLocatorsDisabled: !locatorSettings || locatorSettings.qaLocatorsDisabled !== false
+    readonly property string qaToken: locatorSettings ? locatorSettings.qaToken : "|"
 
     objectName: "penPanelToolbarWindow"
     flags: Qt.FramelessWindowHint | Qt.WindowStaysOnTopHint | Qt.Tool | Qt.WindowDoesNotAcceptFocus

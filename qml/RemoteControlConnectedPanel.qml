@@ -108,12 +108,14 @@ ColumnLayout {
 
                         CustomButton {
                             objectName: "btnSoftKeyBack"
+                            accessibleName: Strings.iconButtonSoftKeyBack
                             background: null
                             imageLeftSource: Assets.iconBackImage
                             onClicked: panel.remoteControlController.softKeysActionEvent(RemoteControlManager.ButtonActionBack)
                         }
                         CustomButton {
                             objectName: "btnSoftKeyHome"
+                            accessibleName: Strings.iconButtonSoftKeyHome
                             background: null
                             leftPadding: Utils.scaleDimension(12)
                             rightPadding: Utils.scaleDimension(12)
@@ -122,6 +124,7 @@ ColumnLayout {
                         }
                         CustomButton {
                             objectName: "btnSoftKeyApps"
+                            accessibleName: Strings.iconButtonSoftKeyApps
                             background: null
                             imageLeftSource: Assets.iconAppsImage
                             onClicked: panel.remoteControlController.softKeysActionEvent(RemoteControlManager.ButtonActionOpenApps)

@@ -80,5 +80,6 @@ Item {
         id: penPanelToolbarWindow
         toolbarWindow: toolbarWindow
         whiteboardWindow: whiteboardWindow
+        locatorSettings: mainWindow
     }
 }

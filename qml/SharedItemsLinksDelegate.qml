@@ -148,6 +148,7 @@ Rectangle {
 
             IconButton {
                 objectName: "SharedItemsLinksRemove" + card.row
+                accessibleName: Strings.iconButtonRemove.arg(model.name)
                 iconWidth: Style.iconLargeWidth
                 defaultImage: Assets.sharedItemsRemoveItemIconDefault
                 hoverImage: Assets.sharedItemsRemoveItemIconHover

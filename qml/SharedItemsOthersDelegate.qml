@@ -123,6 +123,7 @@ Rectangle {
 
             IconButton {
                 objectName: "SharedItemsOtherRemove" + card.row
+                accessibleName: Strings.iconButtonRemove.arg(model.name)
                 iconWidth: Style.iconLargeWidth
                 defaultImage: Assets.sharedItemsRemoveItemIconDefault
                 hoverImage: Assets.sharedItemsRemoveItemIconHover

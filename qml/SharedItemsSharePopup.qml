@@ -71,6 +71,9 @@ Popup {
                     height: parent.height
                     onClicked: index === 0 ? popup.shareFile() : popup.shareLink()
 
+                    Accessible.role: Locators.role(Window.window, Accessible.Button)
+                    Accessible.name: Locators.name(Window.window, modelData.name, modelData.title)
+
                     contentItem: Column {
                         spacing: Utils.scaleDimension(8)
 

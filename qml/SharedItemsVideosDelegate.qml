@@ -149,6 +149,7 @@ Rectangle {
 
             IconButton {
                 objectName: "SharedItemsVideosRemove" + card.row
+                accessibleName: Strings.iconButtonRemove.arg(model.name)
                 iconWidth: Style.iconLargeWidth
                 defaultImage: Assets.sharedItemsRemoveItemIconDefault
                 hoverImage: Assets.sharedItemsRemoveItemIconHover

@@ -105,6 +105,7 @@ ModalDialog {
 
             IconButton {
                 objectName: "sourceSelectionClose"
+                accessibleName: Strings.iconButtonClose
                 defaultImage: Assets.iconCloseDefault
                 hoverImage: Assets.iconCloseFocus
                 onClicked: {
@@ -181,6 +182,7 @@ ModalDialog {
                     id: shareAudioCheck
                     objectName: "sourceSelectionShareAudio"
                     anchors.verticalCenter: parent.verticalCenter
+                    accessibleName: Strings.sourceSelectionDialogShareAudio
                     enabled: root.canShareAudio && root.hasSelection
                 }
 

@@ -586,6 +586,27 @@ QtObject {
     readonly property string shareLinkDialogUrlError: qsTr("This doesn’t look like a valid web link. Please try again")
     readonly property string shareLinkDialogAddLinkBtn: qsTr("Add link")
 
+    // Names a screen reader gives the buttons that show only an icon: what a click does.
+    // %1 is the participant's or the shared item's name.
+    readonly property string iconButtonRemove: qsTr("Remove %1")
+    readonly property string iconButtonMaximizeInGrid: qsTr("Show %1 large in the grid")
+    readonly property string iconButtonMinimizeInGrid: qsTr("Show %1 at normal size in the grid")
+    readonly property string iconButtonClose: qsTr("Close")
+    readonly property string iconButtonSignOut: qsTr("Sign out")
+    readonly property string iconButtonPenBlack: qsTr("Black pen")
+    readonly property string iconButtonPenRed: qsTr("Red pen")
+    readonly property string iconButtonPenBlue: qsTr("Blue pen")
+    readonly property string iconButtonPenGreen: qsTr("Green pen")
+    readonly property string iconButtonPenYellow: qsTr("Yellow pen")
+    readonly property string iconButtonVideoBack: qsTr("Skip back")
+    readonly property string iconButtonVideoStop: qsTr("Stop video")
+    readonly property string iconButtonVideoPlay: qsTr("Play video")
+    readonly property string iconButtonVideoPause: qsTr("Pause video")
+    readonly property string iconButtonVideoForward: qsTr("Skip forward")
+    readonly property string iconButtonSoftKeyBack: qsTr("Back")
+    readonly property string iconButtonSoftKeyHome: qsTr("Home")
+    readonly property string iconButtonSoftKeyApps: qsTr("Apps")
+
     // Common
     readonly property string ok: qsTr("Ok")
 

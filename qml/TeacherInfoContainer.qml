@@ -74,6 +74,7 @@ Column {
         IconButton {
             id: closeButton
             objectName: "TeacherSignOut"
+            accessibleName: Strings.iconButtonSignOut
             anchors.right: parent.right
             anchors.rightMargin: Utils.scaleDimension(12)
             anchors.verticalCenter: parent.verticalCenter

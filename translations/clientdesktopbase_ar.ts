@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>تسجيل الدخول</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>إزالة %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>عرض %1 بحجم كبير في الشبكة</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>عرض %1 بالحجم العادي في الشبكة</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>قلم أسود</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>قلم أحمر</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>قلم أزرق</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>قلم أخضر</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>قلم أصفر</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>الرجوع للخلف</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>إيقاف الفيديو</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>تشغيل الفيديو</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>إيقاف الفيديو مؤقتًا</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>التقدّم للأمام</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>رجوع</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>الشاشة الرئيسية</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>التطبيقات</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Inici de sessió</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Elimina %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Mostra %1 en gran a la quadrícula</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Mostra %1 a mida normal a la quadrícula</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tanca</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Tanca la sessió</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Llapis negre</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Llapis vermell</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Llapis blau</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Llapis verd</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Llapis groc</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Salta enrere</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Atura el vídeo</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Reprodueix el vídeo</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Posa en pausa el vídeo</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Salta endavant</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Enrere</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inici</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplicacions</translation>
+    </message>
 </context>
 </TS>

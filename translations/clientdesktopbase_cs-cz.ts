@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Přihlášení</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Odebrat: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Zobrazit v mřížce ve velkém: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Zobrazit v mřížce v normální velikosti: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavřít</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásit se</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Černé pero</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Červené pero</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Modré pero</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Zelené pero</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Žluté pero</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Přeskočit zpět</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Zastavit video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Přehrát video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pozastavit video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Přeskočit vpřed</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zpět</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domů</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplikace</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Log ind</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Fjern %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Vis %1 stort i gitteret</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Vis %1 i normal størrelse i gitteret</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Log ud</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Sort pen</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Rød pen</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blå pen</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Grøn pen</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Gul pen</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Spring tilbage</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Stop video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Afspil video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Sæt video på pause</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Spring frem</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbage</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hjem</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Σύνδεση</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Κατάργηση: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Εμφάνιση σε μεγάλο μέγεθος στο πλέγμα: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Εμφάνιση σε κανονικό μέγεθος στο πλέγμα: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Κλείσιμο</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Αποσύνδεση</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Μαύρο στυλό</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Κόκκινο στυλό</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Μπλε στυλό</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Πράσινο στυλό</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Κίτρινο στυλό</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Μετάβαση πίσω</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Διακοπή βίντεο</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Αναπαραγωγή βίντεο</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Παύση βίντεο</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Μετάβαση μπροστά</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Πίσω</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Αρχική οθόνη</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Εφαρμογές</translation>
+    </message>
 </context>
 </TS>

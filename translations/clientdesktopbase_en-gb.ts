@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Sign in</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Show %1 large in the grid</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Show %1 at normal size in the grid</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Sign out</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Black pen</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Red pen</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blue pen</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Green pen</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Yellow pen</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Skip back</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Stop video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Play video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pause video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Skip forward</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
 </context>
 </TS>

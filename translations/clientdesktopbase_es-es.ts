@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Iniciar sesión</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Mostrar %1 en grande en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Mostrar %1 a tamaño normal en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Lápiz negro</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Lápiz rojo</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Lápiz azul</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Lápiz verde</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Lápiz amarillo</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Retroceder</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Detener el vídeo</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Reproducir el vídeo</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pausar el vídeo</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Avanzar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplicaciones</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Sisselogimine</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Eemalda %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Näita %1 ruudustikus suurelt</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Näita %1 ruudustikus tavasuuruses</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Logi välja</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Must pliiats</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Punane pliiats</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Sinine pliiats</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Roheline pliiats</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Kollane pliiats</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Hüppa tagasi</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Peata video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Esita video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Peata video ajutiselt</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Hüppa edasi</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tagasi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Avakuva</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Rakendused</translation>
+    </message>
 </context>
 </TS>

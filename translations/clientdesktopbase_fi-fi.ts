@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Kirjautuminen</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Poista %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Näytä %1 ruudukossa suurena</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Näytä %1 ruudukossa normaalikokoisena</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Kirjaudu ulos</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Musta kynä</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Punainen kynä</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Sininen kynä</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Vihreä kynä</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Keltainen kynä</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Siirry taaksepäin</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Lopeta video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Toista video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Keskeytä video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Siirry eteenpäin</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Aloitusnäyttö</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Sovellukset</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Connexion</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Afficher %1 en grand dans la grille</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Afficher %1 en taille normale dans la grille</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Se déconnecter</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Stylo noir</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Stylo rouge</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Stylo bleu</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Stylo vert</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Stylo jaune</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Reculer</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Arrêter la vidéo</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Lire la vidéo</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Mettre la vidéo en pause</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Avancer</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Applications</translation>
+    </message>
 </context>
 </TS>

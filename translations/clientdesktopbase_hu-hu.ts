@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Bejelentkezés</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 eltávolítása</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>%1 megjelenítése nagy méretben a rácsban</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>%1 megjelenítése normál méretben a rácsban</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Bezárás</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Kijelentkezés</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Fekete toll</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Piros toll</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Kék toll</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Zöld toll</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Sárga toll</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Ugrás vissza</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Videó leállítása</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Videó lejátszása</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Videó szüneteltetése</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Ugrás előre</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Vissza</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Kezdőképernyő</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Alkalmazások</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Accedi</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Mostra %1 in grande nella griglia</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Mostra %1 a dimensione normale nella griglia</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Penna nera</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Penna rossa</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Penna blu</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Penna verde</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Penna gialla</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Vai indietro</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Interrompi il video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Riproduci il video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Metti in pausa il video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Vai avanti</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>App</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>サインイン</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>%1 をグリッドで大きく表示</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>%1 をグリッドで通常サイズで表示</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>サインアウト</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>黒のペン</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>赤のペン</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>青のペン</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>緑のペン</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>黄色のペン</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>巻き戻し</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>動画を停止</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>動画を再生</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>動画を一時停止</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>早送り</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>アプリ</translation>
+    </message>
 </context>
 </TS>

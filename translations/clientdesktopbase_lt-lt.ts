@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Prisijungimas</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Pašalinti: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Rodyti tinklelyje dideliu dydžiu: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Rodyti tinklelyje įprastu dydžiu: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Uždaryti</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Atsijungti</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Juodas rašiklis</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Raudonas rašiklis</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Mėlynas rašiklis</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Žalias rašiklis</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Geltonas rašiklis</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Peršokti atgal</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Sustabdyti vaizdo įrašą</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Leisti vaizdo įrašą</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pristabdyti vaizdo įrašą</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Peršokti pirmyn</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atgal</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pradžia</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Programos</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Inloggen</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>%1 verwijderen</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>%1 groot tonen in het raster</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>%1 op normale grootte tonen in het raster</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Afmelden</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Zwarte pen</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Rode pen</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blauwe pen</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Groene pen</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Gele pen</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Terugspringen</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Video stoppen</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Video afspelen</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Video pauzeren</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Vooruitspringen</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Terug</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startscherm</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Apps</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Logg på</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Fjern %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Vis %1 stort i rutenettet</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Vis %1 i normal storleik i rutenettet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Logg ut</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Svart penn</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Raud penn</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blå penn</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Grøn penn</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Gul penn</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Hopp tilbake</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Stopp videoen</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Spel av videoen</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Set videoen på pause</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Hopp framover</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tilbake</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Heim</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Appar</translation>
+    </message>
 </context>
 </TS>

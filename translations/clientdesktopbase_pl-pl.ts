@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Logowanie</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Usuń: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Pokaż w siatce w dużym rozmiarze: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Pokaż w siatce w normalnym rozmiarze: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Wyloguj się</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Czarne pióro</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Czerwone pióro</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Niebieskie pióro</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Zielone pióro</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Żółte pióro</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Przeskocz do tyłu</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Zatrzymaj wideo</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Odtwórz wideo</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Wstrzymaj wideo</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Przeskocz do przodu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Wstecz</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ekran główny</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplikacje</translation>
+    </message>
 </context>
 </TS>

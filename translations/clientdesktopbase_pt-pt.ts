@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Iniciar sessão</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Remover %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Mostrar %1 em grande na grelha</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Mostrar %1 em tamanho normal na grelha</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Terminar sessão</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Caneta preta</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Caneta vermelha</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Caneta azul</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Caneta verde</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Caneta amarela</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Recuar</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Parar o vídeo</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Reproduzir o vídeo</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pausar o vídeo</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Avançar</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Voltar</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Início</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplicações</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Conectare</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Elimină %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Afișează %1 mare în grilă</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Afișează %1 la dimensiune normală în grilă</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Închide</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Deconectează-te</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Stilou negru</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Stilou roșu</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Stilou albastru</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Stilou verde</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Stilou galben</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Salt înapoi</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Oprește videoclipul</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Redă videoclipul</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Întrerupe videoclipul</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Salt înainte</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Înapoi</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Acasă</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplicații</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Вход</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Удалить: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Показать крупно в сетке: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Показать в обычном размере в сетке: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Выйти</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Чёрное перо</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Красное перо</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Синее перо</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Зелёное перо</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Жёлтое перо</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Перейти назад</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Остановить видео</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Воспроизвести видео</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Приостановить видео</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Перейти вперёд</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Домой</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Приложения</translation>
+    </message>
 </context>
 </TS>

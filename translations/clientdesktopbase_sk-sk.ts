@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Prihlásenie</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Odstrániť: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Zobraziť v mriežke vo veľkom: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Zobraziť v mriežke v normálnej veľkosti: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odhlásiť sa</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Čierne pero</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Červené pero</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Modré pero</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Zelené pero</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Žlté pero</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Preskočiť dozadu</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Zastaviť video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Prehrať video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pozastaviť video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Preskočiť dopredu</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Späť</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplikácie</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Prijava</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Odstrani: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Prikaži veliko v mreži: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Prikaži v običajni velikosti v mreži: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Odjava</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Črno pero</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Rdeče pero</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Modro pero</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Zeleno pero</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Rumeno pero</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Skoči nazaj</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Ustavi video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Predvajaj video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Začasno ustavi video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Skoči naprej</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Nazaj</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Domov</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Aplikacije</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Logga in</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Ta bort %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Visa %1 stort i rutnätet</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Visa %1 i normal storlek i rutnätet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Logga ut</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Svart penna</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Röd penna</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Blå penna</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Grön penna</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Gul penna</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Hoppa bakåt</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Stoppa videon</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Spela upp videon</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Pausa videon</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Hoppa framåt</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Tillbaka</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Hem</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Appar</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Oturum aç</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Kaldır: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Izgarada büyük göster: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Izgarada normal boyutta göster: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Oturumu kapat</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Siyah kalem</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Kırmızı kalem</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Mavi kalem</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Yeşil kalem</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Sarı kalem</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Geri atla</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Videoyu durdur</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Videoyu oynat</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Videoyu duraklat</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>İleri atla</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Geri</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Ana ekran</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Uygulamalar</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Вхід</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Видалити: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Показати великим у сітці: %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Показати у звичайному розмірі в сітці: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Вийти</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Чорне перо</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Червоне перо</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Синє перо</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Зелене перо</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Жовте перо</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Перейти назад</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Зупинити відео</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Відтворити відео</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Призупинити відео</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Перейти вперед</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Додому</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Програми</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>Đăng nhập</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Xóa %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>Hiển thị %1 cỡ lớn trong lưới</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>Hiển thị %1 cỡ bình thường trong lưới</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Đóng</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Đăng xuất</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>Bút đen</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>Bút đỏ</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>Bút xanh dương</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>Bút xanh lá</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>Bút vàng</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>Tua lại</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>Dừng video</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>Phát video</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>Tạm dừng video</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>Tua đi</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Quay lại</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Màn hình chính</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>Ứng dụng</translation>
+    </message>
 </context>
 </TS>

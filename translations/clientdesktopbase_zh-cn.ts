@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>登录</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>在网格中放大显示 %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>在网格中以正常大小显示 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>黑色笔</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>红色笔</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>蓝色笔</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>绿色笔</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>黄色笔</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>快退</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>停止视频</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>播放视频</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>暂停视频</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>快进</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主屏幕</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>应用</translation>
+    </message>
 </context>
 </TS>

@@ -1463,5 +1463,77 @@
         <source>Sign in</source>
         <translation>登入</translation>
     </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Show %1 large in the grid</source>
+        <translation>在格狀檢視中放大顯示 %1</translation>
+    </message>
+    <message>
+        <source>Show %1 at normal size in the grid</source>
+        <translation>在格狀檢視中以一般大小顯示 %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>登出</translation>
+    </message>
+    <message>
+        <source>Black pen</source>
+        <translation>黑色畫筆</translation>
+    </message>
+    <message>
+        <source>Red pen</source>
+        <translation>紅色畫筆</translation>
+    </message>
+    <message>
+        <source>Blue pen</source>
+        <translation>藍色畫筆</translation>
+    </message>
+    <message>
+        <source>Green pen</source>
+        <translation>綠色畫筆</translation>
+    </message>
+    <message>
+        <source>Yellow pen</source>
+        <translation>黃色畫筆</translation>
+    </message>
+    <message>
+        <source>Skip back</source>
+        <translation>倒轉</translation>
+    </message>
+    <message>
+        <source>Stop video</source>
+        <translation>停止影片</translation>
+    </message>
+    <message>
+        <source>Play video</source>
+        <translation>播放影片</translation>
+    </message>
+    <message>
+        <source>Pause video</source>
+        <translation>暫停影片</translation>
+    </message>
+    <message>
+        <source>Skip forward</source>
+        <translation>快轉</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>主畫面</translation>
+    </message>
+    <message>
+        <source>Apps</source>
+        <translation>應用程式</translation>
+    </message>
 </context>
 </TS>

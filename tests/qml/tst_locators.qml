@@ -26,10 +26,12 @@ TestCase {
                 CustomText { objectName: "lblTitle"; text: "Title" }
                 CustomImage { objectName: "imgLogo"; source: App.Assets.appLogo }
                 CustomButton { objectName: "btnJoin"; text: "Join"; imageLeftSource: App.Assets.iconCloseDefault }
+                CustomButton { objectName: "btnBack"; accessibleName: "Back"; imageLeftSource: App.Assets.iconBackImage }
                 CustomSpinner {}
                 CustomProgressBar { value: 0.5 }
                 CustomSlider { value: 0.5 }
                 CustomCheckBox { objectName: "chkRemember"; checked: true }
+                CustomCheckBox { objectName: "chkAudio"; accessibleName: "Share audio" }
                 CustomRadioButton { objectName: "rdoHttp"; text: "HTTP" }
                 CustomSwitch { objectName: "swFrameRate" }
                 CustomTextField { objectName: "tfName"; title: "Name"; width: 300 }
@@ -43,6 +45,7 @@ TestCase {
                     App.HorizontalMenuButton { id: menuButton; objectName: "btnMenu" }
                     App.CollapseVerticalButton {}
                     App.IconButton { objectName: "Share"; text: "Share"; defaultImage: App.Assets.iconShareDefault }
+                    App.IconButton { objectName: "btnClose"; accessibleName: "Close"; defaultImage: App.Assets.iconCloseDefault }
                     App.NavigationButton { objectName: "navMeeting"; text: "Meeting"; defaultImage: App.Assets.navBarExitDefaultIcon }
                     App.ShareScreenToolbarButton { text: "Stop"; defaultImage: App.Assets.icStop }
                     App.ToolButton { text: "Pen"; defaultImage: App.Assets.navBarPenBlackDefaultIcon }
@@ -50,7 +53,7 @@ TestCase {
                     App.VerticalSeparator {}
                     App.BroadcastButton {}
                 }
-                App.CheckBoxButton { text: "Remember me" }
+                App.CheckBoxButton { objectName: "chkKeep"; text: "Remember me" }
                 App.LinkButton { text: "Privacy policy" }
                 App.ClientCustomDropdown {
                     objectName: "ddLanguage"
@@ -101,16 +104,21 @@ TestCase {
             {tag: "menu button", name: "btnMenuHorizontal|MENU", role: Accessible.Button},
             {tag: "button", name: "btnJoin|Join", role: Accessible.Button},
             {tag: "button's image", name: "btnJoinIconLeft", role: Accessible.Graphic},
+            {tag: "button showing only an image", name: "btnBack|Back", role: Accessible.Button},
             {tag: "text", name: "lblTitleTxt|Title", role: Accessible.StaticText},
             {tag: "image", name: "imgLogo", role: Accessible.Graphic},
             {tag: "text field", name: "tfNameInput", role: Accessible.Pane},
             {tag: "text field's title", name: "tfNameLabelTxt|Name", role: Accessible.StaticText},
             {tag: "check box", name: "chkRemember", role: Accessible.CheckBox},
+            {tag: "check box with words", name: "chkAudio|Share audio", role: Accessible.CheckBox},
+            {tag: "check box with its label", name: "chkKeepCheckBox|Remember me", role: Accessible.CheckBox},
             {tag: "radio button", name: "rdoHttp|HTTP", role: Accessible.RadioButton},
             {tag: "switch", name: "swFrameRate", role: Accessible.CheckBox},
             {tag: "dropdown", name: "ddQuality|Fast", role: Accessible.ComboBox},
             {tag: "sidebar item", name: "sbMeeting|Meeting", role: Accessible.Button},
             {tag: "sidebar item's icon", name: "sbMeetingIcon", role: Accessible.Graphic},
+            {tag: "icon button", name: "btnClose|Close", role: Accessible.Button},
+            {tag: "icon button with a label", name: "Share|Share", role: Accessible.Button},
             {tag: "icon button's image", name: "imgShare", role: Accessible.Graphic},
             {tag: "icon button's text", name: "txtShare|Share", role: Accessible.StaticText},
             {tag: "navigation button's image", name: "imgnavMeeting|Enabled", role: Accessible.Graphic},

@@ -88,7 +88,8 @@ Room room(const QString &name)
     if (name == QLatin1String("lobby"))
         return {false, {{"lobbyMode", true}}, {}, {}};
     if (name == QLatin1String("teacher"))
-        return {true, {{"remoteControlAllow", true}}, others, {QStringLiteral("screen")}};
+        return {true, {{"remoteControlAllow", true}, {"grid-maximize-allow", true}}, others,
+                {QStringLiteral("screen")}};
     if (name == QLatin1String("presenter"))
         return {false, {}, presenting, {QStringLiteral("screenAD")}};
     if (name == QLatin1String("moderated presenter"))
@@ -608,8 +609,9 @@ private:
     }
 
     // What a reader sees of the screens: the contrast of every text and icon, read from the
-    // pictures, and every text shown whole. Faults of a row are gathered here and failed in
-    // cleanup(), so that every picture of the walk is read.
+    // pictures, every text shown whole, and a name a screen reader can say for every button.
+    // Faults of a row are gathered here and failed in cleanup(), so that every picture of
+    // the walk is read.
     QStringList m_readingFaults;
     // The controls already read hovered and pressed, by what they show.
     QSet<QString> m_controlsRead;
@@ -617,6 +619,8 @@ private:
     void read(QQuickWindow *window, const QImage &picture, const QString &name)
     {
         for (const QString &fault : testsupport::contrastFaults(window, picture))
+            m_readingFaults << name + QStringLiteral(": ") + fault;
+        for (const QString &fault : testsupport::unnamedButtons(window))
             m_readingFaults << name + QStringLiteral(": ") + fault;
         for (const QString &fault : controlStateFaults(window))
             m_readingFaults << name + QStringLiteral(": ") + fault;
@@ -971,8 +975,8 @@ private Q_SLOTS:
     // The meeting's screens and windows as a user meets them, each in the state a row
     // reaches from its room's meeting: no one presenting (also in the lobby, and as the
     // teacher who may control the display), someone presenting with the annotation tools,
-    // the participants, the grid, the shared items' tabs with cards in each state, and
-    // remote control starting and connected.
+    // the participants, the grid, the shared items' tabs with cards in each state, a shared
+    // video the user presents, and remote control starting and connected.
     void meeting_data()
     {
         QTest::addColumn<QString>("room");
@@ -996,6 +1000,11 @@ private Q_SLOTS:
                                       << "SharedItemsLinksCard1";
         QTest::newRow("shared other files") << "plain" << QStringList{"items", "LeftPanelSharedItems", "txtOtherTab"} << "SharedItems"
                                             << "SharedItemsOthersCard1";
+        QTest::newRow("presenting a shared video")
+            << "plain"
+            << QStringList{"items", "LeftPanelSharedItems", "txtVideosTab", "btnSharedItemsVideosPresent1",
+                           "LeftPanelSession"}
+            << "Meeting" << "pnlMeetingYourVideo";
         QTest::newRow("remote control starting") << "teacher" << QStringList{"btnIdleRemoteControl"} << "RemoteControl"
                                                  << "pnlRemoteControlLoading";
         QTest::newRow("remote control connected") << "teacher" << QStringList{"controlled"} << "RemoteControl"
@@ -1056,8 +1065,9 @@ private Q_SLOTS:
     }
 
     // The user presenting the screen: the presenting screen, the button that opens the
-    // sharing toolbar, the toolbar, the pen taken up there, the statistics window and, for a teacher, whose navigation bar stays, the question
-    // to stop sharing before leaving.
+    // sharing toolbar, the toolbar, the pen taken up there and its colours, the statistics
+    // window and, for a teacher, whose navigation bar stays, the question to stop sharing
+    // before leaving.
     void presenting_data()
     {
         QTest::addColumn<QString>("room");
@@ -1094,6 +1104,13 @@ private Q_SLOTS:
                                      && window(QStringLiteral("whiteboardWindow"))->isVisible(),
                                  testsupport::kEventTimeoutMs);
         faults << look(QStringLiteral("presenting-pen-") + tag());
+        QVERIFY2(!meetingEnded(), kMeetingEnded);
+        // The pen's colours, under the toolbar.
+        QVERIFY(onToolbar.click(QStringLiteral("ShareScreenToolbarPen")));
+        QTRY_VERIFY_WITH_TIMEOUT(window(QStringLiteral("penPanelToolbarWindow"))
+                                     && window(QStringLiteral("penPanelToolbarWindow"))->isVisible(),
+                                 testsupport::kEventTimeoutMs);
+        faults << look(QStringLiteral("presenting-pen-colours-") + tag());
         QVERIFY2(!meetingEnded(), kMeetingEnded);
 
         QTest::keyClick(toolbar, Qt::Key_S, Qt::ControlModifier);
@@ -1161,8 +1178,8 @@ private Q_SLOTS:
         QCOMPARE(walk("wbTool").toInt(), wbTool);
     }
 
-    // A row's unreadable texts, icons and scroll bars, from every picture it took, and the
-    // binding loops of its screens.
+    // A row's unreadable texts, icons and scroll bars and its buttons without a name, from
+    // every picture it took, and the binding loops of its screens.
     void cleanup()
     {
         if (QObject *toast = m_window->findChild<QObject *>(QStringLiteral("popMain")))

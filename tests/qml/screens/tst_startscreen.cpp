@@ -7,6 +7,7 @@
 #include "tests/qml/screens/ScreenFixture.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/ScreenReading.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -199,7 +200,8 @@ private Q_SLOTS:
         QCOMPARE(m_client->calls, QStringList{"enableOAuthLogin EU"});
     }
 
-    // The signed-in teacher's card, and signing out from it.
+    // The signed-in teacher's card, its button named for a screen reader, and signing out
+    // from it.
     void teacherCard()
     {
         m_client->setOAuthUser(QStringLiteral("Tess Teacher"), QStringLiteral("tess@school.example"), QString());
@@ -207,6 +209,8 @@ private Q_SLOTS:
         QCOMPARE(item("txtTeacherName")->property("text").toString(), QStringLiteral("Tess Teacher"));
         QCOMPARE(item("txtTeacherEmail")->property("text").toString(), QStringLiteral("tess@school.example"));
         QVERIFY(item("imgTeacherAvatar")->property("source").toString().endsWith("avatar-teacher-med.svg"));
+        const QStringList unnamed = testsupport::unnamedButtons(m_screen->window());
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char('\n'))));
         QVERIFY(m_screen->click("TeacherSignOut"));
         QCOMPARE(m_client->calls, QStringList{"removeOAuthUser"});
         QTRY_VERIFY_WITH_TIMEOUT(!m_screen->shown("cntTeacherInfo"), testsupport::kEventTimeoutMs);

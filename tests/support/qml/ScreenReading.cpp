@@ -1,10 +1,15 @@
 #include "tests/support/qml/ScreenReading.h"
 
+#include <QAccessible>
 #include <QHash>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSGRendererInterface>
+#include <QSet>
 #include <QUrl>
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <cmath>
@@ -235,6 +240,37 @@ QString describe(const QQuickItem *item)
         .arg(rect.height());
 }
 
+bool isButtonRole(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::PageTab:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+    case QAccessible::ButtonDropGrid:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The words of an accessible name: what follows the window's token, or the whole name
+// unless it is a locator alone (the object name of the item or of one of the two above
+// it, whose name a control takes when it has none of its own).
+QString wordsOf(const QString &name, const QQuickItem *item, const QString &token)
+{
+    const int at = token.isEmpty() ? -1 : name.indexOf(token);
+    if (at >= 0)
+        return name.mid(at + token.size()).trimmed();
+    for (int level = 0; item && level <= 2; ++level, item = item->parentItem()) {
+        if (!item->objectName().isEmpty() && item->objectName() == name)
+            return QString();
+    }
+    return name.trimmed();
+}
+
 QRect toPixels(const QRectF &rect, const QImage &picture)
 {
     const qreal ratio = picture.devicePixelRatio();
@@ -431,6 +467,42 @@ QStringList fitFaults(QQuickWindow *window)
                       .arg(painted.height());
         if (!why.isEmpty())
             faults << QStringLiteral("%1: %2").arg(why, describe(item));
+    }
+    return faults;
+}
+
+QStringList unnamedButtons(QQuickWindow *window)
+{
+    // As the desktop's bridge turns it on when a screen reader runs: only then do Qt
+    // Quick's controls publish their roles and names.
+    if (!QAccessible::isActive()) {
+        if (QPlatformAccessibility *platform = QGuiApplicationPrivate::platformIntegration()->accessibility())
+            platform->setActive(true);
+    }
+    const QString token = window->property("qaToken").toString();
+    QStringList faults;
+    QSet<const QObject *> met;
+    QList<QAccessibleInterface *> walk{QAccessible::queryAccessibleInterface(window)};
+    while (!walk.isEmpty()) {
+        QAccessibleInterface *node = walk.takeLast();
+        if (!node || !node->isValid() || node->state().invisible)
+            continue;
+        for (int i = 0; i < node->childCount(); ++i)
+            walk << node->child(i);
+        const auto *item = qobject_cast<const QQuickItem *>(node->object());
+        if (!item)
+            continue;
+        met.insert(item);
+        if (!isButtonRole(node->role()) && !item->inherits("QQuickAbstractButton"))
+            continue;
+        const QString name = node->text(QAccessible::Name);
+        if (wordsOf(name, item, token).isEmpty())
+            faults << QStringLiteral("no name (\"%1\"): %2").arg(name, describe(item));
+    }
+    for (const QQuickItem *item : windowItems(window)) {
+        if (item->inherits("QQuickAbstractButton") && item->isVisible() && effectiveOpacity(item) > 0.01
+            && !met.contains(item))
+            faults << QStringLiteral("not in the accessibility tree: %1").arg(describe(item));
     }
     return faults;
 }

@@ -70,6 +70,15 @@ QStringList contrastFaults(QQuickWindow *window, const QImage &picture, const QQ
 // window show (a scrolling view counts as far as it can scroll).
 QStringList fitFaults(QQuickWindow *window);
 
+// The buttons of a window (push buttons, check boxes, radio buttons, tabs and any other
+// control that takes clicks) that a screen reader cannot say what they do, read from the
+// window's accessibility tree: each a line naming the item and the accessible name it
+// has. A name counts by its words: with the window's test locators on, names are the
+// locator, or the locator, the window's qaToken and the words, and a locator alone says
+// nothing. A shown button the tree leaves out counts too. Turns accessibility on for the
+// process (Qt Quick's controls publish their roles and names only while it is).
+QStringList unnamedButtons(QQuickWindow *window);
+
 // The rectangle a text item's letters take, in the window's coordinates.
 QRectF paintedRect(const QQuickItem *text);
 

@@ -15,8 +15,9 @@
 #include <memory>
 
 // The screens' reader: colour pairs whose contrast is known, drawn as a screen draws
-// them (antialiased text, thin icon strokes, solid shapes), read back from the pixels; and
-// a small window whose texts and icons are found, measured and checked for being whole.
+// them (antialiased text, thin icon strokes, solid shapes), read back from the pixels; a
+// small window whose texts and icons are found, measured and checked for being whole; and
+// one of known buttons, named as a screen reader names them.
 class tst_ScreenReading : public QObject
 {
     Q_OBJECT
@@ -185,6 +186,33 @@ private Q_SLOTS:
         QVERIFY2(fit.filter(QRegularExpression("^cut to .* pastPopup ")).size() == 1, qPrintable(fit.join('\n')));
         QVERIFY2(fit.filter(QRegularExpression("^[0-9.]+ high in a box of 20: .* squeezed ")).size() == 1,
                  qPrintable(fit.join('\n')));
+    }
+
+    // A window of known buttons: which a screen reader can say what they do, which it
+    // cannot (no words, a test locator alone or before nothing, left out of the tree),
+    // in the window and in a popup.
+    void buttonNames()
+    {
+        QQmlComponent component(&m_engine, QUrl::fromLocalFile(QStringLiteral(VELMORA_SOURCE_DIR "/tests/support/selftest/NamingWindow.qml")));
+        const std::unique_ptr<QQuickWindow> window(qobject_cast<QQuickWindow *>(component.create()));
+        QVERIFY2(window, qPrintable(component.errorString()));
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        auto *popup = window->findChild<QObject *>(QStringLiteral("popup"));
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitFor([&] { return popup->property("opened").toBool(); }, testsupport::kEventTimeoutMs));
+
+        const QStringList faults = testsupport::unnamedButtons(window.get());
+        QStringList unnamed;
+        const QRegularExpression line(QStringLiteral("^(no name \\(\".*\"\\)|not in the accessibility tree): \\S+ (\\S+) "));
+        for (const QString &fault : faults) {
+            const QRegularExpressionMatch match = line.match(fault);
+            QVERIFY2(match.hasMatch(), qPrintable(fault));
+            unnamed << match.captured(2);
+        }
+        unnamed.sort();
+        QCOMPARE(unnamed, QStringList({"btnLocatorUnnamed", "btnNoWordsUnnamed", "chkBoxUnnamed/…", "drawnUnnamed",
+                                       "iconOnlyUnnamed", "inPopupUnnamed", "leftOutUnnamed"}));
+        QVERIFY2(faults.filter(QStringLiteral("not in the accessibility tree: ")).size() == 1, qPrintable(faults.join('\n')));
     }
 };
 
