@@ -226,9 +226,13 @@ void Call::hangUp()
         return;
     }
     if (isCallActive()) {
-        m_actionTimer.stop();
+        // Nothing that could follow a close is worth waiting for: the batch goes now, with
+        // any track change queued before it. The end of the call is what a leave, and the
+        // program's end, wait for.
         queueAction(new PeerAction(PeerAction::CLOSE, TrackConfig(), QString()));
-        changeState(Disconnecting, "hung up here; the peer connection closes with the next batch");
+        m_actionTimer.stop();
+        doActions();
+        changeState(Disconnecting, "hung up here; the peer connection closes now");
         return;
     }
     qDebug() << Q_FUNC_INFO << "Not adding CLOSE action as call is not active." << "Current state:"

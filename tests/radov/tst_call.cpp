@@ -204,9 +204,18 @@ private Q_SLOTS:
             QCOMPARE(callerStates.last(), Call::Connected);
 
             QPointer<Call> callee = pair.callee.data();
+            Peer *callerPeer = pair.caller->peer();
             pair.caller->hangUp();
             QCOMPARE(pair.caller->state(), Call::Disconnecting);
             QCOMPARE(pair.callerSignaling->sentNames().last(), QStringLiteral("hangUp"));
+            // The peer closes without a turn of this thread's event loop: a program's main
+            // thread held up while it ends (its windows drawn in software on a busy
+            // machine) does not hold the close up.
+            QElapsedTimer waited;
+            waited.start();
+            while (callerPeer->state() != Peer::Closed && waited.elapsed() < kCallConnectMs)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            QCOMPARE(callerPeer->state(), Peer::Closed);
             QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
             QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
             QVERIFY(RADov::instance()->calls().isEmpty());
