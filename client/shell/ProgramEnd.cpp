@@ -297,7 +297,7 @@ void ProgramEnd::watchDisplay()
     QAbstractEventDispatcher *dispatcher = QCoreApplication::eventDispatcher();
     if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) {
         m_startNotes << QStringLiteral(
-            "The main loop is not GLib's: a lost X display ends the program without leaving the meeting");
+            "The main loop is not GLib's: a lost X display may end the program before the meeting is left");
         return;
     }
     g_xcbConnection = connection;

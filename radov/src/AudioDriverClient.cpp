@@ -392,28 +392,30 @@ void AudioDriverClient::restoreRecordedOutput()
     AudioManagerPulse output;
     const QString current = output.systemOutputDevice();
     if (current.isEmpty()) {
-        qInfo() << "The sound output an earlier run switched to the virtual device is not checked: the sound server"
-                   " does not answer";
+        qInfo() << "The sound output a sharing not stopped in order left on the virtual device is not checked: the "
+                   "sound server does not answer";
         return;
     }
     if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
-        qInfo() << "The sound output an earlier run switched to the virtual device was changed since: left as it is";
+        qInfo() << "The sound output a sharing not stopped in order left on the virtual device was changed since: left "
+                   "as it is";
     } else if (previous.isEmpty() || previous == current) {
-        qInfo() << "The record of an earlier run's sound output names no output to put back";
+        qInfo() << "The record of a sharing's sound output names no output to put back";
     } else if (const QString listener = otherListener(); !listener.isEmpty()) {
         // The default output is the whole server's: putting it back now would take the
         // computer's sound from whoever shares it.
         qInfo() << "The sound output" << previous
-                << "that an earlier run left on the virtual device is not put back while the computer's sound is "
-                   "shared:"
+                << "that a sharing not stopped in order left on the virtual device is not put back while the "
+                   "computer's sound is shared:"
                 << qUtf8Printable(listener + QStringLiteral("; the record is kept for a later start"));
         return;
     } else if (output.setSystemOutputDevice(AudioDevice(previous, QString()))) {
         qInfo() << "Put back the sound output" << previous
-                << "that an earlier run, ended without stopping, had left on the virtual device";
+                << "that a sharing not stopped in order had left on the virtual device";
     } else {
         qInfo() << "The sound output" << previous
-                << "that an earlier run left on the virtual device could not be put back (it is gone)";
+                << "that a sharing not stopped in order left on the virtual device could not be put back (it is "
+                   "gone)";
     }
     removeRecord();
 }
