@@ -198,6 +198,9 @@ ColumnLayout {
     }
 
     TeacherInfoContainer {
+        Layout.fillWidth: true
+        Layout.preferredWidth: Utils.scaleDimension(440)
+        Layout.maximumWidth: Layout.preferredWidth
         visible: States.teacherLogged
     }
 

@@ -5,7 +5,9 @@ import Screen 1.0
 import CustomComponents 1.0
 import Corvane 1.0
 
-// The signed-in teacher: avatar, name and e-mail, and the button that signs them out.
+// The signed-in teacher: avatar, name and e-mail, and the button that signs them out, on a
+// dark card; its texts and icon take the colours meant for that surface. The card is as
+// wide as the column, which the form sets no wider than itself.
 Column {
     id: control
 
@@ -19,7 +21,7 @@ Column {
     }
 
     Rectangle {
-        width: Utils.scaleDimension(440)
+        width: control.width
         height: Utils.scaleDimension(64)
         color: Colors.colorSurfacePrimaryInverse
         radius: Utils.scaleDimension(Style.sizes.size5)
@@ -57,7 +59,7 @@ Column {
                 width: parent.width
                 text: Client.oAuthName
                 style: CustomText.Styles.TextsMediumBold
-                color: Colors.colorTextPrimary
+                color: Colors.colorTextPrimaryInverse
                 elide: Text.ElideRight
             }
 
@@ -66,7 +68,7 @@ Column {
                 width: parent.width
                 text: Client.oAuthEmail
                 style: CustomText.Styles.CaptionsLargeRegular
-                color: Colors.colorTextSecondary
+                color: Colors.colorTextSecondaryInverse
                 elide: Text.ElideRight
             }
         }

@@ -597,6 +597,26 @@ private:
         return lost;
     }
 
+    // The rows of the shown join form that reach past its sides, where the panel's scrolling
+    // area (which scrolls only up and down) cuts them off.
+    QStringList pastJoinFormSides() const
+    {
+        auto *form = m_window->findChild<QQuickItem *>(QStringLiteral("frmMeetingCredentials"));
+        if (!form || !form->isVisible())
+            return {};
+        QStringList found;
+        const QRectF sides = sceneRect(form);
+        for (QQuickItem *row : form->childItems()) {
+            const QRectF rect = sceneRect(row);
+            if (row->isVisible() && (rect.left() < sides.left() - 1 || rect.right() > sides.right() + 1))
+                found << QStringLiteral("past the join form's sides (%1 to %2): %3")
+                             .arg(sides.left())
+                             .arg(sides.right())
+                             .arg(describe(row, rect));
+        }
+        return found;
+    }
+
     QList<QObject *> openableDialogs() const
     {
         QList<QObject *> found;
@@ -831,21 +851,37 @@ private Q_SLOTS:
         QCOMPARE(g_refusedStateChanges.load(), 0);
     }
 
+    // Each state; the start screen also with a teacher signed in, whose card the join form
+    // shows, with a name and an address that fit the card and with ones that do not.
     void states_data()
     {
         QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("teacherName");
+        QTest::addColumn<QString>("teacherEmail");
         for (const char *state : {"Join", "Joining", "Update", "Meeting", "Attendees", "Presenter", "RemoteControl",
                                   "SharedItems", "Disconnecting"})
-            QTest::newRow(state) << QString::fromLatin1(state);
+            QTest::newRow(state) << QString::fromLatin1(state) << QString() << QString();
+        QTest::newRow("Join teacher") << "Join" << "Ada Teacher" << "ada@example.com";
+        QTest::newRow("Join teacher long name")
+            << "Join" << "Maximiliane Friederike von Hohenzollern-Sigmaringen"
+            << "maximiliane.friederike.von.hohenzollern-sigmaringen@gymnasium.example";
     }
 
     void states()
     {
         QFETCH(QString, state);
+        QFETCH(QString, teacherName);
+        QFETCH(QString, teacherEmail);
+        const auto signOut = qScopeGuard([] {
+            if (corvane::Client::instance()->isLoggedOAuth())
+                corvane::Client::instance()->removeOAuthUser();
+        });
+        if (!teacherName.isEmpty())
+            corvane::Client::instance()->setOAuthData(teacherEmail, teacherName, QString(), QStringLiteral("user-1"));
         setState(state);
         QCOMPARE(m_window->property("appState").toString(), state);
-        picture(QStringLiteral("state-") + state);
-        const QStringList lost = unreachable();
+        picture(QStringLiteral("state-") + tag());
+        const QStringList lost = unreachable() + pastJoinFormSides();
         QVERIFY2(lost.isEmpty(), qPrintable(lost.join(QStringLiteral("; "))));
     }
 
@@ -1237,9 +1273,10 @@ private Q_SLOTS:
     }
 
     // The screens above in every offered language, each text read for being shown whole
-    // rather than pictured: the start screen in each state, the join form's errors, the
-    // settings tabs with their lists open, and each dialog (the streaming-quality question
-    // with its list open). Run alone, by client.shell.screens.languages[.smallscreen].
+    // rather than pictured: the start screen in each state, the join form with its errors
+    // and with a signed-in teacher's card (its rows within its sides), the settings tabs
+    // with their lists open, and each dialog (the streaming-quality question with its list
+    // open). Run alone, by client.shell.screens.languages[.smallscreen].
     void languages_data()
     {
         if (qEnvironmentVariableIsEmpty("VELMORA_SCREENS_LANGUAGES"))
@@ -1296,7 +1333,7 @@ private Q_SLOTS:
             if (pictured)
                 m_window->grabWindow().save(m_pictures.filePath(
                     QStringLiteral("language-%1-%2.png").arg(tag(), QString(where).replace(QLatin1Char(' '), QLatin1Char('-')))));
-            for (const QString &fault : testsupport::fitFaults(m_window) + unreachable())
+            for (const QString &fault : testsupport::fitFaults(m_window) + unreachable() + pastJoinFormSides())
                 faults << where + QStringLiteral(": ") + fault;
         };
         const auto checkList = [&](const QString &where, const QString &dropDown) {
@@ -1325,6 +1362,10 @@ private Q_SLOTS:
         check(QStringLiteral("join form with errors"));
         for (const QString &field : fields)
             QMetaObject::invokeMethod(named(field), "resetError");
+        corvane::Client::instance()->setOAuthData(QStringLiteral("ada@example.com"), QStringLiteral("Ada Teacher"),
+                                                  QString(), QStringLiteral("user-1"));
+        check(QStringLiteral("join form signed in"));
+        corvane::Client::instance()->removeOAuthUser();
 
         setState(QStringLiteral("Settings"));
         const QStringList tabs{QStringLiteral("streaming"), QStringLiteral("proxy"), QStringLiteral("language")};
