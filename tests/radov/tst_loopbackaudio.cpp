@@ -579,9 +579,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("said");
         QTest::newRow("nobody hears the device") << QString() << true << "Put back the sound output";
         QTest::newRow("another user's client holds the port")
-            << "port" << false << "that a sharing not stopped in order left on the virtual device is not put "
-                                  "back while the computer's sound is shared: a program of user %1 holds the loopback port 32100; "
-                                  "the record is kept for a later start";
+            << "port" << false
+            << "that a sharing not stopped in order left on the virtual device is not put back while the computer's "
+               "sound is shared: a program of user %1 holds the loopback port 32100; the record is kept for a later "
+               "start";
         QTest::newRow("another program records the monitor")
             << "monitor" << false << "sound is shared: pacat of user %1 records the virtual device's monitor; the "
                                      "record is kept";
