@@ -1127,7 +1127,12 @@ private Q_SLOTS:
         }
         const QByteArray errors = process->readAllStandardError();
         QVERIFY(saysNothingAmiss(errors));
-        QVERIFY2(process->exitStatus() == QProcess::NormalExit, errors.right(6000).constData());
+        if (process->exitStatus() != QProcess::NormalExit) {
+            qWarning("log: %s", qPrintable(logOf(install).right(6000)));
+            QFAIL(qPrintable(QStringLiteral("the program died of signal %1; its standard error: %2")
+                                 .arg(process->exitCode())
+                                 .arg(QString::fromLocal8Bit(errors.right(6000)))));
+        }
         QCOMPARE(process->exitCode(), 1);
         QVERIFY(crashReports(install).isEmpty());
         // Said as the end began in order, not by the time limit's forced end; Qt's own
