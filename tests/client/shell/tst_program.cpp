@@ -1129,6 +1129,11 @@ private Q_SLOTS:
         QVERIFY(saysNothingAmiss(errors));
         if (process->exitStatus() != QProcess::NormalExit) {
             qWarning("log: %s", qPrintable(logOf(install).right(6000)));
+            for (const QString &name : crashReports(install)) {
+                qWarning("crash report %s: %s", qPrintable(name),
+                         testsupport::readFile(dataFolder(install.appName()) + QStringLiteral("/crash/") + name)
+                             .constData());
+            }
             QFAIL(qPrintable(QStringLiteral("the program died of signal %1; its standard error: %2")
                                  .arg(process->exitCode())
                                  .arg(QString::fromLocal8Bit(errors.right(6000)))));
