@@ -36,6 +36,9 @@ constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // How long a second signal waits for the sound output to be put back before the program
 // dies of it.
 constexpr std::chrono::milliseconds kPutBackLimit{1000};
+// How long the put-back a second signal asks for waits for each answer of the sound
+// server: within the limit above, so that the log can still say what came of it.
+constexpr int kSecondSignalAnswerMs = 600;
 
 int g_signalPipe[2] = {-1, -1};
 // The first signal that asked for the end; a second one ends the program at once.
@@ -143,10 +146,12 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke")))
         return;
     platform::x11::markDisplayLost();
+    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
     forward(QtInfoMsg, context,
             QStringLiteral("The X display is gone and Qt ends the program now: the meeting is left without a word to "
-                           "the receiver; the sound output is put back"));
-    radov::AudioDriverClient::restoreRecordedOutput();
+                           "the receiver"));
+    if (!putBack.isEmpty())
+        forward(QtInfoMsg, context, putBack);
     std::fflush(nullptr);
     ::_exit(1);
 }
@@ -359,8 +364,8 @@ void ProgramEnd::begin(Cause cause, int signal)
     m_cause = cause;
     if (cause == Cause::Signal) {
         g_endingSignal = signal;
-        qInfo().noquote() << "Ending on" << signalName(signal) << "as Exit does: the meeting is left, the call hung up"
-                          << "and the sound output put back";
+        qInfo().noquote() << "Ending on" << signalName(signal) << "as Exit does: leaving the meeting, hanging up the"
+                          << "call and putting the sound output back";
     } else {
         qInfo().noquote() << "The X display is gone (its server ended or the connection broke): ending as Exit does,"
                           << (m_xcbSource ? "the meeting left" : "though Qt may end the program first");
@@ -378,8 +383,10 @@ void ProgramEnd::begin(Cause cause, int signal)
 
 void ProgramEnd::endWithoutDisplay()
 {
+    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
     qInfo() << "Ended without the X display";
-    radov::AudioDriverClient::restoreRecordedOutput();
+    if (!putBack.isEmpty())
+        qInfo().noquote() << putBack;
     std::fflush(nullptr);
     ::_exit(1);
 }
@@ -399,11 +406,14 @@ void ProgramEnd::startWatchdog()
         const int signal = g_endingSignal.load() ? g_endingSignal.load() : g_firstSignal.load();
         if (signal != 0)
             qInfo().noquote() << "Ending on" << signalName(signal) << "did not end the program within"
-                              << kEndLimit.count() << "ms: it ends now, the sound output put back";
+                              << kEndLimit.count() << "ms: it ends now";
         else
             qInfo().noquote() << "The X display is gone and the program did not end within" << kEndLimit.count()
-                              << "ms: it ends now, the sound output put back";
-        radov::AudioDriverClient::restoreRecordedOutput();
+                              << "ms: it ends now";
+        // Said once done, whatever it came to.
+        const QString putBack = radov::AudioDriverClient::putBackAtEnd();
+        if (!putBack.isEmpty())
+            qInfo().noquote() << putBack;
         std::fflush(nullptr);
         if (signal != 0) {
             std::signal(signal, SIG_DFL);
@@ -433,10 +443,12 @@ void ProgramEnd::startPutBackThread()
         }
         if (byte != 1)
             return;
-        radov::AudioDriverClient::restoreRecordedOutput();
+        const QString putBack = radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs);
         // Said only now: the thread the signal stopped may hold the log.
         qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
                           << "to end: ending at once, the meeting not left in order";
+        if (!putBack.isEmpty())
+            qInfo().noquote() << putBack;
         [[maybe_unused]] const ssize_t written = ::write(g_putBackDonePipe[1], &byte, 1);
     });
     g_putBackReady = true;

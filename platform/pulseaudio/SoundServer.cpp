@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 
+#include <cstring>
 #include <functional>
 
 namespace platform::pulseaudio {
@@ -19,7 +20,9 @@ struct SoundServer::Private
 {
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
-    int timeoutMs = 2000;
+    int timeoutMs = SoundServer::kDefaultTimeoutMs;
+    // A request (or the connection) went unanswered within the time-out.
+    bool unanswered = false;
 
     ~Private()
     {
@@ -46,8 +49,10 @@ struct SoundServer::Private
             return false;
         }
         bool done = waitLocked([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
-        if (!done)
+        if (!done) {
             pa_operation_cancel(operation);
+            unanswered = true;
+        }
         pa_operation_unref(operation);
         pa_threaded_mainloop_unlock(loop);
         return done;
@@ -151,8 +156,8 @@ bool SoundServer::connect(int timeoutMs)
     pa_threaded_mainloop_lock(d->loop);
     bool ready = false;
     if (pa_context_connect(d->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
-        d->waitLocked([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(d->context))
-                                      || pa_context_get_state(d->context) == PA_CONTEXT_READY; });
+        d->unanswered = !d->waitLocked([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(d->context))
+                                                    || pa_context_get_state(d->context) == PA_CONTEXT_READY; });
         ready = pa_context_get_state(d->context) == PA_CONTEXT_READY;
     }
     pa_threaded_mainloop_unlock(d->loop);
@@ -167,6 +172,11 @@ bool SoundServer::isConnected() const
     const bool ready = pa_context_get_state(d->context) == PA_CONTEXT_READY;
     pa_threaded_mainloop_unlock(d->loop);
     return ready;
+}
+
+bool SoundServer::wentUnanswered() const
+{
+    return d->unanswered;
 }
 
 QString SoundServer::serverAddress() const
@@ -237,8 +247,10 @@ QList<Recording> SoundServer::recordings()
                 const auto property = [info](const char *name) {
                     return QString::fromUtf8(pa_proplist_gets(info->proplist, name));
                 };
+                // The server resamples a peak-detecting stream by taking the peaks.
+                const bool peaks = info->resample_method && std::strcmp(info->resample_method, "peaks") == 0;
                 r->list.append({info->source, property(PA_PROP_APPLICATION_PROCESS_BINARY),
-                                property(PA_PROP_APPLICATION_PROCESS_USER)});
+                                property(PA_PROP_APPLICATION_PROCESS_USER), peaks});
             },
             &recordings);
     });

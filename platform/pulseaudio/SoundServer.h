@@ -37,6 +37,8 @@ struct Recording
     // The executable's name.
     QString program;
     QString user;
+    // A peak-detecting stream: it reads the level only (a volume meter).
+    bool peaksOnly = false;
 };
 
 // The sink property that carries a device UID: sink names cannot hold one (braces).
@@ -54,8 +56,13 @@ public:
     SoundServer(const SoundServer &) = delete;
     SoundServer &operator=(const SoundServer &) = delete;
 
-    bool connect(int timeoutMs = 2000);
+    static constexpr int kDefaultTimeoutMs = 2000;
+
+    bool connect(int timeoutMs = kDefaultTimeoutMs);
     bool isConnected() const;
+    // Whether the connection or a request went unanswered within the time-out: the server
+    // is stopped or overwhelmed, and a caller that must not wait long asks nothing more.
+    bool wentUnanswered() const;
     // The server's address as this client reached it (for streams that must reach the
     // same server).
     QString serverAddress() const;

@@ -33,9 +33,44 @@ namespace {
 
 // Bytes kept waiting for the rest of a record at most; more means the stream is garbage.
 constexpr int kMaxBuffered = 262144;
+// The sound output record holds one output's UID: a sink's name or a driver's UID, a few
+// hundred bytes at most. A larger file is not one this program wrote.
+constexpr int kMaxRecordBytes = 4096;
 
 QMutex g_recordMutex;
 QString g_recordPath;
+// The output a sharing of this process replaced and has not put back yet: every end puts
+// it back, whoever else listens to the virtual device.
+QString g_ownSwitch;
+
+void setOwnSwitch(const QString &previous)
+{
+    const QMutexLocker lock(&g_recordMutex);
+    g_ownSwitch = previous;
+}
+
+QString ownSwitch()
+{
+    const QMutexLocker lock(&g_recordMutex);
+    return g_ownSwitch;
+}
+
+// A text another program or a file gave, as a log line shows it: quoted, what cannot be
+// printed escaped, and cut short.
+QString shown(const QString &text, int limit = 120)
+{
+    QString result = QStringLiteral("\"");
+    for (const QChar c : text.left(limit)) {
+        if (c.isPrint() && c != QLatin1Char('"') && c != QLatin1Char('\\'))
+            result += c;
+        else
+            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
+    result += QLatin1Char('"');
+    if (text.size() > limit)
+        result += QStringLiteral(" (cut short, %1 characters)").arg(text.size());
+    return result;
+}
 
 QString recordPath()
 {
@@ -83,15 +118,24 @@ Record readRecord()
         ::close(file);
         return refused(QStringLiteral("is not a file: no output is put back from it"));
     }
-    QByteArray text;
-    char buffer[4096];
+    if (info.st_size > kMaxRecordBytes) {
+        ::close(file);
+        return refused(QStringLiteral("holds %1 bytes, more than any output's name: no output is put back from it")
+                           .arg(qint64(info.st_size)));
+    }
+    // Read up to one byte past the bound: a file that grew since fstat is refused too.
+    QByteArray text(kMaxRecordBytes + 1, Qt::Uninitialized);
+    int filled = 0;
     ssize_t length = 0;
-    while ((length = ::read(file, buffer, sizeof(buffer))) > 0)
-        text.append(buffer, int(length));
+    while (filled < text.size() && (length = ::read(file, text.data() + filled, size_t(text.size() - filled))) > 0)
+        filled += int(length);
     const int error = errno;
     ::close(file);
     if (length < 0)
         return refused(QStringLiteral("cannot be read: ") + systemError(error));
+    if (filled > kMaxRecordBytes)
+        return refused(QStringLiteral("holds more bytes than any output's name: no output is put back from it"));
+    text.truncate(filled);
     if (text.endsWith('\n'))
         text.chop(1);
     return {true, QString::fromUtf8(text)};
@@ -157,7 +201,7 @@ bool hearsLoopback(const QByteArray &hex)
 // when nobody does. The device's program reads its sink's monitor only to send it to the
 // loopback port: whoever holds the port (another user's client sharing the sound) hears
 // it, and so does any other program that records the monitor.
-QString otherListener()
+QString otherListener(platform::pulseaudio::SoundServer &server)
 {
     QSet<QByteArray> own;
     bool ownRead = false;
@@ -188,21 +232,89 @@ QString otherListener()
         }
     }
 
-    platform::pulseaudio::SoundServer server;
-    if (!server.connect())
-        return QString();
     uint32_t monitor = UINT32_MAX;
     for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
         if (sink.deviceUid() == Common::AUDIO_DRIVER_DEVICE_UID)
             monitor = sink.monitor;
     }
     for (const platform::pulseaudio::Recording &recording : server.recordings()) {
-        if (recording.source == monitor && recording.program != QLatin1String(protocol::kDeviceProgram))
-            return QStringLiteral("%1 of user %2 records the virtual device's monitor")
-                .arg(recording.program.isEmpty() ? QStringLiteral("a program") : recording.program,
-                     recording.user.isEmpty() ? QStringLiteral("unknown") : recording.user);
+        // A volume meter (a desktop's volume control watches every output) takes only the
+        // level, not the sound.
+        if (recording.source != monitor || recording.peaksOnly
+            || recording.program == QLatin1String(protocol::kDeviceProgram))
+            continue;
+        return QStringLiteral("%1 of user %2 records the virtual device's monitor")
+            .arg(recording.program.isEmpty() ? QStringLiteral("a program") : shown(recording.program, 64),
+                 recording.user.isEmpty() ? QStringLiteral("unknown") : shown(recording.user, 64));
     }
     return QString();
+}
+
+// Makes previous, the output this process's sharing replaced, the default output again
+// unless it is, over one connection that asks nothing more once the server has left a
+// request unanswered; the record goes once the output is back. What came of it, as the
+// log says it.
+QString putBackOwnSwitch(const QString &previous, int answerMs)
+{
+    platform::pulseaudio::SoundServer server;
+    const bool connected = server.connect(answerMs);
+    if (connected
+        && (AudioManagerPulse::systemOutput(server) == previous
+            || (!server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous)))) {
+        setOwnSwitch(QString());
+        removeRecord();
+        return QStringLiteral("The sound output %1 is the default output again").arg(shown(previous));
+    }
+    if (connected && !server.wentUnanswered()) {
+        // Kept for the next start, which finds it gone and says so.
+        setOwnSwitch(QString());
+        return QStringLiteral("The sound output %1 could not be put back (it is gone)").arg(shown(previous));
+    }
+    return QStringLiteral("The sound output %1 is not put back: the sound server does not answer; the record is "
+                          "kept for the next start")
+        .arg(shown(previous));
+}
+
+// What the record an earlier run left came to, as the log says it; empty without one.
+QString restoreRecord(int answerMs)
+{
+    const Record record = readRecord();
+    if (!record.read)
+        return QString();
+    const QString &previous = record.previousOutput;
+    platform::pulseaudio::SoundServer server;
+    const QString current = server.connect(answerMs) ? AudioManagerPulse::systemOutput(server) : QString();
+    if (current.isEmpty())
+        return QStringLiteral("The sound output a sharing not stopped in order left on the virtual device is not "
+                              "checked: the sound server does not answer");
+    QString said;
+    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
+        said = QStringLiteral("The sound output a sharing not stopped in order left on the virtual device was changed "
+                              "since: left as it is");
+    } else if (previous.isEmpty() || previous == current) {
+        said = QStringLiteral("The record of a sharing's sound output names no output to put back");
+    } else if (const QString listener = otherListener(server); !listener.isEmpty()) {
+        // The default output is the whole server's: putting it back now would take the
+        // computer's sound from whoever shares it.
+        return QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device is "
+                              "not put back while the computer's sound is shared: %2; the record is kept for a later "
+                              "start")
+            .arg(shown(previous), listener);
+    } else if (!server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous)) {
+        said = QStringLiteral("Put back the sound output %1 that a sharing not stopped in order had left on the "
+                              "virtual device")
+                   .arg(shown(previous));
+    } else if (server.wentUnanswered()) {
+        return QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device is "
+                              "not put back: the sound server stopped answering; the record is kept for a later start")
+            .arg(shown(previous));
+    } else {
+        said = QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device "
+                              "could not be put back (it is gone)")
+                   .arg(shown(previous));
+    }
+    removeRecord();
+    return said;
 }
 
 AudioDriverClientError mapped(QAbstractSocket::SocketError error)
@@ -385,39 +497,15 @@ void AudioDriverClient::setOutputRecord(const QString &path)
 
 void AudioDriverClient::restoreRecordedOutput()
 {
-    const Record record = readRecord();
-    if (!record.read)
-        return;
-    const QString &previous = record.previousOutput;
-    AudioManagerPulse output;
-    const QString current = output.systemOutputDevice();
-    if (current.isEmpty()) {
-        qInfo() << "The sound output a sharing not stopped in order left on the virtual device is not checked: the "
-                   "sound server does not answer";
-        return;
-    }
-    if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
-        qInfo() << "The sound output a sharing not stopped in order left on the virtual device was changed since: left "
-                   "as it is";
-    } else if (previous.isEmpty() || previous == current) {
-        qInfo() << "The record of a sharing's sound output names no output to put back";
-    } else if (const QString listener = otherListener(); !listener.isEmpty()) {
-        // The default output is the whole server's: putting it back now would take the
-        // computer's sound from whoever shares it.
-        qInfo() << "The sound output" << previous
-                << "that a sharing not stopped in order left on the virtual device is not put back while the "
-                   "computer's sound is shared:"
-                << qUtf8Printable(listener + QStringLiteral("; the record is kept for a later start"));
-        return;
-    } else if (output.setSystemOutputDevice(AudioDevice(previous, QString()))) {
-        qInfo() << "Put back the sound output" << previous
-                << "that a sharing not stopped in order had left on the virtual device";
-    } else {
-        qInfo() << "The sound output" << previous
-                << "that a sharing not stopped in order left on the virtual device could not be put back (it is "
-                   "gone)";
-    }
-    removeRecord();
+    const QString said = restoreRecord(platform::pulseaudio::SoundServer::kDefaultTimeoutMs);
+    if (!said.isEmpty())
+        qInfo().noquote() << said;
+}
+
+QString AudioDriverClient::putBackAtEnd(int answerMs)
+{
+    const QString previous = ownSwitch();
+    return previous.isEmpty() ? restoreRecord(answerMs) : putBackOwnSwitch(previous, answerMs);
 }
 
 bool AudioDriverClient::start()
@@ -469,6 +557,8 @@ bool AudioDriverClient::start()
             return refuse("Unable to set device, is driver installed?");
         }
     }
+    if (!m_previousOutput.isEmpty())
+        setOwnSwitch(m_previousOutput);
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->listen(); }, Qt::QueuedConnection);
     return true;
 }
@@ -477,16 +567,10 @@ void AudioDriverClient::stop()
 {
     if (!m_thread)
         return;
-    if (!m_previousOutput.isEmpty()) {
-        const bool back = m_previousOutput == m_systemOutput->systemOutputDevice()
-                          || m_systemOutput->setSystemOutputDevice(AudioDevice(m_previousOutput, QString()));
-        // The record goes once its output is back: until then a later start puts it back.
-        if (back)
-            removeRecord();
-        else
-            qDebug() << "void radov::AudioDriverClient::stop()"
-                     << "Unable to restore to previous device";
-    }
+    // Until its output is back the record stays, for a later start. An end waits for this
+    // stop: a sound server that does not answer is waited for once.
+    if (!m_previousOutput.isEmpty())
+        qInfo().noquote() << putBackOwnSwitch(m_previousOutput, AudioDriverClient::kPutBackAnswerMs);
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
     endThread();
 }

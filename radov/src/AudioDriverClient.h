@@ -61,7 +61,8 @@ public:
     // already is the output, the one an earlier run's record names is the one to put back.
     bool start();
     // Puts the previous output back (the record goes once it is back) and waits for the
-    // receiver's thread to end.
+    // receiver's thread to end. A sound server that leaves a request unanswered (within a
+    // second) is asked nothing more: the record stays for the next start.
     void stop();
     bool isRunning() const;
     // The UID of the output the virtual device replaced as the default, which stop() puts
@@ -80,6 +81,19 @@ public:
     // A record that is not a regular file, or cannot be read, is passed over with a
     // warning that names it, without waiting on it. Safe on any thread.
     static void restoreRecordedOutput();
+    // For the ends that cannot wait for stop() (a second signal, the forced end, a lost
+    // display): puts back the output a sharing of this process replaced, as stop() would,
+    // whoever else listens to the device (this run switched it); without one, does what
+    // restoreRecordedOutput() does with an earlier run's record. Waits at most answerMs
+    // for each answer of the sound server, and asks nothing more once one is missing.
+    // Returns what was done, as a log line says it (empty when there was nothing to do).
+    // Safe on any thread.
+    static QString putBackAtEnd(int answerMs = kPutBackAnswerMs);
+
+    // How long a put-back waits for each answer of the sound server: a local server
+    // answers within milliseconds, loaded or not; one that does not within this is
+    // stopped or hung, and an end it held would outlast its limits.
+    static constexpr int kPutBackAnswerMs = 1000;
 
 private:
     // Ends the receiver's thread and deletes the receiver.

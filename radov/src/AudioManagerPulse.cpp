@@ -12,20 +12,26 @@ AudioManagerPulse::AudioManagerPulse(QObject *parent)
 bool AudioManagerPulse::setSystemOutputDevice(const AudioDevice &device)
 {
     platform::pulseaudio::SoundServer server;
-    if (!server.connect())
-        return false;
-    for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
-        if (sink.deviceUid() == device.name())
-            return server.setDefaultSink(sink.name);
-    }
-    return false;
+    return server.connect() && setSystemOutput(server, device.name());
 }
 
 QString AudioManagerPulse::systemOutputDevice()
 {
     platform::pulseaudio::SoundServer server;
-    if (!server.connect())
-        return QString();
+    return server.connect() ? systemOutput(server) : QString();
+}
+
+bool AudioManagerPulse::setSystemOutput(platform::pulseaudio::SoundServer &server, const QString &uid)
+{
+    for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
+        if (sink.deviceUid() == uid)
+            return server.setDefaultSink(sink.name);
+    }
+    return false;
+}
+
+QString AudioManagerPulse::systemOutput(platform::pulseaudio::SoundServer &server)
+{
     const QString name = server.defaultSink();
     if (name.isEmpty())
         return QString();

@@ -2,6 +2,10 @@
 
 #include "radov/src/AudioManagerDefault.h"
 
+namespace platform::pulseaudio {
+class SoundServer;
+}
+
 namespace radov {
 
 // The Linux audio manager: the default manager plus the system default output, read
@@ -18,6 +22,11 @@ public:
     // true when the server took it.
     bool setSystemOutputDevice(const AudioDevice &device) override;
     QString systemOutputDevice() override;
+
+    // The same over a connection the caller holds, for a caller that asks several things
+    // and stops at the first one the server leaves unanswered.
+    static bool setSystemOutput(platform::pulseaudio::SoundServer &server, const QString &uid);
+    static QString systemOutput(platform::pulseaudio::SoundServer &server);
 };
 
 } // namespace radov

@@ -11,6 +11,7 @@
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Waits.h"
+#include "tests/support/pulse/PeakMeter.h"
 
 #include "api/task_queue/default_task_queue_factory.h"
 
@@ -566,33 +567,80 @@ private Q_SLOTS:
             QCOMPARE(testsupport::readFile(recordFile()), recorded.toUtf8() + '\n');
     }
 
+    // A sound server that stops answering while the sound is shared: the sharing's stop
+    // waits for one answer, not for each of its requests, keeps the record for the next
+    // start and says so.
+    void silentServerAtStop()
+    {
+        addDriverSink();
+        AudioDriverClient client;
+        QVERIFY(client.start());
+        QCOMPARE(defaultSink(), kDriverSink);
+        QVERIFY(m_server.setAnswering(false));
+        const auto answering = qScopeGuard([this] { m_server.setAnswering(true); });
+        testsupport::MessageLog log;
+        log.start();
+        QElapsedTimer stopping;
+        stopping.start();
+        client.stop();
+        const qint64 took = stopping.elapsed();
+        log.stop();
+        QVERIFY(m_server.setAnswering(true));
+        // Two requests left unanswered would take twice the wait of one.
+        QVERIFY2(took < 3000, qPrintable(QStringLiteral("the stop took %1 ms").arg(took)));
+        QVERIFY2(log.contains(QStringLiteral("The sound output \"%1\" is not put back: the sound server does not "
+                                             "answer; the record is kept for the next start")
+                                  .arg(kSpeaker)),
+                 qPrintable(log.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(testsupport::readFile(recordFile()), kSpeaker.toUtf8() + '\n');
+        QCOMPARE(defaultSink(), kDriverSink);
+    }
+
     // At start, a record an earlier run left puts its output back while the virtual device
     // is the default output, unless someone else takes the computer's sound from the
     // device: the default output is the whole server's, the record only this user's. Then
     // the record is kept for a later start and the log says why. The device's own program,
     // which reads the monitor only to send it to the port, and this process's own sharing
     // (its end paths put the output back) are no one else.
+    //
+    // An end that cannot wait for the sharing's stop (a second signal, the forced end)
+    // puts back what this process's own sharing replaced whoever listens: it made the
+    // switch. Without such a sharing it checks an earlier run's record as a start does.
     void recordedOutputWhileShared_data()
     {
         QTest::addColumn<QString>("listener");
+        QTest::addColumn<bool>("sharing");
+        QTest::addColumn<bool>("atEnd");
         QTest::addColumn<bool>("putBack");
         QTest::addColumn<QString>("said");
-        QTest::newRow("nobody hears the device") << QString() << true << "Put back the sound output";
+        QTest::newRow("nobody hears the device") << QString() << false << false << true << "Put back the sound output";
         QTest::newRow("another user's client holds the port")
-            << "port" << false
+            << "port" << false << false << false
             << "that a sharing not stopped in order left on the virtual device is not put back while the computer's "
                "sound is shared: a program of user %1 holds the loopback port 32100; the record is kept for a later "
                "start";
         QTest::newRow("another program records the monitor")
-            << "monitor" << false << "sound is shared: pacat of user %1 records the virtual device's monitor; the "
-                                     "record is kept";
-        QTest::newRow("the device's program reads the monitor") << "sonabridge" << true << "Put back the sound output";
-        QTest::newRow("this process shares the sound") << "own" << true << "Put back the sound output";
+            << "monitor" << false << false << false
+            << "sound is shared: \"pacat\" of user \"%1\" records the virtual device's monitor; the record is kept";
+        QTest::newRow("a volume meter on the monitor")
+            << "meter" << false << false << true << "Put back the sound output";
+        QTest::newRow("the device's program reads the monitor")
+            << "sonabridge" << false << false << true << "Put back the sound output";
+        QTest::newRow("this process shares the sound") << QString() << true << false << true << "Put back the sound output";
+        QTest::newRow("the end of this process's sharing, another program records the monitor")
+            << "monitor" << true << true << true << "The sound output \"speaker_b\" is the default output again";
+        QTest::newRow("the end of this process's sharing, a volume meter on the monitor")
+            << "meter" << true << true << true << "The sound output \"speaker_b\" is the default output again";
+        QTest::newRow("the end of a run that did not share, another program records the monitor")
+            << "monitor" << false << true << false
+            << "sound is shared: \"pacat\" of user \"%1\" records the virtual device's monitor; the record is kept";
     }
 
     void recordedOutputWhileShared()
     {
         QFETCH(QString, listener);
+        QFETCH(bool, sharing);
+        QFETCH(bool, atEnd);
         QFETCH(bool, putBack);
         QFETCH(QString, said);
         testsupport::ServerProcess sonabridge;
@@ -610,6 +658,7 @@ private Q_SLOTS:
             recorder.kill();
             recorder.waitForFinished(testsupport::kEventTimeoutMs);
         });
+        testsupport::PeakMeter meter;
         AudioDriverClient client;
         if (listener == QLatin1String("port")) {
             QVERIFY(portHolder.start(
@@ -627,13 +676,21 @@ private Q_SLOTS:
                 QStringLiteral("parec"), {QStringLiteral("--device=sona_bridge.monitor"), QStringLiteral("/dev/null")});
             recorder.start(record.program, record.arguments);
             QVERIFY(awaitRecording(QStringLiteral("pacat")));
-        } else if (listener == QLatin1String("own")) {
-            QVERIFY(client.start());
+        } else if (listener == QLatin1String("meter")) {
+            QVERIFY(meter.start(kDriverSink + QStringLiteral(".monitor"), testsupport::kEventTimeoutMs));
         }
+        if (sharing)
+            QVERIFY(client.start());
 
         testsupport::MessageLog log;
         log.start();
-        AudioDriverClient::restoreRecordedOutput();
+        if (atEnd) {
+            const QString putBackSaid = AudioDriverClient::putBackAtEnd();
+            if (!putBackSaid.isEmpty())
+                qInfo().noquote() << putBackSaid;
+        } else {
+            AudioDriverClient::restoreRecordedOutput();
+        }
         log.stop();
         QCOMPARE(defaultSink(), putBack ? QStringLiteral("speaker_b") : kDriverSink);
         QCOMPARE(QFileInfo::exists(recordFile()), !putBack);
@@ -690,6 +747,8 @@ private Q_SLOTS:
         QTest::newRow("a folder") << "folder" << "is not a file";
         QTest::newRow("a named pipe") << "pipe" << "is not a file";
         QTest::newRow("unreadable") << "unreadable" << "cannot be read: Permission denied";
+        QTest::newRow("3 GiB, sparse") << "3GiB" << "holds 3221225472 bytes, more than any output's name";
+        QTest::newRow("5 MB") << "5MB" << "holds 5000001 bytes, more than any output's name";
     }
 
     void recordFileRefused()
@@ -703,8 +762,14 @@ private Q_SLOTS:
             QVERIFY(QDir().mkdir(recordFile()));
         else if (kind == QLatin1String("pipe"))
             QCOMPARE(::mkfifo(path.constData(), 0600), 0);
+        else if (kind == QLatin1String("3GiB"))
+            QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n") && ::truncate(path.constData(), 3LL << 30) == 0);
+        else if (kind == QLatin1String("5MB"))
+            QVERIFY(testsupport::writeFile(recordFile(), QByteArray(5000000, 'u') + '\n'));
         else
             QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n") && ::chmod(path.constData(), 0) == 0);
+        struct stat before = {};
+        QCOMPARE(::lstat(path.constData(), &before), 0);
 
         testsupport::MessageLog log;
         log.start();
@@ -730,11 +795,15 @@ private Q_SLOTS:
         log.stop();
         QVERIFY2(inTime, "the record's file held the start up");
         QCOMPARE(log.texts(QtWarningMsg).filter(recordFile()).filter(said).size(), 1);
+        // Nothing of what the file holds reaches the log unbounded.
+        for (const QString &text : log.texts())
+            QVERIFY2(text.size() < 300, qPrintable(text.left(300)));
         QCOMPARE(defaultSink(), kDriverSink);
         struct stat info = {};
         QCOMPARE(::lstat(path.constData(), &info), 0);
         const mode_t type = kind == QLatin1String("folder") ? S_IFDIR : kind == QLatin1String("pipe") ? S_IFIFO : S_IFREG;
         QCOMPARE(info.st_mode & S_IFMT, type);
+        QCOMPARE(info.st_size, before.st_size);
     }
 
     void driverAbsent()

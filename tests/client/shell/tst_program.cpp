@@ -7,6 +7,7 @@
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
 #include "tests/support/Waits.h"
+#include "tests/support/pulse/PeakMeter.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
@@ -192,6 +193,18 @@ private:
                 return false;
         }
         return !ids.isEmpty();
+    }
+
+    // Whether the signal sent to the process waits to be taken by one of its threads.
+    static bool signalPending(qint64 pid, int signal)
+    {
+        const QByteArray status = testsupport::readFile(QStringLiteral("/proc/%1/status").arg(pid));
+        for (const QByteArray &line : status.split('\n')) {
+            if ((line.startsWith("ShdPnd:") || line.startsWith("SigPnd:"))
+                && (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (signal - 1))))
+                return true;
+        }
+        return false;
     }
 
     // The accessibility bus, started before the first program that is read through it.
@@ -856,34 +869,40 @@ private Q_SLOTS:
     // A signal from the desktop (logout's SIGTERM, a closed terminal's SIGHUP, Ctrl+C's
     // SIGINT) ends the program as Exit does, without asking: the receiver is told, the
     // computer's sound output is the user's again, and the process dies of the signal.
-    // A second signal during that end (a double Ctrl+C) ends it at once, the sound output
-    // put back first. kill -9 leaves the output on the virtual device; the next start puts
-    // it back, but not over an output the user chose in between.
+    // A sound server that has stopped answering does not hold that end past its limits:
+    // the output cannot be put back, the record of it stays for the next start, and the
+    // log says so. A second signal during that end (a double Ctrl+C) ends it at once, the
+    // sound output put back first, even while a volume meter watches the virtual device.
+    // kill -9 leaves the output on the virtual device; the next start puts it back, but
+    // not over an output the user chose in between.
     void endedWhilePresentingWithSound_data()
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<int>("signal");
-        QTest::addColumn<bool>("twice");
+        QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("chosenInBetween");
-        QTest::newRow("SIGTERM") << "ST" << int(SIGTERM) << false << QString();
-        QTest::newRow("SIGHUP") << "SH" << int(SIGHUP) << false << QString();
-        QTest::newRow("SIGINT") << "SI" << int(SIGINT) << false << QString();
-        QTest::newRow("SIGTERM twice") << "S2" << int(SIGTERM) << true << QString();
-        QTest::newRow("kill -9, then a new start") << "SK" << int(SIGKILL) << false << QString();
+        QTest::newRow("SIGTERM") << "ST" << int(SIGTERM) << "in order" << QString();
+        QTest::newRow("SIGHUP") << "SH" << int(SIGHUP) << "in order" << QString();
+        QTest::newRow("SIGINT") << "SI" << int(SIGINT) << "in order" << QString();
+        QTest::newRow("SIGTERM, the sound server silent") << "SQ" << int(SIGTERM) << "server silent" << QString();
+        QTest::newRow("SIGTERM twice") << "S2" << int(SIGTERM) << "twice" << QString();
+        QTest::newRow("SIGTERM twice, a volume meter on the device") << "SM" << int(SIGTERM) << "twice, meter" << QString();
+        QTest::newRow("kill -9, then a new start") << "SK" << int(SIGKILL) << "killed" << QString();
         QTest::newRow("kill -9, the user's choice, a new start")
-            << "SC" << int(SIGKILL) << false << QStringLiteral("headphones");
+            << "SC" << int(SIGKILL) << "killed" << QStringLiteral("headphones");
     }
 
     void endedWhilePresentingWithSound()
     {
         QFETCH(QString, letter);
         QFETCH(int, signal);
-        QFETCH(bool, twice);
+        QFETCH(QString, end);
         QFETCH(QString, chosenInBetween);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
         QVERIFY(install.isValid());
+        const QString record = dataFolder(install.appName()) + QStringLiteral("/sound-output");
         testsupport::ScriptedReceiver receiver;
         QProcess *process = nullptr;
         unsigned long window = 0;
@@ -894,19 +913,43 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
 
-        if (signal != SIGKILL && !twice) {
+        if (end == QLatin1String("in order")) {
             endInOrderBySignal(process, install, receiver, signal);
             if (QTest::currentTestFailed())
                 return;
             QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+            QVERIFY(!QFileInfo::exists(record));
             return;
         }
+        if (end == QLatin1String("server silent")) {
+            QVERIFY(pulse.setAnswering(false));
+            const auto answering = qScopeGuard([&] { pulse.setAnswering(true); });
+            endInOrderBySignal(process, install, receiver, signal);
+            QVERIFY(pulse.setAnswering(true));
+            if (QTest::currentTestFailed())
+                return;
+            // What the end could not do, said after it was tried, and nothing said after it
+            // that claims otherwise.
+            const QString log = logOf(install);
+            const QString notPutBack = QStringLiteral("The sound output \"speakers\" is not put back: the sound "
+                                                      "server does not answer; the record is kept for the next start");
+            QVERIFY2(log.contains(notPutBack), qPrintable(log.right(3000)));
+            const QString after = log.mid(log.lastIndexOf(notPutBack));
+            QVERIFY2(!after.contains(QLatin1String("default output again")) && !after.contains(QLatin1String("Put back")),
+                     qPrintable(after));
+            QCOMPARE(defaultOutput(pulse), kSoundDevice);
+            QCOMPARE(testsupport::readFile(record), QByteArray("speakers\n"));
+            return;
+        }
+        testsupport::PeakMeter meter;
+        if (end == QLatin1String("twice, meter"))
+            QVERIFY(meter.start(kSoundDevice + QStringLiteral(".monitor"), kLongWait));
         ::kill(pid_t(process->processId()), signal);
+        const bool twice = end.startsWith(QLatin1String("twice"));
         if (twice) {
-            // The second once the first one's end is under way.
-            QVERIFY2(QTest::qWaitFor([&] { return !logLine(install, QStringLiteral("Ending on ")).isEmpty(); },
-                                     kLongWait),
-                     qPrintable(logOf(install).right(3000)));
+            // The second as soon as the first has reached the program: its end in order
+            // cannot have finished, so only the second signal's own road ends it now.
+            QVERIFY(QTest::qWaitFor([&] { return !signalPending(process->processId(), signal); }, kLongWait));
             ::kill(pid_t(process->processId()), signal);
         }
         QVERIFY(process->waitForFinished(kLongWait));
@@ -914,7 +957,11 @@ private Q_SLOTS:
         QCOMPARE(process->exitCode(), signal);
         QVERIFY(saysNothingAmiss(process->readAllStandardError()));
         if (twice) {
+            QVERIFY2(logLine(install, QStringLiteral("Asked again by %1 to end: ending at once").arg(signalName(signal)))
+                         .contains(QLatin1String("|INFO|")),
+                     qPrintable(logOf(install).right(3000)));
             QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+            QVERIFY(!QFileInfo::exists(record));
             QVERIFY(!endedByTimeLimit(install));
             QVERIFY(crashReports(install).isEmpty());
             return;
