@@ -4,13 +4,14 @@
 #include <pulse/error.h>
 #include <pulse/introspect.h>
 #include <pulse/mainloop-api.h>
-#include <pulse/simple.h>
+#include <pulse/stream.h>
 #include <pulse/thread-mainloop.h>
 #include <pulse/timeval.h>
 #include <pulse/volume.h>
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 
@@ -452,6 +453,43 @@ bool SoundServer::unloadModule(uint32_t index)
 
 // Streams
 
+struct PcmStream::Private
+{
+    pa_threaded_mainloop *loop = nullptr;
+    pa_context *context = nullptr;
+    pa_stream *stream = nullptr;
+    // Under the loop's lock.
+    bool interrupted = false;
+    // The fragment a read has taken from the server and not wholly handed on.
+    const char *peeked = nullptr;
+    size_t peekedBytes = 0;
+
+    ~Private()
+    {
+        if (loop)
+            pa_threaded_mainloop_stop(loop);
+        if (stream) {
+            pa_stream_disconnect(stream);
+            pa_stream_unref(stream);
+        }
+        if (context) {
+            pa_context_disconnect(context);
+            pa_context_unref(context);
+        }
+        if (loop)
+            pa_threaded_mainloop_free(loop);
+    }
+
+    static void wake(void *data) { pa_threaded_mainloop_signal(static_cast<Private *>(data)->loop, 0); }
+
+    // With the loop locked: whether the stream can still carry sound.
+    bool usable() const
+    {
+        return !interrupted && pa_context_get_state(context) == PA_CONTEXT_READY
+               && pa_stream_get_state(stream) == PA_STREAM_READY;
+    }
+};
+
 PcmStream::PcmStream() = default;
 
 PcmStream::~PcmStream()
@@ -460,9 +498,22 @@ PcmStream::~PcmStream()
 }
 
 bool PcmStream::open(const QString &server, Direction direction, const QString &device, uint32_t sampleRate,
-                     uint8_t channels, uint32_t fragmentBytes, const QString &streamName)
+                     uint8_t channels, uint32_t fragmentBytes, const QString &streamName, int timeoutMs)
 {
     close();
+    auto opening = std::make_unique<Private>();
+    Private *p = opening.get();
+    p->loop = pa_threaded_mainloop_new();
+    if (!p->loop)
+        return false;
+    p->context = pa_context_new(pa_threaded_mainloop_get_api(p->loop), "Velmora");
+    if (!p->context)
+        return false;
+    pa_context_set_state_callback(
+        p->context, [](pa_context *, void *data) { Private::wake(data); }, p);
+    if (pa_threaded_mainloop_start(p->loop) < 0)
+        return false;
+
     pa_sample_spec sampleFormat;
     sampleFormat.format = PA_SAMPLE_S16LE;
     sampleFormat.rate = sampleRate;
@@ -476,38 +527,157 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
     const QByteArray serverName = server.toUtf8();
     const QByteArray deviceName = device.toUtf8();
     const QByteArray name = streamName.toUtf8();
-    int error = 0;
+
+    // The time-out's timer wakes the wait below as the callbacks do.
+    bool timedOut = false;
+    struct Wake
+    {
+        pa_threaded_mainloop *loop;
+        bool *timedOut;
+    } wake{p->loop, &timedOut};
+    pa_threaded_mainloop_lock(p->loop);
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(p->loop);
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC);
+    pa_time_event *timer = api->time_new(
+        api, &when,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
+            auto *w = static_cast<Wake *>(data);
+            *w->timedOut = true;
+            pa_threaded_mainloop_signal(w->loop, 0);
+        },
+        &wake);
+    const auto waitFor = [&](const std::function<bool()> &done) {
+        while (!done() && !timedOut)
+            pa_threaded_mainloop_wait(p->loop);
+        return done();
+    };
     // An explicit server never autospawns one.
-    m_stream = pa_simple_new(serverName.isEmpty() ? nullptr : serverName.constData(), "Velmora",
-                             direction == Direction::Playback ? PA_STREAM_PLAYBACK : PA_STREAM_RECORD,
-                             deviceName.isEmpty() ? nullptr : deviceName.constData(), name.constData(), &sampleFormat, nullptr,
-                             &attributes, &error);
-    return m_stream != nullptr;
+    bool ready = pa_context_connect(p->context, serverName.isEmpty() ? nullptr : serverName.constData(),
+                                    PA_CONTEXT_NOFLAGS, nullptr)
+                     == 0
+                 && waitFor([p] {
+                        const pa_context_state_t state = pa_context_get_state(p->context);
+                        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+                    })
+                 && pa_context_get_state(p->context) == PA_CONTEXT_READY;
+    if (ready) {
+        p->stream = pa_stream_new(p->context, name.constData(), &sampleFormat, nullptr);
+        ready = p->stream != nullptr;
+    }
+    if (ready) {
+        pa_stream_set_state_callback(
+            p->stream, [](pa_stream *, void *data) { Private::wake(data); }, p);
+        pa_stream_set_read_callback(
+            p->stream, [](pa_stream *, size_t, void *data) { Private::wake(data); }, p);
+        pa_stream_set_write_callback(
+            p->stream, [](pa_stream *, size_t, void *data) { Private::wake(data); }, p);
+        const auto flags =
+            pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
+        const char *sink = deviceName.isEmpty() ? nullptr : deviceName.constData();
+        const int connected =
+            direction == Direction::Playback
+                ? pa_stream_connect_playback(p->stream, sink, &attributes, flags, nullptr, nullptr)
+                : pa_stream_connect_record(p->stream, sink, &attributes, flags);
+        ready = connected == 0
+                && waitFor([p] {
+                       const pa_stream_state_t state = pa_stream_get_state(p->stream);
+                       return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+                   })
+                && pa_stream_get_state(p->stream) == PA_STREAM_READY;
+    }
+    api->time_free(timer);
+    pa_threaded_mainloop_unlock(p->loop);
+    if (ready)
+        d = std::move(opening);
+    return ready;
 }
 
 bool PcmStream::isOpen() const
 {
-    return m_stream != nullptr;
+    return d != nullptr;
 }
 
 bool PcmStream::read(void *data, size_t bytes)
 {
-    int error = 0;
-    return m_stream && pa_simple_read(m_stream, data, bytes, &error) == 0;
+    if (!d)
+        return false;
+    auto *out = static_cast<char *>(data);
+    pa_threaded_mainloop_lock(d->loop);
+    while (bytes > 0) {
+        if (!d->usable())
+            break;
+        if (!d->peeked) {
+            const void *fragment = nullptr;
+            size_t length = 0;
+            if (pa_stream_peek(d->stream, &fragment, &length) < 0)
+                break;
+            if (length == 0) {
+                pa_threaded_mainloop_wait(d->loop);
+                continue;
+            }
+            if (!fragment) {
+                // A hole in the stream: nothing to hand on.
+                pa_stream_drop(d->stream);
+                continue;
+            }
+            d->peeked = static_cast<const char *>(fragment);
+            d->peekedBytes = length;
+        }
+        const size_t taken = std::min(bytes, d->peekedBytes);
+        std::memcpy(out, d->peeked, taken);
+        out += taken;
+        bytes -= taken;
+        d->peeked += taken;
+        d->peekedBytes -= taken;
+        if (d->peekedBytes == 0) {
+            d->peeked = nullptr;
+            pa_stream_drop(d->stream);
+        }
+    }
+    pa_threaded_mainloop_unlock(d->loop);
+    return bytes == 0;
 }
 
 bool PcmStream::write(const void *data, size_t bytes)
 {
-    int error = 0;
-    return m_stream && pa_simple_write(m_stream, data, bytes, &error) == 0;
+    if (!d)
+        return false;
+    const auto *in = static_cast<const char *>(data);
+    pa_threaded_mainloop_lock(d->loop);
+    while (bytes > 0) {
+        if (!d->usable())
+            break;
+        const size_t room = pa_stream_writable_size(d->stream);
+        if (room == size_t(-1))
+            break;
+        if (room == 0) {
+            pa_threaded_mainloop_wait(d->loop);
+            continue;
+        }
+        const size_t given = std::min(bytes, room);
+        if (pa_stream_write(d->stream, in, given, nullptr, 0, PA_SEEK_RELATIVE) < 0)
+            break;
+        in += given;
+        bytes -= given;
+    }
+    pa_threaded_mainloop_unlock(d->loop);
+    return bytes == 0;
+}
+
+void PcmStream::interrupt()
+{
+    if (!d)
+        return;
+    pa_threaded_mainloop_lock(d->loop);
+    d->interrupted = true;
+    pa_threaded_mainloop_signal(d->loop, 0);
+    pa_threaded_mainloop_unlock(d->loop);
 }
 
 void PcmStream::close()
 {
-    if (m_stream) {
-        pa_simple_free(m_stream);
-        m_stream = nullptr;
-    }
+    d.reset();
 }
 
 } // namespace platform::pulseaudio

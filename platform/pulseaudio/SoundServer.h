@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 
-struct pa_simple;
 
 namespace platform::pulseaudio {
 
@@ -94,7 +93,9 @@ private:
 };
 
 // A blocking stream of 16-bit little-endian PCM to a sink or from a source (a monitor
-// source included), for a thread of its own.
+// source included), for a thread of its own. A read or write waits for the server as
+// long as it takes, unless another thread interrupts the stream: a server that stops
+// answering never holds whoever ends the stream's thread.
 class PcmStream
 {
 public:
@@ -106,16 +107,24 @@ public:
     PcmStream &operator=(const PcmStream &) = delete;
 
     // device empty: the server's default. fragmentBytes: the size reads and writes come
-    // in, which keeps the latency near it.
+    // in, which keeps the latency near it. False when the server has not taken the stream
+    // within timeoutMs.
     bool open(const QString &server, Direction direction, const QString &device, uint32_t sampleRate,
-              uint8_t channels, uint32_t fragmentBytes, const QString &streamName);
+              uint8_t channels, uint32_t fragmentBytes, const QString &streamName,
+              int timeoutMs = SoundServer::kDefaultTimeoutMs);
     bool isOpen() const;
+    // False once the stream has failed or was interrupted.
     bool read(void *data, size_t bytes);
     bool write(const void *data, size_t bytes);
+    // Any thread, while the stream is open: the read or write under way, and every later
+    // one, returns false at once.
+    void interrupt();
     void close();
 
+    struct Private;
+
 private:
-    pa_simple *m_stream = nullptr;
+    std::unique_ptr<Private> d;
 };
 
 } // namespace platform::pulseaudio

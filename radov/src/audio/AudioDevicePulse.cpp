@@ -259,9 +259,9 @@ bool AudioDevicePulse::RecordingIsInitialized() const
     return m_recordingInitialized;
 }
 
-std::unique_ptr<PcmStream> AudioDevicePulse::openStream(bool record, size_t channels) const
+std::shared_ptr<PcmStream> AudioDevicePulse::openStream(bool record, size_t channels) const
 {
-    auto stream = std::make_unique<PcmStream>();
+    auto stream = std::make_shared<PcmStream>();
     const QString device = record ? selectedSource() : selectedSink();
     // A playout stream named no sink would go to the server's default, which may be the
     // virtual device.
@@ -283,35 +283,42 @@ int32_t AudioDevicePulse::StartPlayout()
     if (m_playing)
         return 0;
     // A stream that ended on its own (its sink or the server went) left its thread.
-    if (m_playThread.joinable())
-        m_playThread.join();
+    endStreamThread(m_playing, m_playThread, m_playStream);
     const size_t channels = m_stereoPlayout ? 2 : 1;
     // Opened here, so that a sink that cannot be played to fails the start.
-    std::unique_ptr<PcmStream> stream = openStream(false, channels);
+    std::shared_ptr<PcmStream> stream = openStream(false, channels);
     if (!stream) {
         RTC_LOG(LS_ERROR) << "Cannot open the playout stream";
         return -1;
     }
     m_playing = true;
-    m_playThread = std::thread([this, channels, stream = std::move(stream)] { playLoop(*stream, channels); });
+    m_playStream = stream;
+    m_playThread = std::thread([this, channels, stream] { playLoop(*stream, channels); });
     return 0;
+}
+
+void AudioDevicePulse::endStreamThread(std::atomic<bool> &running, std::thread &thread,
+                                       std::shared_ptr<PcmStream> &stream)
+{
+    running = false;
+    if (stream)
+        stream->interrupt();
+    if (thread.joinable())
+        thread.join();
+    stream.reset();
 }
 
 bool AudioDevicePulse::pausePlayout()
 {
     if (!m_playing)
         return false;
-    m_playing = false;
-    if (m_playThread.joinable())
-        m_playThread.join();
+    endStreamThread(m_playing, m_playThread, m_playStream);
     return true;
 }
 
 int32_t AudioDevicePulse::StopPlayout()
 {
-    m_playing = false;
-    if (m_playThread.joinable())
-        m_playThread.join();
+    endStreamThread(m_playing, m_playThread, m_playStream);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_playoutInitialized = false;
     return 0;
@@ -328,24 +335,22 @@ int32_t AudioDevicePulse::StartRecording()
         return -1;
     if (m_recording)
         return 0;
-    if (m_recordThread.joinable())
-        m_recordThread.join();
+    endStreamThread(m_recording, m_recordThread, m_recordStream);
     const size_t channels = m_stereoRecording ? 2 : 1;
-    std::unique_ptr<PcmStream> stream = openStream(true, channels);
+    std::shared_ptr<PcmStream> stream = openStream(true, channels);
     if (!stream) {
         RTC_LOG(LS_ERROR) << "Cannot open the recording stream";
         return -1;
     }
     m_recording = true;
-    m_recordThread = std::thread([this, channels, stream = std::move(stream)] { recordLoop(*stream, channels); });
+    m_recordStream = stream;
+    m_recordThread = std::thread([this, channels, stream] { recordLoop(*stream, channels); });
     return 0;
 }
 
 int32_t AudioDevicePulse::StopRecording()
 {
-    m_recording = false;
-    if (m_recordThread.joinable())
-        m_recordThread.join();
+    endStreamThread(m_recording, m_recordThread, m_recordStream);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_recordingInitialized = false;
     return 0;

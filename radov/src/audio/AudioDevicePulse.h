@@ -114,7 +114,11 @@ private:
     QString selectedSink() const;
     QString selectedSource() const;
     // A stream to the selected source (record) or sink; null when it cannot be opened.
-    std::unique_ptr<platform::pulseaudio::PcmStream> openStream(bool record, size_t channels) const;
+    std::shared_ptr<platform::pulseaudio::PcmStream> openStream(bool record, size_t channels) const;
+    // Ends a stream's thread; a read or write that the server leaves waiting is
+    // interrupted, so that a stopped server never holds the caller.
+    static void endStreamThread(std::atomic<bool> &running, std::thread &thread,
+                                std::shared_ptr<platform::pulseaudio::PcmStream> &stream);
     void recordLoop(platform::pulseaudio::PcmStream &stream, size_t channels);
     void playLoop(platform::pulseaudio::PcmStream &stream, size_t channels);
 
@@ -133,6 +137,9 @@ private:
     std::atomic<bool> m_recording{false};
     std::thread m_playThread;
     std::thread m_recordThread;
+    // Shared with the thread that pumps it, for the stop to interrupt.
+    std::shared_ptr<platform::pulseaudio::PcmStream> m_playStream;
+    std::shared_ptr<platform::pulseaudio::PcmStream> m_recordStream;
 };
 
 } // namespace radov

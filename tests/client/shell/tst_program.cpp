@@ -869,9 +869,9 @@ private Q_SLOTS:
     // A signal from the desktop (logout's SIGTERM, a closed terminal's SIGHUP, Ctrl+C's
     // SIGINT) ends the program as Exit does, without asking: the receiver is told, the
     // computer's sound output is the user's again, and the process dies of the signal.
-    // A sound server that has stopped answering does not hold that end past its limits:
-    // the output cannot be put back, the record of it stays for the next start, and the
-    // log says so. A second signal during that end (a double Ctrl+C) ends it at once, the
+    // A sound server that has stopped answering does not hold that end past its limits,
+    // not even with the meeting's sound playing: the output cannot be put back, the record
+    // of it stays for the next start, and the log says so. A second signal during that end (a double Ctrl+C) ends it at once, the
     // sound output put back first, even while a volume meter watches the virtual device.
     // kill -9 leaves the output on the virtual device; the next start puts it back, but
     // not over an output the user chose in between.
@@ -885,6 +885,8 @@ private Q_SLOTS:
         QTest::newRow("SIGHUP") << "SH" << int(SIGHUP) << "in order" << QString();
         QTest::newRow("SIGINT") << "SI" << int(SIGINT) << "in order" << QString();
         QTest::newRow("SIGTERM, the sound server silent") << "SQ" << int(SIGTERM) << "server silent" << QString();
+        QTest::newRow("SIGTERM, the sound server silent, the meeting's sound playing")
+            << "SP" << int(SIGTERM) << "server silent, playing" << QString();
         QTest::newRow("SIGTERM twice") << "S2" << int(SIGTERM) << "twice" << QString();
         QTest::newRow("SIGTERM twice, a volume meter on the device") << "SM" << int(SIGTERM) << "twice, meter" << QString();
         QTest::newRow("kill -9, then a new start") << "SK" << int(SIGKILL) << "killed" << QString();
@@ -921,7 +923,17 @@ private Q_SLOTS:
             QVERIFY(!QFileInfo::exists(record));
             return;
         }
-        if (end == QLatin1String("server silent")) {
+        if (end == QLatin1String("server silent, playing")) {
+            // The receiver's sound, played to the speakers.
+            receiver.call()->addAudioTrack();
+            QVERIFY(QTest::qWaitFor(
+                [&] {
+                    return pulse.pactl({QStringLiteral("list"), QStringLiteral("sink-inputs")})
+                        .contains(QLatin1String("media.name = \"Meeting\""));
+                },
+                kLongWait));
+        }
+        if (end.startsWith(QLatin1String("server silent"))) {
             QVERIFY(pulse.setAnswering(false));
             const auto answering = qScopeGuard([&] { pulse.setAnswering(true); });
             endInOrderBySignal(process, install, receiver, signal);

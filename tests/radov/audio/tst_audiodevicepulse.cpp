@@ -7,7 +7,12 @@
 #include "tests/support/PulseServer.h"
 #include "tests/support/Waits.h"
 
+#include <QScopeGuard>
 #include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <thread>
 
 using radov::AudioDevicePulse;
 
@@ -103,6 +108,63 @@ private Q_SLOTS:
         QCOMPARE(stream.stop(device), 0);
         QVERIFY(!stream.running(device));
         m_server.pactl({QStringLiteral("unload-module"), QString::number(module)});
+        device.Terminate();
+    }
+
+    void serverSilent_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("recording") << true;
+        QTest::newRow("playout") << false;
+    }
+
+    // The server stops answering (held, or overwhelmed) while a stream runs: its read or
+    // write waits, but stopping the stream still returns at once; a start meanwhile fails
+    // within its time instead of waiting for the server.
+    void serverSilent()
+    {
+        QFETCH(bool, recording);
+        const Stream stream{recording};
+        const QString serverName = recording ? QStringLiteral("mic_a") : QStringLiteral("speaker_a");
+        AudioDevicePulse device;
+        QCOMPARE(device.Init(), webrtc::AudioDeviceGeneric::InitStatus::OK);
+        const int index = indexOf(device, recording, serverName);
+        QVERIFY(index >= 0);
+        QCOMPARE(stream.select(device, uint16_t(index)), 0);
+        QCOMPARE(stream.init(device), 0);
+        QCOMPARE(stream.start(device), 0);
+        QVERIFY(stream.running(device));
+
+        QVERIFY(m_server.setAnswering(false));
+        const auto answering = qScopeGuard([this] { m_server.setAnswering(true); });
+        // On a thread of its own: a call that waits for the server is let go once the
+        // server answers again, after the verdict. The sound library itself gives up on
+        // a request after 30 s; a stop must not wait for that, a start only its own time.
+        const auto inTime = [this](const std::function<void()> &call) {
+            std::atomic<bool> returned{false};
+            std::thread caller([&] {
+                call();
+                returned = true;
+            });
+            const bool returnedInTime = QTest::qWaitFor([&] { return returned.load(); }, 15000);
+            m_server.setAnswering(true);
+            caller.join();
+            return returnedInTime;
+        };
+        QVERIFY2(inTime([&] { stream.stop(device); }), "the stop waited for the silent server");
+        QVERIFY(!stream.running(device));
+
+        QVERIFY(m_server.setAnswering(false));
+        int32_t initialised = -1;
+        int32_t started = 0;
+        QVERIFY2(inTime([&] {
+                     initialised = stream.init(device);
+                     started = stream.start(device);
+                 }),
+                 "the start waited for the silent server");
+        QCOMPARE(initialised, 0);
+        QCOMPARE(started, -1);
+        QVERIFY(!stream.running(device));
         device.Terminate();
     }
 
