@@ -248,8 +248,10 @@ QList<Recording> SoundServer::recordings()
                 const auto property = [info](const char *name) {
                     return QString::fromUtf8(pa_proplist_gets(info->proplist, name));
                 };
-                // The server resamples a peak-detecting stream by taking the peaks.
-                const bool peaks = info->resample_method && std::strcmp(info->resample_method, "peaks") == 0;
+                // PulseAudio resamples a peak-detecting stream by taking the peaks; PipeWire's
+                // service marks it with a property.
+                const bool peaks = (info->resample_method && std::strcmp(info->resample_method, "peaks") == 0)
+                                   || property("resample.peaks") == QLatin1String("true");
                 r->list.append({info->source, property(PA_PROP_APPLICATION_PROCESS_BINARY),
                                 property(PA_PROP_APPLICATION_PROCESS_USER), peaks});
             },

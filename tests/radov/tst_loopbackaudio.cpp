@@ -261,6 +261,7 @@ QByteArray sweep()
 } // namespace
 
 Q_DECLARE_METATYPE(TestRecords)
+Q_DECLARE_METATYPE(testsupport::PulseServer::Kind)
 
 class TestLoopbackAudio : public QObject
 {
@@ -622,8 +623,6 @@ private Q_SLOTS:
         QTest::newRow("another program records the monitor")
             << "monitor" << false << false << false
             << "sound is shared: \"pacat\" of user \"%1\" records the virtual device's monitor; the record is kept";
-        QTest::newRow("a volume meter on the monitor")
-            << "meter" << false << false << true << "Put back the sound output";
         QTest::newRow("the device's program reads the monitor")
             << "sonabridge" << false << false << true << "Put back the sound output";
         QTest::newRow("this process shares the sound") << QString() << true << false << true << "Put back the sound output";
@@ -698,6 +697,46 @@ private Q_SLOTS:
         QVERIFY2(log.contains(said.contains(QLatin1String("%1")) ? said.arg(user) : said),
                  qPrintable(log.texts().join(QLatin1Char('\n'))));
         client.stop();
+    }
+
+    // A volume meter on the virtual device (a desktop's volume control opens one on each
+    // output) takes its level only: it is no one who takes the computer's sound, under
+    // PulseAudio as under PipeWire's PulseAudio service, which mark such a stream in
+    // different ways.
+    void volumeMeterIsNoListener_data()
+    {
+        QTest::addColumn<testsupport::PulseServer::Kind>("kind");
+        QTest::newRow("PulseAudio") << testsupport::PulseServer::Kind::PulseAudio;
+        QTest::newRow("PipeWire") << testsupport::PulseServer::Kind::PipeWire;
+    }
+
+    void volumeMeterIsNoListener()
+    {
+        QFETCH(testsupport::PulseServer::Kind, kind);
+        testsupport::PulseServer server(kind);
+        const auto suiteServer = qScopeGuard([&] {
+            server.stop();
+            qputenv("PULSE_SERVER", m_server.address().toUtf8());
+        });
+        QVERIFY2(server.start({QStringLiteral("module-null-sink sink_name=speaker_b rate=44100"),
+                               QStringLiteral("module-null-sink sink_name=%1 rate=44100 sink_properties="
+                                              "\"velmora.device.uid='%2'\"")
+                                   .arg(kDriverSink, radov::Common::AUDIO_DRIVER_DEVICE_UID)}),
+                 qPrintable(server.output()));
+        bool ok = false;
+        server.pactl({QStringLiteral("set-default-sink"), kDriverSink}, &ok);
+        QVERIFY(ok);
+        QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n"));
+        testsupport::PeakMeter meter;
+        QVERIFY(meter.start(kDriverSink + QStringLiteral(".monitor"), testsupport::kEventTimeoutMs));
+
+        testsupport::MessageLog log;
+        log.start();
+        AudioDriverClient::restoreRecordedOutput();
+        log.stop();
+        QVERIFY2(log.contains(QStringLiteral("Put back the sound output")), qPrintable(log.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(server.pactl({QStringLiteral("get-default-sink")}), QStringLiteral("speaker_b"));
+        QVERIFY(!QFileInfo::exists(recordFile()));
     }
 
     // The record is the writer's UID whole: one the server's sinks may carry (any length,

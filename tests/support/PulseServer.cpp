@@ -14,12 +14,57 @@ PulseServer::~PulseServer()
 
 QString PulseServer::address() const
 {
-    return QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("native"));
+    return QStringLiteral("unix:")
+           + m_dir.filePath(m_kind == Kind::PipeWire ? QStringLiteral("pulse/native") : QStringLiteral("native"));
+}
+
+bool PulseServer::startPipeWire(int timeoutMs)
+{
+    m_bus = std::make_unique<DbusDaemon>();
+    if (!m_bus->start(timeoutMs))
+        return false;
+    // Their own runtime and configuration folders, the private bus, no X; info level, at
+    // which each says when it listens.
+    const QStringList environment{QStringLiteral("-u"), QStringLiteral("DISPLAY"),
+                                  QStringLiteral("HOME=") + m_dir.path(),
+                                  QStringLiteral("XDG_RUNTIME_DIR=") + m_dir.path(),
+                                  QStringLiteral("XDG_CONFIG_HOME=") + m_dir.path(),
+                                  QStringLiteral("XDG_STATE_HOME=") + m_dir.path(),
+                                  QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + m_bus->address(),
+                                  QStringLiteral("PIPEWIRE_DEBUG=3")};
+    if (!m_pipeWire.start(
+            QStringLiteral("pipewire"), QStringLiteral("env"), environment + QStringList{QStringLiteral("pipewire")},
+            [this] { return m_pipeWire.output().contains(QLatin1String("Listening on 'pipewire-0'")); }, timeoutMs))
+        return false;
+    // Whether it is ready makes no difference to the streams a test looks at.
+    m_sessionManager.start(
+        QStringLiteral("wireplumber"), QStringLiteral("env"), environment + QStringList{QStringLiteral("wireplumber")},
+        [] { return true; }, timeoutMs);
+    const QString socket = m_dir.filePath(QStringLiteral("pulse/native"));
+    return m_server.start(
+        QStringLiteral("pipewire-pulse"), QStringLiteral("env"),
+        environment + QStringList{QStringLiteral("pipewire-pulse")},
+        [this, socket] { return m_server.output().contains(QLatin1String("listening on unix:")) && QFileInfo::exists(socket); },
+        timeoutMs);
 }
 
 bool PulseServer::start(const QStringList &modules, int timeoutMs)
 {
     stop();
+    if (m_kind == Kind::PipeWire) {
+        if (!startPipeWire(timeoutMs)) {
+            stop();
+            return false;
+        }
+        qputenv("PULSE_SERVER", address().toUtf8());
+        for (const QString &module : modules) {
+            if (loadModule(module) < 0) {
+                stop();
+                return false;
+            }
+        }
+        return true;
+    }
     // Its own home and runtime folder, no session bus and no X: nothing of the user's
     // sound set-up is read or touched.
     QStringList arguments{QStringLiteral("-u"), QStringLiteral("DISPLAY"),
@@ -54,11 +99,14 @@ bool PulseServer::start(const QStringList &modules, int timeoutMs)
 
 void PulseServer::stop()
 {
-    if (!m_server.isRunning())
-        return;
-    setAnswering(true);
-    m_server.stop();
-    qputenv("PULSE_SERVER", (QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("gone"))).toUtf8());
+    if (m_server.isRunning()) {
+        setAnswering(true);
+        m_server.stop();
+        qputenv("PULSE_SERVER", (QStringLiteral("unix:") + m_dir.filePath(QStringLiteral("gone"))).toUtf8());
+    }
+    m_sessionManager.stop();
+    m_pipeWire.stop();
+    m_bus.reset();
 }
 
 bool PulseServer::setAnswering(bool answering)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/DbusDaemon.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/Waits.h"
 
@@ -7,16 +8,26 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace testsupport {
 
 // A private PulseAudio server for one test, in a temporary runtime folder of its own,
 // reached on its own socket: start() points this process's clients at it (PULSE_SERVER)
 // and stop() points them nowhere. Sinks and sources come from the modules the test
 // loads (pactl). Stopped on destruction.
+//
+// Of the kind PipeWire, it is PipeWire with its PulseAudio service (and its session
+// manager, on a private bus), as desktops run it instead of PulseAudio.
 class PulseServer
 {
 public:
-    PulseServer() = default;
+    enum class Kind { PulseAudio, PipeWire };
+
+    explicit PulseServer(Kind kind = Kind::PulseAudio)
+        : m_kind(kind)
+    {
+    }
     ~PulseServer();
 
     PulseServer(const PulseServer &) = delete;
@@ -42,8 +53,16 @@ public:
     QString output() const { return m_server.output(); }
 
 private:
+    bool startPipeWire(int timeoutMs);
+
+    Kind m_kind;
     QTemporaryDir m_dir;
+    // PulseAudio, or PipeWire's PulseAudio service.
     ServerProcess m_server;
+    // PipeWire's own.
+    std::unique_ptr<DbusDaemon> m_bus;
+    ServerProcess m_pipeWire;
+    ServerProcess m_sessionManager;
 };
 
 } // namespace testsupport
