@@ -25,9 +25,16 @@
 // memory, what the board holds as the process runs and once its free heap went back to
 // the system at the end, a stroke's share and the pictures the raster layer keeps.
 //
+// Then the board growing: from each size, strokes arrive one a frame, on top but for every
+// tenth, which lands under the 100 newest, until the board holds that many more (200 by
+// default); the slowest of them and the board it came on tell whether a stroke that makes
+// the board cross a size where the raster layer starts keeping pictures of it waits more
+// than those around it (4,000 to 4,200 passes 4,096).
+//
 // Needs an X display; run under a private one, pinned:
-//   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_stroke_arrival [sizes] [samples] [rounds]
-// (sizes "1000,4000,10000,50000", 10 strokes at each depth and 2 rounds by default).
+//   taskset -c 0,1 tests/support/with-xvfb.sh build/bench/bin/bench_stroke_arrival [sizes] [samples] [rounds] [growth]
+// (sizes "1000,4000,10000,50000", 10 strokes at each depth, 2 rounds and a growth of 200
+// by default; 0 samples leaves out the strokes at each depth, a growth of 0 the growing).
 // QT_QUICK_BACKEND=software renders the scene without OpenGL, and only what changed, on
 // both sides.
 
@@ -265,9 +272,12 @@ private:
 // Shows the scene, takes the late joiner's strokes and shows them, then lets strokes
 // arrive at every depth the board has. Prints "arrival <depth> <ms> <cpu ms> <strokes
 // painted>" for each, then "board <replay ms> <first frame ms> <MiB held> <peak MiB>
-// <empty frame ms> <strokes> <pictures MiB> <MiB held at the end, trimmed>".
+// <empty frame ms> <strokes> <pictures MiB> <MiB held at the end, trimmed>". Given a
+// growth, the strokes grow the board by that many instead, each printed as "grow <strokes
+// on the board before it> <depth> <ms> <cpu ms> <strokes painted>", and the MiB held are
+// read once the board grew.
 template<class Side>
-int run(int count, int samples)
+int run(int count, int samples, int growth)
 {
     QQuickWindow window;
     window.setColor(Qt::white);
@@ -296,11 +306,26 @@ int run(int count, int samples)
     side.show();
     const double replay = timer.nsecsElapsed() / 1e6;
     const double first = frame(window, []() {}, FRAME_TIMEOUT_MS);
-    const double held = residentMiB() - empty;
+    double held = residentMiB() - empty;
 
     Dates dates(count);
     int sample = 0;
-    for (int round = 0; round < samples; ++round) {
+    for (int i = 0; i < growth; ++i) {
+        const int depth = i % 10 == 9 ? 100 : 0;
+        const std::vector<QPointF> points = strokePoints(count + i);
+        const qint64 date = dates.under(depth);
+        const size_t place = dates.placeOf(date);
+        const int before = side.strokes();
+        const qint64 painted = side.painted();
+        const double cpu = cpuMs();
+        const double wall = frame(window, [&]() { side.arrive(points, date, place); }, FRAME_TIMEOUT_MS);
+        std::printf("grow %d %d %.3f %.3f %lld\n", before, depth, wall, cpuMs() - cpu,
+                    static_cast<long long>(side.painted() - painted));
+    }
+    // What the grown board holds, its pictures included.
+    if (growth > 0)
+        held = residentMiB() - empty;
+    for (int round = 0; growth == 0 && round < samples; ++round) {
         for (const int depth : DEPTHS) {
             if (depth != ALL && depth >= count)
                 continue;
@@ -326,8 +351,18 @@ int run(int count, int samples)
     _exit(0);
 }
 
+// A stroke that grew the board: the strokes on it before, and its figures.
+struct Growth
+{
+    int board;
+    double wall;
+    double cpu;
+    double painted;
+};
+
 struct Figures
 {
+    std::map<int, std::vector<Growth>> growth;
     std::map<int, std::vector<double>> arrivals;
     std::map<int, std::vector<double>> cpu;
     std::map<int, std::vector<double>> painted;
@@ -341,17 +376,20 @@ struct Figures
     std::vector<int> strokes;
 };
 
-void runChild(const QString &side, int count, int samples, Figures &figures)
+void runChild(const QString &side, int count, int samples, int growth, Figures &figures)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--side"), side, QString::number(count), QString::number(samples)});
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--side"), side, QString::number(count),
+                                                          QString::number(samples), QString::number(growth)});
     child.waitForFinished(-1);
     bool complete = false;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 5 && fields.at(0) == "arrival") {
+        if (fields.size() == 6 && fields.at(0) == "grow") {
+            figures.growth[fields.at(2).toInt()].push_back(
+                {fields.at(1).toInt(), fields.at(3).toDouble(), fields.at(4).toDouble(), fields.at(5).toDouble()});
+        } else if (fields.size() == 5 && fields.at(0) == "arrival") {
             figures.arrivals[fields.at(1).toInt()].push_back(fields.at(2).toDouble());
             figures.cpu[fields.at(1).toInt()].push_back(fields.at(3).toDouble());
             figures.painted[fields.at(1).toInt()].push_back(fields.at(4).toDouble());
@@ -390,88 +428,140 @@ double ratio(double a, double b)
     return b > 0 ? a / b : 0.0;
 }
 
+// Runs both sides for the rounds and prints their figures: the strokes at each depth, or
+// given a growth the board growing.
+void measure(int count, int samples, int growth, int rounds)
+{
+    Figures bare;
+    Figures canvas;
+    for (int round = 0; round < rounds; ++round) {
+        // Which side runs first changes from round to round.
+        const bool bareFirst = round % 2 == 0;
+        runChild(bareFirst ? QStringLiteral("bare") : QStringLiteral("canvas"), count, samples, growth,
+                 bareFirst ? bare : canvas);
+        runChild(bareFirst ? QStringLiteral("canvas") : QStringLiteral("bare"), count, samples, growth,
+                 bareFirst ? canvas : bare);
+        std::printf("  %d strokes, round %d done (%s first), load average: %s\n", count, round + 1,
+                    bareFirst ? "bare" : "canvas", loadAverage().c_str());
+        std::fflush(stdout);
+    }
+    if (growth > 0) {
+        std::printf("the board growing from %d to %d strokes (31 points each), in each of %d rounds\n", count,
+                    count + growth, rounds);
+        std::printf("  from the relay to the frame on screen, median (slowest, on the board of how many strokes) "
+                    "ms; the process's processor time and the strokes painted, median (most):\n");
+        for (const auto &landing : canvas.growth) {
+            const auto figure = [&landing](const Figures &side, double Growth::*field, int *board) {
+                std::vector<double> values;
+                const Growth *most = nullptr;
+                for (const Growth &stroke : side.growth.at(landing.first)) {
+                    values.push_back(stroke.*field);
+                    if (!most || stroke.*field > (*most).*field)
+                        most = &stroke;
+                }
+                *board = most ? most->board : 0;
+                return std::make_pair(median(values), most ? (*most).*field : 0.0);
+            };
+            if (!bare.growth.count(landing.first))
+                continue;
+            int board = 0;
+            int bareBoard = 0;
+            int paintedBoard = 0;
+            const auto wall = figure(canvas, &Growth::wall, &board);
+            const auto bareWall = figure(bare, &Growth::wall, &bareBoard);
+            const auto cpu = figure(canvas, &Growth::cpu, &paintedBoard);
+            const auto bareCpu = figure(bare, &Growth::cpu, &paintedBoard);
+            const auto painted = figure(canvas, &Growth::painted, &paintedBoard);
+            std::printf("    %-11s canvas %8.2f (%8.2f at %d)  bare %8.2f (%8.2f at %d);  cpu canvas %7.2f "
+                        "(%7.2f)  bare %7.2f (%7.2f);  painted canvas %4.0f (%4.0f at %d)\n",
+                        depthName(landing.first).c_str(), wall.first, wall.second, board, bareWall.first,
+                        bareWall.second, bareBoard, cpu.first, cpu.second, bareCpu.first, bareCpu.second,
+                        painted.first, painted.second, paintedBoard);
+        }
+    } else {
+        std::printf("strokes on the board: %d (31 points each), %d strokes at each depth in each of %d rounds\n",
+                    count, samples, rounds);
+    }
+    if (samples > 0)
+        std::printf("  from the relay to the frame on screen, median (slowest) ms; the process's processor time, "
+                    "median ms:\n");
+    for (const int depth : DEPTHS) {
+        if (canvas.arrivals[depth].empty())
+            continue;
+        const double c = median(canvas.arrivals[depth]);
+        const double b = median(bare.arrivals[depth]);
+        const double cc = median(canvas.cpu[depth]);
+        const double bc = median(bare.cpu[depth]);
+        std::printf("    %-11s canvas %8.2f (%8.2f)  bare %8.2f (%8.2f)  ratio %5.2f;  cpu canvas %7.2f  bare "
+                    "%7.2f  ratio %5.2f\n",
+                    depthName(depth).c_str(), c, slowest(canvas.arrivals[depth]), b, slowest(bare.arrivals[depth]),
+                    ratio(c, b), cc, bc, ratio(cc, bc));
+    }
+    if (samples > 0)
+        std::printf("  strokes painted for a late stroke, median (most):\n");
+    for (const int depth : DEPTHS) {
+        if (canvas.painted[depth].empty())
+            continue;
+        std::printf("    %-11s canvas %7.0f (%7.0f)  bare %7.0f (%7.0f)\n", depthName(depth).c_str(),
+                    median(canvas.painted[depth]), slowest(canvas.painted[depth]), median(bare.painted[depth]),
+                    slowest(bare.painted[depth]));
+    }
+    // Both sides had the same strokes to paint: every round ends with the same board.
+    std::vector<int> ends = canvas.strokes;
+    ends.insert(ends.end(), bare.strokes.begin(), bare.strokes.end());
+    const bool same = !ends.empty() && std::count(ends.begin(), ends.end(), ends.front()) == long(ends.size());
+    std::printf("  strokes on the board at the end: canvas %d, bare %d%s\n",
+                canvas.strokes.empty() ? 0 : canvas.strokes.front(), bare.strokes.empty() ? 0 : bare.strokes.front(),
+                same ? "" : " (the boards differ)");
+    const double canvasStart = median(canvas.replay) + median(canvas.first);
+    const double bareStart = median(bare.replay) + median(bare.first);
+    std::printf("  late joiner's board shown: canvas replay %.1f ms + first frame %.1f ms = %.1f ms; bare, every "
+                "stroke painted once %.1f ms + first frame %.1f ms = %.1f ms; ratio %.2f\n",
+                median(canvas.replay), median(canvas.first), canvasStart, median(bare.replay), median(bare.first),
+                bareStart, ratio(canvasStart, bareStart));
+    const double pictures = median(canvas.pictures);
+    // The board held was read once the late joiner's board was shown, or once it grew.
+    const int held = count + growth;
+    std::printf("  memory: board held canvas %.1f MiB (the layer's pictures %.1f MiB; the rest %.2f KiB a stroke), "
+                "bare %.1f MiB (%.2f KiB a stroke); at the end, once the free heap went back to the system, "
+                "canvas %.1f MiB, bare %.1f MiB; peak resident canvas %.1f MiB, bare %.1f MiB\n",
+                median(canvas.held), pictures, (median(canvas.held) - pictures) * 1024 / held, median(bare.held),
+                median(bare.held) * 1024 / held, median(canvas.trimmed), median(bare.trimmed), median(canvas.peak),
+                median(bare.peak));
+    std::printf("  a frame in which nothing changed: canvas %.2f ms, bare %.2f ms\n", median(canvas.empty),
+                median(bare.empty));
+    std::printf("  load average: %s\n", loadAverage().c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc > 4 && qstrcmp(argv[1], "--side") == 0) {
+    if (argc > 5 && qstrcmp(argv[1], "--side") == 0) {
         QTemporaryDir home;
         benchfigures::boardEnvironment(home);
         QGuiApplication app(argc, argv);
         corvane::registerWhiteboardQmlTypes();
         const int count = std::max(1, std::atoi(argv[3]));
-        const int samples = std::max(1, std::atoi(argv[4]));
-        return qstrcmp(argv[2], "canvas") == 0 ? run<CanvasSide>(count, samples) : run<BareSide>(count, samples);
+        const int samples = std::max(0, std::atoi(argv[4]));
+        const int growth = std::max(0, std::atoi(argv[5]));
+        return qstrcmp(argv[2], "canvas") == 0 ? run<CanvasSide>(count, samples, growth)
+                                               : run<BareSide>(count, samples, growth);
     }
     QCoreApplication app(argc, argv);
     std::vector<int> sizes;
     for (const QString &size : QString::fromLocal8Bit(argc > 1 ? argv[1] : "1000,4000,10000,50000").split(','))
         sizes.push_back(std::max(100, size.toInt()));
-    const int samples = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const int samples = argc > 2 ? std::max(0, std::atoi(argv[2])) : 10;
     const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2;
+    const int growth = argc > 4 ? std::max(0, std::atoi(argv[4])) : 200;
     std::printf("load average at the start: %s\n", loadAverage().c_str());
     for (const int count : sizes) {
-        Figures bare;
-        Figures canvas;
-        for (int round = 0; round < rounds; ++round) {
-            // Which side runs first changes from round to round.
-            const bool bareFirst = round % 2 == 0;
-            runChild(bareFirst ? QStringLiteral("bare") : QStringLiteral("canvas"), count, samples,
-                     bareFirst ? bare : canvas);
-            runChild(bareFirst ? QStringLiteral("canvas") : QStringLiteral("bare"), count, samples,
-                     bareFirst ? canvas : bare);
-            std::printf("  %d strokes, round %d done (%s first), load average: %s\n", count, round + 1,
-                        bareFirst ? "bare" : "canvas", loadAverage().c_str());
-            std::fflush(stdout);
-        }
-        std::printf("strokes on the board: %d (31 points each), %d strokes at each depth in each of %d rounds\n",
-                    count, samples, rounds);
-        std::printf("  from the relay to the frame on screen, median (slowest) ms; the process's processor time, "
-                    "median ms:\n");
-        for (const int depth : DEPTHS) {
-            if (canvas.arrivals[depth].empty())
-                continue;
-            const double c = median(canvas.arrivals[depth]);
-            const double b = median(bare.arrivals[depth]);
-            const double cc = median(canvas.cpu[depth]);
-            const double bc = median(bare.cpu[depth]);
-            std::printf("    %-11s canvas %8.2f (%8.2f)  bare %8.2f (%8.2f)  ratio %5.2f;  cpu canvas %7.2f  bare "
-                        "%7.2f  ratio %5.2f\n",
-                        depthName(depth).c_str(), c, slowest(canvas.arrivals[depth]), b, slowest(bare.arrivals[depth]),
-                        ratio(c, b), cc, bc, ratio(cc, bc));
-        }
-        std::printf("  strokes painted for a late stroke, median (most):\n");
-        for (const int depth : DEPTHS) {
-            if (canvas.painted[depth].empty())
-                continue;
-            std::printf("    %-11s canvas %7.0f (%7.0f)  bare %7.0f (%7.0f)\n", depthName(depth).c_str(),
-                        median(canvas.painted[depth]), slowest(canvas.painted[depth]), median(bare.painted[depth]),
-                        slowest(bare.painted[depth]));
-        }
-        // Both sides had the same strokes to paint: every round ends with the same board.
-        std::vector<int> ends = canvas.strokes;
-        ends.insert(ends.end(), bare.strokes.begin(), bare.strokes.end());
-        const bool same = !ends.empty() && std::count(ends.begin(), ends.end(), ends.front()) == long(ends.size());
-        std::printf("  strokes on the board at the end: canvas %d, bare %d%s\n",
-                    canvas.strokes.empty() ? 0 : canvas.strokes.front(), bare.strokes.empty() ? 0 : bare.strokes.front(),
-                    same ? "" : " (the boards differ)");
-        const double canvasStart = median(canvas.replay) + median(canvas.first);
-        const double bareStart = median(bare.replay) + median(bare.first);
-        std::printf("  late joiner's board shown: canvas replay %.1f ms + first frame %.1f ms = %.1f ms; bare, every "
-                    "stroke painted once %.1f ms + first frame %.1f ms = %.1f ms; ratio %.2f\n",
-                    median(canvas.replay), median(canvas.first), canvasStart, median(bare.replay), median(bare.first),
-                    bareStart, ratio(canvasStart, bareStart));
-        const double pictures = median(canvas.pictures);
-        std::printf("  memory: board held canvas %.1f MiB (the layer's pictures %.1f MiB; the rest %.2f KiB a stroke), "
-                    "bare %.1f MiB (%.2f KiB a stroke); at the end, once the free heap went back to the system, "
-                    "canvas %.1f MiB, bare %.1f MiB; peak resident canvas %.1f MiB, bare %.1f MiB\n",
-                    median(canvas.held), pictures, (median(canvas.held) - pictures) * 1024 / count, median(bare.held),
-                    median(bare.held) * 1024 / count, median(canvas.trimmed), median(bare.trimmed), median(canvas.peak),
-                    median(bare.peak));
-        std::printf("  a frame in which nothing changed: canvas %.2f ms, bare %.2f ms\n", median(canvas.empty),
-                    median(bare.empty));
-        std::printf("  load average: %s\n", loadAverage().c_str());
-        std::fflush(stdout);
+        if (samples > 0)
+            measure(count, samples, 0, rounds);
+        if (growth > 0)
+            measure(count, 0, growth, rounds);
     }
     return 0;
 }

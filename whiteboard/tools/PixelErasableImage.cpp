@@ -12,6 +12,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -24,6 +25,9 @@ namespace {
 constexpr int LEVEL_FROM = 2;
 // Copying a whole picture costs about as much as painting this many shapes.
 constexpr int COPY_COST = 16;
+// Clearing this many bytes of a new picture (memory the system has yet to hand over)
+// costs about as much as painting a shape.
+constexpr qint64 CLEARED_PER_SHAPE = 16 * 1024;
 
 // How far a shape's painting reaches beyond the line it follows: half its pen's width, a
 // pixel of antialiasing and one to spare (a point's dot lies on its path). A peer's line
@@ -164,11 +168,12 @@ PixelErasableImage::~PixelErasableImage()
     }
 }
 
-void PixelErasableImage::setLevels(int shallow, int deep, int fromBoard)
+void PixelErasableImage::setLevels(int shallow, int deep, int fromBoard, int slice)
 {
     m_levelDepths[0] = std::max(1, shallow);
     m_levelDepths[1] = std::max(m_levelDepths[0] + 1, deep);
     m_levelsFrom = std::max(1, fromBoard);
+    m_levelSlice = std::max(1, slice);
     for (Level &level : m_levels)
         level = Level();
     markAllDirty();
@@ -495,18 +500,20 @@ void PixelErasableImage::keepLevels(const QSize &size)
             level = Level();
         } else if (!kept || level.picture.size() != size) {
             level.picture = QImage(size, QImage::Format_ARGB32_Premultiplied);
+            level.cleared = 0;
             level.valid = false;
         }
     }
 }
 
-const PixelErasableImage::Level *PixelErasableImage::shallowest() const
+const PixelErasableImage::Level *PixelErasableImage::nearest() const
 {
+    const Level *nearest = nullptr;
     for (const Level &level : m_levels) {
-        if (level.valid)
-            return &level;
+        if (level.valid && (!nearest || level.above < nearest->above))
+            nearest = &level;
     }
-    return nullptr;
+    return nearest;
 }
 
 void PixelErasableImage::markLevels(Entries::iterator from, Entries::iterator to, int level, bool in)
@@ -563,32 +570,74 @@ void PixelErasableImage::repairLevels(const QRect &area)
     }
 }
 
-void PixelErasableImage::advanceLevels()
+void PixelErasableImage::advanceLevels(bool whole, int came)
 {
+    // A new picture's memory is taken by the system as it is first written, which costs
+    // far more than painting over it later: it is cleared a band of rows a paint, the
+    // deepest first, as wide as the shapes that came and a slice cost, unless the levels
+    // are made whole.
+    qint64 band = (qint64(m_levelSlice) + came) * CLEARED_PER_SHAPE;
+    for (int k = LEVELS - 1; k >= 0 && (whole || band > 0); --k) {
+        Level &level = m_levels[k];
+        const int height = level.picture.height();
+        if (level.cleared >= height)
+            continue;
+        const qint64 line = level.picture.bytesPerLine();
+        const int left = height - level.cleared;
+        const int rows = whole ? left : int(std::clamp<qint64>(band / line, 1, left));
+        std::memset(level.picture.scanLine(level.cleared), 0, size_t(line * rows));
+        level.cleared += rows;
+        band -= line * rows;
+    }
+    // The next deeper level kept, and whether it follows the board at its depth.
     const Level *below = nullptr;
+    bool belowMade = false;
     for (int k = LEVELS - 1; k >= 0; --k) {
         Level &level = m_levels[k];
         if (level.picture.isNull())
             continue;
         const int depth = m_levelDepths[k];
+        // Made once its picture is cleared, and from the deeper level once that one is
+        // made: a copy of it holds most of the shapes, and the deeper level then stays
+        // behind this one, as repairing this one from it needs.
+        if (level.cleared < level.picture.height() || (!level.valid && below && !belowMade)) {
+            below = &level;
+            belowMade = false;
+            continue;
+        }
         // Painting on the shapes that came, or making the level from the one below, which
         // costs a copy and the shapes between the two.
         const int backlog = level.above - depth;
         const int fromBelow =
-            below && below->above >= depth ? below->above - depth + COPY_COST : std::numeric_limits<int>::max();
-        const bool remade = !level.valid || (below && backlog > fromBelow);
+            belowMade && below->above >= depth ? below->above - depth + COPY_COST : std::numeric_limits<int>::max();
+        const bool made = !level.valid;
+        const bool remade = made || backlog > fromBelow;
         if (remade) {
-            if (below)
-                level.picture = below->picture;
-            else
+            if (below) {
+                // Into its own memory, whose pages are the system's already.
+                std::memcpy(level.picture.bits(), below->picture.constBits(), size_t(level.picture.sizeInBytes()));
+            } else {
                 level.picture.fill(Qt::transparent);
+                // Each shallower one is made again from this one, behind which it could
+                // otherwise be.
+                for (int j = 0; j < k; ++j)
+                    m_levels[j].valid = false;
+            }
             level.at = below ? below->at : m_shapes.begin();
             level.above = below ? below->above : int(m_shapes.size());
+            if (made)
+                level.lag = whole ? 0 : std::max(0, level.above - depth - came);
         }
-        if (level.above > depth) {
+        // The shapes that came since the last paint, and of a level being made only a
+        // slice: it is made over the next frames rather than in one, which would keep the
+        // frame for as long as painting the whole board takes. Where the picture is made
+        // afresh anyway, from the levels, or nearly as many shapes came (a late joiner's
+        // board), they are made whole at about the same cost.
+        const int leave = std::max(0, level.lag - m_levelSlice);
+        if (level.above - depth > leave) {
             QPainter painter(&level.picture);
             painter.setRenderHint(QPainter::Antialiasing, true);
-            for (; level.above > depth; ++level.at, --level.above) {
+            for (; level.above - depth > leave; ++level.at, --level.above) {
                 drawShape(&painter, level.at->shape, QRect());
                 m_places[level.at->shape].levels |= quint8(1 << k);
             }
@@ -597,9 +646,11 @@ void PixelErasableImage::advanceLevels()
             markLevels(m_shapes.begin(), level.at, k, true);
             markLevels(level.at, m_shapes.end(), k, false);
         }
+        level.lag = std::max(0, level.above - depth);
         level.valid = true;
         level.dirty = false;
         below = &level;
+        belowMade = level.lag == 0;
     }
 }
 
@@ -702,11 +753,11 @@ void PixelErasableImage::paint(QPainter *painter)
             }
         }
     }
-    advanceLevels();
+    advanceLevels(!m_pictureValid, int(m_onTop.size() + m_late.size()));
 
-    const Level *base = shallowest();
+    const Level *base = nearest();
     // Many shapes came on top since the last paint (a board replayed): the picture is
-    // made from the shallowest level, which holds all but its newest shapes, rather
+    // made from the nearest level, which holds all but its newest shapes, rather
     // than painting each of them over it.
     const bool remade = !m_pictureValid || (base && !areaRepaint && m_onTop.size() > base->above + COPY_COST);
     if (remade) {

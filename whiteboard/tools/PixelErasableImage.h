@@ -29,12 +29,19 @@
 // change under fewer newer shapes than a level leaves out starts its area from that
 // level's picture and paints only the shapes above it there again; a change within a
 // level is first repaired in it, from the next deeper level (or, below the deepest, from
-// the area's whole history).
+// the area's whole history). A level is made over many paints (its new picture cleared
+// a band of rows in each, then a slice of its shapes painted in each besides those that
+// came; the deepest afresh, the next from it once it is made), unless the whole picture
+// is painted afresh anyway: made in one paint, it would hold that frame for as long as
+// painting the board takes. While it is made it is kept as any level is, every change
+// among the shapes it holds repaired in it.
 class PixelErasableImage : public QQuickPaintedItem, public ShapePainter
 {
     Q_OBJECT
 
 public:
+    static constexpr int LEVEL_SLICE = 32;
+
     explicit PixelErasableImage(QQuickItem *parent = nullptr);
     ~PixelErasableImage() override;
 
@@ -49,11 +56,12 @@ public:
 
     // How many of the newest shapes each level leaves out (128 and 2048 by default): a
     // change under fewer newer shapes than a level leaves out repaints its area from that
-    // level's picture; and from how many shapes on the board the levels are kept (4096 by
+    // level's picture; from how many shapes on the board the levels are kept (4096 by
     // default: each is a picture of the board's size, and on a smaller board an area's
-    // whole history costs little to repaint). Everything is painted afresh at the next
-    // paint.
-    void setLevels(int shallow, int deep, int fromBoard);
+    // whole history costs little to repaint); and how many shapes a level being made
+    // paints in a paint besides those that came (32 by default). Everything is painted
+    // afresh at the next paint.
+    void setLevels(int shallow, int deep, int fromBoard, int slice = LEVEL_SLICE);
 
     // The shapes in painting order.
     QList<IShape *> shapes() const;
@@ -90,6 +98,11 @@ private:
         QImage picture;
         Entries::iterator at;
         int above = 0;
+        // How many more than its depth it held after the last paint: while it is being
+        // made (it follows the board once none).
+        int lag = 0;
+        // The rows of a new picture cleared so far.
+        int cleared = 0;
         bool valid = false;
         // A change among its shapes waits to be repaired in the area repainted.
         bool dirty = false;
@@ -125,11 +138,13 @@ private:
     // then the shapes from `from` to `to` that reach into it.
     void repaintArea(QImage &target, const QImage *base, Entries::iterator from, Entries::iterator to,
                      const QRect &area);
-    // Each level brought to its depth: made (from the next deeper one, or afresh) or
-    // painted on with the shapes that came.
-    void advanceLevels();
-    // The shallowest valid level, or null.
-    const Level *shallowest() const;
+    // Each level brought towards its depth: made (from the next deeper one once that is
+    // made, or afresh) or painted on with the shapes that came; a level being made paints
+    // as many of its shapes as came (that many) and a slice a paint, unless it is made
+    // whole.
+    void advanceLevels(bool whole, int came);
+    // The valid level the fewest shapes follow, or null.
+    const Level *nearest() const;
     void markLevels(Entries::iterator from, Entries::iterator to, int level, bool in);
     // Where the shape paints now, for each of its places in the list.
     void setRect(const Place &place, const QRect &rect);
@@ -159,6 +174,7 @@ private:
     Level m_levels[LEVELS];
     int m_levelDepths[LEVELS] = {128, 2048};
     int m_levelsFrom = 4096;
+    int m_levelSlice = LEVEL_SLICE;
     // A creation date changed: the order must be checked before the next insertion.
     bool m_orderDoubtful = false;
     bool m_painting = false;

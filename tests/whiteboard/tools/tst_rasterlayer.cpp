@@ -102,6 +102,24 @@ enum class Afresh {
 // Which pictures of the board the layer keeps besides what it shows.
 enum class Pictures { Own, Scaled, None };
 
+// How a board comes to keep its pictures: growing to the size from which it keeps them, or
+// to the size of the deeper one again after it shrank below it, or all its strokes coming
+// at once onto a board shown empty (a late joiner's).
+enum class Growing { PastFirstSize, AgainAfterShrinking, AllAtOnce };
+
+// What happens while the layer makes a picture of its board over several paints.
+enum class Making {
+    OnTop,
+    LateMade,
+    LateNotYetMade,
+    LateNewerFirst,
+    LateEraser,
+    Undone,
+    Moved,
+    ManyAtOnce,
+    Cleared
+};
+
 // What happens on a board whose layer keeps pictures of all but its newest strokes.
 enum class Deeper {
     OnTop,
@@ -210,6 +228,8 @@ Q_DECLARE_METATYPE(Deep)
 Q_DECLARE_METATYPE(Deeper)
 Q_DECLARE_METATYPE(Afresh)
 Q_DECLARE_METATYPE(Pictures)
+Q_DECLARE_METATYPE(Growing)
+Q_DECLARE_METATYPE(Making)
 
 // The raster layer of a canvas, painted into an image as its scene-graph node does:
 // painting order, pixels wiped out by erasers, partial repaints.
@@ -1118,6 +1138,238 @@ private Q_SLOTS:
             if (i % 10 == 9)
                 paint();
         }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // A board growing one stroke a paint past the size from which the layer keeps its
+    // pictures (4096 strokes; 64 for pictures of all but the newest 4 and 32), or past the
+    // deeper picture's depth again after it shrank below it: the pictures are made over
+    // the next paints, none of which paints more than the new stroke into what is shown
+    // and into each picture and a slice of each picture being made (it painted them whole
+    // in one paint: 3,969 strokes at 4096). A board whose strokes all came at once, onto
+    // a board shown empty, makes them in that paint, which paints every stroke anyway
+    // (made over the next paints, a late joiner's board of 50,000 strokes went without
+    // them for 1,500 strokes). Once they are made, a late stroke among the newest repaints
+    // its area from the shallower picture.
+    void picturesMadeOverPaints_data()
+    {
+        QTest::addColumn<Pictures>("pictures");
+        QTest::addColumn<Growing>("growing");
+        QTest::newRow("the layer's own pictures, past 4096 strokes") << Pictures::Own << Growing::PastFirstSize;
+        QTest::newRow("pictures of all but 4 and 32, past 64 strokes") << Pictures::Scaled << Growing::PastFirstSize;
+        QTest::newRow("pictures of all but 4 and 32, past 32 strokes again")
+            << Pictures::Scaled << Growing::AgainAfterShrinking;
+        QTest::newRow("the layer's own pictures, 4136 strokes at once") << Pictures::Own << Growing::AllAtOnce;
+        QTest::newRow("pictures of all but 4 and 32, 104 strokes at once") << Pictures::Scaled << Growing::AllAtOnce;
+    }
+
+    void picturesMadeOverPaints()
+    {
+        QFETCH(Pictures, pictures);
+        QFETCH(Growing, growing);
+        int shallow = 128;
+        int slice = PixelErasableImage::LEVEL_SLICE;
+        int from = 4096;
+        if (pictures == Pictures::Scaled) {
+            shallow = 4;
+            slice = 2;
+            from = 64;
+            layer()->setLevels(shallow, 32, from, slice);
+        }
+        const qint64 date = 1700000000000;
+        QList<IShape *> items;
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        const auto add = [&](int i) {
+            const QPointF start((i * 53) % 340, 10 + (i * 29) % 270);
+            const bool eraser = i % 11 == 0 && start.x() < 120;
+            items.append(addJson(receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start,
+                                                colours[i % 4], eraser ? 30 : 4 + i % 7, date + 10 * i, 10, 6.0)));
+        };
+        // Each stroke shown as it comes; what the paint cost, and the most it cost.
+        int most = 0;
+        int made = 0;
+        const auto grow = [&](int to) {
+            while (made < to) {
+                add(made++);
+                const qint64 before = layer()->paintedShapes();
+                paint();
+                most = std::max(most, int(layer()->paintedShapes() - before));
+            }
+        };
+        if (growing == Growing::AllAtOnce) {
+            paint();
+            while (made < from + 40)
+                add(made++);
+            paint();
+        } else {
+            const int start = from - 40;
+            while (made < start)
+                add(made++);
+            paint();
+            if (growing == Growing::AgainAfterShrinking) {
+                grow(from + 100);
+                // Below the deeper picture's depth (it is let go), the shallower one kept.
+                while (layer()->shapes().size() > 20) {
+                    m_canvas->deleteItem(items.takeFirst(), false);
+                    paint();
+                }
+            }
+            QCOMPARE(differing(m_image, paintedAfresh()), 0);
+            most = 0;
+            grow(made + 40 + 4 * from / slice);
+            QVERIFY2(most <= 1 + 2 * (1 + slice),
+                     qPrintable(QStringLiteral("a paint painted %1 strokes").arg(most)));
+        }
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+
+        // Made by now: a late stroke under the two newest repaints its area from the
+        // shallower picture, which leaves out only the newest shapes.
+        IShape *late = addJson(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12,
+                                              date + 10 * (made - 2) - 5, 10, 6.0));
+        QVERIFY(late);
+        const qint64 before = layer()->paintedShapes();
+        paint();
+        QVERIFY2(layer()->paintedShapes() - before <= shallow + 1,
+                 qPrintable(QStringLiteral("%1 strokes painted").arg(layer()->paintedShapes() - before)));
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+    }
+
+    // Pictures of all but the newest 4 and 32 strokes being made a slice a paint, two
+    // strokes a paint, after the board grew past 64 strokes; meanwhile, while the deeper
+    // or the shallower one is made, strokes come late (into the part of the picture
+    // already made or not yet), two crossing the newer first, a late eraser, a stroke of
+    // the part made undone or moved, many strokes at once, or the board is cleared. After
+    // every paint what is shown is what painting the board afresh gives; once made, each
+    // picture is shown whole (a wide stroke on top undone shows the shallower one and its
+    // strokes above, a wide stroke among them undone the deeper one).
+    void picturesBeingMadeAsPaintedAfresh_data()
+    {
+        QTest::addColumn<int>("paints");
+        QTest::addColumn<Making>("making");
+        QTest::addColumn<int>("under");
+        QTest::newRow("strokes on top only") << 0 << Making::OnTop << 0;
+        // The deeper picture is made from the 16th paint past 64 strokes to about the
+        // 40th; the shallower one, copied from it then, by about the 54th.
+        const struct
+        {
+            const char *name;
+            int paints;
+            // The strokes dated after the ones that come late.
+            int made;
+            int notYetMade;
+        } phases[] = {
+            {"while the deeper picture is made", 25, 86, 30},
+            {"while the shallower picture is made", 42, 25, 10},
+        };
+        const std::pair<const char *, Making> events[] = {
+            {"a late stroke within what is made", Making::LateMade},
+            {"a late stroke not yet within what is made", Making::LateNotYetMade},
+            {"two late strokes crossing within what is made, the newer first", Making::LateNewerFirst},
+            {"a late eraser within what is made", Making::LateEraser},
+            {"a stroke within what is made undone", Making::Undone},
+            {"a stroke within what is made moved", Making::Moved},
+            {"many strokes at once", Making::ManyAtOnce},
+            {"the board cleared", Making::Cleared},
+        };
+        for (const auto &phase : phases) {
+            for (const auto &event : events) {
+                QTest::addRow("%s, %s", phase.name, event.first)
+                    << phase.paints << event.second
+                    << (event.second == Making::LateNotYetMade ? phase.notYetMade : phase.made);
+            }
+        }
+    }
+
+    void picturesBeingMadeAsPaintedAfresh()
+    {
+        QFETCH(int, paints);
+        QFETCH(Making, making);
+        QFETCH(int, under);
+        layer()->setLevels(4, 32, 64, 2);
+        const qint64 date = 1700000000000;
+        QList<IShape *> items;
+        const QColor colours[] = {Qt::black, Qt::red, Qt::blue, Qt::darkGreen};
+        int made = 0;
+        const auto add = [&](int i) {
+            const QPointF start((i * 53) % 340, 10 + (i * 29) % 270);
+            const bool eraser = i % 11 == 0 && start.x() < 120;
+            items.append(addJson(receivedStroke(eraser ? VarnixTypes::Eraser : VarnixTypes::Pen, start,
+                                                colours[i % 4], eraser ? 30 : 4 + i % 7, date + 10 * i, 10, 6.0)));
+        };
+        // One stroke a paint, each paint shown as painting afresh shows it.
+        const auto grow = [&](int count) {
+            for (int k = 0; k < count; ++k) {
+                add(made++);
+                paint();
+                QCOMPARE(differing(m_image, paintedAfresh()), 0);
+            }
+        };
+        for (; made < 63; ++made)
+            add(made);
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        grow(1 + paints);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Dated just below the stroke that many from the newest.
+        const auto below = [&](int newer) { return date + 10 * (made - 1 - newer) + 5; };
+        IShape *shape = items.at(items.size() - 1 - under);
+        switch (making) {
+        case Making::OnTop:
+            break;
+        case Making::LateMade:
+        case Making::LateNotYetMade:
+            QVERIFY(addJson(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, below(under))));
+            break;
+        case Making::LateNewerFirst:
+            QVERIFY(addJson(receivedStroke(VarnixTypes::Pen, QPointF(150, 140), Qt::magenta, 12, below(under) + 3)));
+            QVERIFY(addJson(receivedStroke(VarnixTypes::Pen, QPointF(160, 120), Qt::cyan, 10, below(under), 10, 6.0)));
+            break;
+        case Making::LateEraser:
+            QVERIFY(addJson(receivedStroke(VarnixTypes::Eraser, QPointF(100, 140), Qt::white, 30, below(under))));
+            break;
+        case Making::Undone:
+            m_canvas->deleteItem(shape, false);
+            items.removeOne(shape);
+            break;
+        case Making::Moved: {
+            const QString id = QString::fromUtf8(shape->id());
+            m_canvas->lockShape(id);
+            m_canvas->endMoveDrawing(id, VarnixTypes::Pen, shape->position() + QPointF(60, 40));
+            m_canvas->unlockShape(id);
+            break;
+        }
+        case Making::ManyAtOnce:
+            for (int k = 0; k < 100; ++k)
+                add(made++);
+            break;
+        case Making::Cleared:
+            m_canvas->clear();
+            QCOMPARE(layer()->shapes().size(), 0);
+            items.clear();
+            break;
+        }
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        // A cleared board grows past 64 strokes again.
+        grow(making == Making::Cleared ? 130 : 60);
+        if (QTest::currentTestFailed())
+            return;
+
+        // Each picture shown whole.
+        IShape *wide =
+            addJson(receivedStroke(VarnixTypes::Pen, QPointF(0, 150), Qt::black, 800, date + 10 * made + 5, 10, 45.0));
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        m_canvas->deleteItem(wide, false);
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        wide = addJson(receivedStroke(VarnixTypes::Pen, QPointF(0, 150), Qt::black, 800, below(10), 10, 45.0));
+        paint();
+        QCOMPARE(differing(m_image, paintedAfresh()), 0);
+        m_canvas->deleteItem(wide, false);
         paint();
         QCOMPARE(differing(m_image, paintedAfresh()), 0);
     }
