@@ -125,7 +125,8 @@ public:
     void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
     rtc::scoped_refptr<webrtc::DataChannelInterface> dataChannel() const;
 
-    // Statistics: each report arrives as localReportCompleted or remoteReportCompleted.
+    // Statistics, asked for without waiting: each report arrives later as
+    // localReportCompleted or remoteReportCompleted.
     void getLocalStats();
     void getRemoteStats();
 
@@ -242,8 +243,13 @@ private:
     bool negotiationUnderWay() const;
     void queueTrackTask(const TrackConfig &config, const QString &streamId, TrackTask::Kind kind);
     void setTrackEnabled(const TrackConfig &config, const PeerConfig::TrackCourse &course, bool enabled);
+    void setTrackEnabledNow(const TrackConfig &config, const PeerConfig::TrackCourse &course, bool enabled);
     void changeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink, bool add);
     void replaceCameraTracks(bool withNewTrack);
+    void replaceCameraTracksNow(bool withNewTrack);
+    // Posts the gathering of a course's statistics to the signalling thread.
+    void requestStats(PeerConfig::TrackCourse course);
+    void collectStats(PeerConfig::TrackCourse course);
     // After a return to stable: an owed offer, else the queued track changes until one
     // makes an offer, else the stored candidates.
     void scheduleStableWork();
@@ -270,6 +276,9 @@ private:
     StatsCallbacks localStatsCallbacks;
     StatsCallbacks remoteStatsCallbacks;
     std::atomic<int32_t> signalingState{webrtc::PeerConnectionInterface::kStable};
+    // A request for statistics is waiting for the signalling thread.
+    std::atomic<bool> localStatsPending{false};
+    std::atomic<bool> remoteStatsPending{false};
     VideoCapturerListenerImpl *capturerListener = nullptr;
 
     // Guards peerConfig, channel and the statistics callbacks.

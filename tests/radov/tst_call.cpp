@@ -27,6 +27,7 @@
 
 #include "api/data_channel_interface.h"
 #include "api/media_stream_interface.h"
+#include "rtc_base/event.h"
 
 using namespace radov;
 using testsupport::MemorySignaling;
@@ -227,17 +228,104 @@ private Q_SLOTS:
         QCOMPARE(calleeStates, (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
     }
 
+    // A media thread held (the library's signalling thread, or its worker thread, which
+    // statistics wait for: stuck in a call to a sound server that does not answer) holds
+    // nothing of the call's thread: the statistics the call and the session ask for every
+    // second are answered later, and a timer of the call's thread still fires on time.
+    // The answers come again once the thread is free, and answers still on their way when
+    // the call ends reach nothing.
+    void turnsWhileMediaThreadHeld_data()
+    {
+        QTest::addColumn<bool>("throughWorker");
+        QTest::newRow("signalling thread held") << false;
+        QTest::newRow("worker thread held, the signalling thread waiting for it") << true;
+    }
+
+    void turnsWhileMediaThreadHeld()
+    {
+        QFETCH(bool, throughWorker);
+        constexpr int kHoldMs = 2000;
+        constexpr int kTickMs = 50;
+        CallPair pair;
+        QVERIFY(pair.connect());
+        QSignalSpy added(pair.caller.data(), &Call::remoteTrackAdded);
+        pair.callee->addTrack(TrackConfig(TrackConfig::audio, TrackConfig::AUDIO_TRACK_STR));
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, kCallConnectMs);
+        QSignalSpy reports(pair.caller.data(), &Call::remoteReportCompleted);
+        QVERIFY(testsupport::runUntil([&] { return !reports.isEmpty(); }));
+        rtc::Thread *signalingThread = WebRTCCore::instance()->signalingThread();
+        rtc::Thread *workerThread = WebRTCCore::instance()->workerThread();
+        auto holding = std::make_shared<std::atomic<bool>>(false);
+        const auto hold = [holding] {
+            *holding = true;
+            rtc::Event().Wait(webrtc::TimeDelta::Millis(kHoldMs));
+            *holding = false;
+        };
+        if (throughWorker) {
+            // As the library's own calls from the one to the other wait.
+            workerThread->PostTask(hold);
+            while (!*holding)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            signalingThread->PostTask([workerThread] { workerThread->BlockingCall([] {}); });
+        } else {
+            signalingThread->PostTask(hold);
+        }
+        while (!*holding)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        reports.clear();
+
+        // A timer armed again at each turn: how late each one fires. Every fourth turn
+        // asks for the statistics as the call's and the session's timers do each second,
+        // so that some are asked for while the thread is held.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 due = kTickMs;
+        qint64 latest = 0;
+        int ticks = 0;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setSingleShot(true);
+        tick.setTimerType(Qt::PreciseTimer);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            latest = std::max(latest, clock.elapsed() - due);
+            if (!*holding) {
+                loop.quit();
+                return;
+            }
+            due = clock.elapsed() + kTickMs;
+            tick.start(kTickMs);
+            if (++ticks % 4 == 0) {
+                pair.caller->getLocalStats();
+                pair.caller->getRemoteStats();
+            }
+        });
+        tick.start(kTickMs);
+        QTimer::singleShot(testsupport::kEventTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(!*holding);
+        QVERIFY2(latest <= 100 && ticks >= kHoldMs / kTickMs / 2,
+                 qPrintable(QStringLiteral("a timer fired %1 ms late while the thread was held (%2 turns)")
+                                .arg(latest)
+                                .arg(ticks)));
+        QVERIFY(testsupport::runUntil([&] { return !reports.isEmpty(); }));
+
+        // Asked for, and the call ends before the answers come.
+        pair.caller->getRemoteStats();
+        pair.caller->getLocalStats();
+    }
+
     // The peer reports its states on the library's thread, and the call takes them on its
     // own, maybe after the peer has moved on. The steps of the set-up are all taken, even
-    // when the next comes before the call's thread has taken the first. Disconnected is a
-    // loss the library may still recover from: one it has recovered from when the call
-    // takes it is none (under load the library reports Disconnected and Connected again
-    // within a millisecond), and one it recovers from within the grace keeps the call
-    // (logged with its length); a peer still Disconnected at the end of the grace, or
-    // Failed, fails the call. Steps told back to back (after 0 ms) reach the call's
-    // thread together; a step after a pause is told once the call has taken the ones
-    // before and the pause is over. Rows with a shortened grace wait it out, and then
-    // as long again for anything more.
+    // when the next comes before the call's thread has taken the first. Disconnected and
+    // Failed are a loss the library may still recover from: one it has recovered from when
+    // the call takes it is none (under load the library reports Disconnected and Connected
+    // again within a millisecond), and one it recovers from within the grace keeps the
+    // call (logged with its length), also through Failed; a peer still without its link at
+    // the end of the grace fails the call. The grace and the logged length run from the
+    // peer's report, also when the call's thread takes it late. Steps told back to back
+    // (after 0 ms) reach the call's thread together; a step after a pause is told once the
+    // call has taken the ones before and the pause is over. Rows with a shortened grace
+    // wait it out, and then as long again for anything more.
     void followsPeerStates_data()
     {
         QTest::addColumn<QList<PeerStep>>("told");
