@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace radov {
 
 namespace {
@@ -59,8 +61,10 @@ Call::Call(const QUuid &id, const IceServers &servers, QObject *parent)
     connect(&m_remoteStatsTimer, &QTimer::timeout, this, &Call::getRemoteStatsTimer);
     m_remoteStatsTimer.start(kRemoteStatsIntervalMs);
 
-    m_disconnectedGrace.setSingleShot(true);
-    connect(&m_disconnectedGrace, &QTimer::timeout, this, &Call::onDisconnectedGraceOver);
+    // A deadline: a coarse timer may fire 5 % early.
+    m_lossGrace.setSingleShot(true);
+    m_lossGrace.setTimerType(Qt::PreciseTimer);
+    connect(&m_lossGrace, &QTimer::timeout, this, &Call::onLossGraceOver);
 }
 
 Call::~Call()
@@ -132,7 +136,7 @@ void Call::changeState(State state, const char *cause)
         return;
     if (state == Disconnecting || state == Disconnected || state == Failed) {
         // A loss being waited out ends with the call: nothing fails it afterwards.
-        cancelDisconnectedGrace();
+        cancelLossGrace();
         qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state) << "->"
                           << stateName(state) << "-" << (cause ? cause : "");
     }
@@ -294,9 +298,9 @@ void Call::reconnect()
     queueAction(new PeerAction(PeerAction::RECONNECT, TrackConfig(), QString()));
 }
 
-void Call::setDisconnectedGrace(int ms)
+void Call::setLossGrace(int ms)
 {
-    m_disconnectedGraceMs = ms;
+    m_lossGraceMs = ms;
 }
 
 void Call::queueAction(PeerAction *action)
@@ -345,7 +349,7 @@ void Call::setPeer(Peer *peer)
         m_peer->deleteLater();
     }
     // A loss being waited out was the old peer's.
-    cancelDisconnectedGrace();
+    cancelLossGrace();
     m_peer = peer;
     if (m_actionExecutor)
         m_actionExecutor->setPeer(peer);
@@ -395,8 +399,8 @@ void Call::onPeerStateChanged(int announced)
 
 void Call::followPeerState(int peerState)
 {
-    if (peerState != Peer::Disconnected && peerState != Peer::Completed)
-        endDisconnectedGrace(peerState);
+    if (!Peer::isLoss(static_cast<Peer::State>(peerState)) && peerState != Peer::Completed)
+        endLossGrace(peerState);
     switch (static_cast<Peer::State>(peerState)) {
     case Peer::Idle:
         changeState(Idle);
@@ -414,10 +418,8 @@ void Call::followPeerState(int peerState)
         changeState(Connected);
         break;
     case Peer::Disconnected:
-        startDisconnectedGrace();
-        break;
     case Peer::Failed:
-        changeState(Failed, "the peer connection reported Failed");
+        startLossGrace(peerState);
         break;
     case Peer::Closed:
         changeState(Disconnected, "the peer connection reported Closed");
@@ -425,46 +427,59 @@ void Call::followPeerState(int peerState)
     }
 }
 
-void Call::startDisconnectedGrace()
+void Call::startLossGrace(int peerState)
 {
-    // A loss already being waited out keeps its start.
-    if (m_disconnectedSince.isValid())
+    // A loss already being waited out keeps its start; a failed call has nothing to wait for.
+    if (m_lossSince >= 0 || m_state == Failed)
         return;
-    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
-                      << "- the peer connection reported Disconnected; the call fails unless it is back within"
-                      << m_disconnectedGraceMs << "ms";
-    m_disconnectedSince.start();
-    m_disconnectedGrace.start(m_disconnectedGraceMs);
-}
-
-void Call::endDisconnectedGrace(int peerState)
-{
-    if (!m_disconnectedSince.isValid())
-        return;
-    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
-                      << "- the peer connection was Disconnected for" << m_disconnectedSince.elapsed() << "ms and is"
-                      << stateName(static_cast<Peer::State>(peerState)) << "now";
-    cancelDisconnectedGrace();
-}
-
-void Call::cancelDisconnectedGrace()
-{
-    m_disconnectedGrace.stop();
-    m_disconnectedSince.invalidate();
-}
-
-void Call::onDisconnectedGraceOver()
-{
-    // What the peer is now decides, not what it was when the grace began. One that has
-    // just left Disconnected has its announcement on the way, which the call follows.
-    const Peer::State now = m_peer ? m_peer->state() : Peer::Idle;
-    if (now != Peer::Disconnected) {
-        endDisconnectedGrace(now);
+    const QString peerName = stateName(static_cast<Peer::State>(peerState));
+    const qint64 now = Peer::clockMs();
+    const qint64 since = m_peer && m_peer->loss().since >= 0 ? m_peer->loss().since : now;
+    if (m_lossGraceMs <= 0) {
+        const QByteArray cause = "the peer connection reported " + peerName.toLatin1() + " "
+            + QByteArray::number(now - since) + " ms ago";
+        changeState(Failed, cause.constData());
         return;
     }
-    const QByteArray cause = "the peer connection stayed Disconnected for "
-        + QByteArray::number(m_disconnectedSince.elapsed()) + " ms";
-    cancelDisconnectedGrace();
+    // The notice may reach this thread well after the peer's report: the grace runs from
+    // the report.
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection reported" << peerName << now - since
+                      << "ms ago; the call fails unless it is back within" << m_lossGraceMs << "ms of that";
+    m_lossSince = since;
+    m_lossGrace.start(int(std::max<qint64>(0, since + m_lossGraceMs - now)));
+}
+
+void Call::endLossGrace(int peerState)
+{
+    if (m_lossSince < 0)
+        return;
+    const Peer::Loss loss = m_peer ? m_peer->loss() : Peer::Loss();
+    const qint64 end = loss.endedAt >= m_lossSince ? loss.endedAt : Peer::clockMs();
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection was without its link for" << end - m_lossSince << "ms and is"
+                      << stateName(static_cast<Peer::State>(peerState)) << "now";
+    cancelLossGrace();
+}
+
+void Call::cancelLossGrace()
+{
+    m_lossGrace.stop();
+    m_lossSince = -1;
+}
+
+void Call::onLossGraceOver()
+{
+    // What the peer is now decides, not what it was when the grace began. One that has
+    // just got its link back has its announcement on the way, which the call follows.
+    const Peer::State now = m_peer ? m_peer->state() : Peer::Idle;
+    if (!Peer::isLoss(now)) {
+        endLossGrace(now);
+        return;
+    }
+    const QByteArray cause = "the peer connection has been without its link (" + stateName(now).toLatin1()
+        + ") for " + QByteArray::number(Peer::clockMs() - m_lossSince) + " ms";
+    cancelLossGrace();
     changeState(Failed, cause.constData());
 }
 

@@ -89,6 +89,19 @@ public:
     virtual void close();
     virtual State state() const;
     virtual void setState(const State &state);
+    // The peer's own account of its link's losses, in ms of clockMs(): when the present
+    // loss began (the first Disconnected or Failed since the link was last up), and when
+    // the last loss ended; -1 for none. Taken as the library reports, not as a queued
+    // announcement reaches another thread.
+    struct Loss
+    {
+        qint64 since = -1;
+        qint64 endedAt = -1;
+    };
+    Loss loss() const;
+    static bool isLoss(State state) { return state == Disconnected || state == Failed; }
+    // The monotonic clock of loss(), in ms.
+    static qint64 clockMs();
     // Starts the call from the offering side: the data channel it creates starts the
     // first negotiation.
     virtual void call();
@@ -281,7 +294,9 @@ private:
     std::atomic<bool> remoteStatsPending{false};
     VideoCapturerListenerImpl *capturerListener = nullptr;
 
-    // Guards peerConfig, channel and the statistics callbacks.
+    // Written with the state.
+    Loss m_loss;
+    // Guards peerConfig, channel, the statistics callbacks and m_loss.
     mutable std::mutex m_mutex;
     // Cleared when the peer goes: work it posted that has not started yet does nothing.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);

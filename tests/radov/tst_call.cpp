@@ -118,11 +118,13 @@ void recordStates(Call &call, QList<Call::State> &seen)
 }
 
 // A state the library tells the peer, after a pause in milliseconds: 0 tells it right
-// after the one before, before the call's thread has taken either.
+// after the one before, before the call's thread has taken either. The call's thread
+// takes the batch takenAfterMs after it was told (busy meanwhile).
 struct PeerStep
 {
     int afterMs;
     Peer::State state;
+    int takenAfterMs = 0;
 };
 
 // Tells the peer the steps on a thread of their own, as the library does, and lets the
@@ -130,13 +132,16 @@ struct PeerStep
 void tellPeer(Peer *peer, const QList<PeerStep> &steps)
 {
     QList<Peer::State> batch;
-    const auto tell = [peer, &batch] {
+    int takenAfterMs = 0;
+    const auto tell = [peer, &batch, &takenAfterMs] {
         std::thread library([peer, batch] {
             for (Peer::State state : batch)
                 peer->setState(state);
         });
         library.join();
         batch.clear();
+        if (takenAfterMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::exchange(takenAfterMs, 0)));
         // Every announcement has reached the call's thread.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     };
@@ -146,6 +151,7 @@ void tellPeer(Peer *peer, const QList<PeerStep> &steps)
             QTest::qWait(step.afterMs);
         }
         batch << step.state;
+        takenAfterMs = std::max(takenAfterMs, step.takenAfterMs);
     }
     tell();
 }
@@ -332,8 +338,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("grace");
         QTest::addColumn<QList<Call::State>>("expected");
         QTest::addColumn<int>("loggedLossMs");
-        const int defaultGrace = 0;
+        const int defaultGrace = -1;
         const int shortGrace = 300;
+        const int graceForSteps = 1000;
         const int none = -1;
         QTest::newRow("set-up steps back to back")
             << QList<PeerStep>{{0, Peer::Connecting}, {0, Peer::Connected}} << defaultGrace
@@ -346,18 +353,29 @@ private Q_SLOTS:
         QTest::newRow("a loss recovered after 2 s")
             << QList<PeerStep>{{0, Peer::Disconnected}, {2000, Peer::Connected}} << defaultGrace << QList<Call::State>{}
             << 2000;
+        QTest::newRow("a loss through Failed recovered after 0.2 s")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {100, Peer::Failed}, {100, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{} << 200;
+        QTest::newRow("a loss taken 1 s late, recovered 4 s after the report")
+            << QList<PeerStep>{{0, Peer::Disconnected, 1000}, {3000, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{} << 4000;
+        QTest::newRow("a loss taken 1 s late, recovered 5.5 s after the report")
+            << QList<PeerStep>{{0, Peer::Disconnected, 1000}, {4500, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{Call::Failed, Call::Connected} << none;
         QTest::newRow("a loss past the grace") << QList<PeerStep>{{0, Peer::Disconnected}} << shortGrace
                                                << QList<Call::State>{Call::Failed} << none;
         QTest::newRow("a loss recovered and lost again")
             << QList<PeerStep>{{0, Peer::Disconnected}, {0, Peer::Connected}, {0, Peer::Disconnected}} << shortGrace
             << QList<Call::State>{Call::Failed} << none;
-        QTest::newRow("a failure") << QList<PeerStep>{{0, Peer::Failed}} << defaultGrace
-                                   << QList<Call::State>{Call::Failed} << none;
-        QTest::newRow("a loss, then a failure within the grace")
-            << QList<PeerStep>{{0, Peer::Disconnected}, {200, Peer::Failed}} << defaultGrace
+        QTest::newRow("a failure past the grace") << QList<PeerStep>{{0, Peer::Failed}} << shortGrace
+                                                  << QList<Call::State>{Call::Failed} << none;
+        QTest::newRow("a loss, then a failure, past the grace")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {100, Peer::Failed}} << graceForSteps
             << QList<Call::State>{Call::Failed} << none;
         QTest::newRow("a failure recovered at once") << QList<PeerStep>{{0, Peer::Failed}, {0, Peer::Connected}}
                                                      << defaultGrace << QList<Call::State>{} << none;
+        QTest::newRow("no grace: a loss fails at once")
+            << QList<PeerStep>{{0, Peer::Disconnected}} << 0 << QList<Call::State>{Call::Failed} << none;
     }
 
     void followsPeerStates()
@@ -369,8 +387,8 @@ private Q_SLOTS:
         QList<Call::State> states; // outlives the pair, which ends the call
         CallPair pair;
         QVERIFY(pair.connect());
-        if (grace > 0)
-            pair.caller->setDisconnectedGrace(grace);
+        if (grace >= 0)
+            pair.caller->setLossGrace(grace);
         recordStates(*pair.caller, states);
         testsupport::MessageLog log;
         log.start(true);
@@ -385,7 +403,7 @@ private Q_SLOTS:
         QCOMPARE(pair.caller->state(), expected.isEmpty() ? Call::Connected : expected.last());
         if (loggedLossMs >= 0) {
             const QRegularExpression line(
-                QStringLiteral("the peer connection was Disconnected for (\\d+) ms and is Connected now"));
+                QStringLiteral("the peer connection was without its link for (\\d+) ms and is Connected now"));
             const QStringList lines = log.texts(QtInfoMsg).filter(line);
             QCOMPARE(lines.size(), 1);
             QVERIFY2(line.match(lines.first()).captured(1).toInt() >= loggedLossMs, qPrintable(lines.first()));
@@ -417,7 +435,7 @@ private Q_SLOTS:
         QList<Call::State> states;
         CallPair pair;
         QVERIFY(pair.connect());
-        pair.caller->setDisconnectedGrace(kGraceMs);
+        pair.caller->setLossGrace(kGraceMs);
         recordStates(*pair.caller, states);
         Peer *peer = pair.caller->peer();
         tellPeer(peer, {{0, Peer::Disconnected}});
