@@ -61,7 +61,14 @@ Call::Call(const QUuid &id, const IceServers &servers, QObject *parent)
     connect(&m_remoteStatsTimer, &QTimer::timeout, this, &Call::getRemoteStatsTimer);
     m_remoteStatsTimer.start(kRemoteStatsIntervalMs);
 
-    // A deadline: a coarse timer may fire 5 % early.
+    // Deadlines: a coarse timer may fire 5 % early.
+    m_hangUpHandOver.setSingleShot(true);
+    m_hangUpHandOver.setTimerType(Qt::PreciseTimer);
+    connect(&m_hangUpHandOver, &QTimer::timeout, this, [this] {
+        const QByteArray why = "the signalling did not hand the hang-up to its transport within "
+            + QByteArray::number(kHangUpHandOverMs) + " ms";
+        closeAfterHangUp(why.constData());
+    });
     m_lossGrace.setSingleShot(true);
     m_lossGrace.setTimerType(Qt::PreciseTimer);
     connect(&m_lossGrace, &QTimer::timeout, this, &Call::onLossGraceOver);
@@ -134,6 +141,8 @@ void Call::changeState(State state, const char *cause)
 {
     if (state == m_state)
         return;
+    if (state == Disconnected)
+        m_hangUpHandOver.stop();
     if (state == Disconnecting || state == Disconnected || state == Failed) {
         // A loss being waited out ends with the call: nothing fails it afterwards.
         cancelLossGrace();
@@ -179,6 +188,7 @@ void Call::connectSignaling()
     connect(signaling, &SignalingInterface::rejectFileReceived, this, &Call::onRejectFileReceived);
     connect(signaling, &SignalingInterface::cancelSendFileReceived, this, &Call::onCancelSendFileReceived);
     connect(signaling, &SignalingInterface::cancelReceiveFileReceived, this, &Call::onCancelReceiveFileReceived);
+    connect(signaling, &SignalingInterface::hangUpHandedOver, this, &Call::onHangUpHandedOver);
 }
 
 void Call::disconnectSignaling()
@@ -198,6 +208,7 @@ void Call::disconnectSignaling()
     disconnect(signaling, &SignalingInterface::cancelSendFileReceived, this, &Call::onCancelSendFileReceived);
     disconnect(signaling, &SignalingInterface::cancelReceiveFileReceived, this,
                &Call::onCancelReceiveFileReceived);
+    disconnect(signaling, &SignalingInterface::hangUpHandedOver, this, &Call::onHangUpHandedOver);
 }
 
 void Call::callUp()
@@ -222,6 +233,15 @@ void Call::hangUp()
 {
     // Transfers end now, not with the peer: nothing is left half written.
     detachDataChannel();
+    const bool closes = m_peer && isCallActive();
+    if (closes) {
+        // The peer closes once the far end has been told: a receiver that sees the media
+        // link close first takes the end for a loss. The signalling may hand the message
+        // to its transport at once, within hangUp(), or later.
+        m_actionTimer.stop();
+        if (m_signaling)
+            m_hangUpHandOver.start(kHangUpHandOverMs);
+    }
     if (m_signaling)
         m_signaling->hangUp(m_id);
     if (!m_peer) {
@@ -229,20 +249,39 @@ void Call::hangUp()
         changeState(Disconnected, "hung up, without a peer connection");
         return;
     }
-    if (isCallActive()) {
-        // Nothing that could follow a close is worth waiting for: the batch goes now, with
-        // any track change queued before it. The end of the call is what a leave, and the
-        // program's end, wait for.
-        queueAction(new PeerAction(PeerAction::CLOSE, TrackConfig(), QString()));
-        m_actionTimer.stop();
-        doActions();
-        changeState(Disconnecting, "hung up here; the peer connection closes now");
+    if (closes) {
+        if (!m_signaling)
+            closeAfterHangUp("the call has no signalling");
+        changeState(Disconnecting, "hung up here; the peer connection closes once the far end has been told");
         return;
     }
     qDebug() << Q_FUNC_INFO << "Not adding CLOSE action as call is not active." << "Current state:"
              << stateName(m_state);
     if (m_state != Disconnecting)
         changeState(Disconnected, "hung up here while not active");
+}
+
+void Call::onHangUpHandedOver(const QUuid &callId, bool taken)
+{
+    if (callId != m_id || !m_hangUpHandOver.isActive())
+        return;
+    closeAfterHangUp(taken ? nullptr : "the signalling's transport did not take the hang-up");
+}
+
+void Call::closeAfterHangUp(const char *notTold)
+{
+    m_hangUpHandOver.stop();
+    if (notTold)
+        qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state) << "-"
+                          << QByteArray(notTold) + ": the peer connection closes all the same";
+    if (!m_peer)
+        return;
+    // Nothing that could follow a close is worth waiting for: the batch goes now, with any
+    // track change queued before it. The end of the call is what a leave, and the
+    // program's end, wait for.
+    queueAction(new PeerAction(PeerAction::CLOSE, TrackConfig(), QString()));
+    m_actionTimer.stop();
+    doActions();
 }
 
 void Call::close()
@@ -273,6 +312,7 @@ void Call::release()
 {
     detachDataChannel();
     m_actionTimer.stop();
+    m_hangUpHandOver.stop();
     if (m_actionExecutor) {
         m_actionExecutor->flush();
         // Waits for a batch the executor's thread is handing to the peer.

@@ -79,6 +79,10 @@ public:
     // seconds. The grace keeps such a call, and ends one whose picture has been frozen for
     // some 10 s, longer than a user waits.
     static constexpr int kLossGraceMs = 5000;
+    // How long a hang-up waits for the signalling to hand the message to its transport
+    // before the peer connection closes all the same (a link that is down or a server
+    // that takes nothing).
+    static constexpr int kHangUpHandOverMs = 1000;
 
     Call(const QUuid &id, const IceServers &servers, QObject *parent = nullptr);
     ~Call() override;
@@ -96,7 +100,8 @@ public:
 
     void callUp();
     void accept();
-    // Tells the far end and closes the peer with the next batch; the call then reaches
+    // Tells the far end, and closes the peer with the track changes queued before once the
+    // signalling has handed the message to its transport; the call then reaches
     // Disconnected.
     void hangUp();
     // Detaches the data channel and closes the peer at once.
@@ -202,6 +207,7 @@ public Q_SLOTS:
     void onRejectFileReceived(const QUuid &callId, const QUuid &fileId);
     void onCancelSendFileReceived(const QUuid &callId, const QUuid &fileId);
     void onCancelReceiveFileReceived(const QUuid &callId, const QUuid &fileId);
+    void onHangUpHandedOver(const QUuid &callId, bool taken);
     void onRemoteTrackRemoved(const QString &id, const QString &trackType);
     void onRemoteTrackAdded(const QString &id, const QString &trackType);
     void onLocalReportCompleted(const QString &descriptor, const QString &report);
@@ -217,6 +223,9 @@ private:
     // Stores and announces the state; an end of the call (Disconnecting, Disconnected,
     // Failed) is logged at info level with its cause.
     void changeState(State state, const char *cause = nullptr);
+    // Closes the peer with the queued track changes before, now that the far end has been
+    // told of the hang-up (or cannot be: why not, when notTold).
+    void closeAfterHangUp(const char *notTold = nullptr);
     // close(), with the cause its end is logged with.
     void close(const char *cause);
     // A change the peer announced (a Peer::State): the call follows the peer's state as
@@ -258,6 +267,8 @@ private:
     QTimer m_actionTimer;
     ActionExecutor *m_actionExecutor = nullptr;
     QTimer m_remoteStatsTimer;
+    // Runs while a hang-up waits for the signalling's transport to take it.
+    QTimer m_hangUpHandOver;
     QTimer m_lossGrace;
     int m_lossGraceMs = kLossGraceMs;
     // When the loss being waited out began, in Peer::clockMs(); -1 when none is.

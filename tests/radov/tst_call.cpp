@@ -730,6 +730,68 @@ private Q_SLOTS:
         QCOMPARE(pair.caller->peer()->state(), Peer::Closed);
     }
 
+    // A hang-up closes the peer connection only once the signalling has handed the
+    // message to its transport, so that the far end hears of the end before it sees the
+    // media link close: at once when the transport takes it at once, after it when the
+    // transport is slow (its thread busy for 200 ms), at once when it refuses it, and
+    // within the limit when it never takes it; the log says why the far end was not told.
+    void hangUpWaitsForTheTransport_data()
+    {
+        QTest::addColumn<int>("handOver");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("taken at once") << 0 << QString();
+        QTest::newRow("taken after 200 ms") << 200 << QString();
+        QTest::newRow("refused") << int(MemorySignaling::kHangUpRefused)
+                                 << QStringLiteral("the signalling's transport did not take the hang-up");
+        QTest::newRow("never taken") << int(MemorySignaling::kHangUpNeverTaken)
+                                     << QStringLiteral("the signalling did not hand the hang-up to its transport within");
+    }
+
+    void hangUpWaitsForTheTransport()
+    {
+        QFETCH(int, handOver);
+        QFETCH(QString, logged);
+        CallPair pair;
+        QVERIFY(pair.connect());
+        pair.callerSignaling->setHangUpHandOver(handOver);
+        // Both moments on one clock, each where it happens: the close on the library's
+        // thread.
+        std::atomic<qint64> closedAt{-1};
+        qint64 handedOverAt = -1;
+        connect(pair.caller->peer(), &Peer::signalingChanged, pair.caller->peer(),
+                [&closedAt] {
+                    qint64 none = -1;
+                    closedAt.compare_exchange_strong(none, Peer::clockMs());
+                },
+                Qt::DirectConnection);
+        connect(pair.callerSignaling.data(), &MemorySignaling::hangUpHandedOver, this,
+                [&handedOverAt] { handedOverAt = Peer::clockMs(); });
+        testsupport::MessageLog log;
+        log.start(true);
+        const qint64 hungUpAt = Peer::clockMs();
+        pair.caller->hangUp();
+        QCOMPARE(pair.caller->state(), Call::Disconnecting);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+        QVERIFY(closedAt >= 0);
+        if (handOver >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(handedOverAt >= 0, kCallConnectMs);
+            QVERIFY(handedOverAt >= hungUpAt + handOver);
+            QVERIFY2(handedOverAt <= closedAt, qPrintable(QStringLiteral("the peer closed %1 ms before the hang-up "
+                                                                         "was handed over")
+                                                              .arg(handedOverAt - closedAt)));
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
+        } else if (handOver == MemorySignaling::kHangUpNeverTaken) {
+            QVERIFY(closedAt >= hungUpAt + Call::kHangUpHandOverMs);
+        }
+        const QStringList lines = log.texts(QtInfoMsg).filter(QStringLiteral("closes all the same"));
+        if (logged.isEmpty()) {
+            QCOMPARE(lines, QStringList{});
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(logged), qPrintable(lines.first()));
+        }
+    }
+
     // What a call does with a hang-up by state: an active call closes through the queue,
     // others end at once; the message goes out every time.
     void hangUpByState_data()
