@@ -826,6 +826,10 @@ void Peer::getRemoteStats()
 
 void Peer::requestStats(PeerConfig::TrackCourse course)
 {
+    // A task posted for a peer without a connection could outlive it: only closing the
+    // connection makes the peer's end wait for the task the thread is running.
+    if (!peerConnection)
+        return;
     if (isSignalingThread()) {
         collectStats(course);
         return;

@@ -309,6 +309,7 @@ private Q_SLOTS:
         QTimer::singleShot(testsupport::kEventTimeoutMs, &loop, &QEventLoop::quit);
         loop.exec();
         QVERIFY(!*holding);
+        qInfo("The thread held: %d turns, the latest %lld ms late", ticks, latest);
         QVERIFY2(latest <= 100 && ticks >= kHoldMs / kTickMs / 2,
                  qPrintable(QStringLiteral("a timer fired %1 ms late while the thread was held (%2 turns)")
                                 .arg(latest)
