@@ -258,7 +258,13 @@ private Q_SLOTS:
         pair.callee->addTrack(TrackConfig(TrackConfig::audio, TrackConfig::AUDIO_TRACK_STR));
         QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, kCallConnectMs);
         QSignalSpy reports(pair.caller.data(), &Call::remoteReportCompleted);
-        QVERIFY(testsupport::runUntil([&] { return !reports.isEmpty(); }));
+        // The track's negotiation over: its steps wait for the signalling thread (within
+        // their limit), which this case is not about.
+        QVERIFY(testsupport::runUntil([&] {
+            return !reports.isEmpty() && pair.caller->peer()->isSignalingStable()
+                && pair.callee->peer()->isSignalingStable();
+        }));
+        QCoreApplication::sendPostedEvents();
         rtc::Thread *signalingThread = WebRTCCore::instance()->signalingThread();
         rtc::Thread *workerThread = WebRTCCore::instance()->workerThread();
         auto holding = std::make_shared<std::atomic<bool>>(false);
