@@ -544,9 +544,12 @@ void Peer::changeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc:
         qWarning() << "No exist a TrackConfig for the track" << config.id();
         return;
     }
-    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = onSignalingThread(
-        [this, uuid = entry.uuid()] { return getReceiverTrack(uuid); },
-        rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>());
+    // A sink that is added may wait in vain, within the limit; one that is removed goes
+    // right after, so its track is found whatever the wait.
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = add
+        ? onSignalingThread([this, uuid = entry.uuid()] { return getReceiverTrack(uuid); },
+                            rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>())
+        : getReceiverTrack(entry.uuid());
     if (!track) {
         qWarning() << "No exist a MediaStreamTrackInterface with id" << entry.mediaStreamId()
                    << "in the RtpReceiverInterfaces";
