@@ -351,6 +351,14 @@ void Connection::attachLocalSession(WebRTCSession *session, bool lobby)
         connect(session, &Session::shapeReceived, this, &Connection::onShapeReceived);
         connect(session, &Session::viewADChanged, this, &Connection::onViewADChanged);
     }
+    // The meeting reconnects a call that fails when the receiver allows it: the call then
+    // fails at a loss of its link, so that the reconnection begins at once.
+    const auto followReconnection = [session] {
+        session->setReconnectsOnLoss(
+            FeatureFlagsManager::programFlagEnabled(QStringLiteral("WEBRTC_RECONNECTION")) && session->reconnectSupport());
+    };
+    connect(session, &Session::reconnectSupportChanged, this, followReconnection);
+    followReconnection();
     session->setSourceManager(m_sourceManager);
     session->setCaller(true);
     // A receiver that previews shared screens starts the screen unapproved.

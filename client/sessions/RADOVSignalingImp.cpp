@@ -2,6 +2,8 @@
 
 #include "xmpp/signaling/SignalingDefs.h"
 
+#include <QMetaMethod>
+
 namespace corvane {
 
 namespace {
@@ -49,6 +51,12 @@ void RADOVSignalingImp::callUp(const QUuid &callId)
 
 void RADOVSignalingImp::hangUp(const QUuid &callId)
 {
+    // The bridge that sends for this object reports the hand-over; without one the
+    // message reaches nobody.
+    if (!isSignalConnected(QMetaMethod::fromSignal(&RADOVSignalingImp::send))) {
+        Q_EMIT hangUpHandedOver(callId, false);
+        return;
+    }
     sendCallMessage(SignalingDefs::kHangUp, callId);
 }
 

@@ -9,8 +9,8 @@ namespace corvane {
 // The signalling transport the calls of the WebRTC wrapper talk through: each operation
 // a call invokes becomes one JSON signalling message, emitted through send(). The
 // WebRTCSignaling that owns this object addresses the message and hands it to the
-// messenger; it also raises the received signals of the base for messages from the far
-// end. Holds no state.
+// messenger, and tells when a hang-up has been handed over; it also raises the received
+// signals of the base for messages from the far end. Holds no state.
 class RADOVSignalingImp : public radov::SignalingInterface
 {
     Q_OBJECT

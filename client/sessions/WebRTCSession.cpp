@@ -173,6 +173,13 @@ void WebRTCSession::reconnect()
         m_call->reconnect();
 }
 
+void WebRTCSession::setReconnectsOnLoss(bool reconnects)
+{
+    m_reconnectsOnLoss = reconnects;
+    if (m_call)
+        m_call->setLossGrace(reconnects ? 0 : radov::Call::kLossGraceMs);
+}
+
 bool WebRTCSession::_createCall(const QUuid &callId)
 {
     if (!m_signaling) {
@@ -189,6 +196,7 @@ bool WebRTCSession::_createCall(const QUuid &callId)
         return false;
     }
     m_hungUp = false;
+    m_call->setLossGrace(m_reconnectsOnLoss ? 0 : radov::Call::kLossGraceMs);
     m_call->setSignaling(m_signaling->radovSignaling());
     setDownloadPath(QUrl::fromLocalFile(Globals::instance()->mediaFolder().absolutePath()));
     _makeCallConnections();

@@ -71,6 +71,9 @@ public:
     Q_INVOKABLE bool hasCall() const;
     QSharedPointer<radov::Call> call() const { return m_call; }
     void reconnect();
+    // Whether the meeting reconnects the call when it loses its link: the call then fails
+    // at the loss, rather than when its grace is over.
+    void setReconnectsOnLoss(bool reconnects);
     void close() override;
 
     bool stats() const { return m_stats; }
@@ -193,6 +196,7 @@ private:
     int m_sharedScreenId = -1;
     // close() hung the call up: its end needs no hang-up of its own.
     bool m_hungUp = false;
+    bool m_reconnectsOnLoss = false;
     CallHooks m_hooks;
 };
 

@@ -101,7 +101,15 @@ void WebRTCSignaling::onSendMessage(const QJsonObject &message)
     addressed.insert(SignalingDefs::kDestinationKey, m_dst);
     addressed.insert(SignalingDefs::kFromKey, m_src);
     addressed.insert(SignalingDefs::kToKey, m_dst);
-    send(addressed);
+    const bool taken = send(addressed);
+    if (text(message, SignalingDefs::kSubjectKey) != SignalingDefs::kHangUp || !m_radovSignaling)
+        return;
+    // The call closes its peer connection once this is said: the hang-up, and what went
+    // before it, are written to the link now rather than on this thread's next turn, which
+    // may come late on a busy machine.
+    if (taken && m_messenger)
+        m_messenger->flush();
+    Q_EMIT m_radovSignaling->hangUpHandedOver(id(message, SignalingDefs::kCallIdKey), taken);
 }
 
 bool WebRTCSignaling::isMine(const QString &source, const QString &dest) const

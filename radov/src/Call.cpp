@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+#include <algorithm>
+
 namespace radov {
 
 namespace {
@@ -59,8 +61,17 @@ Call::Call(const QUuid &id, const IceServers &servers, QObject *parent)
     connect(&m_remoteStatsTimer, &QTimer::timeout, this, &Call::getRemoteStatsTimer);
     m_remoteStatsTimer.start(kRemoteStatsIntervalMs);
 
-    m_disconnectedGrace.setSingleShot(true);
-    connect(&m_disconnectedGrace, &QTimer::timeout, this, &Call::onDisconnectedGraceOver);
+    // Deadlines: a coarse timer may fire 5 % early.
+    m_hangUpHandOver.setSingleShot(true);
+    m_hangUpHandOver.setTimerType(Qt::PreciseTimer);
+    connect(&m_hangUpHandOver, &QTimer::timeout, this, [this] {
+        const QByteArray why = "the signalling did not hand the hang-up to its transport within "
+            + QByteArray::number(kHangUpHandOverMs) + " ms";
+        closeAfterHangUp(why.constData());
+    });
+    m_lossGrace.setSingleShot(true);
+    m_lossGrace.setTimerType(Qt::PreciseTimer);
+    connect(&m_lossGrace, &QTimer::timeout, this, &Call::onLossGraceOver);
 }
 
 Call::~Call()
@@ -130,9 +141,11 @@ void Call::changeState(State state, const char *cause)
 {
     if (state == m_state)
         return;
+    if (state == Disconnected)
+        m_hangUpHandOver.stop();
     if (state == Disconnecting || state == Disconnected || state == Failed) {
         // A loss being waited out ends with the call: nothing fails it afterwards.
-        cancelDisconnectedGrace();
+        cancelLossGrace();
         qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state) << "->"
                           << stateName(state) << "-" << (cause ? cause : "");
     }
@@ -175,6 +188,7 @@ void Call::connectSignaling()
     connect(signaling, &SignalingInterface::rejectFileReceived, this, &Call::onRejectFileReceived);
     connect(signaling, &SignalingInterface::cancelSendFileReceived, this, &Call::onCancelSendFileReceived);
     connect(signaling, &SignalingInterface::cancelReceiveFileReceived, this, &Call::onCancelReceiveFileReceived);
+    connect(signaling, &SignalingInterface::hangUpHandedOver, this, &Call::onHangUpHandedOver);
 }
 
 void Call::disconnectSignaling()
@@ -194,6 +208,7 @@ void Call::disconnectSignaling()
     disconnect(signaling, &SignalingInterface::cancelSendFileReceived, this, &Call::onCancelSendFileReceived);
     disconnect(signaling, &SignalingInterface::cancelReceiveFileReceived, this,
                &Call::onCancelReceiveFileReceived);
+    disconnect(signaling, &SignalingInterface::hangUpHandedOver, this, &Call::onHangUpHandedOver);
 }
 
 void Call::callUp()
@@ -218,6 +233,15 @@ void Call::hangUp()
 {
     // Transfers end now, not with the peer: nothing is left half written.
     detachDataChannel();
+    const bool closes = m_peer && isCallActive();
+    if (closes) {
+        // The peer closes once the far end has been told: a receiver that sees the media
+        // link close first takes the end for a loss. The signalling may hand the message
+        // to its transport at once, within hangUp(), or later.
+        m_actionTimer.stop();
+        if (m_signaling)
+            m_hangUpHandOver.start(kHangUpHandOverMs);
+    }
     if (m_signaling)
         m_signaling->hangUp(m_id);
     if (!m_peer) {
@@ -225,20 +249,39 @@ void Call::hangUp()
         changeState(Disconnected, "hung up, without a peer connection");
         return;
     }
-    if (isCallActive()) {
-        // Nothing that could follow a close is worth waiting for: the batch goes now, with
-        // any track change queued before it. The end of the call is what a leave, and the
-        // program's end, wait for.
-        queueAction(new PeerAction(PeerAction::CLOSE, TrackConfig(), QString()));
-        m_actionTimer.stop();
-        doActions();
-        changeState(Disconnecting, "hung up here; the peer connection closes now");
+    if (closes) {
+        if (!m_signaling)
+            closeAfterHangUp("the call has no signalling");
+        changeState(Disconnecting, "hung up here; the peer connection closes once the far end has been told");
         return;
     }
     qDebug() << Q_FUNC_INFO << "Not adding CLOSE action as call is not active." << "Current state:"
              << stateName(m_state);
     if (m_state != Disconnecting)
         changeState(Disconnected, "hung up here while not active");
+}
+
+void Call::onHangUpHandedOver(const QUuid &callId, bool taken)
+{
+    if (callId != m_id || !m_hangUpHandOver.isActive())
+        return;
+    closeAfterHangUp(taken ? nullptr : "the signalling's transport did not take the hang-up");
+}
+
+void Call::closeAfterHangUp(const char *notTold)
+{
+    m_hangUpHandOver.stop();
+    if (notTold)
+        qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state) << "-"
+                          << QByteArray(notTold) + ": the peer connection closes all the same";
+    if (!m_peer)
+        return;
+    // Nothing that could follow a close is worth waiting for: the batch goes now, with any
+    // track change queued before it. The end of the call is what a leave, and the
+    // program's end, wait for.
+    queueAction(new PeerAction(PeerAction::CLOSE, TrackConfig(), QString()));
+    m_actionTimer.stop();
+    doActions();
 }
 
 void Call::close()
@@ -269,6 +312,7 @@ void Call::release()
 {
     detachDataChannel();
     m_actionTimer.stop();
+    m_hangUpHandOver.stop();
     if (m_actionExecutor) {
         m_actionExecutor->flush();
         // Waits for a batch the executor's thread is handing to the peer.
@@ -294,9 +338,9 @@ void Call::reconnect()
     queueAction(new PeerAction(PeerAction::RECONNECT, TrackConfig(), QString()));
 }
 
-void Call::setDisconnectedGrace(int ms)
+void Call::setLossGrace(int ms)
 {
-    m_disconnectedGraceMs = ms;
+    m_lossGraceMs = ms;
 }
 
 void Call::queueAction(PeerAction *action)
@@ -345,7 +389,7 @@ void Call::setPeer(Peer *peer)
         m_peer->deleteLater();
     }
     // A loss being waited out was the old peer's.
-    cancelDisconnectedGrace();
+    cancelLossGrace();
     m_peer = peer;
     if (m_actionExecutor)
         m_actionExecutor->setPeer(peer);
@@ -395,8 +439,8 @@ void Call::onPeerStateChanged(int announced)
 
 void Call::followPeerState(int peerState)
 {
-    if (peerState != Peer::Disconnected && peerState != Peer::Completed)
-        endDisconnectedGrace(peerState);
+    if (!Peer::isLoss(static_cast<Peer::State>(peerState)) && peerState != Peer::Completed)
+        endLossGrace(peerState);
     switch (static_cast<Peer::State>(peerState)) {
     case Peer::Idle:
         changeState(Idle);
@@ -414,10 +458,8 @@ void Call::followPeerState(int peerState)
         changeState(Connected);
         break;
     case Peer::Disconnected:
-        startDisconnectedGrace();
-        break;
     case Peer::Failed:
-        changeState(Failed, "the peer connection reported Failed");
+        startLossGrace(peerState);
         break;
     case Peer::Closed:
         changeState(Disconnected, "the peer connection reported Closed");
@@ -425,46 +467,59 @@ void Call::followPeerState(int peerState)
     }
 }
 
-void Call::startDisconnectedGrace()
+void Call::startLossGrace(int peerState)
 {
-    // A loss already being waited out keeps its start.
-    if (m_disconnectedSince.isValid())
+    // A loss already being waited out keeps its start; a failed call has nothing to wait for.
+    if (m_lossSince >= 0 || m_state == Failed)
         return;
-    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
-                      << "- the peer connection reported Disconnected; the call fails unless it is back within"
-                      << m_disconnectedGraceMs << "ms";
-    m_disconnectedSince.start();
-    m_disconnectedGrace.start(m_disconnectedGraceMs);
-}
-
-void Call::endDisconnectedGrace(int peerState)
-{
-    if (!m_disconnectedSince.isValid())
-        return;
-    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
-                      << "- the peer connection was Disconnected for" << m_disconnectedSince.elapsed() << "ms and is"
-                      << stateName(static_cast<Peer::State>(peerState)) << "now";
-    cancelDisconnectedGrace();
-}
-
-void Call::cancelDisconnectedGrace()
-{
-    m_disconnectedGrace.stop();
-    m_disconnectedSince.invalidate();
-}
-
-void Call::onDisconnectedGraceOver()
-{
-    // What the peer is now decides, not what it was when the grace began. One that has
-    // just left Disconnected has its announcement on the way, which the call follows.
-    const Peer::State now = m_peer ? m_peer->state() : Peer::Idle;
-    if (now != Peer::Disconnected) {
-        endDisconnectedGrace(now);
+    const QString peerName = stateName(static_cast<Peer::State>(peerState));
+    const qint64 now = Peer::clockMs();
+    const qint64 since = m_peer && m_peer->loss().since >= 0 ? m_peer->loss().since : now;
+    if (m_lossGraceMs <= 0) {
+        const QByteArray cause = "the peer connection reported " + peerName.toLatin1() + " "
+            + QByteArray::number(now - since) + " ms ago";
+        changeState(Failed, cause.constData());
         return;
     }
-    const QByteArray cause = "the peer connection stayed Disconnected for "
-        + QByteArray::number(m_disconnectedSince.elapsed()) + " ms";
-    cancelDisconnectedGrace();
+    // The notice may reach this thread well after the peer's report: the grace runs from
+    // the report.
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection reported" << peerName << now - since
+                      << "ms ago; the call fails unless it is back within" << m_lossGraceMs << "ms of that";
+    m_lossSince = since;
+    m_lossGrace.start(int(std::max<qint64>(0, since + m_lossGraceMs - now)));
+}
+
+void Call::endLossGrace(int peerState)
+{
+    if (m_lossSince < 0)
+        return;
+    const Peer::Loss loss = m_peer ? m_peer->loss() : Peer::Loss();
+    const qint64 end = loss.endedAt >= m_lossSince ? loss.endedAt : Peer::clockMs();
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection was without its link for" << end - m_lossSince << "ms and is"
+                      << stateName(static_cast<Peer::State>(peerState)) << "now";
+    cancelLossGrace();
+}
+
+void Call::cancelLossGrace()
+{
+    m_lossGrace.stop();
+    m_lossSince = -1;
+}
+
+void Call::onLossGraceOver()
+{
+    // What the peer is now decides, not what it was when the grace began. One that has
+    // just got its link back has its announcement on the way, which the call follows.
+    const Peer::State now = m_peer ? m_peer->state() : Peer::Idle;
+    if (!Peer::isLoss(now)) {
+        endLossGrace(now);
+        return;
+    }
+    const QByteArray cause = "the peer connection has been without its link (" + stateName(now).toLatin1()
+        + ") for " + QByteArray::number(Peer::clockMs() - m_lossSince) + " ms";
+    cancelLossGrace();
     changeState(Failed, cause.constData());
 }
 

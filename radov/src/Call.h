@@ -4,7 +4,6 @@
 #include "radov/src/PeerConfig.h"
 #include "radov/src/TrackConfig.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSharedPointer>
@@ -72,13 +71,18 @@ public:
     // How long track and connection changes wait for more before they go as one batch.
     static constexpr int kActionDelayMs = 150;
     static constexpr int kRemoteStatsIntervalMs = 1000;
-    // How long a peer connection that reports Disconnected may take to come back by
-    // itself before the call fails. The library says Disconnected once its checks have
-    // gone unanswered for 5 s, goes on checking, and says Failed about 10 s later; a
-    // stalled Wi-Fi link is back within one to three seconds of Disconnected. The grace
-    // keeps such a call with room to spare, and ends one whose picture has been frozen
-    // for some 10 s, longer than a user waits, without waiting for the library.
-    static constexpr int kDisconnectedGraceMs = 5000;
+    // How long a peer connection that has lost its link may take to come back by itself
+    // before the call fails, counted from the peer's own first report of the loss. The
+    // library says Disconnected once its checks have gone unanswered for some seconds and
+    // goes on checking; it may say Failed at once after it (under load anywhere from 0 to
+    // 7 s later) and still come back; a stalled Wi-Fi link is back within one to three
+    // seconds. The grace keeps such a call, and ends one whose picture has been frozen for
+    // some 10 s, longer than a user waits.
+    static constexpr int kLossGraceMs = 5000;
+    // How long a hang-up waits for the signalling to hand the message to its transport
+    // before the peer connection closes all the same (a link that is down or a server
+    // that takes nothing).
+    static constexpr int kHangUpHandOverMs = 1000;
 
     Call(const QUuid &id, const IceServers &servers, QObject *parent = nullptr);
     ~Call() override;
@@ -96,7 +100,8 @@ public:
 
     void callUp();
     void accept();
-    // Tells the far end and closes the peer with the next batch; the call then reaches
+    // Tells the far end, and closes the peer with the track changes queued before once the
+    // signalling has handed the message to its transport; the call then reaches
     // Disconnected.
     void hangUp();
     // Detaches the data channel and closes the peer at once.
@@ -106,8 +111,9 @@ public:
     void release();
     // Restarts ICE and renegotiates, in any state.
     void reconnect();
-    // Replaces kDisconnectedGraceMs from the next loss on (tests shorten it).
-    void setDisconnectedGrace(int ms);
+    // Replaces kLossGraceMs from the next loss on; 0 fails the call at the loss (its
+    // owner reconnects it then, rather than waiting). Tests shorten it.
+    void setLossGrace(int ms);
 
     void getLocalStats();
     void getRemoteStats();
@@ -201,6 +207,7 @@ public Q_SLOTS:
     void onRejectFileReceived(const QUuid &callId, const QUuid &fileId);
     void onCancelSendFileReceived(const QUuid &callId, const QUuid &fileId);
     void onCancelReceiveFileReceived(const QUuid &callId, const QUuid &fileId);
+    void onHangUpHandedOver(const QUuid &callId, bool taken);
     void onRemoteTrackRemoved(const QString &id, const QString &trackType);
     void onRemoteTrackAdded(const QString &id, const QString &trackType);
     void onLocalReportCompleted(const QString &descriptor, const QString &report);
@@ -216,6 +223,9 @@ private:
     // Stores and announces the state; an end of the call (Disconnecting, Disconnected,
     // Failed) is logged at info level with its cause.
     void changeState(State state, const char *cause = nullptr);
+    // Closes the peer with the queued track changes before, now that the far end has been
+    // told of the hang-up (or cannot be: why not, when notTold).
+    void closeAfterHangUp(const char *notTold = nullptr);
     // close(), with the cause its end is logged with.
     void close(const char *cause);
     // A change the peer announced (a Peer::State): the call follows the peer's state as
@@ -223,14 +233,15 @@ private:
     void onPeerStateChanged(int announced);
     // The call state for a Peer::State.
     void followPeerState(int peerState);
-    // A Disconnected peer may come back by itself: the call keeps its state for the
-    // grace, and fails when the peer is still Disconnected at its end.
-    void startDisconnectedGrace();
-    // The peer left Disconnected within the grace, for the state given: logged with
-    // the loss's length.
-    void endDisconnectedGrace(int peerState);
-    void cancelDisconnectedGrace();
-    void onDisconnectedGraceOver();
+    // A peer that lost its link (Disconnected or Failed) may get it back by itself: the
+    // call keeps its state until the grace, counted from the peer's report, is over, and
+    // fails when the peer is still without its link then.
+    void startLossGrace(int peerState);
+    // The peer got its link back within the grace, for the state given: logged with the
+    // loss's length as the peer saw it.
+    void endLossGrace(int peerState);
+    void cancelLossGrace();
+    void onLossGraceOver();
     void connectPeer(bool withForwardedSignals);
     void connectDataChannelManager();
     // Ends every transfer at once (a partial received file is removed) by taking the
@@ -256,9 +267,12 @@ private:
     QTimer m_actionTimer;
     ActionExecutor *m_actionExecutor = nullptr;
     QTimer m_remoteStatsTimer;
-    QTimer m_disconnectedGrace;
-    int m_disconnectedGraceMs = kDisconnectedGraceMs;
-    QElapsedTimer m_disconnectedSince;
+    // Runs while a hang-up waits for the signalling's transport to take it.
+    QTimer m_hangUpHandOver;
+    QTimer m_lossGrace;
+    int m_lossGraceMs = kLossGraceMs;
+    // When the loss being waited out began, in Peer::clockMs(); -1 when none is.
+    qint64 m_lossSince = -1;
     // Above zero while stateChanged is being emitted: a last reference released by a
     // receiver then defers the deletion to the event loop.
     int m_emitting = 0;

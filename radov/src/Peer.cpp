@@ -20,6 +20,8 @@
 #include <QDebug>
 #include <QMetaEnum>
 
+#include <chrono>
+
 namespace radov {
 
 namespace {
@@ -162,10 +164,33 @@ Peer::State Peer::state() const
 
 void Peer::setState(const State &state)
 {
-    const State old = currentState.exchange(state);
+    const qint64 now = clockMs();
+    State old;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        old = currentState.exchange(state);
+        if (isLoss(state) && !isLoss(old)) {
+            m_loss.since = now;
+            m_loss.endedAt = -1;
+        } else if (!isLoss(state) && isLoss(old)) {
+            m_loss.endedAt = now;
+        }
+    }
     qDebug() << "Old state: " << stateName(old) << ", new state: " << stateName(state);
     if (old != state)
         Q_EMIT stateChanged(state);
+}
+
+Peer::Loss Peer::loss() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loss;
+}
+
+qint64 Peer::clockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 PeerConfig Peer::config() const

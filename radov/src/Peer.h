@@ -89,6 +89,19 @@ public:
     virtual void close();
     virtual State state() const;
     virtual void setState(const State &state);
+    // The peer's own account of its link's losses, in ms of clockMs(): when the present
+    // loss began (the first Disconnected or Failed since the link was last up), and when
+    // the last loss ended; -1 for none. Taken as the library reports, not as a queued
+    // announcement reaches another thread.
+    struct Loss
+    {
+        qint64 since = -1;
+        qint64 endedAt = -1;
+    };
+    Loss loss() const;
+    static bool isLoss(State state) { return state == Disconnected || state == Failed; }
+    // The monotonic clock of loss(), in ms.
+    static qint64 clockMs();
     // Starts the call from the offering side: the data channel it creates starts the
     // first negotiation.
     virtual void call();
@@ -125,7 +138,8 @@ public:
     void addIceCandidate(const QString &sdpMid, int sdpMLineIndex, const QString &candidate);
     rtc::scoped_refptr<webrtc::DataChannelInterface> dataChannel() const;
 
-    // Statistics: each report arrives as localReportCompleted or remoteReportCompleted.
+    // Statistics, asked for without waiting: each report arrives later as
+    // localReportCompleted or remoteReportCompleted.
     void getLocalStats();
     void getRemoteStats();
 
@@ -242,8 +256,13 @@ private:
     bool negotiationUnderWay() const;
     void queueTrackTask(const TrackConfig &config, const QString &streamId, TrackTask::Kind kind);
     void setTrackEnabled(const TrackConfig &config, const PeerConfig::TrackCourse &course, bool enabled);
+    void setTrackEnabledNow(const TrackConfig &config, const PeerConfig::TrackCourse &course, bool enabled);
     void changeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink, bool add);
     void replaceCameraTracks(bool withNewTrack);
+    void replaceCameraTracksNow(bool withNewTrack);
+    // Posts the gathering of a course's statistics to the signalling thread.
+    void requestStats(PeerConfig::TrackCourse course);
+    void collectStats(PeerConfig::TrackCourse course);
     // After a return to stable: an owed offer, else the queued track changes until one
     // makes an offer, else the stored candidates.
     void scheduleStableWork();
@@ -270,9 +289,14 @@ private:
     StatsCallbacks localStatsCallbacks;
     StatsCallbacks remoteStatsCallbacks;
     std::atomic<int32_t> signalingState{webrtc::PeerConnectionInterface::kStable};
+    // A request for statistics is waiting for the signalling thread.
+    std::atomic<bool> localStatsPending{false};
+    std::atomic<bool> remoteStatsPending{false};
     VideoCapturerListenerImpl *capturerListener = nullptr;
 
-    // Guards peerConfig, channel and the statistics callbacks.
+    // Written with the state.
+    Loss m_loss;
+    // Guards peerConfig, channel, the statistics callbacks and m_loss.
     mutable std::mutex m_mutex;
     // Cleared when the peer goes: work it posted that has not started yet does nothing.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);

@@ -342,6 +342,11 @@ void Peer::setTrackEnabled(const TrackConfig &config, const PeerConfig::TrackCou
         qWarning() << "PeerConnection is NULL";
         return;
     }
+    onSignalingThread([this, config, course, enabled] { setTrackEnabledNow(config, course, enabled); });
+}
+
+void Peer::setTrackEnabledNow(const TrackConfig &config, const PeerConfig::TrackCourse &course, bool enabled)
+{
     TrackConfig entry;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -467,13 +472,13 @@ bool Peer::hasTrack(const PeerConfig::TrackCourse &course, const TrackConfig &co
     }
     if (entry.empty())
         return false;
-    switch (course) {
-    case PeerConfig::local:
-        return bool(getSenderTrack(entry.uuid()));
-    case PeerConfig::remote:
-        return bool(getReceiverTrack(entry.uuid()));
-    }
-    return false;
+    // The look-up and the track it finds stay on the signalling thread: a proxy let go
+    // elsewhere would wait for that thread without a limit.
+    return onSignalingThread(
+        [this, course, uuid = entry.uuid()] {
+            return bool(course == PeerConfig::local ? getSenderTrack(uuid) : getReceiverTrack(uuid));
+        },
+        false);
 }
 
 bool Peer::hasActiveTracks(const PeerConfig::TrackCourse &course) const
@@ -539,7 +544,12 @@ void Peer::changeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc:
         qWarning() << "No exist a TrackConfig for the track" << config.id();
         return;
     }
-    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = getReceiverTrack(entry.uuid());
+    // A sink that is added may wait in vain, within the limit; one that is removed goes
+    // right after, so its track is found whatever the wait.
+    rtc::scoped_refptr<webrtc::MediaStreamTrackInterface> track = add
+        ? onSignalingThread([this, uuid = entry.uuid()] { return getReceiverTrack(uuid); },
+                            rtc::scoped_refptr<webrtc::MediaStreamTrackInterface>())
+        : getReceiverTrack(entry.uuid());
     if (!track) {
         qWarning() << "No exist a MediaStreamTrackInterface with id" << entry.mediaStreamId()
                    << "in the RtpReceiverInterfaces";
@@ -550,6 +560,10 @@ void Peer::changeSink(const TrackConfig &config, rtc::VideoSinkInterface<webrtc:
         videoTrackAddSink(video, sink);
     else
         videoTrackRemoveSink(video, sink);
+    // The last reference of a track whose receiver went meanwhile is let go where its
+    // proxy would wait for it to be, not here.
+    if (rtc::Thread *signaling = WebRTCCore::instance()->signalingThread(); signaling && !isSignalingThread())
+        signaling->PostTask([held = std::move(track)] {});
 }
 
 void Peer::videoTrackAddSink(webrtc::VideoTrackInterface *track, rtc::VideoSinkInterface<webrtc::VideoFrame> *sink)
@@ -662,6 +676,11 @@ void Peer::replaceCameraTracks(bool withNewTrack)
         qWarning() << "PeerConnection is NULL";
         return;
     }
+    onSignalingThread([this, withNewTrack] { replaceCameraTracksNow(withNewTrack); });
+}
+
+void Peer::replaceCameraTracksNow(bool withNewTrack)
+{
     for (const TrackConfig &config : this->config().tracks(PeerConfig::local)) {
         if (config.type() != TrackConfig::camera) {
             qWarning() << "TrackConfig" << config.id() << "is not a Camera TrackConfig";
@@ -800,21 +819,57 @@ void Peer::removeStats()
 
 void Peer::getLocalStats()
 {
-    for (const auto &sender : peerGetSenders()) {
-        // Library calls stay outside the lock: they wait for the signalling thread.
-        const QString id = QString::fromStdString(sender->id());
-        rtc::scoped_refptr<StatsCollectorCallback> callback;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            callback = localStatsCallbacks.value(id);
-        }
-        if (callback)
-            peerGetStats(sender, callback);
-    }
+    requestStats(PeerConfig::local);
 }
 
 void Peer::getRemoteStats()
 {
+    requestStats(PeerConfig::remote);
+}
+
+void Peer::requestStats(PeerConfig::TrackCourse course)
+{
+    // A task posted for a peer without a connection could outlive it: only closing the
+    // connection makes the peer's end wait for the task the thread is running.
+    if (!peerConnection)
+        return;
+    if (isSignalingThread()) {
+        collectStats(course);
+        return;
+    }
+    rtc::Thread *thread = WebRTCCore::instance()->signalingThread();
+    if (!thread)
+        return;
+    // Nobody waits for the statistics: the library gathers them on its signalling
+    // thread, which waits for its worker thread, and either may be held (the worker in a
+    // call to a sound server that does not answer). A request still waiting there takes
+    // the next one's place, so a held thread does not pile them up.
+    std::atomic<bool> &pending = course == PeerConfig::local ? localStatsPending : remoteStatsPending;
+    if (pending.exchange(true))
+        return;
+    thread->PostTask([this, alive = m_alive, course] {
+        if (!*alive)
+            return;
+        (course == PeerConfig::local ? localStatsPending : remoteStatsPending) = false;
+        collectStats(course);
+    });
+}
+
+void Peer::collectStats(PeerConfig::TrackCourse course)
+{
+    if (course == PeerConfig::local) {
+        for (const auto &sender : peerGetSenders()) {
+            const QString id = QString::fromStdString(sender->id());
+            rtc::scoped_refptr<StatsCollectorCallback> callback;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                callback = localStatsCallbacks.value(id);
+            }
+            if (callback)
+                peerGetStats(sender, callback);
+        }
+        return;
+    }
     for (const auto &receiver : peerGetReceivers()) {
         const QString id = QString::fromStdString(receiver->id());
         const std::vector<std::string> streamIds = receiver->stream_ids();

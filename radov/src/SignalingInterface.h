@@ -49,6 +49,11 @@ Q_SIGNALS:
     void rejectFileReceived(const QUuid &callId, const QUuid &fileId);
     void cancelSendFileReceived(const QUuid &callId, const QUuid &fileId);
     void cancelReceiveFileReceived(const QUuid &callId, const QUuid &fileId);
+    // Raised by the implementation for every hangUp(): the message has been handed to its
+    // transport (taken), or the transport would not take it. A call closes its peer
+    // connection only then (waiting Call::kHangUpHandOverMs at most), so that the far end
+    // hears of the end before it sees the media link close.
+    void hangUpHandedOver(const QUuid &callId, bool taken);
 };
 
 } // namespace radov

@@ -27,6 +27,7 @@
 
 #include "api/data_channel_interface.h"
 #include "api/media_stream_interface.h"
+#include "rtc_base/event.h"
 
 using namespace radov;
 using testsupport::MemorySignaling;
@@ -117,11 +118,13 @@ void recordStates(Call &call, QList<Call::State> &seen)
 }
 
 // A state the library tells the peer, after a pause in milliseconds: 0 tells it right
-// after the one before, before the call's thread has taken either.
+// after the one before, before the call's thread has taken either. The call's thread
+// takes the batch takenAfterMs after it was told (busy meanwhile).
 struct PeerStep
 {
     int afterMs;
     Peer::State state;
+    int takenAfterMs = 0;
 };
 
 // Tells the peer the steps on a thread of their own, as the library does, and lets the
@@ -129,13 +132,16 @@ struct PeerStep
 void tellPeer(Peer *peer, const QList<PeerStep> &steps)
 {
     QList<Peer::State> batch;
-    const auto tell = [peer, &batch] {
+    int takenAfterMs = 0;
+    const auto tell = [peer, &batch, &takenAfterMs] {
         std::thread library([peer, batch] {
             for (Peer::State state : batch)
                 peer->setState(state);
         });
         library.join();
         batch.clear();
+        if (takenAfterMs > 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(std::exchange(takenAfterMs, 0)));
         // Every announcement has reached the call's thread.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     };
@@ -145,6 +151,7 @@ void tellPeer(Peer *peer, const QList<PeerStep> &steps)
             QTest::qWait(step.afterMs);
         }
         batch << step.state;
+        takenAfterMs = std::max(takenAfterMs, step.takenAfterMs);
     }
     tell();
 }
@@ -227,25 +234,120 @@ private Q_SLOTS:
         QCOMPARE(calleeStates, (QList<Call::State>{Call::Disconnecting, Call::Disconnected}));
     }
 
+    // A media thread held (the library's signalling thread, or its worker thread, which
+    // statistics wait for: stuck in a call to a sound server that does not answer) holds
+    // nothing of the call's thread: the statistics the call and the session ask for every
+    // second are answered later, and a timer of the call's thread still fires on time.
+    // The answers come again once the thread is free, and answers still on their way when
+    // the call ends reach nothing.
+    void turnsWhileMediaThreadHeld_data()
+    {
+        QTest::addColumn<bool>("throughWorker");
+        QTest::newRow("signalling thread held") << false;
+        QTest::newRow("worker thread held, the signalling thread waiting for it") << true;
+    }
+
+    void turnsWhileMediaThreadHeld()
+    {
+        QFETCH(bool, throughWorker);
+        constexpr int kHoldMs = 2000;
+        constexpr int kTickMs = 50;
+        CallPair pair;
+        QVERIFY(pair.connect());
+        QSignalSpy added(pair.caller.data(), &Call::remoteTrackAdded);
+        pair.callee->addTrack(TrackConfig(TrackConfig::audio, TrackConfig::AUDIO_TRACK_STR));
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, kCallConnectMs);
+        QSignalSpy reports(pair.caller.data(), &Call::remoteReportCompleted);
+        // The track's negotiation over: its steps wait for the signalling thread (within
+        // their limit), which this case is not about.
+        QVERIFY(testsupport::runUntil([&] {
+            return !reports.isEmpty() && pair.caller->peer()->isSignalingStable()
+                && pair.callee->peer()->isSignalingStable();
+        }));
+        QCoreApplication::sendPostedEvents();
+        rtc::Thread *signalingThread = WebRTCCore::instance()->signalingThread();
+        rtc::Thread *workerThread = WebRTCCore::instance()->workerThread();
+        auto holding = std::make_shared<std::atomic<bool>>(false);
+        const auto hold = [holding] {
+            *holding = true;
+            rtc::Event().Wait(webrtc::TimeDelta::Millis(kHoldMs));
+            *holding = false;
+        };
+        if (throughWorker) {
+            // As the library's own calls from the one to the other wait.
+            workerThread->PostTask(hold);
+            while (!*holding)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            signalingThread->PostTask([workerThread] { workerThread->BlockingCall([] {}); });
+        } else {
+            signalingThread->PostTask(hold);
+        }
+        while (!*holding)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        reports.clear();
+
+        // A timer armed again at each turn: how late each one fires. Every fourth turn
+        // asks for the statistics as the call's and the session's timers do each second,
+        // so that some are asked for while the thread is held.
+        QElapsedTimer clock;
+        clock.start();
+        qint64 due = kTickMs;
+        qint64 latest = 0;
+        int ticks = 0;
+        QEventLoop loop;
+        QTimer tick;
+        tick.setSingleShot(true);
+        tick.setTimerType(Qt::PreciseTimer);
+        connect(&tick, &QTimer::timeout, this, [&] {
+            latest = std::max(latest, clock.elapsed() - due);
+            if (!*holding) {
+                loop.quit();
+                return;
+            }
+            due = clock.elapsed() + kTickMs;
+            tick.start(kTickMs);
+            if (++ticks % 4 == 0) {
+                pair.caller->getLocalStats();
+                pair.caller->getRemoteStats();
+            }
+        });
+        tick.start(kTickMs);
+        QTimer::singleShot(testsupport::kEventTimeoutMs, &loop, &QEventLoop::quit);
+        loop.exec();
+        QVERIFY(!*holding);
+        qInfo("The thread held: %d turns, the latest %lld ms late", ticks, latest);
+        QVERIFY2(latest <= 100 && ticks >= kHoldMs / kTickMs / 2,
+                 qPrintable(QStringLiteral("a timer fired %1 ms late while the thread was held (%2 turns)")
+                                .arg(latest)
+                                .arg(ticks)));
+        QVERIFY(testsupport::runUntil([&] { return !reports.isEmpty(); }));
+
+        // Asked for, and the call ends before the answers come.
+        pair.caller->getRemoteStats();
+        pair.caller->getLocalStats();
+    }
+
     // The peer reports its states on the library's thread, and the call takes them on its
     // own, maybe after the peer has moved on. The steps of the set-up are all taken, even
-    // when the next comes before the call's thread has taken the first. Disconnected is a
-    // loss the library may still recover from: one it has recovered from when the call
-    // takes it is none (under load the library reports Disconnected and Connected again
-    // within a millisecond), and one it recovers from within the grace keeps the call
-    // (logged with its length); a peer still Disconnected at the end of the grace, or
-    // Failed, fails the call. Steps told back to back (after 0 ms) reach the call's
-    // thread together; a step after a pause is told once the call has taken the ones
-    // before and the pause is over. Rows with a shortened grace wait it out, and then
-    // as long again for anything more.
+    // when the next comes before the call's thread has taken the first. Disconnected and
+    // Failed are a loss the library may still recover from: one it has recovered from when
+    // the call takes it is none (under load the library reports Disconnected and Connected
+    // again within a millisecond), and one it recovers from within the grace keeps the
+    // call (logged with its length), also through Failed; a peer still without its link at
+    // the end of the grace fails the call. The grace and the logged length run from the
+    // peer's report, also when the call's thread takes it late. Steps told back to back
+    // (after 0 ms) reach the call's thread together; a step after a pause is told once the
+    // call has taken the ones before and the pause is over. Rows with a shortened grace
+    // wait it out, and then as long again for anything more.
     void followsPeerStates_data()
     {
         QTest::addColumn<QList<PeerStep>>("told");
         QTest::addColumn<int>("grace");
         QTest::addColumn<QList<Call::State>>("expected");
         QTest::addColumn<int>("loggedLossMs");
-        const int defaultGrace = 0;
+        const int defaultGrace = -1;
         const int shortGrace = 300;
+        const int graceForSteps = 1000;
         const int none = -1;
         QTest::newRow("set-up steps back to back")
             << QList<PeerStep>{{0, Peer::Connecting}, {0, Peer::Connected}} << defaultGrace
@@ -258,18 +360,29 @@ private Q_SLOTS:
         QTest::newRow("a loss recovered after 2 s")
             << QList<PeerStep>{{0, Peer::Disconnected}, {2000, Peer::Connected}} << defaultGrace << QList<Call::State>{}
             << 2000;
+        QTest::newRow("a loss through Failed recovered after 0.2 s")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {100, Peer::Failed}, {100, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{} << 200;
+        QTest::newRow("a loss taken 1 s late, recovered 4 s after the report")
+            << QList<PeerStep>{{0, Peer::Disconnected, 1000}, {3000, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{} << 4000;
+        QTest::newRow("a loss taken 1 s late, recovered 5.5 s after the report")
+            << QList<PeerStep>{{0, Peer::Disconnected, 1000}, {4500, Peer::Connected}} << defaultGrace
+            << QList<Call::State>{Call::Failed, Call::Connected} << none;
         QTest::newRow("a loss past the grace") << QList<PeerStep>{{0, Peer::Disconnected}} << shortGrace
                                                << QList<Call::State>{Call::Failed} << none;
         QTest::newRow("a loss recovered and lost again")
             << QList<PeerStep>{{0, Peer::Disconnected}, {0, Peer::Connected}, {0, Peer::Disconnected}} << shortGrace
             << QList<Call::State>{Call::Failed} << none;
-        QTest::newRow("a failure") << QList<PeerStep>{{0, Peer::Failed}} << defaultGrace
-                                   << QList<Call::State>{Call::Failed} << none;
-        QTest::newRow("a loss, then a failure within the grace")
-            << QList<PeerStep>{{0, Peer::Disconnected}, {200, Peer::Failed}} << defaultGrace
+        QTest::newRow("a failure past the grace") << QList<PeerStep>{{0, Peer::Failed}} << shortGrace
+                                                  << QList<Call::State>{Call::Failed} << none;
+        QTest::newRow("a loss, then a failure, past the grace")
+            << QList<PeerStep>{{0, Peer::Disconnected}, {100, Peer::Failed}} << graceForSteps
             << QList<Call::State>{Call::Failed} << none;
         QTest::newRow("a failure recovered at once") << QList<PeerStep>{{0, Peer::Failed}, {0, Peer::Connected}}
                                                      << defaultGrace << QList<Call::State>{} << none;
+        QTest::newRow("no grace: a loss fails at once")
+            << QList<PeerStep>{{0, Peer::Disconnected}} << 0 << QList<Call::State>{Call::Failed} << none;
     }
 
     void followsPeerStates()
@@ -281,8 +394,8 @@ private Q_SLOTS:
         QList<Call::State> states; // outlives the pair, which ends the call
         CallPair pair;
         QVERIFY(pair.connect());
-        if (grace > 0)
-            pair.caller->setDisconnectedGrace(grace);
+        if (grace >= 0)
+            pair.caller->setLossGrace(grace);
         recordStates(*pair.caller, states);
         testsupport::MessageLog log;
         log.start(true);
@@ -297,7 +410,7 @@ private Q_SLOTS:
         QCOMPARE(pair.caller->state(), expected.isEmpty() ? Call::Connected : expected.last());
         if (loggedLossMs >= 0) {
             const QRegularExpression line(
-                QStringLiteral("the peer connection was Disconnected for (\\d+) ms and is Connected now"));
+                QStringLiteral("the peer connection was without its link for (\\d+) ms and is Connected now"));
             const QStringList lines = log.texts(QtInfoMsg).filter(line);
             QCOMPARE(lines.size(), 1);
             QVERIFY2(line.match(lines.first()).captured(1).toInt() >= loggedLossMs, qPrintable(lines.first()));
@@ -329,7 +442,7 @@ private Q_SLOTS:
         QList<Call::State> states;
         CallPair pair;
         QVERIFY(pair.connect());
-        pair.caller->setDisconnectedGrace(kGraceMs);
+        pair.caller->setLossGrace(kGraceMs);
         recordStates(*pair.caller, states);
         Peer *peer = pair.caller->peer();
         tellPeer(peer, {{0, Peer::Disconnected}});
@@ -622,6 +735,68 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
         QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
         QCOMPARE(pair.caller->peer()->state(), Peer::Closed);
+    }
+
+    // A hang-up closes the peer connection only once the signalling has handed the
+    // message to its transport, so that the far end hears of the end before it sees the
+    // media link close: at once when the transport takes it at once, after it when the
+    // transport is slow (its thread busy for 200 ms), at once when it refuses it, and
+    // within the limit when it never takes it; the log says why the far end was not told.
+    void hangUpWaitsForTheTransport_data()
+    {
+        QTest::addColumn<int>("handOver");
+        QTest::addColumn<QString>("logged");
+        QTest::newRow("taken at once") << 0 << QString();
+        QTest::newRow("taken after 200 ms") << 200 << QString();
+        QTest::newRow("refused") << int(MemorySignaling::kHangUpRefused)
+                                 << QStringLiteral("the signalling's transport did not take the hang-up");
+        QTest::newRow("never taken") << int(MemorySignaling::kHangUpNeverTaken)
+                                     << QStringLiteral("the signalling did not hand the hang-up to its transport within");
+    }
+
+    void hangUpWaitsForTheTransport()
+    {
+        QFETCH(int, handOver);
+        QFETCH(QString, logged);
+        CallPair pair;
+        QVERIFY(pair.connect());
+        pair.callerSignaling->setHangUpHandOver(handOver);
+        // Both moments on one clock, each where it happens: the close on the library's
+        // thread.
+        std::atomic<qint64> closedAt{-1};
+        qint64 handedOverAt = -1;
+        connect(pair.caller->peer(), &Peer::signalingChanged, pair.caller->peer(),
+                [&closedAt] {
+                    qint64 none = -1;
+                    closedAt.compare_exchange_strong(none, Peer::clockMs());
+                },
+                Qt::DirectConnection);
+        connect(pair.callerSignaling.data(), &MemorySignaling::hangUpHandedOver, this,
+                [&handedOverAt] { handedOverAt = Peer::clockMs(); });
+        testsupport::MessageLog log;
+        log.start(true);
+        const qint64 hungUpAt = Peer::clockMs();
+        pair.caller->hangUp();
+        QCOMPARE(pair.caller->state(), Call::Disconnecting);
+        QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
+        QVERIFY(closedAt >= 0);
+        if (handOver >= 0) {
+            QTRY_VERIFY_WITH_TIMEOUT(handedOverAt >= 0, kCallConnectMs);
+            QVERIFY(handedOverAt >= hungUpAt + handOver);
+            QVERIFY2(handedOverAt <= closedAt, qPrintable(QStringLiteral("the peer closed %1 ms before the hang-up "
+                                                                         "was handed over")
+                                                              .arg(handedOverAt - closedAt)));
+            QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
+        } else if (handOver == MemorySignaling::kHangUpNeverTaken) {
+            QVERIFY(closedAt >= hungUpAt + Call::kHangUpHandOverMs);
+        }
+        const QStringList lines = log.texts(QtInfoMsg).filter(QStringLiteral("closes all the same"));
+        if (logged.isEmpty()) {
+            QCOMPARE(lines, QStringList{});
+        } else {
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().contains(logged), qPrintable(lines.first()));
+        }
     }
 
     // What a call does with a hang-up by state: an active call closes through the queue,

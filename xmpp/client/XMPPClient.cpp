@@ -9,6 +9,7 @@
 #include "xmpp/iq/media/XMPPMediaManager.h"
 #include "xmpp/iq/signaling/SignalingMetaTypes.h"
 
+#include <QAbstractSocket>
 #include <QDebug>
 #include <QMetaEnum>
 #include <QMutexLocker>
@@ -266,6 +267,15 @@ bool XMPPClient::sendPacket(const QXmppStanza &stanza)
     if (!xmpp::iq::isAddressingSafe(stanza, Q_FUNC_INFO))
         return false;
     return m_client->sendPacket(stanza);
+}
+
+void XMPPClient::flush()
+{
+    // The stream's socket is the library's own, a child of its client.
+    if (m_client) {
+        for (QAbstractSocket *socket : m_client->findChildren<QAbstractSocket *>())
+            socket->flush();
+    }
 }
 
 bool XMPPClient::sendMessage(const QString &to, const QString &body)

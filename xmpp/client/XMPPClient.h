@@ -141,6 +141,9 @@ public:
     // Hands stanza to the stream; false (with a warning) unless connected. Nothing is
     // queued or retried.
     bool sendPacket(const QXmppStanza &stanza);
+    // Writes what the stream's socket holds to the system now, without waiting for the
+    // event loop's next turn.
+    void flush();
     bool sendMessage(const QString &to, const QString &body);
     // Replaces the extensions of this client's presence by one receiver-status element.
     void updatePresence(const QString &versionTag, const QString &status, const QString &receiverPlatform,

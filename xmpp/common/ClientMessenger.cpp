@@ -17,6 +17,10 @@ void ClientMessenger::setClientId(const QString &id)
     qWarning() << Q_FUNC_INFO << "Unimplemented code.";
 }
 
+void ClientMessenger::flush()
+{
+}
+
 void ClientMessenger::pinReceiverCertificate(const QString &address, const QString &fingerprint)
 {
     Q_UNUSED(address)

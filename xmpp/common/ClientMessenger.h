@@ -39,6 +39,9 @@ public:
     // place of the one pinned before: the user trusts a receiver whose certificate
     // changed. Not supported by default: logs a warning and changes nothing.
     virtual void pinReceiverCertificate(const QString &address, const QString &fingerprint);
+    // Writes what the links hold for the system to send now, without waiting, rather than
+    // on a later turn of the event loop. Nothing by default.
+    virtual void flush();
 
 Q_SIGNALS:
     // One incoming signalling message (a JSON object with "subject").

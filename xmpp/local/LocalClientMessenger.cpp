@@ -138,6 +138,14 @@ bool LocalClientMessenger::send(const QJsonValue &message)
     return sent;
 }
 
+void LocalClientMessenger::flush()
+{
+    if (m_xmppMessenger)
+        m_xmppMessenger->flush();
+    if (m_webSocket)
+        m_webSocket->flush();
+}
+
 bool LocalClientMessenger::requestReceiverJid(const QString &meetingId)
 {
     return m_xmppMessenger ? m_xmppMessenger->requestReceiverJid(meetingId) : false;

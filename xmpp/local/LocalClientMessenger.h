@@ -96,6 +96,7 @@ public:
     // Over the chosen link, or over both while none is chosen yet; false when no link
     // took it. Nothing is queued.
     bool send(const QJsonValue &message) override;
+    void flush() override;
     bool requestReceiverJid(const QString &meetingId) override;
     bool joinLobby(const QString &meetingId, const QString &branding, const QString &name) override;
     bool exitLobby(const QString &meetingId) override;

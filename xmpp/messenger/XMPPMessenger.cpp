@@ -87,6 +87,12 @@ bool XMPPMessenger::send(const QJsonValue &message)
     return (this->*handler.value())(message);
 }
 
+void XMPPMessenger::flush()
+{
+    if (m_xmppClient)
+        m_xmppClient->flush();
+}
+
 bool XMPPMessenger::logout()
 {
     qDebug() << Q_FUNC_INFO;

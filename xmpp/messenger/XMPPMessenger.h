@@ -88,6 +88,8 @@ public:
     // False, with nothing sent, while the XMPP client is not connected or when the
     // subject is missing or unknown; otherwise the subject handler's result.
     bool send(const QJsonValue &message) override;
+    // Writes what the stream holds to the system now.
+    void flush();
     // Unwires the XMPP client and logs out; the routing table and the receiver's JID stay.
     bool logout() override;
 

@@ -9,7 +9,10 @@
 #include "tests/support/TestMain.h"
 
 #include "avcore/KUQTSurfaceItem.h"
+#include "client/config/FeatureFlagsManager.h"
+#include "client/config/JsonFileFeatureFlagsReader.h"
 #include "client/connection/Meeting.h"
+#include "client/connection/WebRTCReconnectionManager.h"
 #include "client/sessions/Session.h"
 #include "client/sessions/WebRTCSession.h"
 #include "radov/src/Call.h"
@@ -25,6 +28,7 @@
 
 #include <QGuiApplication>
 #include <QJsonArray>
+#include <QScopeGuard>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSettings>
@@ -261,13 +265,13 @@ private Q_SLOTS:
     // How a loss of the media link reaches the meeting, told as the library tells it, on
     // its own thread. The ICE connection state alone moves nothing: the peer follows the
     // peer-connection state only, so a loss that the peer connection does not report
-    // leaves the meeting as it was. One that it reports as Disconnected may still come
-    // back by itself: the meeting stays through the call's grace (shortened here), and a
-    // peer still Disconnected at its end fails the call; without the receiver's leave to
-    // reconnect the client then leaves the meeting: "disconnect", then the call hung up.
-    // Failed does so at once. Under load the library reports the loss and the recovery
-    // within a millisecond, before the call's thread has taken the first: the peer is
-    // connected again, and the meeting stays.
+    // leaves the meeting as it was. One that it reports as Disconnected or Failed may still
+    // come back by itself: the meeting stays through the call's grace (shortened here), and
+    // a peer still without its link at its end fails the call; without the receiver's leave
+    // to reconnect the client then leaves the meeting: "disconnect", then the call hung up.
+    // Under load the library reports the loss and the recovery within a millisecond,
+    // before the call's thread has taken the first: the peer is connected again, and the
+    // meeting stays.
     void mediaLinkLoss_data()
     {
         using Ice = webrtc::PeerConnectionInterface::IceConnectionState;
@@ -287,7 +291,7 @@ private Q_SLOTS:
         QTest::newRow("peer connection failed")
             << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionFailed),
                                                          peerConnection(PeerConnection::kFailed)}
-            << QStringLiteral("at once");
+            << QStringLiteral("after the grace");
         QTest::newRow("peer connection, back at once")
             << QList<std::function<void(radov::Peer *)>>{ice(Ice::kIceConnectionDisconnected),
                                                          peerConnection(PeerConnection::kDisconnected),
@@ -307,7 +311,7 @@ private Q_SLOTS:
         QVERIFY(receiver.waitForCall());
         auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
         QVERIFY(session && session->call());
-        session->call()->setDisconnectedGrace(500);
+        session->call()->setLossGrace(500);
         radov::Peer *peer = session->call()->peer();
         StatusLog statuses(m_connection.get());
         const int first = receiver.received.size();
@@ -382,6 +386,57 @@ private Q_SLOTS:
         QVERIFY(leave(receiver, 1));
     }
 
+    // With the feature and a receiver that allows reconnection, the meeting reconnects a
+    // call that loses its link: the call fails at the loss as the peer reports it, without
+    // its grace, and the reconnection begins at once (Failed, then Reconnecting while ICE
+    // restarts); the meeting goes on once the link is back.
+    void mediaLinkLossReconnects()
+    {
+        using PeerConnection = webrtc::PeerConnectionInterface::PeerConnectionState;
+        QTemporaryDir flagsFolder;
+        QVERIFY(flagsFolder.isValid());
+        const QString flagsFile = flagsFolder.filePath(QStringLiteral("featureFlags.json"));
+        {
+            QFile file(flagsFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"({"featureFlags": ["WEBRTC_RECONNECTION"]})");
+        }
+        corvane::FeatureFlagsManager flags(std::make_unique<corvane::JsonFileFeatureFlagsReader>(flagsFile));
+        corvane::FeatureFlagsManager::setProgramFlags(&flags);
+        const auto restore = qScopeGuard([] {
+            corvane::client::Limitations::instance()->setReconnectAllow(false);
+            corvane::FeatureFlagsManager::setProgramFlags(nullptr);
+        });
+
+        ScriptedReceiver receiver;
+        receiver.capabilities.insert(QStringLiteral("reconnect-allow"), true);
+        QVERIFY(receiver.listenOnLan(kAddress));
+        QVERIFY(join(receiver));
+        QVERIFY(receiver.waitForCall());
+        auto *session = qobject_cast<corvane::WebRTCSession *>(m_connection->session());
+        QVERIFY(session && session->call() && session->reconnectSupport());
+        const QSharedPointer<radov::Call> call = session->call();
+        radov::Peer *peer = call->peer();
+        StatusLog statuses(m_connection.get());
+
+        std::thread([peer] { peer->OnConnectionChange(PeerConnection::kDisconnected); }).join();
+        // What the peer announced has been taken.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+        QCOMPARE(call->state(), radov::Call::Failed);
+        QCOMPARE(statuses.seen, QList<Connection::Status>{Connection::Failed});
+        QVERIFY(m_connection->reconnectionManager()->containsSession(session->uid()));
+        // The first retry goes at once.
+        QVERIFY(waitForStatus(*m_connection, Connection::Reconnecting));
+        QCOMPARE(call->state(), radov::Call::Connecting);
+
+        std::thread([peer] { peer->OnConnectionChange(PeerConnection::kConnected); }).join();
+        QVERIFY(waitForStatus(*m_connection, Connection::Connected));
+        QCOMPARE(m_connection->session(), session);
+        QCOMPARE(session->call(), call);
+        QVERIFY(!m_connection->reconnectionManager()->containsSession(session->uid()));
+        QVERIFY(leave(receiver, 1));
+    }
+
     // Every end of the meeting that the client makes tells the receiver as the user's
     // leave does, while the link still carries it: "disconnect" for the meeting, then
     // "hang-up" for the call. Its call ending by itself (the receiver's offer takes
@@ -420,14 +475,17 @@ private Q_SLOTS:
                                     kEventTimeoutMs));
         const int first = receiver.received.size();
 
-        if (end == QLatin1String("by itself"))
+        if (end == QLatin1String("by itself")) {
             m_connection->startPresent();
-        else if (end == QLatin1String("receiver hangs up"))
+        } else if (end == QLatin1String("receiver hangs up")) {
             receiver.call()->hangUp();
-        else if (end == QLatin1String("failed"))
+        } else if (end == QLatin1String("failed")) {
+            // A failure may still come back by itself: not within this shortened grace.
+            session->call()->setLossGrace(500);
             session->call()->peer()->OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState::kFailed);
-        else
+        } else {
             m_connection->disconnectMeeting();
+        }
         QVERIFY(receiver.waitForClosedLinks(1));
         QVERIFY(waitForStatus(*m_connection, Connection::Idle));
         QVERIFY(!m_connection->session());

@@ -8,6 +8,8 @@
 
 #include <QJsonArray>
 #include <QThread>
+
+#include <memory>
 #include <QtTest>
 
 using corvane::RADOVSignalingImp;
@@ -325,7 +327,9 @@ private Q_SLOTS:
         WebRTCSignaling bridge(kLocal, kRemote);
         QSharedPointer<RADOVSignalingImp> imp = bridge.radovSignaling();
         QThread *sentOn = nullptr;
-        connect(RecordingMessenger::instance(), &RecordingMessenger::sentRecorded, this,
+        // The messenger outlives this case: the connection goes with the case's context.
+        QObject context;
+        connect(RecordingMessenger::instance(), &RecordingMessenger::sentRecorded, &context,
                 [&] { sentOn = QThread::currentThread(); }, Qt::DirectConnection);
 
         std::unique_ptr<QThread> caller(QThread::create([imp] { imp->callUp(kCall); }));
@@ -335,6 +339,47 @@ private Q_SLOTS:
         QCOMPARE(sentOn, QThread::currentThread());
         QCOMPARE(RecordingMessenger::instance()->lastSent("call-up"),
                  addressed({{"subject", "call-up"}, {"callId", kCallText}}, kLocal, kRemote));
+    }
+
+    // A hang-up is reported handed over once the messenger has it and has written it to
+    // the link (the call closes its peer connection then): taken when the messenger took
+    // it, not taken when it refused it or when no bridge sends for the implementation
+    // any more. Other messages are written on the messenger's own time.
+    void hangUpHandedOver_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<bool>("bridge");
+        QTest::newRow("taken") << true << true;
+        QTest::newRow("refused by the messenger") << false << true;
+        QTest::newRow("no bridge") << true << false;
+    }
+
+    void hangUpHandedOver()
+    {
+        QFETCH(bool, accepted);
+        QFETCH(bool, bridge);
+        RecordingMessenger *messenger = RecordingMessenger::instance();
+        messenger->setSendResult(accepted);
+        auto pair = std::make_unique<WebRTCSignaling>(kLocal, kRemote);
+        QSharedPointer<RADOVSignalingImp> imp = pair->radovSignaling();
+        if (!bridge)
+            pair.reset();
+        QList<QVariantList> reports;
+        int sentBefore = -1;
+        QList<int> flushedBefore;
+        connect(imp.data(), &radov::SignalingInterface::hangUpHandedOver, this,
+                [&](const QUuid &callId, bool taken) {
+                    reports << QVariantList{callId, taken};
+                    sentBefore = messenger->sentValues().size();
+                    flushedBefore = messenger->flushCalls;
+                });
+
+        imp->callUp(kCall);
+        QCOMPARE(messenger->flushCalls, QList<int>{});
+        imp->hangUp(kCall);
+        QCOMPARE(reports, (QList<QVariantList>{{kCall, accepted && bridge}}));
+        QCOMPARE(sentBefore, bridge ? 2 : 0);
+        QCOMPARE(flushedBefore, accepted && bridge ? QList<int>{2} : QList<int>{});
     }
 
     // A call may hold the implementation past the bridge: it then reaches nobody, and

@@ -33,6 +33,7 @@ void RecordingMessenger::reset()
     receiverJidRequests.clear();
     joinLobbyCalls.clear();
     exitLobbyCalls.clear();
+    flushCalls.clear();
     m_sendResult = true;
     m_requestResult = true;
     m_initializeResult = true;
@@ -163,6 +164,11 @@ void RecordingMessenger::setReconnectEnabled(bool enabled)
 {
     m_reconnectEnabled = enabled;
     reconnectEnabledCalls.append(enabled);
+}
+
+void RecordingMessenger::flush()
+{
+    flushCalls.append(m_sent.size());
 }
 
 } // namespace testsupport

@@ -53,6 +53,8 @@ public:
     // Meeting id, branding, name of each join; meeting id of each exit.
     QList<QStringList> joinLobbyCalls;
     QStringList exitLobbyCalls;
+    // For each flush(), how many values had been sent by then.
+    QList<int> flushCalls;
 
     // -- What the far end does -----------------------------------------------------
     // Emits received(message) at once, as the messenger does for an incoming message.
@@ -83,6 +85,7 @@ public:
     void setChannel(const QString &channel) override;
     QString socketPeerAddress() override;
     void setReconnectEnabled(bool enabled) override;
+    void flush() override;
 
 Q_SIGNALS:
     // After each value handed to send().

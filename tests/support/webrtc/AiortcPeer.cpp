@@ -85,6 +85,7 @@ void AiortcPeer::callUp(const QUuid &callId)
 void AiortcPeer::hangUp(const QUuid &callId)
 {
     send(QStringLiteral("hangUp"), callId);
+    Q_EMIT hangUpHandedOver(callId, true);
 }
 
 void AiortcPeer::acceptCall(const QUuid &callId)

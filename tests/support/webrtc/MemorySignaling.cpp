@@ -1,6 +1,7 @@
 #include "tests/support/webrtc/MemorySignaling.h"
 
 #include <QMetaObject>
+#include <QTimer>
 
 namespace testsupport {
 
@@ -52,7 +53,20 @@ void MemorySignaling::callUp(const QUuid &callId)
 
 void MemorySignaling::hangUp(const QUuid &callId)
 {
-    deliver(QStringLiteral("hangUp"), [=](MemorySignaling *far) { Q_EMIT far->hangUpReceived(callId); });
+    const auto send = [this, callId] {
+        deliver(QStringLiteral("hangUp"), [=](MemorySignaling *far) { Q_EMIT far->hangUpReceived(callId); });
+        Q_EMIT hangUpHandedOver(callId, true);
+    };
+    if (m_hangUpHandOverMs == 0) {
+        send();
+    } else if (m_hangUpHandOverMs > 0) {
+        QTimer::singleShot(m_hangUpHandOverMs, this, send);
+    } else if (m_hangUpHandOverMs == kHangUpRefused) {
+        m_sent << QStringLiteral("hangUp refused");
+        Q_EMIT hangUpHandedOver(callId, false);
+    } else {
+        m_sent << QStringLiteral("hangUp held");
+    }
 }
 
 void MemorySignaling::acceptCall(const QUuid &callId)

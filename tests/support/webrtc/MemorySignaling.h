@@ -26,6 +26,13 @@ public:
     static void link(MemorySignaling &one, MemorySignaling &other);
 
     void setDropping(bool dropping) { m_dropping = dropping; }
+    // How a hang-up reaches the transport: at once (0, the default), after that many ms
+    // of this thread's event loop (sent to the far end then), refused (-1: never sent),
+    // or never (-2: held for good, as by a link that takes nothing). hangUpHandedOver
+    // tells each but the last.
+    static constexpr int kHangUpRefused = -1;
+    static constexpr int kHangUpNeverTaken = -2;
+    void setHangUpHandOver(int ms) { m_hangUpHandOverMs = ms; }
     // Changes the SDP of every description sent from here on (type, text -> new text), as
     // a far end of another make would write it.
     void setSdpRewrite(std::function<QString(const QString &, const QString &)> rewrite)
@@ -58,6 +65,7 @@ private:
     QPointer<MemorySignaling> m_far;
     QStringList m_sent;
     bool m_dropping = false;
+    int m_hangUpHandOverMs = 0;
     std::function<QString(const QString &, const QString &)> m_sdpRewrite;
 };
 

@@ -65,7 +65,11 @@ public:
         write({{"subject", "negotiating"}, {"type", type}, {"callId", text(callId)}, {"sdp", written}});
     }
     void callUp(const QUuid &callId) override { write({{"subject", "call-up"}, {"callId", text(callId)}}); }
-    void hangUp(const QUuid &callId) override { write({{"subject", "hang-up"}, {"callId", text(callId)}}); }
+    void hangUp(const QUuid &callId) override
+    {
+        write({{"subject", "hang-up"}, {"callId", text(callId)}});
+        Q_EMIT hangUpHandedOver(callId, true);
+    }
     void acceptCall(const QUuid &callId) override { write({{"subject", "accept-call"}, {"callId", text(callId)}}); }
     void trackUuid(const QUuid &callId, const QString &id, const QString &uuid, const QString &mediaStreamId) override
     {
