@@ -94,7 +94,9 @@ private Q_SLOTS:
         m_connection->disconnectMeeting();
         QVERIFY(waitForStatus(*m_connection, Connection::Idle));
         // The call's hang-up follows, but the receiver's messenger has ended the route of
-        // a participant that said "disconnect" and no longer hears it.
+        // a participant that said "disconnect" and no longer hears it. The server may
+        // hand the message on after the client is Idle.
+        QVERIFY(receiver.waitFor([&] { return !receiver.meetingSubjects(before).isEmpty(); }));
         QCOMPARE(receiver.meetingSubjects(before).first(), QStringLiteral("disconnect"));
         QCOMPARE(receiver.messages(QStringLiteral("disconnect")).last().value("source").toString(), uid);
         QCOMPARE(statuses.from(seen),

@@ -570,7 +570,19 @@ private Q_SLOTS:
         QCOMPARE(second->exitCode(), 255);
         const QString errors = QString::fromLocal8Bit(second->readAllStandardError());
         QCOMPARE(errors.contains(text), !onDisplay);
-        QCOMPARE(snapshot(logFolder(install.appName())), before);
+        const QStringList after = snapshot(logFolder(install.appName()));
+        if (after != before) {
+            // Who wrote it: what each file gained since.
+            for (const QString &entry : after) {
+                const QString path = entry.section(QLatin1Char(' '), 0, -3);
+                const qint64 size = entry.section(QLatin1Char(' '), -2, -2).toLongLong();
+                const QStringList was = before.filter(path + QLatin1Char(' '));
+                const qint64 wasSize = was.isEmpty() ? 0 : was.constFirst().section(QLatin1Char(' '), -2, -2).toLongLong();
+                if (size != wasSize)
+                    qWarning("%s gained: %s", qPrintable(path), testsupport::readFile(path).mid(int(wasSize), 3000).constData());
+            }
+        }
+        QCOMPARE(after, before);
         ::kill(pid_t(first->processId()), SIGCONT);
         QCOMPARE(first->state(), QProcess::Running);
     }
