@@ -17,15 +17,51 @@
 
 namespace platform::pulseaudio {
 
-struct SoundServer::Private
+namespace {
+
+// A deadline timeoutMs from now, for waitLocked().
+timeval deadlineIn(int timeoutMs)
+{
+    timeval when;
+    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC);
+    return when;
+}
+
+// With the loop locked: waits until done() holds or the deadline has passed; whether it
+// holds. The loop's callbacks signal it whenever something changed.
+bool waitLocked(pa_threaded_mainloop *loop, const timeval &deadline, const std::function<bool()> &done)
+{
+    bool timedOut = false;
+    struct Wake
+    {
+        pa_threaded_mainloop *loop;
+        bool *timedOut;
+    } wake{loop, &timedOut};
+    pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
+    pa_time_event *timer = api->time_new(
+        api, &deadline,
+        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
+            auto *w = static_cast<Wake *>(data);
+            *w->timedOut = true;
+            pa_threaded_mainloop_signal(w->loop, 0);
+        },
+        &wake);
+    while (!done() && !timedOut)
+        pa_threaded_mainloop_wait(loop);
+    api->time_free(timer);
+    return done();
+}
+
+// A client's own main loop and its context, ended in the order libpulse asks for.
+struct LoopClient
 {
     pa_threaded_mainloop *loop = nullptr;
     pa_context *context = nullptr;
-    int timeoutMs = SoundServer::kDefaultTimeoutMs;
-    // A request (or the connection) went unanswered within the time-out.
-    bool unanswered = false;
 
-    ~Private()
+    LoopClient() = default;
+    LoopClient(const LoopClient &) = delete;
+    LoopClient &operator=(const LoopClient &) = delete;
+    ~LoopClient()
     {
         if (loop)
             pa_threaded_mainloop_stop(loop);
@@ -36,6 +72,47 @@ struct SoundServer::Private
         if (loop)
             pa_threaded_mainloop_free(loop);
     }
+
+    static void wake(void *client) { pa_threaded_mainloop_signal(static_cast<LoopClient *>(client)->loop, 0); }
+
+    // Starts the loop with a context that wakes waiters at each change of its state.
+    bool start()
+    {
+        loop = pa_threaded_mainloop_new();
+        if (!loop)
+            return false;
+        context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Velmora");
+        if (!context)
+            return false;
+        pa_context_set_state_callback(
+            context, [](pa_context *, void *client) { wake(client); }, this);
+        return pa_threaded_mainloop_start(loop) >= 0;
+    }
+
+    // With the loop locked: connects, and waits until the server has taken the client or
+    // refused it, or the deadline has passed; false unless taken (unanswered set when the
+    // server did not answer in time).
+    bool connectLocked(const char *server, pa_context_flags_t flags, const timeval &deadline, bool *unanswered)
+    {
+        if (pa_context_connect(context, server, flags, nullptr) != 0)
+            return false;
+        const bool answered = waitLocked(loop, deadline, [this] {
+            const pa_context_state_t state = pa_context_get_state(context);
+            return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
+        });
+        if (unanswered)
+            *unanswered = !answered;
+        return pa_context_get_state(context) == PA_CONTEXT_READY;
+    }
+};
+
+} // namespace
+
+struct SoundServer::Private : LoopClient
+{
+    int timeoutMs = SoundServer::kDefaultTimeoutMs;
+    // A request (or the connection) went unanswered within the time-out.
+    bool unanswered = false;
 
     // Runs start (with the loop locked) and waits until the operation it returns has
     // ended or the time is up. Callbacks fill what the caller gave them.
@@ -60,29 +137,9 @@ struct SoundServer::Private
     }
 
     // With the loop locked: waits until done() holds or the time-out has passed.
-    bool waitLocked(const std::function<bool()> &done)
+    bool waitLocked(const std::function<bool()> &done) const
     {
-        bool timedOut = false;
-        struct Wake
-        {
-            pa_threaded_mainloop *loop;
-            bool *timedOut;
-        } wake{loop, &timedOut};
-        pa_mainloop_api *api = pa_threaded_mainloop_get_api(loop);
-        timeval when;
-        pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC);
-        pa_time_event *timer = api->time_new(
-            api, &when,
-            [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
-                auto *w = static_cast<Wake *>(data);
-                *w->timedOut = true;
-                pa_threaded_mainloop_signal(w->loop, 0);
-            },
-            &wake);
-        while (!done() && !timedOut)
-            pa_threaded_mainloop_wait(loop);
-        api->time_free(timer);
-        return done();
+        return platform::pulseaudio::waitLocked(loop, deadlineIn(timeoutMs), done);
     }
 
     void signal() { pa_threaded_mainloop_signal(loop, 0); }
@@ -144,23 +201,10 @@ bool SoundServer::connect(int timeoutMs)
     if (d->context)
         return isConnected();
     d->timeoutMs = timeoutMs;
-    d->loop = pa_threaded_mainloop_new();
-    if (!d->loop)
-        return false;
-    d->context = pa_context_new(pa_threaded_mainloop_get_api(d->loop), "Velmora");
-    if (!d->context)
-        return false;
-    pa_context_set_state_callback(
-        d->context, [](pa_context *, void *data) { static_cast<Private *>(data)->signal(); }, d.get());
-    if (pa_threaded_mainloop_start(d->loop) < 0)
+    if (!d->start())
         return false;
     pa_threaded_mainloop_lock(d->loop);
-    bool ready = false;
-    if (pa_context_connect(d->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) == 0) {
-        d->unanswered = !d->waitLocked([this] { return !PA_CONTEXT_IS_GOOD(pa_context_get_state(d->context))
-                                                    || pa_context_get_state(d->context) == PA_CONTEXT_READY; });
-        ready = pa_context_get_state(d->context) == PA_CONTEXT_READY;
-    }
+    const bool ready = d->connectLocked(nullptr, PA_CONTEXT_NOAUTOSPAWN, deadlineIn(timeoutMs), &d->unanswered);
     pa_threaded_mainloop_unlock(d->loop);
     return ready;
 }
@@ -455,10 +499,8 @@ bool SoundServer::unloadModule(uint32_t index)
 
 // Streams
 
-struct PcmStream::Private
+struct PcmStream::Private : LoopClient
 {
-    pa_threaded_mainloop *loop = nullptr;
-    pa_context *context = nullptr;
     pa_stream *stream = nullptr;
     // Under the loop's lock.
     bool interrupted = false;
@@ -468,21 +510,13 @@ struct PcmStream::Private
 
     ~Private()
     {
-        if (loop)
-            pa_threaded_mainloop_stop(loop);
-        if (stream) {
-            pa_stream_disconnect(stream);
-            pa_stream_unref(stream);
-        }
-        if (context) {
-            pa_context_disconnect(context);
-            pa_context_unref(context);
-        }
-        if (loop)
-            pa_threaded_mainloop_free(loop);
+        if (!stream)
+            return;
+        pa_threaded_mainloop_lock(loop);
+        pa_stream_disconnect(stream);
+        pa_stream_unref(stream);
+        pa_threaded_mainloop_unlock(loop);
     }
-
-    static void wake(void *data) { pa_threaded_mainloop_signal(static_cast<Private *>(data)->loop, 0); }
 
     // With the loop locked: whether the stream can still carry sound.
     bool usable() const
@@ -505,15 +539,7 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
     close();
     auto opening = std::make_unique<Private>();
     Private *p = opening.get();
-    p->loop = pa_threaded_mainloop_new();
-    if (!p->loop)
-        return false;
-    p->context = pa_context_new(pa_threaded_mainloop_get_api(p->loop), "Velmora");
-    if (!p->context)
-        return false;
-    pa_context_set_state_callback(
-        p->context, [](pa_context *, void *data) { Private::wake(data); }, p);
-    if (pa_threaded_mainloop_start(p->loop) < 0)
+    if (!p->start())
         return false;
 
     pa_sample_spec sampleFormat;
@@ -530,50 +556,25 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
     const QByteArray deviceName = device.toUtf8();
     const QByteArray name = streamName.toUtf8();
 
-    // The time-out's timer wakes the wait below as the callbacks do.
-    bool timedOut = false;
-    struct Wake
-    {
-        pa_threaded_mainloop *loop;
-        bool *timedOut;
-    } wake{p->loop, &timedOut};
+    // One deadline for the connection and the stream.
+    const timeval deadline = deadlineIn(timeoutMs);
     pa_threaded_mainloop_lock(p->loop);
-    pa_mainloop_api *api = pa_threaded_mainloop_get_api(p->loop);
-    timeval when;
-    pa_timeval_add(pa_gettimeofday(&when), pa_usec_t(timeoutMs) * PA_USEC_PER_MSEC);
-    pa_time_event *timer = api->time_new(
-        api, &when,
-        [](pa_mainloop_api *, pa_time_event *, const timeval *, void *data) {
-            auto *w = static_cast<Wake *>(data);
-            *w->timedOut = true;
-            pa_threaded_mainloop_signal(w->loop, 0);
-        },
-        &wake);
-    const auto waitFor = [&](const std::function<bool()> &done) {
-        while (!done() && !timedOut)
-            pa_threaded_mainloop_wait(p->loop);
-        return done();
-    };
     // An explicit server never autospawns one.
-    bool ready = pa_context_connect(p->context, serverName.isEmpty() ? nullptr : serverName.constData(),
-                                    PA_CONTEXT_NOFLAGS, nullptr)
-                     == 0
-                 && waitFor([p] {
-                        const pa_context_state_t state = pa_context_get_state(p->context);
-                        return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-                    })
-                 && pa_context_get_state(p->context) == PA_CONTEXT_READY;
+    bool ready = p->connectLocked(serverName.isEmpty() ? nullptr : serverName.constData(), PA_CONTEXT_NOFLAGS,
+                                  deadline, nullptr);
     if (ready) {
         p->stream = pa_stream_new(p->context, name.constData(), &sampleFormat, nullptr);
         ready = p->stream != nullptr;
     }
     if (ready) {
         pa_stream_set_state_callback(
-            p->stream, [](pa_stream *, void *data) { Private::wake(data); }, p);
+            p->stream, [](pa_stream *, void *client) { LoopClient::wake(client); }, static_cast<LoopClient *>(p));
         pa_stream_set_read_callback(
-            p->stream, [](pa_stream *, size_t, void *data) { Private::wake(data); }, p);
+            p->stream, [](pa_stream *, size_t, void *client) { LoopClient::wake(client); },
+            static_cast<LoopClient *>(p));
         pa_stream_set_write_callback(
-            p->stream, [](pa_stream *, size_t, void *data) { Private::wake(data); }, p);
+            p->stream, [](pa_stream *, size_t, void *client) { LoopClient::wake(client); },
+            static_cast<LoopClient *>(p));
         const auto flags =
             pa_stream_flags_t(PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY | PA_STREAM_AUTO_TIMING_UPDATE);
         const char *sink = deviceName.isEmpty() ? nullptr : deviceName.constData();
@@ -582,13 +583,13 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
                 ? pa_stream_connect_playback(p->stream, sink, &attributes, flags, nullptr, nullptr)
                 : pa_stream_connect_record(p->stream, sink, &attributes, flags);
         ready = connected == 0
-                && waitFor([p] {
-                       const pa_stream_state_t state = pa_stream_get_state(p->stream);
-                       return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
-                   })
+                && waitLocked(p->loop, deadline,
+                              [p] {
+                                  const pa_stream_state_t state = pa_stream_get_state(p->stream);
+                                  return state == PA_STREAM_READY || !PA_STREAM_IS_GOOD(state);
+                              })
                 && pa_stream_get_state(p->stream) == PA_STREAM_READY;
     }
-    api->time_free(timer);
     pa_threaded_mainloop_unlock(p->loop);
     if (ready)
         d = std::move(opening);
