@@ -73,7 +73,9 @@ struct LoopClient
             pa_threaded_mainloop_free(loop);
     }
 
-    static void wake(void *client) { pa_threaded_mainloop_signal(static_cast<LoopClient *>(client)->loop, 0); }
+    // Wakes whoever waits on the loop (waitLocked, a read or a write).
+    void signal() { pa_threaded_mainloop_signal(loop, 0); }
+    static void wake(void *client) { static_cast<LoopClient *>(client)->signal(); }
 
     // Starts the loop with a context that wakes waiters at each change of its state.
     bool start()
@@ -141,8 +143,6 @@ struct SoundServer::Private : LoopClient
     {
         return platform::pulseaudio::waitLocked(loop, deadlineIn(timeoutMs), done);
     }
-
-    void signal() { pa_threaded_mainloop_signal(loop, 0); }
 };
 
 namespace {
@@ -674,7 +674,7 @@ void PcmStream::interrupt()
         return;
     pa_threaded_mainloop_lock(d->loop);
     d->interrupted = true;
-    pa_threaded_mainloop_signal(d->loop, 0);
+    d->signal();
     pa_threaded_mainloop_unlock(d->loop);
 }
 

@@ -300,18 +300,21 @@ QString restoreRecord(int answerMs)
                               "not put back while the computer's sound is shared: %2; the record is kept for a later "
                               "start")
             .arg(shown(previous), listener);
-    } else if (!server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous)) {
-        said = QStringLiteral("Put back the sound output %1 that a sharing not stopped in order had left on the "
-                              "virtual device")
-                   .arg(shown(previous));
-    } else if (server.wentUnanswered()) {
-        return QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device is "
-                              "not put back: the sound server stopped answering; the record is kept for a later start")
-            .arg(shown(previous));
     } else {
-        said = QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device "
-                              "could not be put back (it is gone)")
-                   .arg(shown(previous));
+        // Asked only while the server answers: a request it left unanswered (the listeners'
+        // look-up included) ends the asking.
+        const bool back = !server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous);
+        if (server.wentUnanswered())
+            return QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device "
+                                  "is not put back: the sound server stopped answering; the record is kept for a later "
+                                  "start")
+                .arg(shown(previous));
+        said = back ? QStringLiteral("Put back the sound output %1 that a sharing not stopped in order had left on the "
+                                     "virtual device")
+                          .arg(shown(previous))
+                    : QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual "
+                                     "device could not be put back (it is gone)")
+                          .arg(shown(previous));
     }
     removeRecord();
     return said;
@@ -550,9 +553,12 @@ bool AudioDriverClient::start()
         return refuse("Unable to read the system output");
     } else {
         m_previousOutput = current;
-        // Written down first: a run that ends before stop() leaves it for the next.
+        // Written down first: a run that ends before stop() leaves it for the next, and an
+        // end of this one puts it back.
         writeRecord(m_previousOutput);
+        setOwnSwitch(m_previousOutput);
         if (!m_systemOutput->setSystemOutputDevice(AudioDevice(Common::AUDIO_DRIVER_DEVICE_UID, QString()))) {
+            setOwnSwitch(QString());
             removeRecord();
             return refuse("Unable to set device, is driver installed?");
         }

@@ -58,8 +58,8 @@ bool PeakMeter::start(const QString &source, int timeoutMs)
                  && pa_context_get_state(m_context) == PA_CONTEXT_READY;
     if (ready) {
         // What volume controls ask for: one float channel, a few levels a second.
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, 25, 1};
-        m_stream = pa_stream_new(m_context, "Peak detect", &spec, nullptr);
+        const pa_sample_spec levels{PA_SAMPLE_FLOAT32LE, 25, 1};
+        m_stream = pa_stream_new(m_context, "Peak detect", &levels, nullptr);
         pa_stream_set_state_callback(
             m_stream, [](pa_stream *, void *loop) { wake(loop); }, m_loop);
         pa_stream_set_read_callback(

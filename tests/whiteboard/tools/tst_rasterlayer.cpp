@@ -1237,9 +1237,9 @@ private Q_SLOTS:
 
     // Pictures of all but the newest 4 and 32 strokes being made a slice a paint, two
     // strokes a paint, after the board grew past 64 strokes; meanwhile, while the deeper
-    // or the shallower one is made, strokes come late (into the part of the picture
-    // already made or not yet), two crossing the newer first, a late eraser, a stroke of
-    // the part made undone or moved, many strokes at once, or the board is cleared. After
+    // or the shallower one is made, strokes come late (among the strokes the picture
+    // holds already or not yet), two crossing the newer first, a late eraser, a stroke it
+    // holds already undone or moved, many strokes at once, or the board is cleared. After
     // every paint what is shown is what painting the board afresh gives; once made, each
     // picture is shown whole (a wide stroke on top undone shows the shallower one and its
     // strokes above, a wide stroke among them undone the deeper one).
