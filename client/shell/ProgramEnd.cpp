@@ -20,9 +20,7 @@
 #include <cstring>
 
 #include <fcntl.h>
-#include <poll.h>
 #include <pthread.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <glib.h>
@@ -33,20 +31,19 @@ namespace corvane {
 namespace {
 
 constexpr int kEndSignals[] = {SIGTERM, SIGHUP, SIGINT};
-// How long a second signal waits for the sound output to be put back before the program
-// dies of it.
-constexpr std::chrono::milliseconds kPutBackLimit{1000};
+// How long a second signal's end may take: the thread kept for it puts the sound output
+// back and ends the program; should it not get to it in time, the alarm does.
+constexpr unsigned kSecondSignalLimitS = 2;
 // How long the put-back a second signal asks for waits for each answer of the sound
-// server: within the limit above, so that the log can still say what came of it.
+// server: well within the limit above, so that the log can still say what came of it.
 constexpr int kSecondSignalAnswerMs = 600;
 
 int g_signalPipe[2] = {-1, -1};
 // The first signal that asked for the end; a second one ends the program at once.
 std::atomic<int> g_firstSignal{0};
-// A byte wakes the thread that puts the sound output back; it answers with a byte on the
-// other pipe. Never closed: a handler may still write while the program ends.
+// A byte wakes the thread that puts the sound output back and ends the program. Never
+// closed: a handler may still write while the program ends.
 int g_putBackPipe[2] = {-1, -1};
-int g_putBackDonePipe[2] = {-1, -1};
 std::atomic<bool> g_putBackReady{false};
 std::atomic<int> g_secondSignal{0};
 // The signal the process dies of once main has ended in order.
@@ -68,26 +65,22 @@ const char *signalName(int signal)
     }
 }
 
-// Signal context, so system calls only: has the sound output put back and waits for it,
-// within the limit.
-void awaitOutputPutBack()
+// Signal context, so system calls only: the program dies of the second signal now.
+void dieOfSecondSignal()
 {
-    if (!g_putBackReady.load())
-        return;
-    const char byte = 1;
-    if (::write(g_putBackPipe[1], &byte, 1) != 1)
-        return;
-    timespec start = {};
-    ::clock_gettime(CLOCK_MONOTONIC, &start);
-    pollfd done = {g_putBackDonePipe[0], POLLIN, 0};
-    for (;;) {
-        timespec now = {};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        const long long elapsed = (now.tv_sec - start.tv_sec) * 1000LL + (now.tv_nsec - start.tv_nsec) / 1000000;
-        const long long left = kPutBackLimit.count() - elapsed;
-        if (left <= 0 || ::poll(&done, 1, int(left)) >= 0 || errno != EINTR)
-            return;
-    }
+    const int signal = g_secondSignal.load();
+    std::signal(signal, SIG_DFL);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    std::raise(signal);
+    ::_exit(128 + signal);
+}
+
+extern "C" void onSecondSignalLate(int)
+{
+    dieOfSecondSignal();
 }
 
 extern "C" void onEndSignal(int signal)
@@ -96,11 +89,20 @@ extern "C" void onEndSignal(int signal)
     int expected = 0;
     if (!g_firstSignal.compare_exchange_strong(expected, signal)) {
         // Asked twice: the program ends at once, as it would have without this handler,
-        // but not with the computer's sound left on the virtual device.
-        g_secondSignal = signal;
-        awaitOutputPutBack();
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
+        // but not with the computer's sound left on the virtual device. The thread kept
+        // for it does both, while the thread this handler stopped goes on: it may hold the
+        // log, or a lock the put-back takes. A third signal finds that end under way.
+        int none = 0;
+        if (g_secondSignal.compare_exchange_strong(none, signal)) {
+            const char byte = 1;
+            if (!g_putBackReady.load() || ::write(g_putBackPipe[1], &byte, 1) != 1)
+                dieOfSecondSignal();
+            struct sigaction late = {};
+            late.sa_handler = onSecondSignalLate;
+            sigemptyset(&late.sa_mask);
+            sigaction(SIGALRM, &late, nullptr);
+            ::alarm(kSecondSignalLimitS);
+        }
         errno = saved;
         return;
     }
@@ -370,6 +372,9 @@ void ProgramEnd::begin(Cause cause, int signal)
         qInfo().noquote() << "The X display is gone (its server ended or the connection broke): ending as Exit does,"
                           << (m_xcbSource ? "the meeting left" : "though Qt may end the program first");
     }
+    // A sound server that does not answer must not hold the leave past its limit: the
+    // output goes back once the meeting is left.
+    radov::AudioDriverClient::leavePutBackToTheEnd();
     startWatchdog();
     QTimer::singleShot(kLeaveLimit, this, [] {
         qInfo().noquote() << "The meeting was not left within" << kLeaveLimit.count() << "ms: ending without it";
@@ -389,6 +394,15 @@ void ProgramEnd::endWithoutDisplay()
         qInfo().noquote() << putBack;
     std::fflush(nullptr);
     ::_exit(1);
+}
+
+void ProgramEnd::putSoundOutputBack()
+{
+    if (m_cause == Cause::None)
+        return;
+    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
+    if (!putBack.isEmpty())
+        qInfo().noquote() << putBack;
 }
 
 void ProgramEnd::startWatchdog()
@@ -427,12 +441,11 @@ void ProgramEnd::startPutBackThread()
 {
     if (::pipe2(g_putBackPipe, O_CLOEXEC) != 0)
         return;
-    if (::pipe2(g_putBackDonePipe, O_CLOEXEC | O_NONBLOCK) != 0)
-        return;
     // The handler's write must never wait.
     ::fcntl(g_putBackPipe[1], F_SETFL, O_NONBLOCK);
     m_putBack = std::thread([] {
-        // The handler waits for this thread, so never runs on it.
+        // The end signals are for the other threads: this one ends the program on the
+        // second.
         sigset_t ends;
         sigemptyset(&ends);
         for (const int signal : kEndSignals)
@@ -444,12 +457,13 @@ void ProgramEnd::startPutBackThread()
         if (byte != 1)
             return;
         const QString putBack = radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs);
-        // Said only now: the thread the signal stopped may hold the log.
+        // Said once tried, whatever it came to.
         qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
                           << "to end: ending at once, the meeting not left in order";
         if (!putBack.isEmpty())
             qInfo().noquote() << putBack;
-        [[maybe_unused]] const ssize_t written = ::write(g_putBackDonePipe[1], &byte, 1);
+        std::fflush(nullptr);
+        dieOfSecondSignal();
     });
     g_putBackReady = true;
 }

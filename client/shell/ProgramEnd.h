@@ -48,6 +48,9 @@ public:
     // destroyed (their connection is dead and held locked), so the program ends here,
     // non-zero, with the sound output put back.
     [[noreturn]] void endWithoutDisplay();
+    // After the event loop ended for a signal: puts the sound output back, which the end
+    // leaves until the meeting is left, and logs what came of it.
+    void putSoundOutputBack();
 
     // The soft and hard time limits after the end began: the event loop is ended at the
     // first, the process at the second.

@@ -103,6 +103,7 @@ int main(int argc, char *argv[])
         // nothing of them is destroyed.
         if (end.cause() == corvane::ProgramEnd::Cause::DisplayLost)
             end.endWithoutDisplay();
+        end.putSoundOutputBack();
     }
     // The window tree and its sessions are gone; what they let go is released with the
     // media library, before the process's own clean-up.

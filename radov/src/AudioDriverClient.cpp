@@ -15,6 +15,8 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <atomic>
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -42,6 +44,8 @@ QString g_recordPath;
 // The output a sharing of this process replaced and has not put back yet: every end puts
 // it back, whoever else listens to the virtual device.
 QString g_ownSwitch;
+// Set once the program's end has taken the put-back over from stop().
+std::atomic<bool> g_putBackLeftToTheEnd{false};
 
 void setOwnSwitch(const QString &previous)
 {
@@ -511,6 +515,11 @@ QString AudioDriverClient::putBackAtEnd(int answerMs)
     return previous.isEmpty() ? restoreRecord(answerMs) : putBackOwnSwitch(previous, answerMs);
 }
 
+void AudioDriverClient::leavePutBackToTheEnd()
+{
+    g_putBackLeftToTheEnd = true;
+}
+
 bool AudioDriverClient::start()
 {
     if (isRunning()) {
@@ -573,9 +582,10 @@ void AudioDriverClient::stop()
 {
     if (!m_thread)
         return;
-    // Until its output is back the record stays, for a later start. An end waits for this
-    // stop: a sound server that does not answer is waited for once.
-    if (!m_previousOutput.isEmpty())
+    // Until its output is back the record stays, for a later start. A leave waits for this
+    // stop: a sound server that does not answer is waited for once, and not at all while
+    // the program ends (its end puts the output back once the meeting is left).
+    if (!m_previousOutput.isEmpty() && !g_putBackLeftToTheEnd.load())
         qInfo().noquote() << putBackOwnSwitch(m_previousOutput, AudioDriverClient::kPutBackAnswerMs);
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
     endThread();

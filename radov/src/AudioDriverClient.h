@@ -60,8 +60,8 @@ public:
     // output or the device cannot be made the output (it is not there). When the device
     // already is the output, the one an earlier run's record names is the one to put back.
     bool start();
-    // Puts the previous output back (the record goes once it is back) and waits for the
-    // receiver's thread to end. A sound server that leaves a request unanswered (within a
+    // Puts the previous output back (the record goes once it is back; while the program
+    // ends, that is left to its end) and waits for the receiver's thread to end. A sound server that leaves a request unanswered (within a
     // second) is asked nothing more: the record stays for the next start.
     void stop();
     bool isRunning() const;
@@ -89,6 +89,10 @@ public:
     // Returns what was done, as a log line says it (empty when there was nothing to do).
     // Safe on any thread.
     static QString putBackAtEnd(int answerMs = kPutBackAnswerMs);
+    // For a program that is ending: from now on stop() leaves this process's switch to the
+    // putBackAtEnd() the end makes once the meeting is left, so that a sound server that
+    // does not answer holds the end, not the leave. Any thread.
+    static void leavePutBackToTheEnd();
 
     // How long a put-back waits for each answer of the sound server: a local server
     // answers within milliseconds, loaded or not; one that does not within this is

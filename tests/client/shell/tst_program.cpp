@@ -882,9 +882,10 @@ private Q_SLOTS:
     // SIGINT) ends the program as Exit does, without asking: the receiver is told, the
     // computer's sound output is the user's again, and the process dies of the signal.
     // A sound server that has stopped answering does not hold that end past its limits,
-    // not even with the meeting's sound playing: the output cannot be put back, the record
-    // of it stays for the next start, and the log says so. A second signal during that end (a double Ctrl+C) ends it at once, the
-    // sound output put back first, even while a volume meter watches the virtual device.
+    // not even with the meeting's sound playing, nor the leave at all: the output cannot be
+    // put back, the record of it stays for the next start, and the log says so. A second
+    // signal during that end (a double Ctrl+C) ends it at once, the sound output put back
+    // first, even while a volume meter watches the virtual device.
     // kill -9 leaves the output on the virtual device; the next start puts it back, but
     // not over an output the user chose in between.
     void endedWhilePresentingWithSound_data()
@@ -958,6 +959,11 @@ private Q_SLOTS:
             const QString notPutBack = QStringLiteral("The sound output \"speakers\" is not put back: the sound "
                                                       "server does not answer; the record is kept for the next start");
             QVERIFY2(log.contains(notPutBack), qPrintable(log.right(3000)));
+            // The leave did not wait for the sound server: the call ended before the
+            // put-back was given up, whatever the load left of the leave's limit.
+            static const QRegularExpression callEnded(QStringLiteral("Call \\S+ Disconnecting -> Disconnected"));
+            const int ended = log.indexOf(callEnded, log.indexOf(QLatin1String("Ending on SIGTERM")));
+            QVERIFY2(ended >= 0 && ended < log.lastIndexOf(notPutBack), qPrintable(log.right(3000)));
             const QString after = log.mid(log.lastIndexOf(notPutBack));
             QVERIFY2(!after.contains(QLatin1String("default output again")) && !after.contains(QLatin1String("Put back")),
                      qPrintable(after));
