@@ -1111,18 +1111,22 @@ private Q_SLOTS:
     // remote display): it leaves the meeting as Exit does where the link allows it, puts
     // the sound output back, says why in its log and ends with status 1, without a crash
     // or a sanitizer's report. Under Qt's own main loop (QT_NO_GLIB=1) Qt may end it
-    // before the meeting is left, which its log says from the start; the sound output is
-    // put back all the same.
+    // before the meeting is left, which its log says from the start, or while it is being
+    // left (the display gone during an end by signal); its last line then does not deny
+    // what the receiver got. The sound output is put back all the same.
     void displayGoesAway_data()
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<bool>("drawing");
         QTest::addColumn<bool>("qtMainLoop");
-        QTest::newRow("on the join form") << "XJ" << false << false << false;
-        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false;
-        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false;
-        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true;
+        QTest::addColumn<bool>("leavingFirst");
+        QTest::newRow("on the join form") << "XJ" << false << false << false << false;
+        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false << false;
+        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false << false;
+        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true << false;
+        QTest::newRow("presenting, Qt's own main loop, leaving on SIGTERM")
+            << "XL" << true << false << true << true;
     }
 
     void displayGoesAway()
@@ -1131,6 +1135,7 @@ private Q_SLOTS:
         QFETCH(bool, presenting);
         QFETCH(bool, drawing);
         QFETCH(bool, qtMainLoop);
+        QFETCH(bool, leavingFirst);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         // A display of this test's own, which it stops; the suite's stays as it is.
@@ -1197,6 +1202,11 @@ private Q_SLOTS:
             QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
         }
 
+        if (leavingFirst) {
+            // The display goes while the end leaves the meeting: the receiver is told.
+            ::kill(pid_t(process->processId()), SIGTERM);
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
+        }
         // Nothing of this test may hold the display when it goes.
         m_display.reset();
         const int linksBefore = receiver.closedLinks();
