@@ -321,6 +321,7 @@ private Q_SLOTS:
         QFETCH(bool, withResult);
         QFETCH(QString, outcome);
         QVERIFY(core->init());
+        const auto deinit = qScopeGuard([this] { core->deinit(); });
         testsupport::MessageLog log;
         log.start();
         auto release = std::make_shared<rtc::Event>();
@@ -349,7 +350,6 @@ private Q_SLOTS:
                                  .arg(line)
                                  .arg(outcome);
         QCOMPARE(log.warnings(), QStringList{said});
-        core->deinit();
     }
 };
 
