@@ -16,6 +16,7 @@
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -1284,28 +1285,31 @@ private Q_SLOTS:
         QVERIFY(install.isValid());
         QProcessEnvironment environment;
         environment.insert(QStringLiteral("VELMORA_TEST_HELD_END"), where);
+        bus();
         QProcess *process = start(install, environment);
         QVERIFY(windowOf(process));
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
         QVERIFY2(QTest::qWaitFor([&] { return logOf(install).contains(QLatin1String("The test build holds the end")); },
                                  kLongWait),
                  qPrintable(logOf(install).right(3000)));
 
-        QElapsedTimer sinceSignal;
-        sinceSignal.start();
         ::kill(pid_t(process->processId()), SIGTERM);
         QVERIFY2(process->waitForFinished(kLongWait), qPrintable(logOf(install).right(3000)));
-        const qint64 endedAfter = sinceSignal.elapsed();
-        qInfo("ended %lld ms after the signal", endedAfter);
+        const QDateTime endedAt = QDateTime::currentDateTime();
         QCOMPARE(process->exitStatus(), QProcess::CrashExit);
         QCOMPARE(process->exitCode(), int(SIGTERM));
         const QByteArray errors = process->readAllStandardError();
         QVERIFY(saysNothingAmiss(errors));
-        // The limit (4.5 s after the end began) and the forced end's own steps.
-        QVERIFY2(endedAfter < 6000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
-        const QString limit = QStringLiteral("Ending on SIGTERM did not end the program within 4500 ms: it ends now");
         const QString log = logOf(install);
-        QVERIFY2(logLine(install, QStringLiteral("Ending on SIGTERM as Exit does")).contains(QLatin1String("|INFO|")),
-                 qPrintable(log.right(3000)));
+        const QString began = logLine(install, QStringLiteral("Ending on SIGTERM as Exit does"));
+        QVERIFY2(began.contains(QLatin1String("|INFO|")), qPrintable(log.right(3000)));
+        // The limit (4.5 s after the end began, as the log's clock tells it) and the forced
+        // end's own steps; a program starting under load may take its time to begin the end.
+        const qint64 endedAfter =
+            QDateTime::fromString(began.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz")).msecsTo(endedAt);
+        qInfo("ended %lld ms after the end began", endedAfter);
+        QVERIFY2(endedAfter >= 4500 && endedAfter < 6000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
+        const QString limit = QStringLiteral("Ending on SIGTERM did not end the program within 4500 ms: it ends now");
         const int inLog = log.count(limit);
         const int onStandardError = QString::fromLocal8Bit(errors).count(limit);
         QVERIFY2(inLog + onStandardError == 1,
