@@ -46,10 +46,10 @@ QString g_recordPath;
 QString g_ownSwitch;
 // Set once the program's end has taken the put-back over from stop().
 std::atomic<bool> g_putBackLeftToTheEnd{false};
-// Set once a put-back of the program's end found the sound server silent: the end's later
-// put-backs (main's, the forced end's, a second signal's) ask it nothing more, since each
-// would wait as long again on a connection of its own. The end is the process's last
-// phase: never cleared.
+// Set once a put-back of the program's end found the sound server silent (or gone): the
+// end's later put-backs (main's, the forced end's, a second signal's) ask it nothing more,
+// since each would wait as long again on a connection of its own. The end is the
+// process's last phase: never cleared.
 std::atomic<bool> g_silentInTheEnd{false};
 // The record's refusal last warned about, with the file's identity: the same file refused
 // again in this run (by a sharing's start, by the end) is not warned about again.
