@@ -12,12 +12,15 @@
 #include <QTimer>
 #include <qpa/qplatformnativeinterface.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -48,6 +51,13 @@ std::atomic<bool> g_putBackReady{false};
 std::atomic<int> g_secondSignal{0};
 // The signal the process dies of once main has ended in order.
 std::atomic<int> g_endingSignal{0};
+// The hard time limit's thread: not started, started (it then runs until the process is
+// gone, through what comes after main), or never to start (main ended without an end).
+enum WatchdogState { WatchdogIdle, WatchdogStarted, WatchdogRefused };
+std::atomic<int> g_watchdog{WatchdogIdle};
+// When the end began (steady clock, ms; 0 before), for what the lost display's last
+// line says.
+std::atomic<qint64> g_endBeganMs{0};
 ProgramEnd *g_end = nullptr;
 QtMessageHandler g_nextHandler = nullptr;
 
@@ -140,6 +150,12 @@ void forward(QtMsgType type, const QMessageLogContext &context, const QString &m
         std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Qt's X11 plug-in says this just before it calls exit(1) from inside the event loop:
 // only what needs no event loop can still be done.
 void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -149,9 +165,16 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
         return;
     platform::x11::markDisplayLost();
     const QString putBack = radov::AudioDriverClient::putBackAtEnd();
+    // What the end had done by now: it may have begun leaving the meeting, whose first
+    // messages may well have reached the receiver.
+    const qint64 began = g_endBeganMs.load();
     forward(QtInfoMsg, context,
-            QStringLiteral("The X display is gone and Qt ends the program now: the meeting is left without a word to "
-                           "the receiver"));
+            began == 0 ? QStringLiteral("The X display is gone and Qt ends the program now, before its end began: "
+                                        "any meeting is left without a word to the receiver")
+                       : QStringLiteral("The X display is gone and Qt ends the program now, %1 ms into its end: any "
+                                        "meeting's leave had begun, the receiver has what it sent by then, and the "
+                                        "rest is not done")
+                             .arg(steadyMs() - began));
     if (!putBack.isEmpty())
         forward(QtInfoMsg, context, putBack);
     std::fflush(nullptr);
@@ -261,7 +284,9 @@ ProgramEnd::ProgramEnd(QObject *parent)
 
 ProgramEnd::~ProgramEnd()
 {
-    stopWatchdog();
+    // An end that has begun keeps its time limit; without one, none starts from here on.
+    int idle = WatchdogIdle;
+    g_watchdog.compare_exchange_strong(idle, WatchdogRefused);
     stopPutBackThread();
     // From here on a signal ends the program at once: nothing is left to end in order.
     if (g_endingSignal.load() == 0) {
@@ -376,6 +401,7 @@ void ProgramEnd::begin(Cause cause, int signal)
     // output goes back once the meeting is left.
     radov::AudioDriverClient::leavePutBackToTheEnd();
     startWatchdog();
+    g_endBeganMs = std::max<qint64>(steadyMs(), 1);
     QTimer::singleShot(kLeaveLimit, this, [] {
         qInfo().noquote() << "The meeting was not left within" << kLeaveLimit.count() << "ms: ending without it";
         QCoreApplication::exit(1);
@@ -407,15 +433,13 @@ void ProgramEnd::putSoundOutputBack()
 
 void ProgramEnd::startWatchdog()
 {
-    const std::lock_guard<std::mutex> started(m_watchdogMutex);
-    if (m_watchdog.joinable() || m_watchdogCancelled)
+    int idle = WatchdogIdle;
+    if (!g_watchdog.compare_exchange_strong(idle, WatchdogStarted))
         return;
     const auto deadline = std::chrono::steady_clock::now() + kEndLimit;
-    m_watchdog = std::thread([this, deadline] {
-        std::unique_lock<std::mutex> lock(m_watchdogMutex);
-        if (m_watchdogWake.wait_until(lock, deadline, [this] { return m_watchdogCancelled; }))
-            return;
-        lock.unlock();
+    // Not joined, and holding nothing of this object: it must outlive main's return.
+    std::thread([deadline] {
+        std::this_thread::sleep_until(deadline);
         // Said whole here: the main thread, held up, may not have said why the end began.
         const int signal = g_endingSignal.load() ? g_endingSignal.load() : g_firstSignal.load();
         if (signal != 0)
@@ -434,7 +458,7 @@ void ProgramEnd::startWatchdog()
             std::raise(signal);
         }
         ::_exit(1);
-    });
+    }).detach();
 }
 
 void ProgramEnd::startPutBackThread()
@@ -476,17 +500,6 @@ void ProgramEnd::stopPutBackThread()
     const char quit = 0;
     [[maybe_unused]] const ssize_t written = ::write(g_putBackPipe[1], &quit, 1);
     m_putBack.join();
-}
-
-void ProgramEnd::stopWatchdog()
-{
-    {
-        const std::lock_guard<std::mutex> lock(m_watchdogMutex);
-        m_watchdogCancelled = true;
-    }
-    m_watchdogWake.notify_all();
-    if (m_watchdog.joinable())
-        m_watchdog.join();
 }
 
 } // namespace corvane

@@ -5,8 +5,6 @@
 #include <QStringList>
 
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -23,7 +21,9 @@ namespace corvane {
 // that does not come within a few seconds is forced, the sound output put back first in
 // both cases. A signal the program was started with ignored (nohup) stays ignored.
 //
-// Built once in main, after the application object; lives until main returns.
+// Built once in main, after the application object; lives until main returns, but the
+// time limit of an end that has begun holds until the process is gone (the application
+// object's destructor, static destructors and the exit come after main).
 class ProgramEnd : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -59,7 +59,7 @@ public:
 
     bool nativeEventFilter(const QByteArray &eventType, void *message, long *result) override;
 
-    // Starts the hard time limit, once; any thread.
+    // Starts the hard time limit, once; any thread. It outlives this object.
     void startWatchdog();
 
 private Q_SLOTS:
@@ -70,7 +70,6 @@ private:
     void begin(Cause cause, int signal);
     void onSignalNotified();
     void watchDisplay();
-    void stopWatchdog();
     // The thread a second signal's handler has the sound output put back on.
     void startPutBackThread();
     void stopPutBackThread();
@@ -85,11 +84,6 @@ private:
     GSource *m_xcbSource = nullptr;
     GSource *m_watchSource = nullptr;
     bool m_filtering = false;
-
-    std::thread m_watchdog;
-    std::mutex m_watchdogMutex;
-    std::condition_variable m_watchdogWake;
-    bool m_watchdogCancelled = false;
 };
 
 } // namespace corvane

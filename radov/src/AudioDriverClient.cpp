@@ -46,6 +46,14 @@ QString g_recordPath;
 QString g_ownSwitch;
 // Set once the program's end has taken the put-back over from stop().
 std::atomic<bool> g_putBackLeftToTheEnd{false};
+// Set once a put-back of the program's end found the sound server silent (or gone): the
+// end's later put-backs (main's, the forced end's, a second signal's) ask it nothing more,
+// since each would wait as long again on a connection of its own. The end is the
+// process's last phase: never cleared.
+std::atomic<bool> g_silentInTheEnd{false};
+// The record's refusal last warned about, with the file's identity: the same file refused
+// again in this run (by a sharing's start, by the end) is not warned about again.
+QByteArray g_refusalWarned;
 
 void setOwnSwitch(const QString &previous)
 {
@@ -60,18 +68,23 @@ QString ownSwitch()
 }
 
 // A text another program or a file gave, as a log line shows it: quoted, what cannot be
-// printed escaped, and cut short.
+// printed escaped (the line and paragraph separators too, at which viewers break a line),
+// and cut short so that at most limit characters stand between the quotes.
 QString shown(const QString &text, int limit = 120)
 {
-    QString result = QStringLiteral("\"");
-    for (const QChar c : text.left(limit)) {
-        if (c.isPrint() && c != QLatin1Char('"') && c != QLatin1Char('\\'))
-            result += c;
-        else
-            result += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    QString quoted;
+    int taken = 0;
+    for (; taken < text.size(); ++taken) {
+        const QChar c = text.at(taken);
+        const bool plain = c.isPrint() && c != QLatin1Char('"') && c != QLatin1Char('\\')
+                           && c.category() != QChar::Separator_Line && c.category() != QChar::Separator_Paragraph;
+        const QString piece = plain ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        if (quoted.size() + piece.size() > limit)
+            break;
+        quoted += piece;
     }
-    result += QLatin1Char('"');
-    if (text.size() > limit)
+    QString result = QLatin1Char('"') + quoted + QLatin1Char('"');
+    if (taken < text.size())
         result += QStringLiteral(" (cut short, %1 characters)").arg(text.size());
     return result;
 }
@@ -108,6 +121,20 @@ Record readRecord()
     if (path.isEmpty())
         return {};
     const auto refused = [&path](const QString &why) {
+        // The file as it is now: refused again unchanged, it is not warned about again.
+        struct stat now = {};
+        QByteArray refusal = why.toUtf8();
+        if (::lstat(QFile::encodeName(path).constData(), &now) == 0)
+            refusal += QByteArray::number(quint64(now.st_dev)) + ' ' + QByteArray::number(quint64(now.st_ino)) + ' '
+                       + QByteArray::number(uint(now.st_mode)) + ' ' + QByteArray::number(qint64(now.st_size)) + ' '
+                       + QByteArray::number(qint64(now.st_mtim.tv_sec)) + '.'
+                       + QByteArray::number(qint64(now.st_mtim.tv_nsec));
+        {
+            const QMutexLocker lock(&g_recordMutex);
+            if (refusal == g_refusalWarned)
+                return Record{};
+            g_refusalWarned = refusal;
+        }
         qWarning().noquote() << "The record of the sound output to put back," << path << why;
         return Record{};
     };
@@ -241,6 +268,9 @@ QString otherListener(platform::pulseaudio::SoundServer &server)
         if (sink.deviceUid() == Common::AUDIO_DRIVER_DEVICE_UID)
             monitor = sink.monitor;
     }
+    // A server that left the sinks unanswered is asked nothing more: its caller says so.
+    if (server.wentUnanswered())
+        return QString();
     for (const platform::pulseaudio::Recording &recording : server.recordings()) {
         // A volume meter (a desktop's volume control watches every output) takes only the
         // level, not the sound.
@@ -257,8 +287,8 @@ QString otherListener(platform::pulseaudio::SoundServer &server)
 // Makes previous, the output this process's sharing replaced, the default output again
 // unless it is, over one connection that asks nothing more once the server has left a
 // request unanswered; the record goes once the output is back. What came of it, as the
-// log says it.
-QString putBackOwnSwitch(const QString &previous, int answerMs)
+// log says it; silent is set when the server did not answer.
+QString putBackOwnSwitch(const QString &previous, int answerMs, bool *silent = nullptr)
 {
     platform::pulseaudio::SoundServer server;
     const bool connected = server.connect(answerMs);
@@ -274,13 +304,16 @@ QString putBackOwnSwitch(const QString &previous, int answerMs)
         setOwnSwitch(QString());
         return QStringLiteral("The sound output %1 could not be put back (it is gone)").arg(shown(previous));
     }
+    if (silent)
+        *silent = true;
     return QStringLiteral("The sound output %1 is not put back: the sound server does not answer; the record is "
                           "kept for the next start")
         .arg(shown(previous));
 }
 
 // What the record an earlier run left came to, as the log says it; empty without one.
-QString restoreRecord(int answerMs)
+// silent is set when the server did not answer.
+QString restoreRecord(int answerMs, bool *silent = nullptr)
 {
     const Record record = readRecord();
     if (!record.read)
@@ -288,9 +321,12 @@ QString restoreRecord(int answerMs)
     const QString &previous = record.previousOutput;
     platform::pulseaudio::SoundServer server;
     const QString current = server.connect(answerMs) ? AudioManagerPulse::systemOutput(server) : QString();
-    if (current.isEmpty())
+    if (current.isEmpty()) {
+        if (silent)
+            *silent = true;
         return QStringLiteral("The sound output a sharing not stopped in order left on the virtual device is not "
                               "checked: the sound server does not answer");
+    }
     QString said;
     if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
         said = QStringLiteral("The sound output a sharing not stopped in order left on the virtual device was changed "
@@ -308,11 +344,14 @@ QString restoreRecord(int answerMs)
         // Asked only while the server answers: a request it left unanswered (the listeners'
         // look-up included) ends the asking.
         const bool back = !server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous);
-        if (server.wentUnanswered())
+        if (server.wentUnanswered()) {
+            if (silent)
+                *silent = true;
             return QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device "
                                   "is not put back: the sound server stopped answering; the record is kept for a later "
                                   "start")
                 .arg(shown(previous));
+        }
         said = back ? QStringLiteral("Put back the sound output %1 that a sharing not stopped in order had left on the "
                                      "virtual device")
                           .arg(shown(previous))
@@ -511,8 +550,16 @@ void AudioDriverClient::restoreRecordedOutput()
 
 QString AudioDriverClient::putBackAtEnd(int answerMs)
 {
+    // What the first one said stands: the record stays for the next start.
+    if (g_silentInTheEnd.load())
+        return QString();
     const QString previous = ownSwitch();
-    return previous.isEmpty() ? restoreRecord(answerMs) : putBackOwnSwitch(previous, answerMs);
+    bool silent = false;
+    const QString said =
+        previous.isEmpty() ? restoreRecord(answerMs, &silent) : putBackOwnSwitch(previous, answerMs, &silent);
+    if (silent)
+        g_silentInTheEnd = true;
+    return said;
 }
 
 void AudioDriverClient::leavePutBackToTheEnd()
@@ -585,8 +632,13 @@ void AudioDriverClient::stop()
     // Until its output is back the record stays, for a later start. A leave waits for this
     // stop: a sound server that does not answer is waited for once, and not at all while
     // the program ends (its end puts the output back once the meeting is left).
-    if (!m_previousOutput.isEmpty() && !g_putBackLeftToTheEnd.load())
-        qInfo().noquote() << putBackOwnSwitch(m_previousOutput, AudioDriverClient::kPutBackAnswerMs);
+    if (!m_previousOutput.isEmpty() && !g_putBackLeftToTheEnd.load()) {
+        bool silent = false;
+        qInfo().noquote() << putBackOwnSwitch(m_previousOutput, AudioDriverClient::kPutBackAnswerMs, &silent);
+        // The end began while this stop waited: it has had its one wait.
+        if (silent && g_putBackLeftToTheEnd.load())
+            g_silentInTheEnd = true;
+    }
     QMetaObject::invokeMethod(m_receiver, [receiver = m_receiver] { receiver->stop(); }, Qt::BlockingQueuedConnection);
     endThread();
 }

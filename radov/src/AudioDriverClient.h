@@ -79,15 +79,17 @@ public:
     // server cannot be asked or someone else (another user's client, a program recording
     // the device's monitor) takes the computer's sound from the device: the log says why.
     // A record that is not a regular file, or cannot be read, is passed over with a
-    // warning that names it, without waiting on it. Safe on any thread.
+    // warning that names it, without waiting on it; the same file refused again later in
+    // the run is not warned about again. Safe on any thread.
     static void restoreRecordedOutput();
     // For the ends that cannot wait for stop() (a second signal, the forced end, a lost
     // display): puts back the output a sharing of this process replaced, as stop() would,
     // whoever else listens to the device (this run switched it); without one, does what
     // restoreRecordedOutput() does with an earlier run's record. Waits at most answerMs
-    // for each answer of the sound server, and asks nothing more once one is missing.
-    // Returns what was done, as a log line says it (empty when there was nothing to do).
-    // Safe on any thread.
+    // for each answer of the sound server, and asks nothing more once one is missing; once
+    // a put-back of the end found the server silent (this one's, or a stop's after the end
+    // began), a later one asks nothing at all and returns empty. Returns what was done, as
+    // a log line says it (empty when there was nothing to do). Safe on any thread.
     static QString putBackAtEnd(int answerMs = kPutBackAnswerMs);
     // For a program that is ending: from now on stop() leaves this process's switch to the
     // putBackAtEnd() the end makes once the meeting is left, so that a sound server that

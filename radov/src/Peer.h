@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <source_location>
 #include <vector>
 
 #include "api/peer_connection_interface.h"
@@ -240,11 +241,12 @@ private:
     using StatsCallbacks = QMap<QString, rtc::scoped_refptr<StatsCollectorCallback>>;
 
     // Runs work on the signalling thread and waits for it (at once when called there);
-    // returns fallback when it does not run in time or the peer is going.
+    // returns fallback when it does not run in time or the peer is going. where names the
+    // wait should the work come back after it.
     template<typename Work, typename Result>
-    Result onSignalingThread(Work work, Result fallback);
+    Result onSignalingThread(Work work, Result fallback, std::source_location where = std::source_location::current());
     template<typename Work>
-    void onSignalingThread(Work work);
+    void onSignalingThread(Work work, std::source_location where = std::source_location::current());
     bool isSignalingThread() const;
 
     // The bodies of the operations above, on the signalling thread.

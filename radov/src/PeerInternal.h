@@ -12,7 +12,7 @@ namespace radov {
 QString stateName(Peer::State state);
 
 template<typename Work, typename Result>
-Result Peer::onSignalingThread(Work work, Result fallback)
+Result Peer::onSignalingThread(Work work, Result fallback, std::source_location where)
 {
     if (isSignalingThread())
         return work();
@@ -23,11 +23,11 @@ Result Peer::onSignalingThread(Work work, Result fallback)
     return asyncWithTimeout(
         thread,
         [alive = m_alive, work = std::move(work), fallback]() mutable { return *alive ? work() : fallback; },
-        fallback, kAsyncTimeoutMs);
+        fallback, kAsyncTimeoutMs, where);
 }
 
 template<typename Work>
-void Peer::onSignalingThread(Work work)
+void Peer::onSignalingThread(Work work, std::source_location where)
 {
     if (isSignalingThread()) {
         work();
@@ -42,7 +42,7 @@ void Peer::onSignalingThread(Work work)
             if (*alive)
                 work();
         },
-        kAsyncTimeoutMs);
+        kAsyncTimeoutMs, where);
 }
 
 } // namespace radov

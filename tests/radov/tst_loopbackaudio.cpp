@@ -7,6 +7,7 @@
 #include "radov/src/audio/CustomAudioDeviceModuleImpl.h"
 
 #include "tests/support/MessageLog.h"
+#include "tests/support/PulseRelay.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
@@ -778,7 +779,8 @@ private Q_SLOTS:
 
     // Anything but a regular file in the record's place is refused at once, with a warning
     // that names it: a named pipe nobody writes to never holds the start up. A record
-    // that cannot be read is named too. Each is left as it is, and so is the output.
+    // that cannot be read is named too. Each is left as it is, and so is the output. The
+    // same file refused again by the run's end is not warned about again.
     void recordFileRefused_data()
     {
         QTest::addColumn<QString>("kind");
@@ -819,6 +821,9 @@ private Q_SLOTS:
             if (asRoot && kind == QLatin1String("unreadable"))
                 ::setfsuid(65534);
             AudioDriverClient::restoreRecordedOutput();
+            const QString atTheEnd = AudioDriverClient::putBackAtEnd();
+            if (!atTheEnd.isEmpty())
+                qInfo().noquote() << atTheEnd;
             if (asRoot)
                 ::setfsuid(0);
             returned = true;
@@ -834,6 +839,7 @@ private Q_SLOTS:
         log.stop();
         QVERIFY2(inTime, "the record's file held the start up");
         QCOMPARE(log.texts(QtWarningMsg).filter(recordFile()).filter(said).size(), 1);
+        QCOMPARE(log.texts(QtWarningMsg).filter(recordFile()).size(), 1);
         // Nothing of what the file holds reaches the log unbounded.
         for (const QString &text : log.texts())
             QVERIFY2(text.size() < 300, qPrintable(text.left(300)));
@@ -843,6 +849,77 @@ private Q_SLOTS:
         const mode_t type = kind == QLatin1String("folder") ? S_IFDIR : kind == QLatin1String("pipe") ? S_IFIFO : S_IFREG;
         QCOMPARE(info.st_mode & S_IFMT, type);
         QCOMPARE(info.st_size, before.st_size);
+    }
+
+    // A record's text reaches the log quoted, with what a viewer would not show as it is
+    // escaped, the line and paragraph separators too (a viewer breaks the line there), and
+    // cut short once escaped, so that no line grows past a bound whatever the record holds.
+    void recordTextQuoted_data()
+    {
+        QTest::addColumn<QString>("recorded");
+        QTest::addColumn<QString>("quoted");
+        QTest::newRow("a line separator") << QStringLiteral("speaker\u2028gone")
+                                          << QStringLiteral("\"speaker\\u2028gone\"");
+        QTest::newRow("a paragraph separator") << QStringLiteral("speaker\u2029gone")
+                                               << QStringLiteral("\"speaker\\u2029gone\"");
+        QTest::newRow("120 control characters")
+            << QString(120, QChar(1)) << QStringLiteral("\"%1\" (cut short, 120 characters)").arg(
+                                             QStringLiteral("\\u0001").repeated(20));
+    }
+
+    void recordTextQuoted()
+    {
+        QFETCH(QString, recorded);
+        QFETCH(QString, quoted);
+        addDriverSink();
+        QVERIFY(setDefaultSink(kDriverSink));
+        QVERIFY(testsupport::writeFile(recordFile(), recorded.toUtf8() + '\n'));
+        testsupport::MessageLog log;
+        log.start();
+        AudioDriverClient::restoreRecordedOutput();
+        log.stop();
+        // No sink of that name: the record names an output that is gone.
+        const QString said = QStringLiteral("The sound output %1 that a sharing not stopped in order left on the "
+                                            "virtual device could not be put back (it is gone)")
+                                 .arg(quoted);
+        QVERIFY2(log.texts().contains(said), qPrintable(log.texts().join(QLatin1Char('\n'))));
+        for (const QString &text : log.texts()) {
+            QVERIFY2(text.size() < 300, qPrintable(text.left(300)));
+            QVERIFY(!text.contains(QChar(0x2028)) && !text.contains(QChar(0x2029)));
+        }
+        QCOMPARE(defaultSink(), kDriverSink);
+    }
+
+    // The start's look-up of who else listens to the virtual device asks for the sinks and
+    // then for the recordings: a server that leaves the first unanswered is asked nothing
+    // more (it would hold the start as long again). The record stays, and the log says why.
+    void listenerLookUpAfterAnUnansweredRequest()
+    {
+        addDriverSink();
+        QVERIFY(setDefaultSink(kDriverSink));
+        QVERIFY(testsupport::writeFile(recordFile(), "speaker_b\n"));
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        // The first list of sinks tells the default output's UID, the second is the
+        // look-up's.
+        QVERIFY(relay.setSilentAt(testsupport::PulseRelay::GetSinkInfoList, 2));
+        testsupport::MessageLog log;
+        log.start();
+        AudioDriverClient::restoreRecordedOutput();
+        log.stop();
+        QVERIFY(relay.sync());
+        const QList<testsupport::PulseRelay::Request> requests = relay.requests();
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.constLast().command, int(testsupport::PulseRelay::GetSinkInfoList));
+        QCOMPARE(relay.count(testsupport::PulseRelay::GetSinkInfoList), 2);
+        QCOMPARE(relay.count(testsupport::PulseRelay::GetSourceOutputInfoList), 0);
+        relay.stop();
+        QVERIFY2(log.contains(QStringLiteral("The sound output \"speaker_b\" that a sharing not stopped in order left "
+                                             "on the virtual device is not put back: the sound server stopped "
+                                             "answering; the record is kept for a later start")),
+                 qPrintable(log.texts().join(QLatin1Char('\n'))));
+        QCOMPARE(defaultSink(), kDriverSink);
+        QCOMPARE(testsupport::readFile(recordFile()), QByteArray("speaker_b\n"));
     }
 
     void driverAbsent()

@@ -279,7 +279,7 @@ private Q_SLOTS:
     }
 
     // A task past the limit: the caller gets the default after about 5 s; the task's late
-    // result is refused on its thread.
+    // result is refused on its thread, and said to be late.
     void asyncTimeout()
     {
         QVERIFY(core->init());
@@ -299,10 +299,57 @@ private Q_SLOTS:
         QCOMPARE(result, -1);
         QVERIFY2(waited >= 4900 && waited < 30000, qPrintable(QString::number(waited)));
         release->Set();
-        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("Raised exception performing peer task (with ResultType):")),
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("A task came back after the 5000 ms wait of")),
                                  testsupport::kEventTimeoutMs);
         log.stop();
         core->deinit();
+    }
+
+    // A task that finishes after its caller's wait ran out (here a short one, on a task
+    // held until the wait is over) is told as late, with the wait it missed: the caller's
+    // function and place. Nothing is said of an exception.
+    void asyncLateTask_data()
+    {
+        QTest::addColumn<bool>("withResult");
+        QTest::addColumn<QString>("outcome");
+        QTest::newRow("with a result") << true << "its result is dropped";
+        QTest::newRow("without a result") << false << "its caller went on without it";
+    }
+
+    void asyncLateTask()
+    {
+        QFETCH(bool, withResult);
+        QFETCH(QString, outcome);
+        QVERIFY(core->init());
+        const auto deinit = qScopeGuard([this] { core->deinit(); });
+        testsupport::MessageLog log;
+        log.start();
+        auto release = std::make_shared<rtc::Event>();
+        int line = 0;
+        if (withResult) {
+            line = __LINE__ + 1;
+            const int result = radov::asyncWithTimeout(
+                core->workerThread(),
+                [release] {
+                    release->Wait(rtc::Event::kForever);
+                    return 1;
+                },
+                -1, 50);
+            QCOMPARE(result, -1);
+        } else {
+            line = __LINE__ + 1;
+            radov::asyncWithTimeout(
+                core->workerThread(), [release] { release->Wait(rtc::Event::kForever); }, 50);
+        }
+        release->Set();
+        // The worker thread runs a task after this one only once this one has ended.
+        radov::asyncWithTimeout(core->workerThread(), [] {}, radov::kAsyncTimeoutMs);
+        log.stop();
+        const QString said = QStringLiteral("A task came back after the 50 ms wait of TestWebRTCCore::asyncLateTask at "
+                                            "tst_webrtccore.cpp:%1 ran out: %2")
+                                 .arg(line)
+                                 .arg(outcome);
+        QCOMPARE(log.warnings(), QStringList{said});
     }
 };
 

@@ -16,6 +16,7 @@
 #include "tests/support/x11/TestDisplay.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -953,8 +954,8 @@ private Q_SLOTS:
             QVERIFY(pulse.setAnswering(true));
             if (QTest::currentTestFailed())
                 return;
-            // What the end could not do, said after it was tried, and nothing said after it
-            // that claims otherwise.
+            // What the end could not do, said once, after it was tried, and nothing said
+            // after it that claims otherwise.
             const QString log = logOf(install);
             const QString notPutBack = QStringLiteral("The sound output \"speakers\" is not put back: the sound "
                                                       "server does not answer; the record is kept for the next start");
@@ -964,6 +965,8 @@ private Q_SLOTS:
             static const QRegularExpression callEnded(QStringLiteral("Call \\S+ Disconnecting -> Disconnected"));
             const int ended = log.indexOf(callEnded, log.indexOf(QLatin1String("Ending on SIGTERM")));
             QVERIFY2(ended >= 0 && ended < log.lastIndexOf(notPutBack), qPrintable(log.right(3000)));
+            QCOMPARE(log.count(notPutBack), 1);
+            QVERIFY2(ended < log.indexOf(notPutBack), qPrintable(log.right(3000)));
             const QString after = log.mid(log.lastIndexOf(notPutBack));
             QVERIFY2(!after.contains(QLatin1String("default output again")) && !after.contains(QLatin1String("Put back")),
                      qPrintable(after));
@@ -1109,18 +1112,22 @@ private Q_SLOTS:
     // remote display): it leaves the meeting as Exit does where the link allows it, puts
     // the sound output back, says why in its log and ends with status 1, without a crash
     // or a sanitizer's report. Under Qt's own main loop (QT_NO_GLIB=1) Qt may end it
-    // before the meeting is left, which its log says from the start; the sound output is
-    // put back all the same.
+    // before the meeting is left, which its log says from the start, or while it is being
+    // left (the display gone during an end by signal); its last line then does not deny
+    // what the receiver got. The sound output is put back all the same.
     void displayGoesAway_data()
     {
         QTest::addColumn<QString>("letter");
         QTest::addColumn<bool>("presenting");
         QTest::addColumn<bool>("drawing");
         QTest::addColumn<bool>("qtMainLoop");
-        QTest::newRow("on the join form") << "XJ" << false << false << false;
-        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false;
-        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false;
-        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true;
+        QTest::addColumn<bool>("leavingFirst");
+        QTest::newRow("on the join form") << "XJ" << false << false << false << false;
+        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false << false;
+        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false << false;
+        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true << false;
+        QTest::newRow("presenting, Qt's own main loop, leaving on SIGTERM")
+            << "XL" << true << false << true << true;
     }
 
     void displayGoesAway()
@@ -1129,6 +1136,7 @@ private Q_SLOTS:
         QFETCH(bool, presenting);
         QFETCH(bool, drawing);
         QFETCH(bool, qtMainLoop);
+        QFETCH(bool, leavingFirst);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         // A display of this test's own, which it stops; the suite's stays as it is.
@@ -1195,8 +1203,14 @@ private Q_SLOTS:
             QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
         }
 
+        if (leavingFirst) {
+            // The display goes while the end leaves the meeting: the receiver is told.
+            ::kill(pid_t(process->processId()), SIGTERM);
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
+        }
         // Nothing of this test may hold the display when it goes.
         m_display.reset();
+        const int linksBefore = receiver.closedLinks();
         xserver.stop();
         if (!process->waitForFinished(kLongWait)) {
             report(process, install);
@@ -1228,6 +1242,13 @@ private Q_SLOTS:
         if (qtMainLoop) {
             QVERIFY2(logLine(install, QStringLiteral("The main loop is not GLib's")).contains(QLatin1String("|INFO|")),
                      qPrintable(logOf(install).left(6000)));
+            // Whatever came first, the end's leave or Qt's exit, the log does not deny what
+            // the receiver got: everything the program sent is in once its link is closed.
+            QVERIFY(receiver.waitForClosedLinks(linksBefore + 1));
+            if (!receiver.messages(QStringLiteral("disconnect")).isEmpty()) {
+                QVERIFY2(!logOf(install).contains(QLatin1String("without a word")),
+                         qPrintable(logOf(install).right(3000)));
+            }
         }
         // Nothing held the end until a time limit ended the process.
         QVERIFY2(!endedByTimeLimit(install), "the program was ended by a time limit");
@@ -1241,6 +1262,61 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+    }
+
+    // What comes after main (the application object's destructor, static destructors, the
+    // process's exit) is bounded by the end's time limit too: a program held there (a
+    // build of it for this test) is ended at the limit, says so, and dies of the signal.
+    // Once the application object is gone, the log takes no more of Qt's messages: the
+    // line then goes to standard error.
+    void endHeldAfterMain_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("in the application object's destructor") << "HA" << "application";
+        QTest::newRow("in a static object's destructor") << "HS" << "static";
+    }
+
+    void endHeldAfterMain()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, where);
+        const Install install(QStringLiteral(VELMORA_HELD_END_PROGRAM), appName(letter));
+        QVERIFY(install.isValid());
+        QProcessEnvironment environment;
+        environment.insert(QStringLiteral("VELMORA_TEST_HELD_END"), where);
+        bus();
+        QProcess *process = start(install, environment);
+        QVERIFY(windowOf(process));
+        QVERIFY(awaitLocator(process, QStringLiteral("btnConnect")));
+        QVERIFY2(QTest::qWaitFor([&] { return logOf(install).contains(QLatin1String("The test build holds the end")); },
+                                 kLongWait),
+                 qPrintable(logOf(install).right(3000)));
+
+        ::kill(pid_t(process->processId()), SIGTERM);
+        QVERIFY2(process->waitForFinished(kLongWait), qPrintable(logOf(install).right(3000)));
+        const QDateTime endedAt = QDateTime::currentDateTime();
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), int(SIGTERM));
+        const QByteArray errors = process->readAllStandardError();
+        QVERIFY(saysNothingAmiss(errors));
+        const QString log = logOf(install);
+        const QString began = logLine(install, QStringLiteral("Ending on SIGTERM as Exit does"));
+        QVERIFY2(began.contains(QLatin1String("|INFO|")), qPrintable(log.right(3000)));
+        // The limit (4.5 s after the end began, as the log's clock tells it) and the forced
+        // end's own steps; a program starting under load may take its time to begin the end.
+        const qint64 endedAfter =
+            QDateTime::fromString(began.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz")).msecsTo(endedAt);
+        qInfo("ended %lld ms after the end began", endedAfter);
+        QVERIFY2(endedAfter >= 4500 && endedAfter < 6000, qPrintable(QStringLiteral("ended after %1 ms").arg(endedAfter)));
+        const QString limit = QStringLiteral("Ending on SIGTERM did not end the program within 4500 ms: it ends now");
+        const int inLog = log.count(limit);
+        const int onStandardError = QString::fromLocal8Bit(errors).count(limit);
+        QVERIFY2(inLog + onStandardError == 1,
+                 qPrintable(log.right(3000) + QString::fromLocal8Bit(errors.right(3000))));
+        if (where == QLatin1String("application"))
+            QCOMPARE(inLog, 1);
+        QVERIFY(crashReports(install).isEmpty());
     }
 
     // A root document that does not load ends the program with -1 before any window.

@@ -1,0 +1,92 @@
+#include "radov/src/AudioDriverClient.h"
+#include "radov/src/Common.h"
+
+#include "tests/support/PulseRelay.h"
+#include "tests/support/PulseServer.h"
+#include "tests/support/TestPaths.h"
+
+#include <QDir>
+#include <QtTest>
+
+using radov::AudioDriverClient;
+
+// The put-backs of the program's end (main's once the event loop has ended, the forced
+// end's, a second signal's) against a sound server that has stopped answering. A suite of
+// its own: what an end learns lasts for the rest of its process.
+
+namespace {
+
+const QString kDriverSink = QStringLiteral("sona_bridge");
+const QString kSpeaker = QStringLiteral("speaker_a");
+
+} // namespace
+
+class TestSoundOutputEnd : public QObject
+{
+    Q_OBJECT
+
+private:
+    testsupport::PulseServer m_server;
+    // No loopback key file there: the built-in key.
+    QTemporaryDir m_config;
+    QTemporaryDir m_data;
+
+    QString recordFile() const { return m_data.filePath(QStringLiteral("sound-output")); }
+    QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        QVERIFY(m_data.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+        AudioDriverClient::setOutputRecord(recordFile());
+        QVERIFY2(m_server.start({QStringLiteral("module-null-sink sink_name=%1 rate=44100").arg(kSpeaker),
+                                 QStringLiteral("module-null-sink sink_name=%1 rate=44100 sink_properties="
+                                                "\"velmora.device.uid='%2'\"")
+                                     .arg(kDriverSink, radov::Common::AUDIO_DRIVER_DEVICE_UID)}),
+                 qPrintable(m_server.output()));
+        bool ok = false;
+        m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker}, &ok);
+        QVERIFY(ok);
+    }
+
+    // The computer's sound is shared when the end begins, and the server stops answering:
+    // the sharing's stop leaves the put-back to the end, whose first put-back waits for the
+    // server once and says so; every later one of that end asks nothing at all, not even
+    // for a connection. The output stays on the virtual device, the record for the next
+    // start.
+    void silentServerAskedOnce()
+    {
+        AudioDriverClient client;
+        QVERIFY(client.start());
+        QCOMPARE(defaultSink(), kDriverSink);
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        QVERIFY(relay.setSilent());
+
+        AudioDriverClient::leavePutBackToTheEnd();
+        client.stop();
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 0);
+        // main's, once the event loop has ended
+        QCOMPARE(AudioDriverClient::putBackAtEnd(),
+                 QStringLiteral("The sound output \"%1\" is not put back: the sound server does not answer; the "
+                                "record is kept for the next start")
+                     .arg(kSpeaker));
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        // the forced end's, and a second signal's
+        QCOMPARE(AudioDriverClient::putBackAtEnd(), QString());
+        QCOMPARE(AudioDriverClient::putBackAtEnd(600), QString());
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        relay.stop();
+
+        QCOMPARE(defaultSink(), kDriverSink);
+        QCOMPARE(testsupport::readFile(recordFile()), kSpeaker.toUtf8() + '\n');
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSoundOutputEnd)
+#include "tst_soundoutputend.moc"
