@@ -19,6 +19,8 @@ void DisconnectionManager::addSession(const QString &sessionID)
         return;
     QSharedPointer<QTimer> timer(new QTimer);
     timer->setSingleShot(true);
+    // The whole wait: a coarse timer may end it 5 % early.
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(m_waitMs);
     m_timers.insert(sessionID, timer);
     // The timer as context: once it is dropped it can no longer fire.
@@ -51,8 +53,8 @@ int DisconnectionManager::size()
 
 void DisconnectionManager::onTimerFinished(const QString &sessionID)
 {
-    qInfo() << "Client reconnection wait has expired. Disconnecting client.";
-    qInfo() << "The" << m_waitMs << "ms reconnection wait of" << sessionID << "ran out";
+    // What follows is the listener's to say.
+    qInfo().noquote() << "The" << m_waitMs << "ms reconnection wait of" << sessionID << "ran out";
     // The firing timer is kept until the next one fires: deleting it inside its own
     // timeout would pull it from under the emission.
     m_fired = m_timers.value(sessionID);

@@ -30,6 +30,7 @@ public:
 
     // For tests: the wait given to uids added from now on.
     void setWaitInterval(int ms) { m_waitMs = ms; }
+    int waitInterval() const { return m_waitMs; }
 
 private:
     void onTimerFinished(const QString &sessionID);

@@ -26,15 +26,28 @@ void WebRTCReconnectionManager::addSession(const QString &sessionID)
         return;
     const int retries = m_retryCounts.value(sessionID, 0);
     m_retryCounts.insert(sessionID, retries);
-    if (retries >= int(m_delays.size())) {
+    if (retries >= int(m_delays.size()))
         qDebug() << "[WebRTCReconnectionManager] Session id:" << sessionID << "reached 3 retries. Force closing";
-        qInfo() << "[WebRTCReconnectionManager]" << sessionID << "failed again after its 3 retries: giving up";
+    retryFailed(sessionID, retries == 0 ? QStringLiteral("lost its link")
+                                        : QStringLiteral("failed again in retry %1").arg(retries));
+}
+
+void WebRTCReconnectionManager::retryFailed(const QString &sessionID, const QString &how)
+{
+    const int retries = m_retryCounts.value(sessionID);
+    const QString what = QStringLiteral("[WebRTCReconnectionManager] %1 %2:").arg(sessionID, how);
+    if (retries >= int(m_delays.size())) {
+        qInfo().noquote() << what << "giving up";
         removeSession(sessionID);
         Q_EMIT timerFinished(sessionID);
         return;
     }
-    if (m_enabled)
-        startTimer(sessionID);
+    if (!m_enabled) {
+        qInfo().noquote() << what << "retry" << retries + 1 << "waits for the signalling link";
+        return;
+    }
+    qInfo().noquote() << what << "retry" << retries + 1 << "in" << m_delays[size_t(retries)] << "ms";
+    startTimer(sessionID);
 }
 
 void WebRTCReconnectionManager::startTimer(const QString &sessionID)
@@ -50,6 +63,7 @@ void WebRTCReconnectionManager::startTimer(const QString &sessionID)
     qDebug() << "[WebRTCReconnectionManager] creating timer for session:" << sessionID;
     QSharedPointer<QTimer> timer(new QTimer);
     timer->setSingleShot(true);
+    timer->setTimerType(Qt::PreciseTimer);
     timer->setInterval(m_delays[size_t(retries)]);
     m_retryTimers.insert(sessionID, timer);
     connect(timer.data(), &QTimer::timeout, timer.data(), [this, sessionID] { onRetryTimerFinished(sessionID); },
@@ -132,8 +146,19 @@ int WebRTCReconnectionManager::scheduledDelay(const QString &sessionID) const
 void WebRTCReconnectionManager::onDisconnectionTimerFinished(QString sessionID)
 {
     qDebug() << "[WebRTCReconnectionManager] Finished reconnection timer for user:" << sessionID;
-    removeSession(sessionID);
-    Q_EMIT timerFinished(sessionID);
+    // Removing a uid stops its wait for good, so the uid is in its series.
+    if (!m_retryCounts.contains(sessionID))
+        return;
+    const QString how = QStringLiteral("retry %1 has not got the link back within %2 ms")
+                            .arg(m_retryCounts.value(sessionID))
+                            .arg(m_waits->waitInterval());
+    // The signalling link came back during the wait and scheduled the next retry already.
+    if (m_retryTimers.contains(sessionID)) {
+        qInfo().noquote() << "[WebRTCReconnectionManager]" << sessionID << how + QLatin1Char(':')
+                          << "the next retry is scheduled";
+        return;
+    }
+    retryFailed(sessionID, how);
 }
 
 } // namespace corvane

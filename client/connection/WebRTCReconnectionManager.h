@@ -17,11 +17,15 @@ class IDisconnectionManager;
 // Retries a participant's failed media link, keyed by session uid. Each failure
 // (addSession) schedules one retry, 0, 3000 and 5000 ms after the first, second and
 // third failure of a series; retryTimerFinished() says "reconnect now", after which the
-// link has 30 s to recover. A fourth failure, or a wait that runs out, gives up with
-// timerFinished(). Removing a uid is silent and final for its timers.
+// link has 30 s to recover. A retry whose 30 s run out has failed as well: otherwise a
+// link that stays lost would never get its three retries. A fourth failure, or the third
+// retry's 30 s running out, gives up with timerFinished(). Removing a uid is silent and
+// final for its timers.
 //
 // While disabled (the signalling link itself is being re-established) a failure is
-// kept without a retry; enabling again schedules it.
+// kept without a retry; enabling again schedules it, and gives a uid that waits out its
+// 30 s a retry at once (its restart offer may have been lost with the link), while
+// those 30 s go on.
 //
 // Main thread only.
 class WebRTCReconnectionManager : public QObject
@@ -61,6 +65,9 @@ private Q_SLOTS:
     void onDisconnectionTimerFinished(QString sessionID);
 
 private:
+    // A failure of the uid's series (the present retry's, or the one that starts it):
+    // the next retry, held while disabled, or the give-up after the last.
+    void retryFailed(const QString &sessionID, const QString &how);
     void startTimer(const QString &sessionID);
     void onRetryTimerFinished(const QString &sessionID);
 

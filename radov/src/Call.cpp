@@ -13,6 +13,7 @@
 #include <QMetaEnum>
 
 #include <algorithm>
+#include <utility>
 
 namespace radov {
 
@@ -143,6 +144,9 @@ void Call::changeState(State state, const char *cause)
         return;
     if (state == Disconnected)
         m_hangUpHandOver.stop();
+    // A retry is over once the link is back or the call ends.
+    if (state == Connected || state == Disconnecting || state == Disconnected || state == Failed)
+        m_reconnecting = false;
     if (state == Disconnecting || state == Disconnected || state == Failed) {
         // A loss being waited out ends with the call: nothing fails it afterwards.
         cancelLossGrace();
@@ -334,6 +338,10 @@ void Call::reconnect()
     qDebug() << "Trying to reconnect peer for call id:" << m_id;
     qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
                       << "- reconnecting: ICE restarts with the next batch";
+    // The loss that led here is the retry's now: no grace fails the call meanwhile.
+    cancelLossGrace();
+    m_reconnecting = true;
+    m_lossHeldLogged = false;
     changeState(Connecting);
     queueAction(new PeerAction(PeerAction::RECONNECT, TrackConfig(), QString()));
 }
@@ -459,7 +467,10 @@ void Call::followPeerState(int peerState)
         break;
     case Peer::Disconnected:
     case Peer::Failed:
-        startLossGrace(peerState);
+        if (m_reconnecting)
+            holdLoss(peerState);
+        else
+            startLossGrace(peerState);
         break;
     case Peer::Closed:
         changeState(Disconnected, "the peer connection reported Closed");
@@ -521,6 +532,16 @@ void Call::onLossGraceOver()
         + ") for " + QByteArray::number(Peer::clockMs() - m_lossSince) + " ms";
     cancelLossGrace();
     changeState(Failed, cause.constData());
+}
+
+void Call::holdLoss(int peerState)
+{
+    if (std::exchange(m_lossHeldLogged, true))
+        return;
+    qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
+                      << "- the peer connection reports" << stateName(static_cast<Peer::State>(peerState))
+                      << "while it reconnects: the call stays" << stateName(m_state)
+                      << "until the link is back or the retry is given up";
 }
 
 void Call::onSdpCreated(const QString &type, const QString &sdp)

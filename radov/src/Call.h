@@ -109,7 +109,10 @@ public:
     // Closes the peer connection now and deletes the peer, with its sockets: the library's
     // threads are about to stop. The call ends Disconnected and has no peer from here on.
     void release();
-    // Restarts ICE and renegotiates, in any state.
+    // Restarts ICE and renegotiates, in any state. Until the call is Connected again or
+    // ends, the peer's reports of a loss do not fail it: the one that led here may reach
+    // the call only now, and the peer passes through Disconnected and Failed while ICE
+    // restarts. The owner bounds the retry.
     void reconnect();
     // Replaces kLossGraceMs from the next loss on; 0 fails the call at the loss (its
     // owner reconnects it then, rather than waiting). Tests shorten it.
@@ -242,6 +245,8 @@ private:
     void endLossGrace(int peerState);
     void cancelLossGrace();
     void onLossGraceOver();
+    // A loss report while the call reconnects: logged once per retry, nothing more.
+    void holdLoss(int peerState);
     void connectPeer(bool withForwardedSignals);
     void connectDataChannelManager();
     // Ends every transfer at once (a partial received file is removed) by taking the
@@ -273,6 +278,10 @@ private:
     int m_lossGraceMs = kLossGraceMs;
     // When the loss being waited out began, in Peer::clockMs(); -1 when none is.
     qint64 m_lossSince = -1;
+    // From reconnect() until the call is Connected or ends.
+    bool m_reconnecting = false;
+    // Whether the present retry has logged a loss report it holds.
+    bool m_lossHeldLogged = false;
     // Above zero while stateChanged is being emitted: a last reference released by a
     // receiver then defers the deletion to the event loop.
     int m_emitting = 0;

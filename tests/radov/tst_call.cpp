@@ -865,6 +865,66 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
+    // A call being reconnected holds through its peer's reports of a loss: the report of
+    // the loss that led to the retry taken late, and the peer's passage through
+    // Disconnected and Failed while ICE restarts. It stays Connecting, saying so once,
+    // until the peer is Connected again or the call ends; bounding the retry is its
+    // owner's. Once Connected, a report of the loss queued behind the return changes
+    // nothing, and a new loss fails the call at once again (no grace: its owner
+    // reconnects it).
+    void reconnectHoldsLossReports_data()
+    {
+        QTest::addColumn<QList<PeerStep>>("told");
+        QTest::addColumn<QList<Call::State>>("expected");
+        QTest::addColumn<int>("heldLines");
+        QTest::newRow("the loss reported again") << QList<PeerStep>{{0, Peer::Failed}} << QList<Call::State>{} << 1;
+        QTest::newRow("the peer through Disconnected and Failed while ICE restarts")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, Peer::Disconnected}, {100, Peer::Failed}}
+            << QList<Call::State>{} << 1;
+        QTest::newRow("back after the reports")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, Peer::Disconnected}, {100, Peer::Connecting},
+                               {100, Peer::Connected}}
+            << QList<Call::State>{Call::Connected} << 1;
+        QTest::newRow("back, the loss's report taken after the return")
+            << QList<PeerStep>{{0, Peer::Failed}, {0, Peer::Connected}} << QList<Call::State>{Call::Connected} << 0;
+        QTest::newRow("back, then lost again")
+            << QList<PeerStep>{{0, Peer::Connected}, {100, Peer::Disconnected}}
+            << QList<Call::State>{Call::Connected, Call::Failed} << 0;
+        QTest::newRow("the peer closes while held")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, Peer::Closed}} << QList<Call::State>{Call::Disconnected} << 1;
+    }
+
+    void reconnectHoldsLossReports()
+    {
+        QFETCH(QList<PeerStep>, told);
+        QFETCH(QList<Call::State>, expected);
+        QFETCH(int, heldLines);
+        QList<Call::State> states; // outlives the call
+        Call call(QUuid::createUuid(), IceServers());
+        call.setLossGrace(0);
+        Peer *peer = call.peer();
+        tellPeer(peer, {{0, Peer::Connecting}, {0, Peer::Connected}});
+        QCOMPARE(call.state(), Call::Connected);
+        // The loss: the call fails at once, and its owner reconnects it.
+        tellPeer(peer, {{0, Peer::Disconnected}});
+        QCOMPARE(call.state(), Call::Failed);
+        testsupport::MessageLog log;
+        log.start(true);
+        call.reconnect();
+        QCOMPARE(call.state(), Call::Connecting);
+        recordStates(call, states);
+        tellPeer(peer, told);
+        QCOMPARE(states, expected);
+        QCOMPARE(log.texts(QtInfoMsg).filter(QStringLiteral("while it reconnects")).size(), heldLines);
+        // Reconnected once more while a retry runs: still held.
+        if (expected.isEmpty()) {
+            call.reconnect();
+            tellPeer(peer, {{0, Peer::Disconnected}});
+            QCOMPARE(call.state(), Call::Connecting);
+            QCOMPARE(states, expected);
+        }
+    }
+
     // A screen or window that is not there refuses the whole request; nothing is queued.
     void vanishedSourceRefused_data()
     {

@@ -17,6 +17,9 @@
 #include "client/sessions/control/RemoteControlController.h"
 #include "client/sessions/remoteinput/DataChannelMessage.h"
 #include "client/shell/Client.h"
+#include "radov/src/Call.h"
+#include "radov/src/IceServers.h"
+#include "radov/src/Peer.h"
 #include "tests/client/analytics/StoredEvents.h"
 #include "tests/client/connection/MeetingMessages.h"
 #include "tests/client/config/ConfigTestEnvironment.h"
@@ -26,6 +29,7 @@
 #include "whiteboard/canvas/WhiteboardCanvas.h"
 #include "whiteboard/model/ShapeModel.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,7 +38,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <array>
 #include <memory>
+#include <thread>
 
 using corvane::Client;
 using corvane::Session;
@@ -61,6 +67,38 @@ QStringList statusNames(const QList<Connection::Status> &statuses)
     for (Connection::Status status : statuses)
         names.append(QString::fromLatin1(meta.valueToKey(status)));
     return names;
+}
+
+// Tells the peer the states back to back on a thread of its own, as the library does,
+// and lets the call take them.
+void tellPeer(radov::Peer *peer, const QList<radov::Peer::State> &states)
+{
+    std::thread([peer, states] {
+        for (radov::Peer::State state : states)
+            peer->setState(state);
+    }).join();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+}
+
+// Gives the local session a call whose peer has no connection of the WebRTC library
+// (which is not started here): its states are only those the test tells it. Hanging the
+// call up closes the peer, as the library would.
+bool withPlayedCall(Session *session)
+{
+    auto *webrtc = qobject_cast<WebRTCSession *>(session);
+    if (!webrtc)
+        return false;
+    webrtc->setCallHooks({[](const QUuid &id) {
+                              return QSharedPointer<radov::Call>(
+                                  new radov::Call(id.isNull() ? QUuid::createUuid() : id, radov::IceServers()),
+                                  &radov::CallDeleter::release);
+                          },
+                          [](const QSharedPointer<radov::Call> &call) {
+                              call->hangUp();
+                              if (radov::Peer *peer = call->peer())
+                                  std::thread([peer] { peer->setState(radov::Peer::Closed); }).join();
+                          }});
+    return true;
 }
 
 // The display the permission check opens, unreachable while it lives.
@@ -532,6 +570,100 @@ private Q_SLOTS:
             QCOMPARE(statusNames(m_statuses), (QStringList{"Failed", "Disconnecting", "Disconnected", "Idle"}));
             QCOMPARE(m_messenger->sentSubjects().first(), QStringLiteral("disconnect"));
             QVERIFY(!c->session());
+        }
+        client.reset();
+        m_resources.use();
+    }
+
+    // A reconnection holds through the peer's reports of the loss. With the feature and a
+    // receiver that allows reconnection the local call fails as the peer reports
+    // Disconnected, and the first retry begins at once. The peer's Failed 0.1 s later
+    // reaches the call once the retry has begun, and then the peer passes through
+    // Disconnected and Failed again while its ICE restarts: none of it fails the retry,
+    // which has its whole wait. The link back within it (10 s into the retry: anywhere
+    // before its wait is over) keeps the meeting with one retry used; never back, each of
+    // the three retries has its whole wait (shortened here), the next one its delay after
+    // that, and the meeting is left after the third.
+    void reconnectionHoldsThroughLossReports_data()
+    {
+        QTest::addColumn<bool>("back");
+        QTest::newRow("back during the first retry") << true;
+        QTest::newRow("never back") << false;
+    }
+
+    void reconnectionHoldsThroughLossReports()
+    {
+        QFETCH(bool, back);
+        constexpr std::array<int, 3> kDelays{0, 300, 500};
+        // Back: the wait cannot run out before the test has told the return.
+        const int waitMs = back ? testsupport::kEventTimeoutMs : 1000;
+        QElapsedTimer clock;
+        // When each retry began and when the series gave up, in ms of the clock.
+        QList<qint64> retries;
+        qint64 gaveUp = -1;
+        m_connection.reset();
+        configtest::ResourceFolder resources;
+        resources.placeAsset(QStringLiteral("config.json"), R"({"app": {"appName": "Velmora Test"}})");
+        resources.placeAsset(QStringLiteral("featureFlags.json"), R"({"featureFlags": ["WEBRTC_RECONNECTION"]})");
+        resources.use();
+        auto client = std::make_unique<Client>();
+        Connection *c = client->connection();
+        corvane::WebRTCReconnectionManager *manager = c->reconnectionManager();
+        manager->setDelays(kDelays, waitMs);
+        connect(manager, &corvane::WebRTCReconnectionManager::retryTimerFinished, manager,
+                [&] { retries << clock.elapsed(); });
+        connect(manager, &corvane::WebRTCReconnectionManager::timerFinished, manager,
+                [&] { gaveUp = clock.elapsed(); });
+        watch(c);
+
+        QVERIFY(subscribe(c));
+        QVERIFY(withPlayedCall(c->session()));
+        m_messenger->receive(connectedAnswer({receiverNode()}));
+        auto *session = qobject_cast<WebRTCSession *>(c->session());
+        QVERIFY(session && session->call());
+        const QSharedPointer<radov::Call> call = session->call();
+        radov::Peer *peer = call->peer();
+        tellPeer(peer, {radov::Peer::Connecting, radov::Peer::Connected});
+        QCOMPARE(c->status(), Connection::Connected);
+        session->setReconnectSupport(true);
+        const QString uid = session->uid();
+        m_messenger->takeSent();
+        m_statuses.clear();
+        clock.start();
+
+        tellPeer(peer, {radov::Peer::Disconnected});
+        QCOMPARE(statusNames(m_statuses), QStringList{"Failed"});
+        QVERIFY(testsupport::runUntil([c] { return c->status() == Connection::Reconnecting; }));
+        tellPeer(peer, {radov::Peer::Failed});
+        tellPeer(peer, {radov::Peer::Disconnected, radov::Peer::Failed});
+        QCOMPARE(call->state(), radov::Call::Connecting);
+        QCOMPARE(statusNames(m_statuses), (QStringList{"Failed", "Reconnecting"}));
+        QCOMPARE(retries.size(), 1);
+
+        if (back) {
+            tellPeer(peer, {radov::Peer::Connected});
+            QCOMPARE(statusNames(m_statuses), (QStringList{"Failed", "Reconnecting", "Connected"}));
+            QCOMPARE(retries.size(), 1);
+            QVERIFY(!manager->containsSession(uid));
+            QCOMPARE(c->session(), session);
+            QVERIFY(!m_messenger->sentSubjects().contains(QStringLiteral("disconnect")));
+            c->disconnectMeeting();
+        }
+        QVERIFY(testsupport::runUntil([c] { return c->status() == Connection::Idle; }));
+        QVERIFY(m_messenger->sentSubjects().contains(QStringLiteral("disconnect")));
+        if (!back) {
+            QCOMPARE(m_messenger->sentSubjects().first(), QStringLiteral("disconnect"));
+            QCOMPARE(statusNames(m_statuses),
+                     (QStringList{"Failed", "Reconnecting", "Disconnecting", "Disconnected", "Idle"}));
+            QCOMPARE(retries.size(), 3);
+            QVERIFY(gaveUp >= 0);
+            // Each retry had its whole wait, and the next one its delay after that.
+            const QList<qint64> ends = retries.mid(1) << gaveUp;
+            for (int retry = 0; retry < 3; ++retry) {
+                const qint64 least = waitMs + (retry < 2 ? kDelays[size_t(retry + 1)] : 0);
+                QVERIFY2(ends.at(retry) - retries.at(retry) >= least,
+                         qPrintable(QStringLiteral("retry %1: %2 ms").arg(retry + 1).arg(ends.at(retry) - retries.at(retry))));
+            }
         }
         client.reset();
         m_resources.use();

@@ -1,14 +1,16 @@
 // The media reconnection series of a participant: retries 0, 3000 and 5000 ms after the
-// failures that trigger them, a recovery wait after each, giving up at the fourth
-// failure or when a wait runs out; removal silent and final; failures held while
-// disabled. The timelines run with shortened delays; the shipped ones are checked as
-// the timers are scheduled.
+// failures that trigger them, a recovery wait after each (a wait that runs out is that
+// retry's failure), giving up at the fourth failure or when the third retry's wait runs
+// out; removal silent and final; failures held while disabled. The timelines run with
+// shortened delays; the shipped ones are checked as the timers are scheduled.
 
 #include "client/connection/DisconnectionManager.h"
 #include "client/connection/WebRTCReconnectionManager.h"
+#include "tests/support/MessageLog.h"
 #include "tests/support/SignalJournal.h"
 #include "tests/support/Waits.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using corvane::DisconnectionManager;
@@ -98,18 +100,114 @@ private Q_SLOTS:
         QCOMPARE(rig.manager.size(), 0);
     }
 
-    // A wait that runs out gives up; the next failure starts a new series.
-    void expiredWaitGivesUp()
+    // How each retry of a series ends, one letter per retry: a failure within its wait
+    // (F) or its wait running out (E). Either is that retry's failure: the next retry
+    // follows after its delay, counted from the end of the one before, with a wait of its
+    // own; the series gives up at the fourth failure or when the third retry's wait runs
+    // out. The next failure starts a new series.
+    void seriesEnds_data()
     {
-        Rig rig;
-        rig.manager.addSession(QStringLiteral("me"));
-        QVERIFY(rig.events.waitFor(QStringLiteral("finished:me")));
-        QCOMPARE(rig.events.names, (QStringList{"retry:me", "finished:me"}));
-        QVERIFY(!rig.manager.containsSession(QStringLiteral("me")));
+        QTest::addColumn<QString>("ends");
+        QTest::newRow("each wait runs out") << QStringLiteral("EEE");
+        QTest::newRow("a failure, then waits that run out") << QStringLiteral("FEE");
+        QTest::newRow("waits that run out, then a fourth failure") << QStringLiteral("EEF");
+    }
 
-        rig.manager.addSession(QStringLiteral("me"));
-        QCOMPARE(rig.manager.scheduledDelay(QStringLiteral("me")), kDelays[0]);
+    void seriesEnds()
+    {
+        QFETCH(QString, ends);
+        const QString uid = QStringLiteral("me");
+        QElapsedTimer clock;
+        // When each retry began and when the series gave up, in ms of the clock.
+        QList<qint64> times;
+        Rig rig;
+        connect(&rig.manager, &WebRTCReconnectionManager::retryTimerFinished, &rig.manager, [&](const QString &) {
+            const bool fails = ends.at(times.size()) == QLatin1Char('F');
+            times << clock.elapsed();
+            // The wait of this retry starts after this emission; one that is to end in a
+            // failure cannot run out first.
+            rig.manager.setDelays(kDelays, fails ? testsupport::kEventTimeoutMs : kWaitMs);
+            if (fails)
+                QMetaObject::invokeMethod(&rig.manager, [&rig, uid] { rig.manager.addSession(uid); },
+                                          Qt::QueuedConnection);
+        });
+        connect(&rig.manager, &WebRTCReconnectionManager::timerFinished, &rig.manager,
+                [&](const QString &) { times << clock.elapsed(); });
+        clock.start();
+        rig.manager.addSession(uid);
+        QVERIFY(rig.events.waitFor(QStringLiteral("finished:me")));
+        QCOMPARE(rig.events.names, (QStringList{"retry:me", "retry:me", "retry:me", "finished:me"}));
+        QVERIFY(!rig.manager.containsSession(uid));
+        // A wait that ran out lasted its whole time, and the next retry its delay after that.
+        for (int retry = 0; retry < 3; ++retry) {
+            if (ends.at(retry) != QLatin1Char('E'))
+                continue;
+            const qint64 least = kWaitMs + (retry < 2 ? kDelays[size_t(retry + 1)] : 0);
+            QVERIFY2(times.at(retry + 1) - times.at(retry) >= least,
+                     qPrintable(QStringLiteral("retry %1: %2 ms").arg(retry + 1).arg(times.at(retry + 1) - times.at(retry))));
+        }
+
+        rig.manager.addSession(uid);
+        QCOMPARE(rig.manager.scheduledDelay(uid), kDelays[0]);
         rig.manager.clearSessions();
+    }
+
+    // The signalling link down while a retry waits (the manager disabled). A wait that
+    // runs out meanwhile is that retry's failure, held until the link is back, which
+    // schedules the next retry. The link back while the wait still runs gives the series
+    // a retry at once (the restart offer of the retry may never have reached the far
+    // end); the wait running out before that retry fires then schedules nothing more, so
+    // the series still has its three retries.
+    void signallingDownDuringWait_data()
+    {
+        QTest::addColumn<bool>("backDuringWait");
+        QTest::newRow("the wait runs out while the link is down") << false;
+        QTest::newRow("the link back during the wait") << true;
+    }
+
+    void signallingDownDuringWait()
+    {
+        QFETCH(bool, backDuringWait);
+        const QString uid = QStringLiteral("me");
+        testsupport::MessageLog log;
+        log.start(true);
+        Rig rig;
+        if (!backDuringWait) {
+            connect(&rig.manager, &WebRTCReconnectionManager::retryTimerFinished, &rig.manager,
+                    [&rig] { rig.manager.setEnabled(false); });
+            rig.manager.addSession(uid);
+            QVERIFY(rig.events.waitFor(QStringLiteral("retry:me")));
+            QVERIFY(testsupport::runUntil([&] {
+                return !log.texts(QtInfoMsg).filter(QStringLiteral("has not got the link back")).isEmpty()
+                    || rig.events.names.size() > 1;
+            }));
+            QCOMPARE(rig.events.names, QStringList{"retry:me"});
+            QVERIFY(rig.manager.containsSession(uid));
+            QVERIFY(!rig.manager.isRunning(uid));
+            rig.manager.setEnabled(true);
+            QCOMPARE(rig.manager.scheduledDelay(uid), kDelays[1]);
+            QTRY_COMPARE_WITH_TIMEOUT(rig.events.names, (QStringList{"retry:me", "retry:me"}), kLimitMs);
+            rig.manager.clearSessions();
+            return;
+        }
+        // Retries that come well after a wait has run out.
+        rig.manager.setDelays({kDelays[0], 4 * kWaitMs, 4 * kWaitMs}, kWaitMs);
+        bool toggled = false;
+        connect(&rig.manager, &WebRTCReconnectionManager::retryTimerFinished, &rig.manager, [&] {
+            if (std::exchange(toggled, true))
+                return;
+            // Once the first retry's wait runs.
+            QMetaObject::invokeMethod(
+                &rig.manager,
+                [&rig] {
+                    rig.manager.setEnabled(false);
+                    rig.manager.setEnabled(true);
+                },
+                Qt::QueuedConnection);
+        });
+        rig.manager.addSession(uid);
+        QVERIFY(rig.events.waitFor(QStringLiteral("finished:me")));
+        QCOMPARE(rig.events.names, (QStringList{"retry:me", "retry:me", "retry:me", "finished:me"}));
     }
 
     // Removal at any stage: nothing more for that uid, while another uid, added at the
@@ -140,10 +238,11 @@ private Q_SLOTS:
         QVERIFY(!rig.manager.containsSession(QStringLiteral("gone")));
         QCOMPARE(rig.events.names, QStringList());
 
-        // The witness: its retry and wait outlast anything "gone" still had.
+        // The witness: its retries and waits outlast anything "gone" still had.
         rig.manager.addSession(QStringLiteral("witness"));
         QVERIFY(rig.events.waitFor(QStringLiteral("finished:witness")));
-        QCOMPARE(rig.events.names, (QStringList{"retry:witness", "finished:witness"}));
+        QCOMPARE(rig.events.names,
+                 (QStringList{"retry:witness", "retry:witness", "retry:witness", "finished:witness"}));
     }
 
     // A listener that ends the series while it is told to reconnect: no wait follows.
