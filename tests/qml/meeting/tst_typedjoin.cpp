@@ -178,6 +178,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("releasedAfterTheEnd");
         QTest::addColumn<int>("clicks");
+        QTest::newRow("clicked while the last call closes") << false << 1;
+        QTest::newRow("clicked twice while it closes") << false << 2;
         QTest::newRow("pressed while it closes, released once it has closed") << true << 1;
     }
 
