@@ -13,6 +13,12 @@ ColumnLayout {
     property bool busy: false
     // A join asked for while the last meeting still ended: it starts once that is over.
     property bool joinWhenEnded: false
+    // A join handed to the Client that has not reached the connection yet (its broadcast
+    // check, its STUN/TURN servers): a Disconnected or Idle meanwhile is the end of the
+    // last meeting, whose call may still be closing, not of this join.
+    property bool joinOnItsWay: false
+
+    onBusyChanged: if (!busy) joinOnItsWay = false
 
     objectName: "frmMeetingCredentials"
     spacing: Utils.scaleDimension(Style.regularMargin)
@@ -44,6 +50,7 @@ ColumnLayout {
             joinWhenEnded = true
             return
         }
+        joinOnItsWay = true
         if (Client.settings.askResolution) {
             streamingQualityDialog.meetingID = meetingIdField.text
             streamingQualityDialog.attendeeName = nameField.text
@@ -132,6 +139,10 @@ ColumnLayout {
                 }
             }
             if (form.joinWhenEnded)
+                return
+            if (status === Connection.Connecting)
+                form.joinOnItsWay = false
+            if (form.joinOnItsWay && (status === Connection.Idle || status === Connection.Disconnected))
                 return
             if (status === Connection.Idle || status === Connection.Disconnected || status === Connection.Connected)
                 form.busy = false

@@ -106,7 +106,11 @@ StateGroup {
             return attendeesState
         if (remoteControlControlling && sessionConnected && activeView === sessionView)
             return remoteControlState
-        if (connectionStatus === Connection.Idle)
+        // Disconnected passes into Idle within the same turn (the local session's end, as it
+        // is removed). A leave that ended the meeting at once shows the join screen while
+        // its call still closes; were that end no state, the start screen would vanish for
+        // a moment and take a Connect press begun on it along (the click lost).
+        if (connectionStatus === Connection.Idle || connectionStatus === Connection.Disconnected)
             return joinState
         if (connectionStatus === Connection.Connecting)
             return joiningState

@@ -1,14 +1,17 @@
 #include "client/config/SettingsManager.h"
 #include "client/connection/Connection.h"
 #include "client/sessions/Session.h"
+#include "client/sessions/WebRTCSession.h"
 #include "client/shell/Client.h"
 #include "client/shell/MainWindow.h"
 #include "client/shell/Startup.h"
+#include "radov/src/Call.h"
 #include "radov/src/RADov.h"
 #include "tests/client/shell/ClientTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/OpenGlDriver.h"
 #include "tests/support/Waits.h"
+#include "tests/support/qml/Frames.h"
 #include "tests/support/qml/WindowDriver.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
@@ -20,17 +23,20 @@
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 // One join as a user makes it: the program's main window (its documents, QML types,
 // Client and states, loaded as the program loads them) under the test's X server, the
 // meeting id and name typed into the join form, the meeting reached over the LAN
 // WebSocket of the scripted receiver, and the meeting left through the navigation bar's
-// exit. The receiver listens at 127.0.0.23:8443 (meeting id 2130706455); no other test
-// program uses that address.
+// exit; before it, a Connect clicked right after the receiver's link dropped. The
+// receiver listens at 127.0.0.23:8443 (meeting id 2130706455); no other test program
+// uses that address.
 
 using corvane::Client;
 using corvane::client::Connection;
@@ -165,6 +171,140 @@ private Q_SLOTS:
         testsupport::restoreDefaultBackends();
         networkstate::ObserverFactory::setBackendLoader(nullptr);
         testsupport::keepOpenGlDriversLoaded();
+    }
+
+
+    void connectRightAfterAnEnd_data()
+    {
+        QTest::addColumn<bool>("releasedAfterTheEnd");
+        QTest::addColumn<int>("clicks");
+        QTest::newRow("clicked while the last call closes") << false << 1;
+        QTest::newRow("clicked twice while it closes") << false << 2;
+        QTest::newRow("pressed while it closes, released once it has closed") << true << 1;
+    }
+
+    // The link to the receiver drops: the meeting is left at once and the window shows the
+    // join form while the last call still closes (its end held here, as a loaded machine
+    // or a silent network holds it). A Connect clicked then joins, whether the button is
+    // released before that call has closed or after: the call's end, reported as
+    // Disconnected and Idle, neither takes the start screen away under the press nor ends
+    // the busy state of the join on its way (held at its broadcast check here). The join
+    // is the one of the form's meeting id and name, once however often Connect was
+    // clicked.
+    void connectRightAfterAnEnd()
+    {
+        QFETCH(bool, releasedAfterTheEnd);
+        QFETCH(int, clicks);
+        Client::instance()->settings()->setAskResolution(false);
+        const HttpsStubServer::Route stunTurnRoute{
+            .method = "GET",
+            .path = clienttest::kStunTurnRoute,
+            .answers = {{.status = 200, .body = clienttest::stunTurnCredentials()}}};
+        // The last meeting's call, whose end the test holds (shared with the session's hook,
+        // which may outlive this function).
+        const auto closing = std::make_shared<QSharedPointer<radov::Call>>();
+        const auto restore = qScopeGuard([&] {
+            if (*closing && (*closing)->state() != radov::Call::Disconnected)
+                radov::RADov::instance()->destroyCall(*closing);
+            if (connection()->status() != Connection::Idle)
+                Client::instance()->disconnectFromMeeting();
+            QTRY_COMPARE_WITH_TIMEOUT(statusName(connection()->status()), statusName(Connection::Idle),
+                                      kEventTimeoutMs);
+            m_server.release();
+            QVERIFY(m_server.setRoutes({stunTurnRoute}));
+            Client::instance()->settings()->setAskResolution(true);
+            shown(QStringLiteral("txtFieldMeetingId"))->setProperty("text", QString());
+            shown(QStringLiteral("txtFieldName"))->setProperty("text", QString());
+            QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Join"), kEventTimeoutMs);
+        });
+        auto last = std::make_unique<ScriptedReceiver>();
+        QVERIFY(last->listenOnLan(kReceiverAddress));
+        QQuickItem *idField = shown(QStringLiteral("txtFieldMeetingId"));
+        QQuickItem *nameField = shown(QStringLiteral("txtFieldName"));
+        QVERIFY(idField && nameField);
+        idField->setProperty("text", QString::fromLatin1(kRoom));
+        nameField->setProperty("text", kName);
+        QVERIFY(click(QStringLiteral("btnConnect")));
+        QVERIFY(last->waitForCall());
+        QTRY_COMPARE_WITH_TIMEOUT(statusName(connection()->status()), statusName(Connection::Connected),
+                                  kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Meeting"), kEventTimeoutMs);
+
+        // The last call's end is held until the test lets the library end it.
+        auto *lastSession = qobject_cast<corvane::WebRTCSession *>(connection()->session());
+        QVERIFY(lastSession);
+        corvane::WebRTCSession::CallHooks hooks;
+        hooks.create = [lastSession](const QUuid &id) { return radov::RADov::instance()->createCall(id, lastSession); };
+        hooks.destroy = [closing](const QSharedPointer<radov::Call> &call) { *closing = call; };
+        lastSession->setCallHooks(hooks);
+        const auto endTheLastCall = [&] {
+            radov::RADov::instance()->destroyCall(*closing);
+            return QTest::qWaitFor([&] { return (*closing)->state() == radov::Call::Disconnected; }, kEventTimeoutMs);
+        };
+        // The next join waits at its broadcast check until the test answers it.
+        QVERIFY(m_server.setRoutes({stunTurnRoute,
+                                    {.method = "GET",
+                                     .path = clienttest::broadcastRoute(kRoom),
+                                     .answers = {{.status = 404, .hang = true}}}}));
+        const auto checksAsked = [&] {
+            const QList<HttpsStubServer::Request> requests = m_server.requests();
+            return std::count_if(requests.begin(), requests.end(), [](const HttpsStubServer::Request &request) {
+                return request.path == clienttest::broadcastRoute(kRoom);
+            });
+        };
+        const auto checks = checksAsked();
+
+        last->stop();
+        QVERIFY(QTest::qWaitFor([&] { return appState() == QLatin1String("Join"); }, kEventTimeoutMs));
+        QCOMPARE(connection()->status(), Connection::Idle);
+        QVERIFY(*closing);
+        QVERIFY((*closing)->state() != radov::Call::Disconnected);
+        ScriptedReceiver receiver;
+        QVERIFY(receiver.listenOnLan(kReceiverAddress));
+        StateLog log(m_window);
+
+        QObject *form = m_window->findChild<QObject *>(QStringLiteral("frmMeetingCredentials"));
+        QVERIFY(form);
+        QVERIFY(testsupport::waitForPreparedFrame(m_window));
+        QQuickItem *button = shown(QStringLiteral("btnConnect"));
+        QVERIFY(button);
+        const QPoint middle = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+        QTest::mousePress(m_window, Qt::LeftButton, Qt::NoModifier, middle);
+        if (releasedAfterTheEnd) {
+            QVERIFY(endTheLastCall());
+            QTRY_VERIFY_WITH_TIMEOUT(!connection()->session(), kEventTimeoutMs);
+        }
+        QTest::mouseRelease(m_window, Qt::LeftButton, Qt::NoModifier, middle);
+        QVERIFY2(form->property("busy").toBool(), "the click started no join");
+        for (int click = 1; click < clicks; ++click)
+            QTest::mouseClick(m_window, Qt::LeftButton, Qt::NoModifier, middle);
+        QVERIFY(QTest::qWaitFor([&] { return checksAsked() == checks + clicks; }, kEventTimeoutMs));
+        if (!releasedAfterTheEnd) {
+            QVERIFY(endTheLastCall());
+            QTRY_VERIFY_WITH_TIMEOUT(!connection()->session(), kEventTimeoutMs);
+            QCOMPARE(statusName(connection()->status()), statusName(Connection::Idle));
+            QVERIFY2(form->property("busy").toBool(), "the join on its way looks ended");
+        }
+        // The start screen stayed through the last call's end.
+        QCOMPARE(log.states, QStringList());
+        QCOMPARE(shownScreens(), QStringList{"pnlMainStart"});
+
+        QCOMPARE(m_server.release(), clicks);
+        QVERIFY(receiver.waitForSubject(QStringLiteral("connect")));
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).first().value("meetingId").toString(),
+                 QString::fromLatin1(kRoom));
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).first().value("body")["node"]["name"].toString(), kName);
+        QTRY_COMPARE_WITH_TIMEOUT(statusName(connection()->status()), statusName(Connection::Connected),
+                                  kEventTimeoutMs);
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Meeting"), kEventTimeoutMs);
+        QVERIFY(!form->property("busy").toBool());
+        // One join, however often Connect was clicked on its way.
+        QCOMPARE(receiver.messages(QStringLiteral("local-subscription")).size(), 1);
+        QCOMPARE(receiver.messages(QStringLiteral("connect")).size(), 1);
+
+        Client::instance()->disconnectFromMeeting();
+        QVERIFY(receiver.waitForSubject(QStringLiteral("disconnect")));
+        QTRY_COMPARE_WITH_TIMEOUT(statusName(connection()->status()), statusName(Connection::Idle), kEventTimeoutMs);
     }
 
     // The window opens in Join. The id and the name typed into the form and Return in
