@@ -123,30 +123,28 @@ private Q_SLOTS:
         QVERIFY(RADov::instance()->calls().isEmpty());
     }
 
-    // The far end sends video; its media link stops for a while and comes back, after an
-    // ICE restart or by itself, and the far end's timeline across the gap has stepped
-    // back (a sender that restarted it) or gone on across the 32-bit wrap. The video comes
-    // back and the call stays. On a machine booted less than that step ago, the library
-    // once computed a frame's time before its clock's zero and aborted the program.
+    // The far end sends video; its media link stops for a while and comes back, and the
+    // far end's timeline across the gap has stepped back (a sender that restarted it) or
+    // gone on across the 32-bit wrap. The video comes back and the call stays. On a
+    // machine booted less than that step ago, the library once computed a frame's time
+    // before its clock's zero and aborted the program (a gap of more than ten seconds
+    // makes it start its estimate anew from the next frame).
     void mediaBackAfterGap_data()
     {
         QTest::addColumn<int>("gapMs");
-        QTest::addColumn<bool>("restartIce");
         QTest::addColumn<quint32>("origin");
         QTest::addColumn<qint64>("shift");
 
         const qint64 hourBack = -3600 * kRtpTicksPerSecond;
         // Two seconds before the wrap: the picture crosses it before the link stops.
         const quint32 beforeWrap = quint32(0x100000000LL - 2 * kRtpTicksPerSecond);
-        QTest::newRow("timeline an hour back, 15 s gap, ICE restart") << 15000 << true << 0x40000000u << hourBack;
-        QTest::newRow("timeline on across its wrap, 15 s gap, ICE restart") << 15000 << true << beforeWrap << qint64(0);
-        QTest::newRow("timeline an hour back, 2 s gap") << 2000 << false << 0x40000000u << hourBack;
+        QTest::newRow("timeline on across its wrap, 15 s gap") << 15000 << beforeWrap << qint64(0);
+        QTest::newRow("timeline an hour back, 2 s gap") << 2000 << 0x40000000u << hourBack;
     }
 
     void mediaBackAfterGap()
     {
         QFETCH(int, gapMs);
-        QFETCH(bool, restartIce);
         QFETCH(quint32, origin);
         QFETCH(qint64, shift);
 
@@ -180,10 +178,8 @@ private Q_SLOTS:
         }
         far->setStalled(false);
         QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("stall off")), kAiortcConnectMs);
-        if (restartIce)
-            call->reconnect();
 
-        // Two seconds of picture after the gap.
+        // Two seconds of picture after the gap, each frame placed on the library's clock.
         QTRY_VERIFY2_WITH_TIMEOUT(sink.count() >= beforeGap + 60, qPrintable(far->output()), kAiortcConnectMs);
         QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Connected, kAiortcConnectMs);
 

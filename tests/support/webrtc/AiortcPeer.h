@@ -12,7 +12,7 @@ namespace testsupport {
 // reached through this signalling interface: each operation is one JSON line to the
 // program, each line it answers is raised as the matching signal. It accepts an
 // invitation, answers offers, takes candidates, and sends data-channel messages back
-// unchanged; it can send video and take an ICE restart. What it reports besides
+// unchanged; it can send video. What it reports besides
 // ("state", "datachannel", "closed", "stall", "video", "timeline") is kept in reports().
 class AiortcPeer : public radov::SignalingInterface
 {

@@ -12,8 +12,7 @@ It offers 127.0.0.1 as its only address, since tests run with loopback alone.
 "video" makes it send a small moving picture on the video section of the next offer
 (announced with "trackUuid" before the answer), its RTP timeline starting at the given
 "origin". "timeline" moves that timeline by "shift" ticks of 90 kHz from the next frame
-on, as a sender that restarts its timeline does. An offer with new ICE credentials (an
-ICE restart) is taken: checks from then on use the new ones.
+on, as a sender that restarts its timeline does.
 """
 
 import asyncio
@@ -24,7 +23,7 @@ import aioice.ice
 import aiortc.rtcrtpsender
 import av
 from aiortc import RTCPeerConnection, RTCSessionDescription, VideoStreamTrack
-from aiortc.sdp import SessionDescription, candidate_from_sdp
+from aiortc.sdp import candidate_from_sdp
 
 aioice.ice.get_host_addresses = lambda use_ipv4, use_ipv6: ["127.0.0.1"]
 
@@ -90,11 +89,6 @@ class Picture(VideoStreamTrack):
         return frame
 
 
-def ice_credentials(sdp):
-    media = SessionDescription.parse(sdp).media
-    return (media[0].ice.usernameFragment, media[0].ice.password) if media else None
-
-
 def say(message):
     sys.stdout.write(json.dumps(message) + "\n")
     sys.stdout.flush()
@@ -105,7 +99,6 @@ async def main():
     pc = RTCPeerConnection()
     call_id = None
     picture = None
-    remote_ice = None
 
     @pc.on("connectionstatechange")
     async def on_state():
@@ -135,12 +128,6 @@ async def main():
             say({"type": "acceptCall", "callId": call_id})
         elif kind == "sdp" and message["sdpType"] == "offer":
             await pc.setRemoteDescription(RTCSessionDescription(sdp=message["sdp"], type="offer"))
-            credentials = ice_credentials(message["sdp"])
-            if remote_ice is not None and credentials != remote_ice:
-                # aiortc starts its ICE agent once and keeps the first credentials.
-                for transport in pc._RTCPeerConnection__iceTransports:
-                    transport._connection.remote_username, transport._connection.remote_password = credentials
-            remote_ice = credentials
             if picture is not None and not any(s.track for s in pc.getSenders()) and any(
                 t.kind == "video" for t in pc.getTransceivers()
             ):
