@@ -6,6 +6,7 @@
 #include "radov/src/CameraManager.h"
 #include "radov/src/CodecFactory.h"
 #include "radov/src/Common.h"
+#include "radov/src/LibraryClock.h"
 #include "radov/src/VideoDevice.h"
 #include "radov/src/audio/CustomAudioDeviceModuleImpl.h"
 #include "radov/src/capturer/ActiveDisplayVcmCapturer.h"
@@ -78,6 +79,8 @@ bool WebRTCCore::init()
         return false;
     }
     setStatus(Initializing);
+    // Before the library's first reading of its clock and before its threads start.
+    installLibraryClock();
     rtc::InitializeSSL();
     if (!initWorkerThread() || !initNetworkThread() || !initSignalingThread()) {
         qWarning() << "Could not init all the WebRTC Threads";

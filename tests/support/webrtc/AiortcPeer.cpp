@@ -42,6 +42,14 @@ void AiortcPeer::onLine(const QByteArray &line)
     } else if (type == QLatin1String("sdp")) {
         Q_EMIT sdpReceived(callId, message.value(QStringLiteral("sdpType")).toString(),
                            message.value(QStringLiteral("sdp")).toString());
+    } else if (type == QLatin1String("trackUuid")) {
+        Q_EMIT trackUuidReceived(callId, message.value(QStringLiteral("id")).toString(),
+                                 message.value(QStringLiteral("uuid")).toString(),
+                                 message.value(QStringLiteral("mediaStreamId")).toString());
+    } else if (type == QLatin1String("video")) {
+        m_reports << type;
+    } else if (type == QLatin1String("timeline")) {
+        m_reports << QStringLiteral("timeline ") + QString::number(message.value(QStringLiteral("shift")).toDouble(), 'f', 0);
     } else if (type == QLatin1String("state")) {
         m_reports << QStringLiteral("state ") + message.value(QStringLiteral("state")).toString();
     } else if (type == QLatin1String("datachannel")) {
@@ -75,6 +83,16 @@ void AiortcPeer::sdp(const QUuid &callId, const QString &type, const QString &sd
 void AiortcPeer::setStalled(bool on)
 {
     send(QStringLiteral("stall"), QUuid(), {{QStringLiteral("on"), on}});
+}
+
+void AiortcPeer::sendVideo(quint32 origin)
+{
+    send(QStringLiteral("video"), QUuid(), {{QStringLiteral("origin"), double(origin)}});
+}
+
+void AiortcPeer::moveTimeline(qint64 shift)
+{
+    send(QStringLiteral("timeline"), QUuid(), {{QStringLiteral("shift"), double(shift)}});
 }
 
 void AiortcPeer::callUp(const QUuid &callId)

@@ -12,8 +12,8 @@ namespace testsupport {
 // reached through this signalling interface: each operation is one JSON line to the
 // program, each line it answers is raised as the matching signal. It accepts an
 // invitation, answers offers, takes candidates, and sends data-channel messages back
-// unchanged. What it reports besides ("state", "datachannel", "closed", "stall") is
-// kept in reports().
+// unchanged; it can send video. What it reports besides
+// ("state", "datachannel", "closed", "stall", "video", "timeline") is kept in reports().
 class AiortcPeer : public radov::SignalingInterface
 {
     Q_OBJECT
@@ -30,6 +30,12 @@ public:
     // Stops the media link (every datagram dropped, both ways), or lets it flow again;
     // "stall on" or "stall off" is reported once the program has done so.
     void setStalled(bool on);
+    // Sends video on the video section of the next offer, its RTP timeline starting at
+    // origin; "video" is reported at once.
+    void sendVideo(quint32 origin);
+    // Moves the video timeline by shift ticks of 90 kHz from the next frame on, as a
+    // sender that restarts its timeline does; "timeline <total shift>" is reported.
+    void moveTimeline(qint64 shift);
 
     void ice(const QUuid &callId, int sdpMLineIndex, const QString &sdpMid, const QString &ice) override;
     void sdp(const QUuid &callId, const QString &type, const QString &sdp) override;

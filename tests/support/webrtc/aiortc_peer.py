@@ -8,6 +8,11 @@ candidates it is sent, and sends every data-channel message back unchanged (a mi
 the wrapper reads its own framed messages back). "stall" stops the media link: every
 datagram of the connection, in or out, is dropped until it is told to flow again.
 It offers 127.0.0.1 as its only address, since tests run with loopback alone.
+
+"video" makes it send a small moving picture on the video section of the next offer
+(announced with "trackUuid" before the answer), its RTP timeline starting at the given
+"origin". "timeline" moves that timeline by "shift" ticks of 90 kHz from the next frame
+on, as a sender that restarts its timeline does.
 """
 
 import asyncio
@@ -15,7 +20,9 @@ import json
 import sys
 
 import aioice.ice
-from aiortc import RTCPeerConnection, RTCSessionDescription
+import aiortc.rtcrtpsender
+import av
+from aiortc import RTCPeerConnection, RTCSessionDescription, VideoStreamTrack
 from aiortc.sdp import candidate_from_sdp
 
 aioice.ice.get_host_addresses = lambda use_ipv4, use_ipv6: ["127.0.0.1"]
@@ -45,6 +52,42 @@ aioice.ice.StunProtocol.datagram_received = datagram_received
 aioice.ice.StunProtocol.send_data = send_data
 aioice.ice.StunProtocol.send_stun = send_stun
 
+# The video timeline: where it starts, and how far it has been moved since.
+timeline_origin = None
+timeline_shift = 0
+_random32 = aiortc.rtcrtpsender.random32
+_next_encoded_frame = aiortc.rtcrtpsender.RTCRtpSender._next_encoded_frame
+
+
+def random32():
+    # The sender draws its timeline's origin with this, once, when it starts sending.
+    return _random32() if timeline_origin is None else timeline_origin
+
+
+async def next_encoded_frame(self, codec):
+    frame = await _next_encoded_frame(self, codec)
+    if self.kind == "video":
+        frame.timestamp = (frame.timestamp + timeline_shift) % (1 << 32)
+    return frame
+
+
+aiortc.rtcrtpsender.random32 = random32
+aiortc.rtcrtpsender.RTCRtpSender._next_encoded_frame = next_encoded_frame
+
+
+class Picture(VideoStreamTrack):
+    """160 x 120 at 30 frames a second, its brightness moving so that each frame codes."""
+
+    async def recv(self):
+        pts, time_base = await self.next_timestamp()
+        frame = av.VideoFrame(width=160, height=120, format="yuv420p")
+        level = 16 + (pts // 3000) % 200
+        for index, plane in enumerate(frame.planes):
+            plane.update(bytes([level if index == 0 else 128]) * plane.buffer_size)
+        frame.pts = pts
+        frame.time_base = time_base
+        return frame
+
 
 def say(message):
     sys.stdout.write(json.dumps(message) + "\n")
@@ -52,9 +95,10 @@ def say(message):
 
 
 async def main():
-    global stalled
+    global stalled, timeline_origin, timeline_shift
     pc = RTCPeerConnection()
     call_id = None
+    picture = None
 
     @pc.on("connectionstatechange")
     async def on_state():
@@ -84,6 +128,12 @@ async def main():
             say({"type": "acceptCall", "callId": call_id})
         elif kind == "sdp" and message["sdpType"] == "offer":
             await pc.setRemoteDescription(RTCSessionDescription(sdp=message["sdp"], type="offer"))
+            if picture is not None and not any(s.track for s in pc.getSenders()) and any(
+                t.kind == "video" for t in pc.getTransceivers()
+            ):
+                sender = pc.addTrack(picture)
+                say({"type": "trackUuid", "callId": call_id, "id": "screen", "uuid": picture.id,
+                     "mediaStreamId": sender._stream_id})
             await pc.setLocalDescription(await pc.createAnswer())
             say({"type": "sdp", "callId": call_id, "sdpType": "answer", "sdp": pc.localDescription.sdp})
         elif kind == "ice":
@@ -94,6 +144,13 @@ async def main():
             candidate.sdpMid = message["mid"]
             candidate.sdpMLineIndex = message["index"]
             await pc.addIceCandidate(candidate)
+        elif kind == "video":
+            timeline_origin = int(message["origin"]) % (1 << 32)
+            picture = Picture()
+            say({"type": "video"})
+        elif kind == "timeline":
+            timeline_shift += int(message["shift"])
+            say({"type": "timeline", "shift": timeline_shift})
         elif kind == "stall":
             stalled = message["on"]
             say({"type": "stall", "on": stalled})
