@@ -125,21 +125,25 @@ private Q_SLOTS:
 
     // The far end sends video; its media link stops for a while and comes back, and the
     // far end's timeline across the gap has stepped back (a sender that restarted it) or
-    // gone on across the 32-bit wrap. The video comes back and the call stays. On a
-    // machine booted less than that step ago, the library once computed a frame's time
-    // before its clock's zero and aborted the program (a gap of more than ten seconds
-    // makes it start its estimate anew from the next frame).
+    // gone on across the 32-bit wrap. The call stays. On a machine booted less than that
+    // step ago, the library once computed a frame's time before its clock's zero and
+    // aborted the program (a gap of more than ten seconds makes it start its estimate
+    // anew from the next frame). The picture comes back, but for a timeline stepped back
+    // across such a gap: the library takes its frames for older ones than those it showed
+    // until the timeline has passed them again.
     void mediaBackAfterGap_data()
     {
         QTest::addColumn<int>("gapMs");
         QTest::addColumn<quint32>("origin");
         QTest::addColumn<qint64>("shift");
+        QTest::addColumn<bool>("pictureBack");
 
         const qint64 hourBack = -3600 * kRtpTicksPerSecond;
         // Two seconds before the wrap: the picture crosses it before the link stops.
         const quint32 beforeWrap = quint32(0x100000000LL - 2 * kRtpTicksPerSecond);
-        QTest::newRow("timeline on across its wrap, 15 s gap") << 15000 << beforeWrap << qint64(0);
-        QTest::newRow("timeline an hour back, 2 s gap") << 2000 << 0x40000000u << hourBack;
+        QTest::newRow("timeline on across its wrap, 15 s gap") << 15000 << beforeWrap << qint64(0) << true;
+        QTest::newRow("timeline an hour back, 2 s gap") << 2000 << 0x40000000u << hourBack << true;
+        QTest::newRow("timeline an hour back, 15 s gap") << 15000 << 0x40000000u << hourBack << false;
     }
 
     void mediaBackAfterGap()
@@ -147,6 +151,7 @@ private Q_SLOTS:
         QFETCH(int, gapMs);
         QFETCH(quint32, origin);
         QFETCH(qint64, shift);
+        QFETCH(bool, pictureBack);
 
         auto far = QSharedPointer<testsupport::AiortcPeer>::create();
         QVERIFY(far->start());
@@ -179,8 +184,12 @@ private Q_SLOTS:
         far->setStalled(false);
         QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("stall off")), kAiortcConnectMs);
 
-        // Two seconds of picture after the gap, each frame placed on the library's clock.
-        QTRY_VERIFY2_WITH_TIMEOUT(sink.count() >= beforeGap + 60, qPrintable(far->output()), kAiortcConnectMs);
+        // Two seconds of picture after the gap, each frame placed on the library's clock as it
+        // came.
+        QTRY_VERIFY2_WITH_TIMEOUT(far->reports().contains(QStringLiteral("sent")), qPrintable(far->output()),
+                                  kAiortcConnectMs);
+        if (pictureBack)
+            QTRY_VERIFY2_WITH_TIMEOUT(sink.count() >= beforeGap + 60, qPrintable(far->output()), kAiortcConnectMs);
         QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Connected, kAiortcConnectMs);
 
         call->removeSource(call->getRemoteTrack(id), &sink);

@@ -46,7 +46,7 @@ void AiortcPeer::onLine(const QByteArray &line)
         Q_EMIT trackUuidReceived(callId, message.value(QStringLiteral("id")).toString(),
                                  message.value(QStringLiteral("uuid")).toString(),
                                  message.value(QStringLiteral("mediaStreamId")).toString());
-    } else if (type == QLatin1String("video")) {
+    } else if (type == QLatin1String("video") || type == QLatin1String("sent")) {
         m_reports << type;
     } else if (type == QLatin1String("timeline")) {
         m_reports << QStringLiteral("timeline ") + QString::number(message.value(QStringLiteral("shift")).toDouble(), 'f', 0);

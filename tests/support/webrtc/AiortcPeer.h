@@ -13,7 +13,7 @@ namespace testsupport {
 // program, each line it answers is raised as the matching signal. It accepts an
 // invitation, answers offers, takes candidates, and sends data-channel messages back
 // unchanged; it can send video. What it reports besides
-// ("state", "datachannel", "closed", "stall", "video", "timeline") is kept in reports().
+// ("state", "datachannel", "closed", "stall", "video", "timeline", "sent") is kept in reports().
 class AiortcPeer : public radov::SignalingInterface
 {
     Q_OBJECT
@@ -28,7 +28,8 @@ public:
     QStringList reports() const { return m_reports; }
     QString output() const { return m_process.output(); }
     // Stops the media link (every datagram dropped, both ways), or lets it flow again;
-    // "stall on" or "stall off" is reported once the program has done so.
+    // "stall on" or "stall off" is reported once the program has done so; "sent" once 60
+    // frames of the picture have gone out after the stall's end.
     void setStalled(bool on);
     // Sends video on the video section of the next offer, its RTP timeline starting at
     // origin; "video" is reported at once.

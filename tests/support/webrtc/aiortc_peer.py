@@ -12,7 +12,8 @@ It offers 127.0.0.1 as its only address, since tests run with loopback alone.
 "video" makes it send a small moving picture on the video section of the next offer
 (announced with "trackUuid" before the answer), its RTP timeline starting at the given
 "origin". "timeline" moves that timeline by "shift" ticks of 90 kHz from the next frame
-on, as a sender that restarts its timeline does.
+on, as a sender that restarts its timeline does. Once the link flows again after a stall,
+"sent" says when 60 more frames of the picture have gone out.
 """
 
 import asyncio
@@ -55,19 +56,30 @@ aioice.ice.StunProtocol.send_stun = send_stun
 # The video timeline: where it starts, and how far it has been moved since.
 timeline_origin = None
 timeline_shift = 0
+# Frames of the picture sent since the link last flowed again; None before a stall ended.
+sent_since_flow = None
 _random32 = aiortc.rtcrtpsender.random32
 _next_encoded_frame = aiortc.rtcrtpsender.RTCRtpSender._next_encoded_frame
 
 
 def random32():
-    # The sender draws its timeline's origin with this, once, when it starts sending.
-    return _random32() if timeline_origin is None else timeline_origin
+    # The sender draws its timeline's origin with this once it starts sending; its media
+    # and retransmission streams' SSRCs are drawn with it too, and must stay apart (one
+    # SSRC for both has SRTP refuse the first retransmission and end the sending).
+    if timeline_origin is None or sys._getframe(1).f_code.co_name != "_run_rtp":
+        return _random32()
+    return timeline_origin
 
 
 async def next_encoded_frame(self, codec):
+    global sent_since_flow
     frame = await _next_encoded_frame(self, codec)
     if self.kind == "video":
         frame.timestamp = (frame.timestamp + timeline_shift) % (1 << 32)
+        if sent_since_flow is not None and not stalled:
+            sent_since_flow += 1
+            if sent_since_flow == 60:
+                say({"type": "sent", "frames": sent_since_flow})
     return frame
 
 
@@ -95,7 +107,7 @@ def say(message):
 
 
 async def main():
-    global stalled, timeline_origin, timeline_shift
+    global stalled, timeline_origin, timeline_shift, sent_since_flow
     pc = RTCPeerConnection()
     call_id = None
     picture = None
@@ -153,6 +165,7 @@ async def main():
             say({"type": "timeline", "shift": timeline_shift})
         elif kind == "stall":
             stalled = message["on"]
+            sent_since_flow = None if stalled else 0
             say({"type": "stall", "on": stalled})
         elif kind == "hangUp":
             await pc.close()
