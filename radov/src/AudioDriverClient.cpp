@@ -16,6 +16,8 @@
 #include <QUdpSocket>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -51,6 +53,10 @@ std::atomic<bool> g_putBackLeftToTheEnd{false};
 // since each would wait as long again on a connection of its own. The end is the
 // process's last phase: never cleared.
 std::atomic<bool> g_silentInTheEnd{false};
+// Held by whichever put-back is asking the sound server (an end's, a sharing's stop's): a
+// second that comes meanwhile (the forced end's, a second signal's) waits for its answer
+// instead of asking too, so a silent server is not asked twice at once either.
+std::recursive_timed_mutex g_asking;
 // The record's refusal last warned about, with the file's identity: the same file refused
 // again in this run (by a sharing's start, by the end) is not warned about again.
 QByteArray g_refusalWarned;
@@ -553,6 +559,13 @@ QString AudioDriverClient::putBackAtEnd(int answerMs)
     // What the first one said stands: the record stays for the next start.
     if (g_silentInTheEnd.load())
         return QString();
+    std::unique_lock<std::recursive_timed_mutex> asking(g_asking, std::defer_lock);
+    if (!asking.try_lock_for(std::chrono::milliseconds(answerMs)))
+        return QStringLiteral("The sound output is not put back here: a put-back begun earlier has waited more than "
+                              "%1 ms for the sound server; any record is kept for the next start")
+            .arg(answerMs);
+    if (g_silentInTheEnd.load())
+        return QString();
     const QString previous = ownSwitch();
     bool silent = false;
     const QString said =
@@ -633,6 +646,7 @@ void AudioDriverClient::stop()
     // stop: a sound server that does not answer is waited for once, and not at all while
     // the program ends (its end puts the output back once the meeting is left).
     if (!m_previousOutput.isEmpty() && !g_putBackLeftToTheEnd.load()) {
+        const std::lock_guard<std::recursive_timed_mutex> asking(g_asking);
         bool silent = false;
         qInfo().noquote() << putBackOwnSwitch(m_previousOutput, AudioDriverClient::kPutBackAnswerMs, &silent);
         // The end began while this stop waited: it has had its one wait.

@@ -88,8 +88,10 @@ public:
     // restoreRecordedOutput() does with an earlier run's record. Waits at most answerMs
     // for each answer of the sound server, and asks nothing more once one is missing; once
     // a put-back of the end found the server silent (this one's, or a stop's after the end
-    // began), a later one asks nothing at all and returns empty. Returns what was done, as
-    // a log line says it (empty when there was nothing to do). Safe on any thread.
+    // began), a later one asks nothing at all and returns empty. One that comes while
+    // another put-back is still asking waits up to answerMs for it and asks nothing itself.
+    // Returns what was done, as a log line says it (empty when there was nothing to do).
+    // Safe on any thread.
     static QString putBackAtEnd(int answerMs = kPutBackAnswerMs);
     // For a program that is ending: from now on stop() leaves this process's switch to the
     // putBackAtEnd() the end makes once the meeting is left, so that a sound server that

@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QtTest>
 
+#include <thread>
+
 using radov::AudioDriverClient;
 
 // The put-backs of the program's end (main's once the event loop has ended, the forced
@@ -55,7 +57,8 @@ private Q_SLOTS:
     // the sharing's stop leaves the put-back to the end, whose first put-back waits for the
     // server once and says so; every later one of that end asks nothing at all, not even
     // for a connection. The output stays on the virtual device, the record for the next
-    // start.
+    // start. A put-back that comes while the first still waits (a second signal's) waits
+    // for its answer and asks nothing either.
     void silentServerAskedOnce()
     {
         AudioDriverClient client;
@@ -69,8 +72,20 @@ private Q_SLOTS:
         client.stop();
         QVERIFY(relay.sync());
         QCOMPARE(relay.connections(), 0);
-        // main's, once the event loop has ended
-        QCOMPARE(AudioDriverClient::putBackAtEnd(),
+        // main's, once the event loop has ended; a second signal comes while it waits
+        QString mainsSaid;
+        std::thread mains([&mainsSaid] { mainsSaid = AudioDriverClient::putBackAtEnd(); });
+        QTRY_COMPARE_WITH_TIMEOUT(relay.connections(), 1, testsupport::kEventTimeoutMs);
+        const QString secondSaid = AudioDriverClient::putBackAtEnd(600);
+        mains.join();
+        // Waited out, or (on a slow machine) main's answer came within the 600 ms.
+        QVERIFY2(secondSaid.isEmpty()
+                     || secondSaid
+                            == QStringLiteral("The sound output is not put back here: a put-back begun earlier has "
+                                              "waited more than 600 ms for the sound server; any record is kept for "
+                                              "the next start"),
+                 qPrintable(secondSaid));
+        QCOMPARE(mainsSaid,
                  QStringLiteral("The sound output \"%1\" is not put back: the sound server does not answer; the "
                                 "record is kept for the next start")
                      .arg(kSpeaker));
