@@ -75,7 +75,7 @@ endfunction()
 function(velmora_test_target target libs)
   target_link_libraries(${target} PRIVATE Qt::Test ${libs})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests/bin)
-  target_link_libraries(${target} PRIVATE test_support)
+  target_link_libraries(${target} PRIVATE test_support test_support_exit)
   # The messenger the test links stands after every library that calls it.
   if("test_support_messenger" IN_LIST libs)
     set_target_properties(${target} PROPERTIES VELMORA_MESSENGER test_support_messenger)
