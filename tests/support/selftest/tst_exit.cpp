@@ -36,8 +36,9 @@ timespec inTenSeconds()
     return deadline;
 }
 
-// The worker's exit is held (its key made before OpenSSL's, so this runs first) until the
-// process's exit handlers registered after this run's start have run.
+// The worker's exit is held until the process's exit handlers registered after this run's
+// start have run. Where OpenSSL starts only in the worker, its key is made after this one,
+// so its clean-up of the thread comes after this hold.
 void holdWorkerExit(void *)
 {
     const timespec deadline = inTenSeconds();

@@ -76,7 +76,7 @@ async def next_encoded_frame(self, codec):
     frame = await _next_encoded_frame(self, codec)
     if self.kind == "video":
         frame.timestamp = (frame.timestamp + timeline_shift) % (1 << 32)
-        if sent_since_flow is not None and not stalled:
+        if sent_since_flow is not None:
             sent_since_flow += 1
             if sent_since_flow == 60:
                 say({"type": "sent", "frames": sent_since_flow})
