@@ -101,6 +101,18 @@ public:
     };
     Loss loss() const;
     static bool isLoss(State state) { return state == Disconnected || state == Failed; }
+    // Which link the library's reports are about: 0 for the first, one more each time the
+    // link of an ICE restart begins to be checked. An ICE restart begins a link of its own
+    // once the far end's answer to it is applied: at once when the peer is not Failed
+    // then, else at the first report after it that is not Failed (the restarted link's
+    // checks bring the peer out of Failed before it can fail anew). So a Failed of a
+    // higher generation than the one read as a restart was asked for is the restarted
+    // link's own, while a Failed of the same generation is the old link's, however late
+    // it is taken.
+    int linkGeneration() const;
+    // The far end's answer to an ICE restart is applied (on the library's signalling
+    // thread: the peer calls it itself; a test that plays the library may too).
+    void restartNegotiated();
     // The monotonic clock of loss(), in ms.
     static qint64 clockMs();
     // Starts the call from the offering side: the data channel it creates starts the
@@ -298,7 +310,15 @@ private:
 
     // Written with the state.
     Loss m_loss;
-    // Guards peerConfig, channel, the statistics callbacks and m_loss.
+    int m_linkGeneration = 0;
+    // A restart's answer was applied while the peer was Failed: its link begins with the
+    // next report that is not Failed.
+    bool m_restartedLinkAwaited = false;
+    // Signalling thread only: an ICE restart was asked for, and its offer is the local
+    // description (the next return to stable applies the answer to it).
+    bool restartAsked = false;
+    bool restartOffered = false;
+    // Guards peerConfig, channel, the statistics callbacks, m_loss and the link generation.
     mutable std::mutex m_mutex;
     // Cleared when the peer goes: work it posted that has not started yet does nothing.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace radov {
 
 void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState state)
@@ -17,10 +19,17 @@ void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState sta
     signalingState = state;
     switch (state) {
     case webrtc::PeerConnectionInterface::kStable:
+        // Every offer made after the restart was asked for carries its new credentials.
+        if (std::exchange(restartOffered, false))
+            restartNegotiated();
         remoteVideoBitrate = 0;
         localTracksChanged = false;
         offerInProgress = false;
         scheduleStableWork();
+        break;
+    case webrtc::PeerConnectionInterface::kHaveLocalOffer:
+        if (std::exchange(restartAsked, false))
+            restartOffered = true;
         break;
     case webrtc::PeerConnectionInterface::kHaveRemoteOffer:
         if (peerConnection) {
@@ -29,6 +38,8 @@ void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState sta
         }
         break;
     case webrtc::PeerConnectionInterface::kClosed:
+        restartAsked = false;
+        restartOffered = false;
         negotiationEnabled = false;
         offerPending = false;
         offerInProgress = false;
