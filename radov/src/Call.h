@@ -112,7 +112,7 @@ public:
     // Restarts ICE and renegotiates, in any state. Until the call is Connected again or
     // ends, the peer's reports of the link as it was before the restart do not fail it
     // (the loss that led here may reach the call only now, and the old link goes on to
-    // fail while the restart is negotiated), nor does Disconnected while the restarted
+    // fail until the restart is applied), nor does Disconnected while the restarted
     // link is checked. The restarted link's own Failed fails the call: its checks failed,
     // and the owner decides on the next retry. The owner bounds the retry.
     void reconnect();

@@ -202,7 +202,7 @@ int Peer::linkGeneration() const
     return m_linkGeneration;
 }
 
-void Peer::restartNegotiated()
+void Peer::restartApplied()
 {
     int generation = -1;
     {
@@ -212,10 +212,10 @@ void Peer::restartNegotiated()
             generation = ++m_linkGeneration;
     }
     if (generation < 0)
-        qInfo().noquote() << "The ICE restart is negotiated while the peer is Failed: its link begins with the next"
-                          << "report that is not Failed";
+        qInfo().noquote() << "The ICE restart's offer is applied while the peer is Failed: its link begins with the"
+                          << "next report that is not Failed";
     else
-        qInfo().noquote() << "The ICE restart is negotiated: its link is checked from" << stateName(currentState)
+        qInfo().noquote() << "The ICE restart's offer is applied: its link is checked from" << stateName(currentState)
                           << "on (generation" << generation << ")";
 }
 

@@ -19,17 +19,15 @@ void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState sta
     signalingState = state;
     switch (state) {
     case webrtc::PeerConnectionInterface::kStable:
-        // Every offer made after the restart was asked for carries its new credentials.
-        if (std::exchange(restartOffered, false))
-            restartNegotiated();
         remoteVideoBitrate = 0;
         localTracksChanged = false;
         offerInProgress = false;
         scheduleStableWork();
         break;
     case webrtc::PeerConnectionInterface::kHaveLocalOffer:
+        // Every offer made after the restart was asked for carries its new credentials.
         if (std::exchange(restartAsked, false))
-            restartOffered = true;
+            restartApplied();
         break;
     case webrtc::PeerConnectionInterface::kHaveRemoteOffer:
         if (peerConnection) {
@@ -39,7 +37,6 @@ void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState sta
         break;
     case webrtc::PeerConnectionInterface::kClosed:
         restartAsked = false;
-        restartOffered = false;
         negotiationEnabled = false;
         offerPending = false;
         offerInProgress = false;

@@ -69,9 +69,9 @@ QStringList statusNames(const QList<Connection::Status> &statuses)
     return names;
 }
 
-// Not a state: the far end's answer to an ICE restart is applied (the restarted link is
-// checked from here on).
-constexpr auto kRestartAnswered = static_cast<radov::Peer::State>(-1);
+// Not a state: the offer of an ICE restart is applied (the restarted link is checked from
+// here on).
+constexpr auto kRestartApplied = static_cast<radov::Peer::State>(-1);
 
 // Tells the peer the states back to back on a thread of its own, as the library does,
 // and lets the call take them.
@@ -79,8 +79,8 @@ void tellPeer(radov::Peer *peer, const QList<radov::Peer::State> &states)
 {
     std::thread([peer, states] {
         for (radov::Peer::State state : states) {
-            if (state == kRestartAnswered)
-                peer->restartNegotiated();
+            if (state == kRestartApplied)
+                peer->restartApplied();
             else
                 peer->setState(state);
         }
@@ -588,7 +588,7 @@ private Q_SLOTS:
     // and a receiver that allows reconnection the local call fails as the peer reports
     // Disconnected, and the first retry begins at once. The peer's Failed 0.1 s later
     // reaches the call once the retry has begun, and the old link passes through
-    // Disconnected and Failed again until the far end's answer to the restart is applied:
+    // Disconnected and Failed again until the restart's offer is applied:
     // none of it fails the retry. How each retry then goes, one letter each: its restarted
     // link checked and back (B), checked and failed (F), or nothing more reported until
     // its wait runs out (E). A failure is followed by the next retry 300, then 500 ms
@@ -665,7 +665,7 @@ private Q_SLOTS:
             if (how == QLatin1Char('E'))
                 break;
             // The restarted link is checked: the peer out of Failed.
-            tellPeer(peer, {kRestartAnswered, radov::Peer::Disconnected});
+            tellPeer(peer, {kRestartApplied, radov::Peer::Disconnected});
             QCOMPARE(call->state(), radov::Call::Connecting);
             if (how == QLatin1Char('B')) {
                 tellPeer(peer, {radov::Peer::Connected});
