@@ -13,7 +13,8 @@ takes them for none of its own does, and everything else is dropped. It offers
 
 An offer with ICE credentials of its own (an ICE restart) has its checks taken with the
 new credentials from then on ("restart" is said); the far end's own credentials and
-candidates stay as they were, since aiortc's agent keeps them.
+candidates stay as they were, since aiortc's agent keeps them. A check with credentials
+other than the ones taken (a restart's, come before its offer) is left unanswered.
 
 "video" makes it send a small moving picture on the video section of the next offer
 (announced with "trackUuid" before the answer), its RTP timeline starting at the given
@@ -59,9 +60,33 @@ def refuse(self, data, addr):
     self.transport.sendto(bytes(response), addr)
 
 
+def for_other_credentials(self, data):
+    """Whether data is a check with credentials of the client other than the ones taken.
+
+    An ICE restart's checks begin as soon as the client has its offer, so on a loaded
+    machine they can come before the offer has been read here. The agent would refuse
+    them (it compares the whole USERNAME), and a refused check fails the client's
+    restarted link at once, as if the far end had refused it for good. Dropped instead,
+    such a check is sent again, and a retransmission after the offer is taken is
+    answered. Checks of the link before the restart are dropped the same way."""
+    connection = self.receiver
+    # Only STUN messages start with two zero bits.
+    if connection is None or connection.remote_username is None or len(data) < 20 or data[0] > 1:
+        return False
+    try:
+        message = aioice.stun.parse_message(data)
+    except ValueError:
+        return False
+    if message.message_method != aioice.stun.Method.BINDING or message.message_class != aioice.stun.Class.REQUEST:
+        return False
+    local, _, remote = message.attributes.get("USERNAME", "").partition(":")
+    return local == connection.local_username and remote != connection.remote_username
+
+
 def datagram_received(self, data, addr):
     if not stalled:
-        _received(self, data, addr)
+        if not for_other_credentials(self, data):
+            _received(self, data, addr)
     elif refusing and self.transport is not None:
         refuse(self, data, addr)
 
