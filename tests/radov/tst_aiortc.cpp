@@ -319,7 +319,11 @@ private Q_SLOTS:
             const qint64 flowing = retrier.now();
             QTRY_VERIFY2_WITH_TIMEOUT(call->state() == Call::Connected || retrier.gaveUp >= 0, qPrintable(far->output()),
                                       kAiortcConnectMs);
-            QVERIFY(!retrier.connected.isEmpty());
+            // Back, not given up (the call was Connected before the loss too).
+            QVERIFY2(retrier.gaveUp < 0, qPrintable(QStringLiteral("given up %1 ms after the loss, retries at %2 ms from it")
+                                                        .arg(retrier.gaveUp - lost)
+                                                        .arg(times(retrier.retries, lost))));
+            QVERIFY(!retrier.connected.isEmpty() && retrier.connected.last() > lost);
             const qint64 back = retrier.connected.last() - flowing;
             qInfo("Back %lld ms after the stall's end: %lld failures, retries at %s ms from the loss", back,
                   qint64(retrier.failures.size()), qPrintable(times(retrier.retries, lost)));
