@@ -149,16 +149,13 @@ void WebRTCReconnectionManager::onDisconnectionTimerFinished(QString sessionID)
     // Removing a uid stops its wait for good, so the uid is in its series.
     if (!m_retryCounts.contains(sessionID))
         return;
-    const QString how = QStringLiteral("retry %1 has not got the link back within %2 ms")
-                            .arg(m_retryCounts.value(sessionID))
-                            .arg(m_waits->waitInterval());
-    // The signalling link came back during the wait and scheduled the next retry already.
-    if (m_retryTimers.contains(sessionID)) {
-        qInfo().noquote() << "[WebRTCReconnectionManager]" << sessionID << how + QLatin1Char(':')
-                          << "the next retry is scheduled";
-        return;
-    }
-    retryFailed(sessionID, how);
+    // No new failure within the allowance: a link still not back after it is not waited
+    // for any more, whatever retry the series is at (a retry the signalling link's return
+    // scheduled meanwhile included).
+    qInfo().noquote() << "[WebRTCReconnectionManager]" << sessionID << "retry" << m_retryCounts.value(sessionID)
+                      << "has not got the link back within" << m_waits->waitInterval() << "ms: giving up";
+    removeSession(sessionID);
+    Q_EMIT timerFinished(sessionID);
 }
 
 } // namespace corvane

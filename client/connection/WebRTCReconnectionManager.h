@@ -17,15 +17,14 @@ class IDisconnectionManager;
 // Retries a participant's failed media link, keyed by session uid. Each failure
 // (addSession) schedules one retry, 0, 3000 and 5000 ms after the first, second and
 // third failure of a series; retryTimerFinished() says "reconnect now", after which the
-// link has 30 s to recover. A retry whose 30 s run out has failed as well: otherwise a
-// link that stays lost would never get its three retries. A fourth failure, or the third
-// retry's 30 s running out, gives up with timerFinished(). Removing a uid is silent and
-// final for its timers.
+// link has 30 s to recover. A failure within them ends them and schedules the next
+// retry. A fourth failure, or 30 s that run out with no new failure, gives up with
+// timerFinished(). Removing a uid is silent and final for its timers.
 //
 // While disabled (the signalling link itself is being re-established) a failure is
 // kept without a retry; enabling again schedules it, and gives a uid that waits out its
 // 30 s a retry at once (its restart offer may have been lost with the link), while
-// those 30 s go on.
+// those 30 s go on and still give up when they run out.
 //
 // Main thread only.
 class WebRTCReconnectionManager : public QObject
@@ -66,7 +65,7 @@ private Q_SLOTS:
 
 private:
     // A failure of the uid's series (the present retry's, or the one that starts it):
-    // the next retry, held while disabled, or the give-up after the last.
+    // the next retry, held while disabled, or the give-up after the third.
     void retryFailed(const QString &sessionID, const QString &how);
     void startTimer(const QString &sessionID);
     void onRetryTimerFinished(const QString &sessionID);

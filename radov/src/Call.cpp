@@ -341,6 +341,7 @@ void Call::reconnect()
     // The loss that led here is the retry's now: no grace fails the call meanwhile.
     cancelLossGrace();
     m_reconnecting = true;
+    m_retryGeneration = m_peer->linkGeneration();
     m_lossHeldLogged = false;
     changeState(Connecting);
     queueAction(new PeerAction(PeerAction::RECONNECT, TrackConfig(), QString()));
@@ -468,7 +469,7 @@ void Call::followPeerState(int peerState)
     case Peer::Disconnected:
     case Peer::Failed:
         if (m_reconnecting)
-            holdLoss(peerState);
+            lossWhileReconnecting(peerState);
         else
             startLossGrace(peerState);
         break;
@@ -534,14 +535,22 @@ void Call::onLossGraceOver()
     changeState(Failed, cause.constData());
 }
 
-void Call::holdLoss(int peerState)
+void Call::lossWhileReconnecting(int peerState)
 {
+    // The generation first: one read after the restarted link began, with the peer Failed
+    // after it, is a Failed of that link.
+    const int generation = m_peer ? m_peer->linkGeneration() : m_retryGeneration;
+    if (peerState == Peer::Failed && generation > m_retryGeneration && m_peer->state() == Peer::Failed) {
+        changeState(Failed, "the link of the ICE restart reported Failed: its own checks failed");
+        return;
+    }
     if (std::exchange(m_lossHeldLogged, true))
         return;
     qInfo().noquote() << "Call" << m_id.toString(QUuid::WithoutBraces) << stateName(m_state)
                       << "- the peer connection reports" << stateName(static_cast<Peer::State>(peerState))
-                      << "while it reconnects: the call stays" << stateName(m_state)
-                      << "until the link is back or the retry is given up";
+                      << "while it reconnects (the link before the ICE restart, or the restarted one being"
+                      << "checked): the call stays" << stateName(m_state)
+                      << "until the link is back, the restarted link fails or the retry is given up";
 }
 
 void Call::onSdpCreated(const QString &type, const QString &sdp)

@@ -110,9 +110,11 @@ public:
     // threads are about to stop. The call ends Disconnected and has no peer from here on.
     void release();
     // Restarts ICE and renegotiates, in any state. Until the call is Connected again or
-    // ends, the peer's reports of a loss do not fail it: the one that led here may reach
-    // the call only now, and the peer passes through Disconnected and Failed while ICE
-    // restarts. The owner bounds the retry.
+    // ends, the peer's reports of the link as it was before the restart do not fail it
+    // (the loss that led here may reach the call only now, and the old link goes on to
+    // fail until the restart is applied), nor does Disconnected while the restarted
+    // link is checked. The restarted link's own Failed fails the call: its checks failed,
+    // and the owner decides on the next retry. The owner bounds the retry.
     void reconnect();
     // Replaces kLossGraceMs from the next loss on; 0 fails the call at the loss (its
     // owner reconnects it then, rather than waiting). Tests shorten it.
@@ -245,8 +247,9 @@ private:
     void endLossGrace(int peerState);
     void cancelLossGrace();
     void onLossGraceOver();
-    // A loss report while the call reconnects: logged once per retry, nothing more.
-    void holdLoss(int peerState);
+    // A loss report while the call reconnects: the restarted link's own Failed fails the
+    // call; any other is logged once per retry, nothing more.
+    void lossWhileReconnecting(int peerState);
     void connectPeer(bool withForwardedSignals);
     void connectDataChannelManager();
     // Ends every transfer at once (a partial received file is removed) by taking the
@@ -280,6 +283,9 @@ private:
     qint64 m_lossSince = -1;
     // From reconnect() until the call is Connected or ends.
     bool m_reconnecting = false;
+    // The peer's link generation when the present retry was asked for: a Failed of a later
+    // one is the restarted link's.
+    int m_retryGeneration = 0;
     // Whether the present retry has logged a loss report it holds.
     bool m_lossHeldLogged = false;
     // Above zero while stateChanged is being emitted: a last reference released by a

@@ -166,6 +166,8 @@ void Peer::setState(const State &state)
 {
     const qint64 now = clockMs();
     State old;
+    // The restarted link's generation when this report begins it.
+    int generation = -1;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         old = currentState.exchange(state);
@@ -175,8 +177,15 @@ void Peer::setState(const State &state)
         } else if (!isLoss(state) && isLoss(old)) {
             m_loss.endedAt = now;
         }
+        if (m_restartedLinkAwaited && state != Failed) {
+            m_restartedLinkAwaited = false;
+            generation = ++m_linkGeneration;
+        }
     }
     qDebug() << "Old state: " << stateName(old) << ", new state: " << stateName(state);
+    if (generation >= 0)
+        qInfo().noquote() << "The link of the ICE restart is checked from" << stateName(state) << "on (generation"
+                          << generation << ")";
     if (old != state)
         Q_EMIT stateChanged(state);
 }
@@ -185,6 +194,29 @@ Peer::Loss Peer::loss() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_loss;
+}
+
+int Peer::linkGeneration() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_linkGeneration;
+}
+
+void Peer::restartApplied()
+{
+    int generation = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_restartedLinkAwaited = currentState == Failed;
+        if (!m_restartedLinkAwaited)
+            generation = ++m_linkGeneration;
+    }
+    if (generation < 0)
+        qInfo().noquote() << "The ICE restart's offer is applied while the peer is Failed: its link begins with the"
+                          << "next report that is not Failed";
+    else
+        qInfo().noquote() << "The ICE restart's offer is applied: its link is checked from" << stateName(currentState)
+                          << "on (generation" << generation << ")";
 }
 
 qint64 Peer::clockMs()

@@ -101,6 +101,19 @@ public:
     };
     Loss loss() const;
     static bool isLoss(State state) { return state == Disconnected || state == Failed; }
+    // Which link the library's reports are about: 0 for the first, one more each time the
+    // link of an ICE restart begins to be checked. The library checks the restarted link
+    // from the moment the restart's offer is the local description (new credentials and
+    // candidates, paired with the far end's candidates at once, before its answer): its
+    // link begins then when the peer is not Failed, else at the first report after it that
+    // is not Failed (the restarted link's checks bring the peer out of Failed before it
+    // can fail anew). So a Failed of a higher generation than the one read as a restart
+    // was asked for is the restarted link's own, while a Failed of the same generation is
+    // the old link's, however late it is taken.
+    int linkGeneration() const;
+    // The offer of an ICE restart is the local description now (on the library's
+    // signalling thread: the peer calls it itself; a test that plays the library may too).
+    void restartApplied();
     // The monotonic clock of loss(), in ms.
     static qint64 clockMs();
     // Starts the call from the offering side: the data channel it creates starts the
@@ -298,7 +311,13 @@ private:
 
     // Written with the state.
     Loss m_loss;
-    // Guards peerConfig, channel, the statistics callbacks and m_loss.
+    int m_linkGeneration = 0;
+    // A restart was applied while the peer was Failed: its link begins with the next
+    // report that is not Failed.
+    bool m_restartedLinkAwaited = false;
+    // Signalling thread only: an ICE restart was asked for, its offer not yet applied.
+    bool restartAsked = false;
+    // Guards peerConfig, channel, the statistics callbacks, m_loss and the link generation.
     mutable std::mutex m_mutex;
     // Cleared when the peer goes: work it posted that has not started yet does nothing.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <utility>
+
 namespace radov {
 
 void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState state)
@@ -22,6 +24,11 @@ void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState sta
         offerInProgress = false;
         scheduleStableWork();
         break;
+    case webrtc::PeerConnectionInterface::kHaveLocalOffer:
+        // Every offer made after the restart was asked for carries its new credentials.
+        if (std::exchange(restartAsked, false))
+            restartApplied();
+        break;
     case webrtc::PeerConnectionInterface::kHaveRemoteOffer:
         if (peerConnection) {
             qDebug() << "Creating answer.";
@@ -29,6 +36,7 @@ void Peer::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState sta
         }
         break;
     case webrtc::PeerConnectionInterface::kClosed:
+        restartAsked = false;
         negotiationEnabled = false;
         offerPending = false;
         offerInProgress = false;

@@ -135,6 +135,7 @@ void Peer::actions(QList<PeerAction *> actions)
             case PeerAction::RECONNECT:
                 offerInProgress = true;
                 negotiationEnabled = true;
+                restartAsked = true;
                 peerConnection->RestartIce();
                 break;
             case PeerAction::CLOSE:
@@ -185,6 +186,7 @@ void Peer::restartIce()
     onSignalingThread([this] {
         offerInProgress = true;
         negotiationEnabled = true;
+        restartAsked = true;
         peerConnection->RestartIce();
     });
 }

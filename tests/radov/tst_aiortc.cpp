@@ -6,7 +6,9 @@
 #include "tests/support/webrtc/AiortcPeer.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 
+#include <QElapsedTimer>
 #include <QSharedPointer>
+#include <QTimer>
 #include <QtTest>
 
 #include "api/data_channel_interface.h"
@@ -58,6 +60,78 @@ private:
 
     std::atomic<int> m_count{0};
     std::atomic<qint64> m_lastMs{0};
+};
+
+// The owner of a call that retries its failed link as the meeting does: the call fails
+// at a loss (no grace), and each failure is answered by a reconnection after 0, 3000 and
+// 5000 ms, with 30 s after each for the link to come back. A failure within them ends
+// them; the fourth failure, or 30 s that run out with no new failure, gives up.
+class Retrier : public QObject
+{
+public:
+    static constexpr int kDelaysMs[3] = {0, 3000, 5000};
+    static constexpr int kWaitMs = 30000;
+
+    explicit Retrier(const QSharedPointer<Call> &call)
+        : m_call(call)
+    {
+        m_clock.start();
+        call->setLossGrace(0);
+        m_retry.setSingleShot(true);
+        m_retry.setTimerType(Qt::PreciseTimer);
+        m_wait.setSingleShot(true);
+        m_wait.setTimerType(Qt::PreciseTimer);
+        m_wait.setInterval(kWaitMs);
+        connect(&m_retry, &QTimer::timeout, this, [this] {
+            retries << m_clock.elapsed();
+            m_call->reconnect();
+            if (!m_wait.isActive())
+                m_wait.start();
+        });
+        connect(&m_wait, &QTimer::timeout, this, [this] { giveUp(); });
+        connect(call.data(), &Call::stateChanged, this, [this] {
+            if (gaveUp >= 0)
+                return;
+            if (m_call->state() == Call::Connected) {
+                connected << m_clock.elapsed();
+                m_wait.stop();
+                m_retry.stop();
+                m_count = 0;
+            } else if (m_call->state() == Call::Failed) {
+                failures << m_clock.elapsed();
+                m_wait.stop();
+                if (m_retry.isActive())
+                    return;
+                if (m_count == 3) {
+                    giveUp();
+                    return;
+                }
+                m_retry.start(kDelaysMs[m_count++]);
+            }
+        });
+    }
+
+    qint64 now() const { return m_clock.elapsed(); }
+
+    // In ms of the retrier's clock.
+    QList<qint64> failures;
+    QList<qint64> retries;
+    QList<qint64> connected;
+    qint64 gaveUp = -1;
+
+private:
+    void giveUp()
+    {
+        gaveUp = m_clock.elapsed();
+        m_wait.stop();
+        m_retry.stop();
+    }
+
+    QSharedPointer<Call> m_call;
+    QElapsedTimer m_clock;
+    QTimer m_retry;
+    QTimer m_wait;
+    int m_count = 0;
 };
 
 } // namespace
@@ -195,6 +269,85 @@ private Q_SLOTS:
         call->removeSource(call->getRemoteTrack(id), &sink);
         RADov::instance()->destroyCall(call);
         QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, kAiortcConnectMs);
+    }
+
+    // The far end stops its link once the call is up: its checks refused (answered with
+    // an error) or unanswered. The call fails at the loss and is retried with ICE
+    // restarts, which the far end takes. A restarted link whose own checks fail is a new
+    // failure, and the next retry follows 3000 ms later, then 5000 ms: a link refused
+    // for 2 s from the loss is back within 6 s of the end of that. A link that never
+    // comes back is given up at the fourth failure or when a retry's 30 s run out with no
+    // new failure; the times are logged.
+    void retriedAfterStall_data()
+    {
+        QTest::addColumn<bool>("refuse");
+        QTest::addColumn<int>("stallMs");
+        QTest::newRow("checks refused for 2 s") << true << 2000;
+        QTest::newRow("checks refused for good") << true << -1;
+        QTest::newRow("checks unanswered for good") << false << -1;
+    }
+
+    void retriedAfterStall()
+    {
+        QFETCH(bool, refuse);
+        QFETCH(int, stallMs);
+        constexpr int kBackWithinMs = 6000;
+        // Three waits of 30 s and the delays between, with room for the library's own
+        // detection of each loss.
+        constexpr int kGiveUpWithinMs = 3 * Retrier::kWaitMs + 8000 + 3 * 15000;
+
+        auto far = QSharedPointer<testsupport::AiortcPeer>::create();
+        QVERIFY(far->start());
+        QSharedPointer<Call> call = RADov::instance()->createCall();
+        call->setSignaling(far);
+        Retrier retrier(call);
+        call->callUp();
+        QTRY_VERIFY2_WITH_TIMEOUT(call->state() == Call::Connected, qPrintable(far->output()), kAiortcConnectMs);
+
+        far->setStalled(true, refuse);
+        QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("stall on")), kAiortcConnectMs);
+        const qint64 stalled = retrier.now();
+        QTRY_VERIFY_WITH_TIMEOUT(!retrier.failures.isEmpty(), kAiortcConnectMs);
+        const qint64 lost = retrier.failures.first();
+        qInfo("The loss failed the call %lld ms after the stall began", lost - stalled);
+
+        if (stallMs >= 0) {
+            // The stall lasts its time from the loss.
+            QTRY_VERIFY_WITH_TIMEOUT(retrier.now() >= lost + stallMs, stallMs + kAiortcConnectMs);
+            far->setStalled(false);
+            QTRY_VERIFY_WITH_TIMEOUT(far->reports().contains(QStringLiteral("stall off")), kAiortcConnectMs);
+            const qint64 flowing = retrier.now();
+            QTRY_VERIFY2_WITH_TIMEOUT(call->state() == Call::Connected || retrier.gaveUp >= 0, qPrintable(far->output()),
+                                      kAiortcConnectMs);
+            // Back, not given up (the call was Connected before the loss too).
+            QVERIFY2(retrier.gaveUp < 0, qPrintable(QStringLiteral("given up %1 ms after the loss, retries at %2 ms from it")
+                                                        .arg(retrier.gaveUp - lost)
+                                                        .arg(times(retrier.retries, lost))));
+            QVERIFY(!retrier.connected.isEmpty() && retrier.connected.last() > lost);
+            const qint64 back = retrier.connected.last() - flowing;
+            qInfo("Back %lld ms after the stall's end: %lld failures, retries at %s ms from the loss", back,
+                  qint64(retrier.failures.size()), qPrintable(times(retrier.retries, lost)));
+            QVERIFY2(back <= kBackWithinMs, qPrintable(QString::number(back)));
+            QVERIFY(far->reports().contains(QStringLiteral("restart")));
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(retrier.gaveUp >= 0, kGiveUpWithinMs);
+            qInfo("Given up %lld ms after the loss: failures at %s, retries at %s ms from it", retrier.gaveUp - lost,
+                  qPrintable(times(retrier.failures, lost)), qPrintable(times(retrier.retries, lost)));
+            QVERIFY(retrier.connected.last() < lost);
+            QCOMPARE(retrier.retries.size(), 3);
+        }
+
+        RADov::instance()->destroyCall(call);
+        QTRY_COMPARE_WITH_TIMEOUT(call->state(), Call::Disconnected, kAiortcConnectMs);
+    }
+
+private:
+    static QString times(const QList<qint64> &list, qint64 from)
+    {
+        QStringList texts;
+        for (qint64 time : list)
+            texts << QString::number(time - from);
+        return texts.join(QLatin1Char(' '));
     }
 };
 

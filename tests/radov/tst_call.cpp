@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QSharedPointer>
 #include <QtTest>
@@ -117,6 +118,10 @@ void recordStates(Call &call, QList<Call::State> &seen)
     QObject::connect(&call, &Call::stateChanged, &call, [&call, &seen] { seen << call.state(); });
 }
 
+// Not a state: the offer of an ICE restart is applied (the restarted link is checked from
+// here on).
+constexpr auto kRestartApplied = static_cast<Peer::State>(-1);
+
 // A state the library tells the peer, after a pause in milliseconds: 0 tells it right
 // after the one before, before the call's thread has taken either. The call's thread
 // takes the batch takenAfterMs after it was told (busy meanwhile).
@@ -135,8 +140,12 @@ void tellPeer(Peer *peer, const QList<PeerStep> &steps)
     int takenAfterMs = 0;
     const auto tell = [peer, &batch, &takenAfterMs] {
         std::thread library([peer, batch] {
-            for (Peer::State state : batch)
-                peer->setState(state);
+            for (Peer::State state : batch) {
+                if (state == kRestartApplied)
+                    peer->restartApplied();
+                else
+                    peer->setState(state);
+            }
         });
         library.join();
         batch.clear();
@@ -865,12 +874,18 @@ private Q_SLOTS:
         QCOMPARE(changed.count(), 1);
     }
 
-    // A call being reconnected holds through its peer's reports of a loss: the report of
-    // the loss that led to the retry taken late, and the peer's passage through
-    // Disconnected and Failed while ICE restarts. It stays Connecting, saying so once,
-    // until the peer is Connected again or the call ends; bounding the retry is its
-    // owner's. Once Connected, a report of the loss queued behind the return changes
-    // nothing, and a new loss fails the call at once again (no grace: its owner
+    // A call being reconnected holds through its peer's reports of the link as it was
+    // before the ICE restart: the report of the loss that led to the retry taken late, and
+    // the old link's passage through Disconnected and Failed until the restart's offer is
+    // applied (the library checks the restarted link from then), also a Failed taken only
+    // after that. It stays
+    // Connecting, saying so once, until the peer is Connected again or the call ends;
+    // bounding the retry is its owner's. The restarted link being checked (Disconnected,
+    // with the link up before) holds too. A Failed of the restarted link, its own checks
+    // failed, fails the call: its offer applied while the old link was Failed, the
+    // restarted link begins at the peer's next report that is not Failed; applied while
+    // Disconnected, at once. Once Connected, a report of the loss queued behind the return
+    // changes nothing, and a new loss fails the call at once again (no grace: its owner
     // reconnects it).
     void reconnectHoldsLossReports_data()
     {
@@ -892,6 +907,25 @@ private Q_SLOTS:
             << QList<Call::State>{Call::Connected, Call::Failed} << 0;
         QTest::newRow("the peer closes while held")
             << QList<PeerStep>{{0, Peer::Failed}, {100, Peer::Closed}} << QList<Call::State>{Call::Disconnected} << 1;
+        QTest::newRow("the old link's Failed taken after the restart is applied")
+            << QList<PeerStep>{{0, Peer::Failed}, {0, kRestartApplied}} << QList<Call::State>{} << 1;
+        QTest::newRow("the restarted link checked")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, kRestartApplied}, {100, Peer::Disconnected}}
+            << QList<Call::State>{} << 1;
+        QTest::newRow("the restarted link checked, then back")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, kRestartApplied}, {100, Peer::Disconnected},
+                               {100, Peer::Connected}}
+            << QList<Call::State>{Call::Connected} << 1;
+        QTest::newRow("the restarted link fails, applied while the old link was Failed")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, kRestartApplied}, {100, Peer::Disconnected},
+                               {100, Peer::Failed}}
+            << QList<Call::State>{Call::Failed} << 1;
+        QTest::newRow("the restarted link fails, applied while the old link was Disconnected")
+            << QList<PeerStep>{{0, kRestartApplied}, {100, Peer::Failed}} << QList<Call::State>{Call::Failed} << 0;
+        QTest::newRow("the restarted link fails, its reports taken together")
+            << QList<PeerStep>{{0, Peer::Failed}, {100, kRestartApplied}, {100, Peer::Disconnected},
+                               {0, Peer::Failed}}
+            << QList<Call::State>{Call::Failed} << 1;
     }
 
     void reconnectHoldsLossReports()
@@ -901,6 +935,11 @@ private Q_SLOTS:
         QFETCH(int, heldLines);
         QList<Call::State> states; // outlives the call
         Call call(QUuid::createUuid(), IceServers());
+        // The library's own restart would apply while the test plays the peer: its
+        // signalling thread is held until the end.
+        rtc::Event release;
+        WebRTCCore::instance()->signalingThread()->PostTask([&release] { release.Wait(rtc::Event::kForever); });
+        const auto held = qScopeGuard([&release] { release.Set(); });
         call.setLossGrace(0);
         Peer *peer = call.peer();
         tellPeer(peer, {{0, Peer::Connecting}, {0, Peer::Connected}});
@@ -922,6 +961,16 @@ private Q_SLOTS:
             tellPeer(peer, {{0, Peer::Disconnected}});
             QCOMPARE(call.state(), Call::Connecting);
             QCOMPARE(states, expected);
+        }
+        // The owner's next retry, asked for before the failed link's report reached the
+        // call, holds it; its own restarted link failing fails the call again.
+        if (!expected.isEmpty() && expected.last() == Call::Failed) {
+            std::thread([peer] { Q_EMIT peer->stateChanged(Peer::Failed); }).join();
+            call.reconnect();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCOMPARE(call.state(), Call::Connecting);
+            tellPeer(peer, {{0, kRestartApplied}, {100, Peer::Disconnected}, {100, Peer::Failed}});
+            QCOMPARE(call.state(), Call::Failed);
         }
     }
 

@@ -69,13 +69,21 @@ QStringList statusNames(const QList<Connection::Status> &statuses)
     return names;
 }
 
+// Not a state: the offer of an ICE restart is applied (the restarted link is checked from
+// here on).
+constexpr auto kRestartApplied = static_cast<radov::Peer::State>(-1);
+
 // Tells the peer the states back to back on a thread of its own, as the library does,
 // and lets the call take them.
 void tellPeer(radov::Peer *peer, const QList<radov::Peer::State> &states)
 {
     std::thread([peer, states] {
-        for (radov::Peer::State state : states)
-            peer->setState(state);
+        for (radov::Peer::State state : states) {
+            if (state == kRestartApplied)
+                peer->restartApplied();
+            else
+                peer->setState(state);
+        }
     }).join();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
 }
@@ -575,31 +583,38 @@ private Q_SLOTS:
         m_resources.use();
     }
 
-    // A reconnection holds through the peer's reports of the loss. With the feature and a
-    // receiver that allows reconnection the local call fails as the peer reports
+    // A reconnection holds through the peer's reports of the link as it was before the
+    // ICE restart, and a failure of the restarted link is a new failure. With the feature
+    // and a receiver that allows reconnection the local call fails as the peer reports
     // Disconnected, and the first retry begins at once. The peer's Failed 0.1 s later
-    // reaches the call once the retry has begun, and then the peer passes through
-    // Disconnected and Failed again while its ICE restarts: none of it fails the retry,
-    // which has its whole wait. The link back within it (10 s into the retry: anywhere
-    // before its wait is over) keeps the meeting with one retry used; never back, each of
-    // the three retries has its whole wait (shortened here), the next one its delay after
-    // that, and the meeting is left after the third.
+    // reaches the call once the retry has begun, and the old link passes through
+    // Disconnected and Failed again until the restart's offer is applied:
+    // none of it fails the retry. How each retry then goes, one letter each: its restarted
+    // link checked and back (B), checked and failed (F), or nothing more reported until
+    // its wait runs out (E). A failure is followed by the next retry 300, then 500 ms
+    // later (shortened from 3000 and 5000), the fourth failure gives up at once, and a
+    // wait that runs out gives up after its whole time (shortened; a retry that is to
+    // end otherwise has a wait that cannot run out first).
     void reconnectionHoldsThroughLossReports_data()
     {
-        QTest::addColumn<bool>("back");
-        QTest::newRow("back during the first retry") << true;
-        QTest::newRow("never back") << false;
+        QTest::addColumn<QString>("course");
+        QTest::newRow("back during the first retry") << QStringLiteral("B");
+        QTest::newRow("never back, the first retry's wait runs out") << QStringLiteral("E");
+        QTest::newRow("the restarted link fails, then back") << QStringLiteral("FB");
+        QTest::newRow("the restarted link fails, then a wait runs out") << QStringLiteral("FE");
+        QTest::newRow("the restarted link fails three times") << QStringLiteral("FFF");
     }
 
     void reconnectionHoldsThroughLossReports()
     {
-        QFETCH(bool, back);
+        QFETCH(QString, course);
         constexpr std::array<int, 3> kDelays{0, 300, 500};
-        // Back: the wait cannot run out before the test has told the return.
-        const int waitMs = back ? testsupport::kEventTimeoutMs : 1000;
+        constexpr int kShortWaitMs = 1000;
         QElapsedTimer clock;
-        // When each retry began and when the series gave up, in ms of the clock.
+        // When each retry began, when each restarted link failed and when the series gave
+        // up, in ms of the clock.
         QList<qint64> retries;
+        QList<qint64> failures;
         qint64 gaveUp = -1;
         m_connection.reset();
         configtest::ResourceFolder resources;
@@ -609,9 +624,13 @@ private Q_SLOTS:
         auto client = std::make_unique<Client>();
         Connection *c = client->connection();
         corvane::WebRTCReconnectionManager *manager = c->reconnectionManager();
-        manager->setDelays(kDelays, waitMs);
-        connect(manager, &corvane::WebRTCReconnectionManager::retryTimerFinished, manager,
-                [&] { retries << clock.elapsed(); });
+        manager->setDelays(kDelays, testsupport::kEventTimeoutMs);
+        connect(manager, &corvane::WebRTCReconnectionManager::retryTimerFinished, manager, [&] {
+            retries << clock.elapsed();
+            // This retry's wait starts after this emission.
+            const bool runsOut = course.at(retries.size() - 1) == QLatin1Char('E');
+            manager->setDelays(kDelays, runsOut ? kShortWaitMs : testsupport::kEventTimeoutMs);
+        });
         connect(manager, &corvane::WebRTCReconnectionManager::timerFinished, manager,
                 [&] { gaveUp = clock.elapsed(); });
         watch(c);
@@ -640,10 +659,32 @@ private Q_SLOTS:
         QCOMPARE(statusNames(m_statuses), (QStringList{"Failed", "Reconnecting"}));
         QCOMPARE(retries.size(), 1);
 
-        if (back) {
-            tellPeer(peer, {radov::Peer::Connected});
-            QCOMPARE(statusNames(m_statuses), (QStringList{"Failed", "Reconnecting", "Connected"}));
-            QCOMPARE(retries.size(), 1);
+        QStringList statuses{"Failed", "Reconnecting"};
+        for (int retry = 0; retry < course.size(); ++retry) {
+            const QChar how = course.at(retry);
+            if (how == QLatin1Char('E'))
+                break;
+            // The restarted link is checked: the peer out of Failed.
+            tellPeer(peer, {kRestartApplied, radov::Peer::Disconnected});
+            QCOMPARE(call->state(), radov::Call::Connecting);
+            if (how == QLatin1Char('B')) {
+                tellPeer(peer, {radov::Peer::Connected});
+                statuses << "Connected";
+                break;
+            }
+            failures << clock.elapsed();
+            tellPeer(peer, {radov::Peer::Failed});
+            statuses << "Failed";
+            if (retry == 2)
+                break;
+            QVERIFY(testsupport::runUntil([&] { return retries.size() == retry + 2; }));
+            QCOMPARE(c->status(), Connection::Reconnecting);
+            statuses << "Reconnecting";
+        }
+
+        if (course.endsWith(QLatin1Char('B'))) {
+            QCOMPARE(statusNames(m_statuses), statuses);
+            QCOMPARE(retries.size(), course.size());
             QVERIFY(!manager->containsSession(uid));
             QCOMPARE(c->session(), session);
             QVERIFY(!m_messenger->sentSubjects().contains(QStringLiteral("disconnect")));
@@ -651,18 +692,22 @@ private Q_SLOTS:
         }
         QVERIFY(testsupport::runUntil([c] { return c->status() == Connection::Idle; }));
         QVERIFY(m_messenger->sentSubjects().contains(QStringLiteral("disconnect")));
-        if (!back) {
+        if (!course.endsWith(QLatin1Char('B'))) {
             QCOMPARE(m_messenger->sentSubjects().first(), QStringLiteral("disconnect"));
-            QCOMPARE(statusNames(m_statuses),
-                     (QStringList{"Failed", "Reconnecting", "Disconnecting", "Disconnected", "Idle"}));
-            QCOMPARE(retries.size(), 3);
+            QCOMPARE(statusNames(m_statuses), statuses << "Disconnecting" << "Disconnected" << "Idle");
+            QCOMPARE(retries.size(), course.size());
             QVERIFY(gaveUp >= 0);
-            // Each retry had its whole wait, and the next one its delay after that.
-            const QList<qint64> ends = retries.mid(1) << gaveUp;
-            for (int retry = 0; retry < 3; ++retry) {
-                const qint64 least = waitMs + (retry < 2 ? kDelays[size_t(retry + 1)] : 0);
-                QVERIFY2(ends.at(retry) - retries.at(retry) >= least,
-                         qPrintable(QStringLiteral("retry %1: %2 ms").arg(retry + 1).arg(ends.at(retry) - retries.at(retry))));
+            // Each retry after a failure came its delay after it; a wait that ran out had
+            // its whole time.
+            for (int failure = 0; failure < failures.size() && failure < 2; ++failure) {
+                const qint64 after = retries.at(failure + 1) - failures.at(failure);
+                QVERIFY2(after >= kDelays[size_t(failure + 1)], qPrintable(QString::number(after)));
+            }
+            if (course.endsWith(QLatin1Char('E'))) {
+                QVERIFY2(gaveUp - retries.last() >= kShortWaitMs, qPrintable(QString::number(gaveUp - retries.last())));
+            } else {
+                // The fourth failure gave up at once, long before any wait could run out.
+                QVERIFY2(gaveUp - failures.last() < kShortWaitMs, qPrintable(QString::number(gaveUp - failures.last())));
             }
         }
         client.reset();

@@ -1,8 +1,8 @@
 // The media reconnection series of a participant: retries 0, 3000 and 5000 ms after the
-// failures that trigger them, a recovery wait after each (a wait that runs out is that
-// retry's failure), giving up at the fourth failure or when the third retry's wait runs
-// out; removal silent and final; failures held while disabled. The timelines run with
-// shortened delays; the shipped ones are checked as the timers are scheduled.
+// failures that trigger them, a recovery wait after each that a new failure ends, giving
+// up at the fourth failure or when a wait runs out with no new failure; removal silent
+// and final; failures held while disabled. The timelines run with shortened delays; the
+// shipped ones are checked as the timers are scheduled.
 
 #include "client/connection/DisconnectionManager.h"
 #include "client/connection/WebRTCReconnectionManager.h"
@@ -101,16 +101,17 @@ private Q_SLOTS:
     }
 
     // How each retry of a series ends, one letter per retry: a failure within its wait
-    // (F) or its wait running out (E). Either is that retry's failure: the next retry
-    // follows after its delay, counted from the end of the one before, with a wait of its
-    // own; the series gives up at the fourth failure or when the third retry's wait runs
-    // out. The next failure starts a new series.
+    // (F) or its wait running out with no new failure (E). A failure ends the wait, and
+    // the next retry follows after its delay (the fourth failure gives up at once); a wait
+    // that runs out gives up, after its whole time, whatever retry it follows. The next
+    // failure starts a new series.
     void seriesEnds_data()
     {
         QTest::addColumn<QString>("ends");
-        QTest::newRow("each wait runs out") << QStringLiteral("EEE");
-        QTest::newRow("a failure, then waits that run out") << QStringLiteral("FEE");
-        QTest::newRow("waits that run out, then a fourth failure") << QStringLiteral("EEF");
+        QTest::newRow("the first retry's wait runs out") << QStringLiteral("E");
+        QTest::newRow("a failure, then a wait that runs out") << QStringLiteral("FE");
+        QTest::newRow("two failures, then a wait that runs out") << QStringLiteral("FFE");
+        QTest::newRow("three failures and a fourth") << QStringLiteral("FFF");
     }
 
     void seriesEnds()
@@ -136,13 +137,19 @@ private Q_SLOTS:
         clock.start();
         rig.manager.addSession(uid);
         QVERIFY(rig.events.waitFor(QStringLiteral("finished:me")));
-        QCOMPARE(rig.events.names, (QStringList{"retry:me", "retry:me", "retry:me", "finished:me"}));
+        QStringList expected;
+        for (int retry = 0; retry < ends.size(); ++retry)
+            expected << QStringLiteral("retry:me");
+        expected << QStringLiteral("finished:me");
+        QCOMPARE(rig.events.names, expected);
         QVERIFY(!rig.manager.containsSession(uid));
-        // A wait that ran out lasted its whole time, and the next retry its delay after that.
-        for (int retry = 0; retry < 3; ++retry) {
-            if (ends.at(retry) != QLatin1Char('E'))
-                continue;
-            const qint64 least = kWaitMs + (retry < 2 ? kDelays[size_t(retry + 1)] : 0);
+        QVERIFY(!rig.manager.isRunning(uid));
+        // A wait that ran out lasted its whole time; a failure's next retry came its delay
+        // after the retry before.
+        for (int retry = 0; retry < ends.size(); ++retry) {
+            const qint64 least = ends.at(retry) == QLatin1Char('E') ? kWaitMs
+                : retry < 2                                     ? kDelays[size_t(retry + 1)]
+                                                                : 0;
             QVERIFY2(times.at(retry + 1) - times.at(retry) >= least,
                      qPrintable(QStringLiteral("retry %1: %2 ms").arg(retry + 1).arg(times.at(retry + 1) - times.at(retry))));
         }
@@ -153,49 +160,47 @@ private Q_SLOTS:
     }
 
     // The signalling link down while a retry waits (the manager disabled). A wait that
-    // runs out meanwhile is that retry's failure, held until the link is back, which
-    // schedules the next retry. The link back while the wait still runs gives the series
-    // a retry at once (the restart offer of the retry may never have reached the far
-    // end); the wait running out before that retry fires then schedules nothing more, so
-    // the series still has its three retries.
+    // runs out meanwhile gives up. The link back while the wait still runs gives the
+    // series a retry at once (the restart offer of the retry may never have reached the
+    // far end), and the wait goes on: running out before that retry fires, or after it,
+    // it gives up all the same.
     void signallingDownDuringWait_data()
     {
         QTest::addColumn<bool>("backDuringWait");
-        QTest::newRow("the wait runs out while the link is down") << false;
-        QTest::newRow("the link back during the wait") << true;
+        QTest::addColumn<bool>("retryBeforeWaitEnds");
+        QTest::newRow("the wait runs out while the link is down") << false << false;
+        QTest::newRow("the link back, the wait out before the retry") << true << false;
+        QTest::newRow("the link back, the retry before the wait is out") << true << true;
     }
 
     void signallingDownDuringWait()
     {
         QFETCH(bool, backDuringWait);
+        QFETCH(bool, retryBeforeWaitEnds);
         const QString uid = QStringLiteral("me");
-        testsupport::MessageLog log;
-        log.start(true);
         Rig rig;
         if (!backDuringWait) {
             connect(&rig.manager, &WebRTCReconnectionManager::retryTimerFinished, &rig.manager,
                     [&rig] { rig.manager.setEnabled(false); });
             rig.manager.addSession(uid);
-            QVERIFY(rig.events.waitFor(QStringLiteral("retry:me")));
-            QVERIFY(testsupport::runUntil([&] {
-                return !log.texts(QtInfoMsg).filter(QStringLiteral("has not got the link back")).isEmpty()
-                    || rig.events.names.size() > 1;
-            }));
-            QCOMPARE(rig.events.names, QStringList{"retry:me"});
-            QVERIFY(rig.manager.containsSession(uid));
-            QVERIFY(!rig.manager.isRunning(uid));
+            QVERIFY(rig.events.waitFor(QStringLiteral("finished:me")));
+            QCOMPARE(rig.events.names, (QStringList{"retry:me", "finished:me"}));
+            QVERIFY(!rig.manager.containsSession(uid));
             rig.manager.setEnabled(true);
-            QCOMPARE(rig.manager.scheduledDelay(uid), kDelays[1]);
-            QTRY_COMPARE_WITH_TIMEOUT(rig.events.names, (QStringList{"retry:me", "retry:me"}), kLimitMs);
-            rig.manager.clearSessions();
+            QVERIFY(!rig.manager.isRunning(uid));
             return;
         }
-        // Retries that come well after a wait has run out.
-        rig.manager.setDelays({kDelays[0], 4 * kWaitMs, 4 * kWaitMs}, kWaitMs);
-        bool toggled = false;
+        // The second retry well after the first one's wait has run out, or well before.
+        const int wait = retryBeforeWaitEnds ? 8 * kWaitMs : kWaitMs;
+        const int secondDelay = retryBeforeWaitEnds ? kWaitMs / 4 : 4 * kWaitMs;
+        rig.manager.setDelays({kDelays[0], secondDelay, secondDelay}, wait);
+        QElapsedTimer clock;
+        qint64 firstRetry = -1;
+        qint64 gaveUp = -1;
         connect(&rig.manager, &WebRTCReconnectionManager::retryTimerFinished, &rig.manager, [&] {
-            if (std::exchange(toggled, true))
+            if (firstRetry >= 0)
                 return;
+            firstRetry = clock.elapsed();
             // Once the first retry's wait runs.
             QMetaObject::invokeMethod(
                 &rig.manager,
@@ -205,9 +210,16 @@ private Q_SLOTS:
                 },
                 Qt::QueuedConnection);
         });
+        connect(&rig.manager, &WebRTCReconnectionManager::timerFinished, &rig.manager,
+                [&] { gaveUp = clock.elapsed(); });
+        clock.start();
         rig.manager.addSession(uid);
         QVERIFY(rig.events.waitFor(QStringLiteral("finished:me")));
-        QCOMPARE(rig.events.names, (QStringList{"retry:me", "retry:me", "retry:me", "finished:me"}));
+        QCOMPARE(rig.events.names, retryBeforeWaitEnds ? (QStringList{"retry:me", "retry:me", "finished:me"})
+                                                       : (QStringList{"retry:me", "finished:me"}));
+        // The first retry's wait, not one of the second retry.
+        QVERIFY2(gaveUp - firstRetry >= wait, qPrintable(QString::number(gaveUp - firstRetry)));
+        QVERIFY(!rig.manager.containsSession(uid));
     }
 
     // Removal at any stage: nothing more for that uid, while another uid, added at the
@@ -238,11 +250,10 @@ private Q_SLOTS:
         QVERIFY(!rig.manager.containsSession(QStringLiteral("gone")));
         QCOMPARE(rig.events.names, QStringList());
 
-        // The witness: its retries and waits outlast anything "gone" still had.
+        // The witness: its retry and wait outlast anything "gone" still had.
         rig.manager.addSession(QStringLiteral("witness"));
         QVERIFY(rig.events.waitFor(QStringLiteral("finished:witness")));
-        QCOMPARE(rig.events.names,
-                 (QStringList{"retry:witness", "retry:witness", "retry:witness", "finished:witness"}));
+        QCOMPARE(rig.events.names, (QStringList{"retry:witness", "finished:witness"}));
     }
 
     // A listener that ends the series while it is told to reconnect: no wait follows.

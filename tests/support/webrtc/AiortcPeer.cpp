@@ -46,7 +46,7 @@ void AiortcPeer::onLine(const QByteArray &line)
         Q_EMIT trackUuidReceived(callId, message.value(QStringLiteral("id")).toString(),
                                  message.value(QStringLiteral("uuid")).toString(),
                                  message.value(QStringLiteral("mediaStreamId")).toString());
-    } else if (type == QLatin1String("video") || type == QLatin1String("sent")) {
+    } else if (type == QLatin1String("video") || type == QLatin1String("sent") || type == QLatin1String("restart")) {
         m_reports << type;
     } else if (type == QLatin1String("timeline")) {
         m_reports << QStringLiteral("timeline ") + QString::number(message.value(QStringLiteral("shift")).toDouble(), 'f', 0);
@@ -80,9 +80,9 @@ void AiortcPeer::sdp(const QUuid &callId, const QString &type, const QString &sd
     send(QStringLiteral("sdp"), callId, {{QStringLiteral("sdpType"), type}, {QStringLiteral("sdp"), sdp}});
 }
 
-void AiortcPeer::setStalled(bool on)
+void AiortcPeer::setStalled(bool on, bool refuse)
 {
-    send(QStringLiteral("stall"), QUuid(), {{QStringLiteral("on"), on}});
+    send(QStringLiteral("stall"), QUuid(), {{QStringLiteral("on"), on}, {QStringLiteral("refuse"), refuse}});
 }
 
 void AiortcPeer::sendVideo(quint32 origin)

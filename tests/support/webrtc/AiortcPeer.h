@@ -13,7 +13,7 @@ namespace testsupport {
 // program, each line it answers is raised as the matching signal. It accepts an
 // invitation, answers offers, takes candidates, and sends data-channel messages back
 // unchanged; it can send video. What it reports besides
-// ("state", "datachannel", "closed", "stall", "video", "timeline", "sent") is kept in reports().
+// ("state", "datachannel", "closed", "stall", "video", "timeline", "sent", "restart") is kept in reports().
 class AiortcPeer : public radov::SignalingInterface
 {
     Q_OBJECT
@@ -27,10 +27,11 @@ public:
     // Reports such as "state connected" or "datachannel dataChannel", in order.
     QStringList reports() const { return m_reports; }
     QString output() const { return m_process.output(); }
-    // Stops the media link (every datagram dropped, both ways), or lets it flow again;
-    // "stall on" or "stall off" is reported once the program has done so; "sent" once 60
-    // frames of the picture have gone out after the stall's end.
-    void setStalled(bool on);
+    // Stops the media link (every datagram dropped, both ways; with refuse, checks are
+    // answered with an error instead), or lets it flow again; "stall on" or "stall off" is
+    // reported once the program has done so; "sent" once 60 frames of the picture have
+    // gone out after the stall's end. An ICE restart offered is taken ("restart").
+    void setStalled(bool on, bool refuse = false);
     // Sends video on the video section of the next offer, its RTP timeline starting at
     // origin; "video" is reported at once.
     void sendVideo(quint32 origin);
