@@ -59,16 +59,21 @@ private Q_SLOTS:
     // however slowly (the watchdog's, a second signal's), waits for it, within its own limit
     // for that wait, and asks nothing after it: once it returns (the process would end
     // now), the output is back, or main's has found it gone and said so. The server takes
-    // longer for main's put-back than the later one would wait for a single answer.
+    // longer for main's put-back than the later one would wait for a single answer. A
+    // limit that runs out first ends the wait, with a line that says so: the output is not
+    // back yet, and the later one has asked nothing either.
     void laterPutBackWaitsWhileAnswered_data()
     {
         QTest::addColumn<int>("delayMs");
         QTest::addColumn<int>("answerMs");
         QTest::addColumn<int>("limitMs");
         QTest::addColumn<bool>("gone");
-        QTest::newRow("a second signal, 150 ms an answer") << 150 << 600 << 1500 << false;
-        QTest::newRow("the watchdog, 400 ms an answer") << 400 << 1000 << -1 << false;
-        QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true;
+        QTest::addColumn<bool>("waitsItOut");
+        QTest::newRow("a second signal, 150 ms an answer") << 150 << 600 << 1500 << false << true;
+        QTest::newRow("the watchdog, 400 ms an answer") << 400 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true << true;
+        // main's needs six answers, 1.8 s
+        QTest::newRow("a limit of 1000 ms, 300 ms an answer") << 300 << 600 << 1000 << false << false;
     }
 
     void laterPutBackWaitsWhileAnswered()
@@ -77,6 +82,7 @@ private Q_SLOTS:
         QFETCH(int, answerMs);
         QFETCH(int, limitMs);
         QFETCH(bool, gone);
+        QFETCH(bool, waitsItOut);
         // As the next test finds it.
         const auto restore = qScopeGuard([this] {
             m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
@@ -118,9 +124,14 @@ private Q_SLOTS:
         const QString laterSaid = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
         const QString sinkThen = defaultSink();
         const bool recordThen = QFile::exists(recordFile());
-        QCOMPARE(sinkThen, gone ? kDriverSink : kSpeaker);
-        QCOMPARE(laterSaid, QString());
-        QCOMPARE(recordThen, gone);
+        QCOMPARE(sinkThen, gone || !waitsItOut ? kDriverSink : kSpeaker);
+        QCOMPARE(laterSaid,
+                 waitsItOut ? QString()
+                            : QStringLiteral("The sound output is not put back here: a put-back begun earlier still "
+                                             "gets the sound server's answers, but has not ended within %1 ms; any "
+                                             "record is kept for the next start")
+                                  .arg(limitMs));
+        QCOMPARE(recordThen, gone || !waitsItOut);
         mains.join();
         QCOMPARE(mainsSaid,
                  (gone ? QStringLiteral("The sound output \"%1\" could not be put back (it is gone)")
