@@ -40,6 +40,9 @@ constexpr unsigned kSecondSignalLimitS = 2;
 // How long the put-back a second signal asks for waits for each answer of the sound
 // server: well within the limit above, so that the log can still say what came of it.
 constexpr int kSecondSignalAnswerMs = 600;
+// How long that put-back waits for one begun earlier that still gets answers (main's): as
+// long as the limit above allows, with time left to say what came of it.
+constexpr int kSecondSignalWaitMs = 1500;
 
 int g_signalPipe[2] = {-1, -1};
 // The first signal that asked for the end; a second one ends the program at once.
@@ -480,7 +483,7 @@ void ProgramEnd::startPutBackThread()
         }
         if (byte != 1)
             return;
-        const QString putBack = radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs);
+        const QString putBack = radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs, kSecondSignalWaitMs);
         // Said once tried, whatever it came to.
         qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
                           << "to end: ending at once, the meeting not left in order";

@@ -93,13 +93,20 @@ struct LoopClient
 
     // With the loop locked: connects, and waits until the server has taken the client or
     // refused it, or the deadline has passed; false unless taken (unanswered set when the
-    // server did not answer in time).
-    bool connectLocked(const char *server, pa_context_flags_t flags, const timeval &deadline, bool *unanswered)
+    // server did not answer in time). heard, if given, is called at each step the
+    // server's answers take the connection (its answer to the authentication, to the
+    // client's name).
+    bool connectLocked(const char *server, pa_context_flags_t flags, const timeval &deadline, bool *unanswered,
+                       const std::function<void()> &heard = {})
     {
         if (pa_context_connect(context, server, flags, nullptr) != 0)
             return false;
-        const bool answered = waitLocked(loop, deadline, [this] {
+        pa_context_state_t seen = pa_context_get_state(context);
+        const bool answered = waitLocked(loop, deadline, [this, &seen, &heard] {
             const pa_context_state_t state = pa_context_get_state(context);
+            if (state != seen && (state == PA_CONTEXT_SETTING_NAME || state == PA_CONTEXT_READY) && heard)
+                heard();
+            seen = state;
             return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
         });
         if (unanswered)
@@ -115,6 +122,8 @@ struct SoundServer::Private : LoopClient
     int timeoutMs = SoundServer::kDefaultTimeoutMs;
     // A request (or the connection) went unanswered within the time-out.
     bool unanswered = false;
+    // Told of each answer (SoundServer::setHeard).
+    std::function<void()> heard;
 
     // Runs start (with the loop locked) and waits until the operation it returns has
     // ended or the time is up. Callbacks fill what the caller gave them.
@@ -135,6 +144,8 @@ struct SoundServer::Private : LoopClient
         }
         pa_operation_unref(operation);
         pa_threaded_mainloop_unlock(loop);
+        if (done && heard)
+            heard();
         return done;
     }
 
@@ -204,9 +215,15 @@ bool SoundServer::connect(int timeoutMs)
     if (!d->start())
         return false;
     pa_threaded_mainloop_lock(d->loop);
-    const bool ready = d->connectLocked(nullptr, PA_CONTEXT_NOAUTOSPAWN, deadlineIn(timeoutMs), &d->unanswered);
+    const bool ready =
+        d->connectLocked(nullptr, PA_CONTEXT_NOAUTOSPAWN, deadlineIn(timeoutMs), &d->unanswered, d->heard);
     pa_threaded_mainloop_unlock(d->loop);
     return ready;
+}
+
+void SoundServer::setHeard(std::function<void()> heard)
+{
+    d->heard = std::move(heard);
 }
 
 bool SoundServer::isConnected() const

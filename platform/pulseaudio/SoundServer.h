@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 
@@ -57,6 +58,10 @@ public:
 
     static constexpr int kDefaultTimeoutMs = 2000;
 
+    // Called on the calling thread each time the server answers: a step of the connection
+    // or a request's answer. Whoever else waits for this client's asking can tell a slow
+    // server (answers keep coming) from one that has stopped. Before connect().
+    void setHeard(std::function<void()> heard);
     bool connect(int timeoutMs = kDefaultTimeoutMs);
     bool isConnected() const;
     // Whether the connection or a request went unanswered within the time-out: the server

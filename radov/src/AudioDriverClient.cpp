@@ -15,9 +15,12 @@
 #include <QThread>
 #include <QUdpSocket>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -54,9 +57,80 @@ std::atomic<bool> g_putBackLeftToTheEnd{false};
 // process's last phase: never cleared.
 std::atomic<bool> g_silentInTheEnd{false};
 // Held by whichever put-back is asking the sound server (an end's, a sharing's stop's): a
-// second that comes meanwhile (the forced end's, a second signal's) waits for its answer
-// instead of asking too, so a silent server is not asked twice at once either.
-std::recursive_timed_mutex g_asking;
+// second that comes meanwhile (the forced end's, a second signal's) waits for it instead of
+// asking too, so a silent server is not asked twice at once either. It waits as long as
+// the holder keeps getting answers, however slow the server, but not once the holder has
+// heard nothing for as long as the waiter would wait for an answer of its own: the holder
+// is stuck on an unanswered request, and gives up on it itself.
+class Asking
+{
+public:
+    // Taken whatever the holder waits for (its wait is bounded by its own answer times).
+    void lock()
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        m_changed.wait(guard, [this] { return m_depth == 0 || m_holder == std::this_thread::get_id(); });
+        take();
+    }
+    // Taken once free, if the holder has not gone answerless for answer meanwhile and the
+    // deadline has not passed; waited is set when another held it at the call.
+    bool lockWhileAnswered(std::chrono::milliseconds answer, std::chrono::steady_clock::time_point deadline,
+                           bool *waited)
+    {
+        std::unique_lock<std::mutex> guard(m_mutex);
+        *waited = m_depth > 0 && m_holder != std::this_thread::get_id();
+        while (m_depth > 0 && m_holder != std::this_thread::get_id()) {
+            const auto givingUp = std::min(m_heard + answer, deadline);
+            if (std::chrono::steady_clock::now() >= givingUp)
+                return false;
+            // Woken when it is free; at givingUp, to look at the holder's answers again.
+            m_changed.wait_until(guard, givingUp);
+        }
+        take();
+        return true;
+    }
+    void unlock()
+    {
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        if (--m_depth == 0) {
+            m_holder = std::thread::id();
+            m_changed.notify_all();
+        }
+    }
+    // The sound server answered the holder (a step of its connection, a request).
+    void heard()
+    {
+        const std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_depth > 0 && m_holder == std::this_thread::get_id())
+            m_heard = std::chrono::steady_clock::now();
+    }
+
+private:
+    // With m_mutex held, once free or held by this thread.
+    void take()
+    {
+        if (m_depth++ == 0) {
+            m_holder = std::this_thread::get_id();
+            // It asks from now on.
+            m_heard = std::chrono::steady_clock::now();
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::thread::id m_holder;
+    int m_depth = 0;
+    // When the holder took it or last had an answer.
+    std::chrono::steady_clock::time_point m_heard;
+};
+Asking g_asking;
+
+// A connection to the sound server whose answers tell a put-back waiting for this one's
+// that the server still answers.
+void tellAnswers(platform::pulseaudio::SoundServer &server)
+{
+    server.setHeard([] { g_asking.heard(); });
+}
 // The record's refusal last warned about, with the file's identity: the same file refused
 // again in this run (by a sharing's start, by the end) is not warned about again.
 QByteArray g_refusalWarned;
@@ -297,6 +371,7 @@ QString otherListener(platform::pulseaudio::SoundServer &server)
 QString putBackOwnSwitch(const QString &previous, int answerMs, bool *silent = nullptr)
 {
     platform::pulseaudio::SoundServer server;
+    tellAnswers(server);
     const bool connected = server.connect(answerMs);
     if (connected
         && (AudioManagerPulse::systemOutput(server) == previous
@@ -326,6 +401,7 @@ QString restoreRecord(int answerMs, bool *silent = nullptr)
         return QString();
     const QString &previous = record.previousOutput;
     platform::pulseaudio::SoundServer server;
+    tellAnswers(server);
     const QString current = server.connect(answerMs) ? AudioManagerPulse::systemOutput(server) : QString();
     if (current.isEmpty()) {
         if (silent)
@@ -554,17 +630,29 @@ void AudioDriverClient::restoreRecordedOutput()
         qInfo().noquote() << said;
 }
 
-QString AudioDriverClient::putBackAtEnd(int answerMs)
+QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs)
 {
     // What the first one said stands: the record stays for the next start.
     if (g_silentInTheEnd.load())
         return QString();
-    std::unique_lock<std::recursive_timed_mutex> asking(g_asking, std::defer_lock);
-    if (!asking.try_lock_for(std::chrono::milliseconds(answerMs)))
+    const auto now = std::chrono::steady_clock::now();
+    const auto deadline =
+        limitMs < 0 ? std::chrono::steady_clock::time_point::max() : now + std::chrono::milliseconds(limitMs);
+    bool waited = false;
+    if (!g_asking.lockWhileAnswered(std::chrono::milliseconds(answerMs), deadline, &waited)) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return QStringLiteral("The sound output is not put back here: a put-back begun earlier still gets the "
+                                  "sound server's answers, but has not ended within %1 ms; any record is kept for the "
+                                  "next start")
+                .arg(limitMs);
         return QStringLiteral("The sound output is not put back here: a put-back begun earlier has waited more than "
                               "%1 ms for the sound server; any record is kept for the next start")
             .arg(answerMs);
-    if (g_silentInTheEnd.load())
+    }
+    const std::lock_guard<Asking> asking(g_asking, std::adopt_lock);
+    // The one waited for has put the output back, found it gone or the server silent, and
+    // said so: nothing is left to ask.
+    if (waited || g_silentInTheEnd.load())
         return QString();
     const QString previous = ownSwitch();
     bool silent = false;
@@ -646,7 +734,7 @@ void AudioDriverClient::stop()
     // stop: a sound server that does not answer is waited for once, and not at all while
     // the program ends (its end puts the output back once the meeting is left).
     if (!m_previousOutput.isEmpty() && !g_putBackLeftToTheEnd.load()) {
-        const std::lock_guard<std::recursive_timed_mutex> asking(g_asking);
+        const std::lock_guard<Asking> asking(g_asking);
         bool silent = false;
         qInfo().noquote() << putBackOwnSwitch(m_previousOutput, AudioDriverClient::kPutBackAnswerMs, &silent);
         // The end began while this stop waited: it has had its one wait.

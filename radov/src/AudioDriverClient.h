@@ -89,10 +89,12 @@ public:
     // for each answer of the sound server, and asks nothing more once one is missing; once
     // a put-back of the end found the server silent (this one's, or a stop's after the end
     // began), a later one asks nothing at all and returns empty. One that comes while
-    // another put-back is still asking waits up to answerMs for it and asks nothing itself.
+    // another put-back is still asking waits for it as long as that one gets answers (it
+    // gives up once that one has had none for answerMs), at most limitMs (none when
+    // negative), and asks nothing itself, then or after: what that one did stands.
     // Returns what was done, as a log line says it (empty when there was nothing to do).
     // Safe on any thread.
-    static QString putBackAtEnd(int answerMs = kPutBackAnswerMs);
+    static QString putBackAtEnd(int answerMs = kPutBackAnswerMs, int limitMs = -1);
     // For a program that is ending: from now on stop() leaves this process's switch to the
     // putBackAtEnd() the end makes once the meeting is left, so that a sound server that
     // does not answer holds the end, not the leave. Any thread.

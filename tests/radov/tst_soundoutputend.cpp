@@ -6,8 +6,10 @@
 #include "tests/support/TestPaths.h"
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QtTest>
 
+#include <atomic>
 #include <thread>
 
 using radov::AudioDriverClient;
@@ -51,6 +53,93 @@ private Q_SLOTS:
         bool ok = false;
         m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker}, &ok);
         QVERIFY(ok);
+    }
+
+    // A put-back of the end that comes while main's still gets the sound server's answers,
+    // however slowly (the watchdog's, a second signal's), waits for it, within its own limit
+    // for that wait, and asks nothing after it: once it returns (the process would end
+    // now), the output is back, or main's has found it gone and said so. The server takes
+    // longer for main's put-back than the later one would wait for a single answer. A
+    // limit that runs out first ends the wait, with a line that says so: the output is not
+    // back yet, and the later one has asked nothing either.
+    void laterPutBackWaitsWhileAnswered_data()
+    {
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<int>("limitMs");
+        QTest::addColumn<bool>("gone");
+        QTest::addColumn<bool>("waitsItOut");
+        QTest::newRow("a second signal, 150 ms an answer") << 150 << 600 << 1500 << false << true;
+        QTest::newRow("the watchdog, 400 ms an answer") << 400 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true << true;
+        // main's needs six answers, 1.8 s
+        QTest::newRow("a limit of 1000 ms, 300 ms an answer") << 300 << 600 << 1000 << false << false;
+    }
+
+    void laterPutBackWaitsWhileAnswered()
+    {
+        QFETCH(int, delayMs);
+        QFETCH(int, answerMs);
+        QFETCH(int, limitMs);
+        QFETCH(bool, gone);
+        QFETCH(bool, waitsItOut);
+        // As the next test finds it.
+        const auto restore = qScopeGuard([this] {
+            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
+            QFile::remove(recordFile());
+        });
+        const QString previous = gone ? QStringLiteral("speaker_gone") : kSpeaker;
+        const int module =
+            gone ? m_server.loadModule(QStringLiteral("module-null-sink sink_name=%1 rate=44100").arg(previous)) : -1;
+        QVERIFY(!gone || module >= 0);
+        bool ok = false;
+        m_server.pactl({QStringLiteral("set-default-sink"), previous}, &ok);
+        QVERIFY(ok);
+        AudioDriverClient client;
+        QVERIFY(client.start());
+        QCOMPARE(defaultSink(), kDriverSink);
+        if (gone) {
+            m_server.pactl({QStringLiteral("unload-module"), QString::number(module)}, &ok);
+            QVERIFY(ok);
+        }
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        QVERIFY(relay.setDelay(delayMs));
+        AudioDriverClient::leavePutBackToTheEnd();
+        client.stop();
+
+        QString mainsSaid;
+        std::atomic<bool> mainsDone{false};
+        std::thread mains([&] {
+            mainsSaid = AudioDriverClient::putBackAtEnd();
+            mainsDone = true;
+        });
+        const auto joinMains = qScopeGuard([&mains] {
+            if (mains.joinable())
+                mains.join();
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(relay.connections(), 1, testsupport::kEventTimeoutMs);
+        // Its answers take several times delayMs from here.
+        QVERIFY2(!mainsDone.load(), "main's put-back had ended before the later one began");
+        const QString laterSaid = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
+        const QString sinkThen = defaultSink();
+        const bool recordThen = QFile::exists(recordFile());
+        QCOMPARE(sinkThen, gone || !waitsItOut ? kDriverSink : kSpeaker);
+        QCOMPARE(laterSaid,
+                 waitsItOut ? QString()
+                            : QStringLiteral("The sound output is not put back here: a put-back begun earlier still "
+                                             "gets the sound server's answers, but has not ended within %1 ms; any "
+                                             "record is kept for the next start")
+                                  .arg(limitMs));
+        QCOMPARE(recordThen, gone || !waitsItOut);
+        mains.join();
+        QCOMPARE(mainsSaid,
+                 (gone ? QStringLiteral("The sound output \"%1\" could not be put back (it is gone)")
+                       : QStringLiteral("The sound output \"%1\" is the default output again"))
+                     .arg(previous));
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        relay.stop();
     }
 
     // The computer's sound is shared when the end begins, and the server stops answering:

@@ -56,6 +56,11 @@ bool PulseRelay::setSilentAt(int command, int count)
     return m_relay.write(QStringLiteral("silent-at %1 %2\n").arg(command).arg(count).toUtf8()) && sync();
 }
 
+bool PulseRelay::setDelay(int ms)
+{
+    return m_relay.write(QStringLiteral("delay %1\n").arg(ms).toUtf8()) && sync();
+}
+
 bool PulseRelay::sync(int timeoutMs)
 {
     const int awaited = m_synced + 1;

@@ -13,8 +13,8 @@ class PulseServer;
 
 // A stand-in sound server in front of a PulseServer (tests/support/pulse_relay.py): it
 // passes each request on and writes it down, and falls silent when told to, from now on
-// or at a chosen request, so that a test knows which requests a client made and which
-// went unanswered. start() points this process's clients at it (PULSE_SERVER), stop() at
+// or at a chosen request, or answers late, so that a test knows which requests a client
+// made and which went unanswered. start() points this process's clients at it (PULSE_SERVER), stop() at
 // the server behind it again.
 class PulseRelay
 {
@@ -24,6 +24,7 @@ public:
         GetServerInfo = 20,
         GetSinkInfoList = 22,
         GetSourceOutputInfoList = 32,
+        SetDefaultSink = 44,
     };
 
     struct Request
@@ -45,6 +46,8 @@ public:
     // Requests are answered until the count-th one of command from now on, which goes
     // unanswered, as everything after it does.
     bool setSilentAt(int command, int count);
+    // Whatever the server sends from now on reaches its client ms later: a slow server.
+    bool setDelay(int ms);
 
     // Everything clients have sent by now, as the relay took it in: the clients it took
     // and their requests, in order.

@@ -12,16 +12,20 @@ sends on connection n (the native protocol's command number), "synced" in answer
                             client is taken but never reaches the server
     silent-at <command> <k> requests pass until the k-th one of that command from now on,
                             which goes unanswered, and so does everything after it
+    delay <ms>              from now on whatever the server sends reaches its client
+                            that much later, in order: each answer comes late
     sync                    takes in all that clients have sent and asked by now, then
                             says "synced"
 The server's own packets still reach their clients.
 """
 
 import os
+import collections
 import select
 import socket
 import struct
 import sys
+import time
 
 DESCRIPTOR = 20
 CONTROL_CHANNEL = 0xFFFFFFFF
@@ -34,6 +38,8 @@ class Link:
         self.client = client
         self.upstream = upstream
         self.pending = b''
+        # What the server sent, held until its time: (when, bytes).
+        self.held = collections.deque()
 
 
 def say(line):
@@ -51,6 +57,7 @@ def main():
     links = []
     silent = False
     silent_at = None  # [command, requests of it left before the silent one]
+    delay = 0.0  # seconds each answer is held
     count = 0
     stdin_buffer = b''
     say('listening')
@@ -102,13 +109,28 @@ def main():
         if not data:
             close(link)
             return
-        link.client.sendall(data)
+        if delay > 0 or link.held:
+            link.held.append((time.monotonic() + delay, data))
+        else:
+            link.client.sendall(data)
+
+    def pass_held():
+        now = time.monotonic()
+        for link in links:
+            while link.held and link.held[0][0] <= now:
+                link.client.sendall(link.held.popleft()[1])
+
+    def next_held():
+        times = [link.held[0][0] for link in links if link.held]
+        return max(0.0, min(times) - time.monotonic()) if times else None
 
     def order(line):
-        nonlocal silent, silent_at
+        nonlocal silent, silent_at, delay
         words = line.split()
         if words == ['silent']:
             silent = True
+        elif len(words) == 2 and words[0] == 'delay':
+            delay = int(words[1]) / 1000.0
         elif len(words) == 3 and words[0] == 'silent-at':
             silent_at = [int(words[1]), int(words[2])]
         elif words == ['sync']:
@@ -122,7 +144,9 @@ def main():
         watched = [listener] + [link.client for link in links] + [link.upstream for link in links if link.upstream]
         if timeout is None:
             watched.append(sys.stdin)
+            timeout = next_held()
         ready, _, _ = select.select(watched, [], [], timeout)
+        pass_held()
         for end in ready:
             if end is listener:
                 take_client()
