@@ -8,9 +8,11 @@
 # pipewire-pulse, which the stand-in apt-get installs with dependencies of their own (cron,
 # logrotate, gpg-agent, dirmngr), making each unit's link and asking the policy to start each
 # system unit, as a package's scripts do. prosody is installed, enabled and running before.
-# Once the first server (coturn or tinyproxy) is set up, apt-get stops until SIGNAL (none, TERM, HUP, INT or KILL) has reached
-# the script (WHOM: script) or the script's process group (group), then goes on with HUP and
-# INT ignored, as apt-get does while dpkg runs. A second run follows.
+# Once the first server (coturn or tinyproxy) is set up, apt-get stops until SIGNAL (none, TERM,
+# HUP, INT or KILL) has reached the script (WHOM: script) or the script's process group (group),
+# then goes on with HUP and INT ignored, as apt-get does while dpkg runs. A second run follows;
+# with WHOM script+second it begins while that apt-get still runs (once it says it waits for
+# it). SIGNAL fail: no signal, and apt-get fails after it has set everything up.
 #
 # Prints, one per line:
 #   first <status>         the first run's exit status (128 + the signal's number if killed)
@@ -151,16 +153,18 @@ set_up() {
 shift
 for a; do case $a in -*) ;; *) set_up "$a" ;; esac; done
 echo done >"$w/done"
+[ ! -e "$w/fail" ] || exit 100
 EOF
 chmod 755 "$world/bin"/*
 mkfifo "$world/paused" "$world/go" "$world/done"
 touch "$world/pause" "$world/answers" "$world/systemctl.log"
+[ "$sig" != fail ] || touch "$world/fail"
 export PATH=$world/bin:$PATH
 
 added() { comm -13 "$world/links.before" <(links) | sed 's#^/etc/systemd/##' | tr '\n' ' ' | sed 's/ $//'; }
 exec 3<>"$world/paused" 4<>"$world/done"
 
-env --default-signal=INT setsid "$script" --tests >"$world/first.out" 2>&1 </dev/null &
+env --default-signal=HUP,INT,TERM setsid "$script" --tests >"$world/first.out" 2>&1 </dev/null &
 pid=$!
 read -r -t 60 -u 3 _ || { echo "apt-get never reached a server" >&2; cat "$world/first.out" >&2; exit 1; }
 pending() { # whether SIG is still waiting for the process to take it
@@ -169,17 +173,29 @@ pending() { # whether SIG is still waiting for the process to take it
   shd=$(sed -n 's/^ShdPnd:\s*//p' "/proc/$pid/status" 2>/dev/null) || return 1
   [ -n "$pnd" ] && [ $((16#$pnd | 16#$shd)) -ne 0 ]
 }
-if [ "$sig" != none ]; then
+if [ "$sig" != none ] && [ "$sig" != fail ]; then
   if [ "$whom" = group ]; then kill -s "$sig" -- "-$pid"; else kill -s "$sig" "$pid"; fi
   for _ in $(seq 1000); do pending || break; sleep 0.01; done
 fi
+second=
+if [ "$whom" = script+second ]; then
+  status=0; wait "$pid" || status=$?
+  "$script" --tests >"$world/second.out" 2>&1 </dev/null &
+  second=$!
+  for _ in $(seq 2000); do grep -q '^Waiting for the apt-get' "$world/second.out" && break; sleep 0.01; done
+fi
 echo go >"$world/go"
-status=0; wait "$pid" || status=$?
+if [ -z "$second" ]; then status=0; wait "$pid" || status=$?; fi
 read -r -t 20 -u 4 _ || { echo "apt-get did not end" >&2; cat "$world/first.out" >&2; exit 1; }
 echo "first $status"
 echo "answers $(tr '\n' ' ' <"$world/answers" | sed 's/ $//')"
 echo "left-first $(added)"
-status=0; "$script" --tests >"$world/second.out" 2>&1 </dev/null || status=$?
+status=0
+if [ -n "$second" ]; then
+  wait "$second" || status=$?
+else
+  "$script" --tests >"$world/second.out" 2>&1 </dev/null || status=$?
+fi
 echo "second $status"
 echo "left $(added)"
 echo "stopped $(tr '\n' ',' <"$world/systemctl.log" | sed 's/,$//')"

@@ -2,6 +2,10 @@
 // list may bring a service that starts by itself (a server, a proxy, a sound server), since
 // Debian enables and starts those on install. Read from the installed packages' file lists;
 // the packages of the tests' list that do bring one show that the check sees them.
+//
+// The tests' set-up (install-deps.sh --tests) keeps the services of its packages from starting
+// and disables them again; it is run here in a sandbox (setup-sandbox.sh) whose apt-get is
+// interrupted, to show that it still does so, and does no more.
 
 #include <QFile>
 #include <QProcess>
@@ -9,6 +13,9 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +51,13 @@ std::optional<QStringList> startersOf(const QString &package)
     }
     return found;
 }
+
+// The links of the dependencies the sandbox's packages pull in (cron, logrotate, gpg-agent,
+// dirmngr): kept as their packages make them.
+const QString dependencyLinks = QStringLiteral(
+    "system/multi-user.target.wants/cron.service system/timers.target.wants/logrotate.timer "
+    "user/sockets.target.wants/dirmngr.socket user/sockets.target.wants/gpg-agent-ssh.socket "
+    "user/sockets.target.wants/gpg-agent.socket");
 
 } // namespace
 
@@ -88,6 +102,68 @@ private Q_SLOTS:
         const std::optional<QStringList> starters = startersOf(package);
         QVERIFY2(starters, qPrintable(package + QStringLiteral(" is not installed")));
         QVERIFY2(starters->contains(starter), qPrintable(starters->join(QLatin1Char(' '))));
+    }
+
+    // apt-get stopped once the first server is set up, then the signal (or none); apt-get goes
+    // on. In every case the policy holds to apt-get's end and is put back after it, the links
+    // of the listed packages the install added are removed and their units stopped (by the
+    // first run, or by the next one after a kill), and the dependencies' links stay.
+    void interruptedSetUpFinishes_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("whom");
+        QTest::addColumn<int>("status");
+        QTest::newRow("not interrupted") << QStringLiteral("none") << QStringLiteral("script") << 0;
+        QTest::newRow("SIGTERM to the script") << QStringLiteral("TERM") << QStringLiteral("script") << 128 + SIGTERM;
+        QTest::newRow("SIGHUP to the group (a closed terminal)")
+            << QStringLiteral("HUP") << QStringLiteral("group") << 128 + SIGHUP;
+        QTest::newRow("SIGINT to the group (Ctrl+C)") << QStringLiteral("INT") << QStringLiteral("group") << 128 + SIGINT;
+        QTest::newRow("SIGKILL, then a second run") << QStringLiteral("KILL") << QStringLiteral("script") << 128 + SIGKILL;
+        QTest::newRow("SIGKILL, a second run while apt-get goes on")
+            << QStringLiteral("KILL") << QStringLiteral("script+second") << 128 + SIGKILL;
+        QTest::newRow("apt-get fails") << QStringLiteral("fail") << QStringLiteral("script") << 100;
+    }
+
+    void interruptedSetUpFinishes()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, whom);
+        QFETCH(int, status);
+        if (geteuid() != 0)
+            QSKIP("the sandbox's private mount namespace needs root");
+        QProcess sandbox;
+        sandbox.setProcessChannelMode(QProcess::MergedChannels);
+        sandbox.start(QStringLiteral("bash"),
+            {QStringLiteral(VELMORA_SOURCE_DIR "/tests/packaging/setup-sandbox.sh"),
+                QStringLiteral(VELMORA_SOURCE_DIR "/scripts/install-deps.sh"), signal, whom});
+        QVERIFY(sandbox.waitForFinished(300000));
+        const QString output = QString::fromUtf8(sandbox.readAll());
+        QVERIFY2(sandbox.exitStatus() == QProcess::NormalExit && sandbox.exitCode() == 0, qPrintable(output));
+        QMap<QString, QString> result;
+        for (const QString &line : output.split(QLatin1Char('\n'))) {
+            const int space = line.indexOf(QLatin1Char(' '));
+            if (space > 0 && !line.startsWith(QLatin1Char('#')))
+                result.insert(line.left(space), line.mid(space + 1));
+        }
+        // On a failure, all that the runs printed.
+        struct Report {
+            const QString &output;
+            ~Report()
+            {
+                if (QTest::currentTestFailed())
+                    qInfo().noquote() << output;
+            }
+        } report{output};
+
+        QCOMPARE(result.value(QStringLiteral("first")), QString::number(status));
+        QCOMPARE(result.value(QStringLiteral("answers")), QStringLiteral("cron.service:101 coturn.service:101"));
+        if (signal != QLatin1String("KILL"))
+            QCOMPARE(result.value(QStringLiteral("left-first")), dependencyLinks);
+        QCOMPARE(result.value(QStringLiteral("second")), QStringLiteral("0"));
+        QCOMPARE(result.value(QStringLiteral("left")), dependencyLinks);
+        QCOMPARE(result.value(QStringLiteral("stopped")), QStringLiteral("--user --machine 1000@ stop pipewire-pulse.socket"));
+        QCOMPARE(result.value(QStringLiteral("policy")), QStringLiteral("same"));
+        QCOMPARE(result.value(QStringLiteral("pending")), QStringLiteral("no"));
     }
 };
 
