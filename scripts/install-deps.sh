@@ -95,10 +95,10 @@ restore_policy() {
 # Everything an install leaves to do once its apt-get has ended, from what $state says. It may
 # run again after being cut short: each step looks at the machine as it is now.
 finish() {
-  local pid start link target who unit said=
+  local pid= start= link target who unit said=
   if [ -e "$state/apt-get.pid" ]; then
-    read -r pid start <"$state/apt-get.pid"
-    while still_running "$pid" "$start"; do
+    read -r pid start <"$state/apt-get.pid" || true
+    while [ -n "$start" ] && still_running "$pid" "$start"; do
       [ -n "$said" ] || echo "Waiting for the apt-get of an earlier, interrupted set-up to end (process $pid)"
       said=1
       sleep 1
