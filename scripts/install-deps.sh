@@ -53,6 +53,11 @@ end_if_signalled() {
 }
 
 installed_packages() { dpkg-query -W -f='${Status} ${Package}\n' | sed -n 's/^install ok installed //p' | sort -u; }
+# Those whose files are there, set up or not: an apt-get cut short can leave a package unpacked
+# or half set up, its unit links already made.
+present_packages() {
+  dpkg-query -W -f='${Status} ${Package}\n' | awk '$3 != "not-installed" && $3 != "config-files" {print $4}' | sort -u
+}
 # Every unit link of a target's .wants or .requires folder, the system's and every user's.
 unit_links() {
   find /etc/systemd/system /etc/systemd/user -mindepth 2 -maxdepth 2 -type l \
@@ -107,7 +112,7 @@ finish() {
   restore_policy
   if [ -e "$state/taken" ]; then
     # What this install added of the packages it was asked for, and the unit files they ship.
-    installed_packages >"$state/packages.after"
+    present_packages >"$state/packages.after"
     comm -12 "$state/packages.asked" "$state/packages.after" | comm -23 - "$state/packages.before" \
       >"$state/packages.added"
     while read -r p; do dpkg-query -L "$p"; done <"$state/packages.added" \

@@ -12,7 +12,8 @@
 # HUP, INT or KILL) has reached the script (WHOM: script) or the script's process group (group),
 # then goes on with HUP and INT ignored, as apt-get does while dpkg runs. A second run follows;
 # with WHOM script+second it begins while that apt-get still runs (once it says it waits for
-# it). SIGNAL fail: no signal, and apt-get fails after it has set everything up.
+# it). SIGNAL fail: no signal, and apt-get fails in coturn's set-up, after its link, leaving it
+# half set up; the second run's apt-get finishes it.
 #
 # Prints, one per line:
 #   first <status>         the first run's exit status (128 + the signal's number if killed)
@@ -66,16 +67,21 @@ links() { find /etc/systemd/system /etc/systemd/user -mindepth 2 -maxdepth 2 -ty
 links >"$world/links.before"
 
 cat >"$world/bin/dpkg-query" <<'EOF'
-#!/bin/bash
+#!/bin/sh
 db=$SANDBOX_WORLD/db
+# A package is installed when its file list is there, set up as far as its .status says.
+state() { if [ -e "$db/$1.status" ]; then cat "$db/$1.status"; else echo installed; fi; }
 case $1 in
   -L) [ -e "$db/$2" ] && cat "$db/$2" ;;
   -W)
     if [ $# -ge 3 ]; then
       [ -e "$db/$3" ] || { echo "dpkg-query: no packages found matching $3" >&2; exit 1; }
-      printf 'install ok installed'
+      printf 'install ok %s' "$(state "$3")"
     else
-      for f in "$db"/*; do echo "install ok installed ${f##*/}"; done
+      for f in "$db"/*; do
+        case $f in *.status) continue ;; esac
+        echo "install ok $(state "${f##*/}") ${f##*/}"
+      done
     fi ;;
   *) exit 2 ;;
 esac
@@ -123,6 +129,9 @@ w=$SANDBOX_WORLD
 trap '' HUP INT
 set_up() {
   local p=$1 deps units u kind target unit dir
+  # One left half set up is finished; its units' links are not made again (deb-systemd-helper
+  # takes a missing one for the administrator's choice).
+  if [ -e "$w/db/$p.status" ]; then rm "$w/db/$p.status"; return 0; fi
   [ -e "$w/db/$p" ] && return 0
   IFS='|' read -r _ deps units < <(grep "^$p|" "$w/archive")
   for d in $deps; do set_up "$d"; done
@@ -142,6 +151,11 @@ set_up() {
       case $unit in *.socket) echo "1000 $unit" >>"$w/active" ;; esac
     fi
   done
+  if [ "$p" = coturn ] && [ -e "$w/fail" ]; then
+    echo half-configured >"$w/db/$p.status"
+    echo done >"$w/done"
+    exit 100
+  fi
   if [[ $p =~ ^(coturn|tinyproxy)$ ]] && [ -e "$w/pause" ]; then
     rm "$w/pause"
     exec 5<>"$w/go"
@@ -153,7 +167,6 @@ set_up() {
 shift
 for a; do case $a in -*) ;; *) set_up "$a" ;; esac; done
 echo done >"$w/done"
-[ ! -e "$w/fail" ] || exit 100
 EOF
 chmod 755 "$world/bin"/*
 mkfifo "$world/paused" "$world/go" "$world/done"

@@ -105,7 +105,7 @@ private Q_SLOTS:
     }
 
     // apt-get stopped once the first server is set up, then the signal (or none); apt-get goes
-    // on. In every case the policy holds to apt-get's end and is put back after it, the links
+    // on (or fails). In every case the policy holds to apt-get's end and is put back after it, the links
     // of the listed packages the install added are removed and their units stopped (by the
     // first run, or by the next one after a kill), and the dependencies' links stay.
     void interruptedSetUpFinishes_data()
@@ -113,15 +113,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("whom");
         QTest::addColumn<int>("status");
-        QTest::newRow("not interrupted") << QStringLiteral("none") << QStringLiteral("script") << 0;
-        QTest::newRow("SIGTERM to the script") << QStringLiteral("TERM") << QStringLiteral("script") << 128 + SIGTERM;
+        // The links the first run leaves (null: not looked at, the run killed).
+        QTest::addColumn<QString>("leftFirst");
+        QTest::newRow("not interrupted") << QStringLiteral("none") << QStringLiteral("script") << 0 << dependencyLinks;
+        QTest::newRow("SIGTERM to the script")
+            << QStringLiteral("TERM") << QStringLiteral("script") << 128 + SIGTERM << dependencyLinks;
         QTest::newRow("SIGHUP to the group (a closed terminal)")
-            << QStringLiteral("HUP") << QStringLiteral("group") << 128 + SIGHUP;
-        QTest::newRow("SIGINT to the group (Ctrl+C)") << QStringLiteral("INT") << QStringLiteral("group") << 128 + SIGINT;
-        QTest::newRow("SIGKILL, then a second run") << QStringLiteral("KILL") << QStringLiteral("script") << 128 + SIGKILL;
+            << QStringLiteral("HUP") << QStringLiteral("group") << 128 + SIGHUP << dependencyLinks;
+        QTest::newRow("SIGINT to the group (Ctrl+C)")
+            << QStringLiteral("INT") << QStringLiteral("group") << 128 + SIGINT << dependencyLinks;
+        QTest::newRow("SIGKILL, then a second run")
+            << QStringLiteral("KILL") << QStringLiteral("script") << 128 + SIGKILL << QString();
         QTest::newRow("SIGKILL, a second run while apt-get goes on")
-            << QStringLiteral("KILL") << QStringLiteral("script+second") << 128 + SIGKILL;
-        QTest::newRow("apt-get fails") << QStringLiteral("fail") << QStringLiteral("script") << 100;
+            << QStringLiteral("KILL") << QStringLiteral("script+second") << 128 + SIGKILL << QString();
+        // coturn left half set up with its link made; only cron and logrotate came before it.
+        QTest::newRow("apt-get fails in a server's set-up")
+            << QStringLiteral("fail") << QStringLiteral("script") << 100
+            << QStringLiteral("system/multi-user.target.wants/cron.service system/timers.target.wants/logrotate.timer");
     }
 
     void interruptedSetUpFinishes()
@@ -129,6 +137,7 @@ private Q_SLOTS:
         QFETCH(QString, signal);
         QFETCH(QString, whom);
         QFETCH(int, status);
+        QFETCH(QString, leftFirst);
         if (geteuid() != 0)
             QSKIP("the sandbox's private mount namespace needs root");
         QProcess sandbox;
@@ -157,8 +166,8 @@ private Q_SLOTS:
 
         QCOMPARE(result.value(QStringLiteral("first")), QString::number(status));
         QCOMPARE(result.value(QStringLiteral("answers")), QStringLiteral("cron.service:101 coturn.service:101"));
-        if (signal != QLatin1String("KILL"))
-            QCOMPARE(result.value(QStringLiteral("left-first")), dependencyLinks);
+        if (!leftFirst.isNull())
+            QCOMPARE(result.value(QStringLiteral("left-first")), leftFirst);
         QCOMPARE(result.value(QStringLiteral("second")), QStringLiteral("0"));
         QCOMPARE(result.value(QStringLiteral("left")), dependencyLinks);
         QCOMPARE(result.value(QStringLiteral("stopped")), QStringLiteral("--user --machine 1000@ stop pipewire-pulse.socket"));
