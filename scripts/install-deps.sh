@@ -11,7 +11,8 @@
 # gpg-agent's sockets, ...) stay as Debian sets them.
 #
 # SIGTERM, SIGHUP and SIGINT end the script only after the apt-get under way has ended and the
-# policy and the links are put right (apt-get and dpkg go on through them). What an install has
+# policy and the links are put right; the install's apt-get does not get a terminal's SIGINT or
+# SIGHUP at all, a download's may stop it. What an install has
 # to put right is kept in $state until it is done, so a run after one that was killed outright
 # finishes it first, even when nothing is missing any more.
 set -euo pipefail
@@ -26,11 +27,13 @@ state=/var/lib/velmora-setup
 policy=/usr/sbin/policy-rc.d
 
 mapfile -t packages < <(cat "${lists[@]}" | grep -v '^\s*#' | grep -v '^\s*$')
+# Those of the lists not installed, in their order: one query for all of them (it names those
+# it does not know at all on stderr and exits 1; they are missing too).
 missing_packages() {
-  local p
-  for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || echo "$p"
-  done
+  [ ${#packages[@]} -gt 0 ] || return 0
+  { dpkg-query -W -f='${Status}\t${Package}\t${binary:Package}\t${Architecture}\n' "${packages[@]}" 2>/dev/null || true; } \
+    | awk -F'\t' 'NR == FNR { asked[++n] = $0; next } $1 == "install ok installed" { ok[$2]; ok[$3]; ok[$2 ":" $4] }
+        END { for (i = 1; i <= n; i++) if (!(asked[i] in ok)) print asked[i] }' <(printf '%s\n' "${packages[@]}") -
 }
 mapfile -t missing < <(missing_packages)
 [ ${#missing[@]} -eq 0 ] && [ ! -e "$state" ] && exit 0
@@ -100,7 +103,7 @@ restore_policy() {
 # Everything an install leaves to do once its apt-get has ended, from what $state says. It may
 # run again after being cut short: each step looks at the machine as it is now.
 finish() {
-  local pid= start= link target who unit said=
+  local pid= start= link target who unit said= added
   if [ -e "$state/apt-get.pid" ]; then
     read -r pid start <"$state/apt-get.pid" || true
     while [ -n "$start" ] && still_running "$pid" "$start"; do
@@ -115,7 +118,8 @@ finish() {
     present_packages >"$state/packages.after"
     comm -12 "$state/packages.asked" "$state/packages.after" | comm -23 - "$state/packages.before" \
       >"$state/packages.added"
-    while read -r p; do dpkg-query -L "$p"; done <"$state/packages.added" \
+    mapfile -t added <"$state/packages.added"
+    if [ ${#added[@]} -gt 0 ]; then dpkg-query -L "${added[@]}"; fi \
       | sed -n 's#^.*/systemd/\(system\|user\)/\([^/]*\)$#\2#p' | sort -u >"$state/units.added"
 
     # Their links that the install made: removed, as `systemctl disable` would (so an upgrade
@@ -200,11 +204,21 @@ mv -f "$policy.velmora-new" "$policy"
 # apt-get writes its pid and start time first (the same process then), for a later run to
 # wait for it if this one is killed. A failed install, or one a signal ended early, still has
 # its services kept from starting and those of the packages it did configure disabled again.
-apt_get() { bash -c 'read -r -a s </proc/$$/stat; echo "$$ ${s[21]}" >"$0"; exec apt-get "$@"' "$state/apt-get.pid" "$@"; }
+#
+# A Ctrl+C may stop the update and the download: nothing has changed yet, and the script ends
+# there. The install itself runs in a session of its own (setsid execs in place: bash's child
+# leads no group), out of the terminal's process group: apt-get takes a SIGINT while dpkg runs
+# as a request to stop after that run, which leaves packages unpacked or half set up.
+record='read -r -a s </proc/$$/stat; echo "$$ ${s[21]}" >"$0"; exec apt-get "$@"'
 export DEBIAN_FRONTEND=noninteractive
 status=0
-if [ -z "$caught" ]; then apt_get update || status=$?; fi
-if [ -z "$caught" ] && [ $status -eq 0 ]; then apt_get install -y --no-install-recommends "${missing[@]}" || status=$?; fi
+if [ -z "$caught" ]; then bash -c "$record" "$state/apt-get.pid" update || status=$?; fi
+if [ -z "$caught" ] && [ $status -eq 0 ]; then
+  bash -c "$record" "$state/apt-get.pid" install -y --no-install-recommends --download-only "${missing[@]}" || status=$?
+fi
+if [ -z "$caught" ] && [ $status -eq 0 ]; then
+  setsid --wait bash -c "$record" "$state/apt-get.pid" install -y --no-install-recommends "${missing[@]}" || status=$?
+fi
 held finish
 end_if_signalled
 exit $status

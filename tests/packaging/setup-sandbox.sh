@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# setup-sandbox.sh SCRIPT SIGNAL WHOM: runs the set-up script (`SCRIPT --tests`) as root in a
+# setup-sandbox.sh SCRIPT SIGNAL WHOM [download]: runs the set-up script (`SCRIPT --tests`) as root in a
 # private mount namespace, over scratch copies of /usr/sbin and /etc/systemd and empty /var/lib,
 # /var/tmp and /run (with /run/systemd/system, as under systemd), with stand-ins for apt-get, dpkg-query,
 # dpkg and systemctl. Nothing of the machine changes.
@@ -8,9 +8,11 @@
 # pipewire-pulse, which the stand-in apt-get installs with dependencies of their own (cron,
 # logrotate, gpg-agent, dirmngr), making each unit's link and asking the policy to start each
 # system unit, as a package's scripts do. prosody is installed, enabled and running before.
-# Once the first server (coturn or tinyproxy) is set up, apt-get stops until SIGNAL (none, TERM,
-# HUP, INT or KILL) has reached the script (WHOM: script) or the script's process group (group),
-# then goes on with HUP and INT ignored, as apt-get does while dpkg runs. A second run follows;
+# Once the first server (coturn or tinyproxy) is set up (with download, in the download before
+# the install), apt-get stops until SIGNAL (none, TERM, HUP, INT or KILL) has reached the script
+# (WHOM: script) or the script's process group (group), then goes on; as apt-get does while dpkg
+# runs, it ignores a SIGHUP and takes a SIGINT that reached it as a request to stop after the
+# package under way (a download stops at once). A second run follows;
 # with WHOM script+second it begins while that apt-get still runs (once it says it waits for
 # it). SIGNAL fail: no signal, and apt-get fails in coturn's set-up, after its link, leaving it
 # half set up; the second run's apt-get finishes it.
@@ -25,7 +27,7 @@
 #   policy <same|...>      /usr/sbin/policy-rc.d against the one there before
 #   pending <yes|no>       whether the set-up keeps anything to finish
 set -euo pipefail
-script=$1 sig=$2 whom=$3
+script=$1 sig=$2 whom=$3 when=${4-install}
 
 if [ -z "${SANDBOX_WORLD-}" ]; then
   world=$(mktemp -d /tmp/setup-sandbox.XXXXXX)
@@ -66,23 +68,41 @@ done
 links() { find /etc/systemd/system /etc/systemd/user -mindepth 2 -maxdepth 2 -type l | sort; }
 links >"$world/links.before"
 
+# The stand-ins run many times per row: bash builtins only, no processes of their own.
 cat >"$world/bin/dpkg-query" <<'EOF'
-#!/bin/sh
+#!/bin/bash
 db=$SANDBOX_WORLD/db
 # A package is installed when its file list is there, set up as far as its .status says.
-state() { if [ -e "$db/$1.status" ]; then cat "$db/$1.status"; else echo installed; fi; }
+show() {
+  local state=installed f=$format
+  [ -e "$db/$1.status" ] && read -r state <"$db/$1.status"
+  f=${f//'${Status}'/install ok $state}
+  f=${f//'${binary:Package}'/$1}
+  f=${f//'${Package}'/$1}
+  f=${f//'${Architecture}'/amd64}
+  printf '%b' "$f"
+}
 case $1 in
-  -L) [ -e "$db/$2" ] && cat "$db/$2" ;;
+  -L)
+    shift; first=1
+    for p; do
+      [ -e "$db/$p" ] || { echo "dpkg-query: package '$p' is not installed" >&2; exit 1; }
+      [ -n "$first" ] || echo; first=
+      while IFS= read -r line; do echo "$line"; done <"$db/$p"
+    done ;;
   -W)
-    if [ $# -ge 3 ]; then
-      [ -e "$db/$3" ] || { echo "dpkg-query: no packages found matching $3" >&2; exit 1; }
-      printf 'install ok %s' "$(state "$3")"
+    format=${2#-f=}; shift 2; status=0
+    if [ $# -gt 0 ]; then
+      for p; do
+        if [ -e "$db/$p" ]; then show "$p"; else echo "dpkg-query: no packages found matching $p" >&2; status=1; fi
+      done
     else
       for f in "$db"/*; do
         case $f in *.status) continue ;; esac
-        echo "install ok $(state "${f##*/}") ${f##*/}"
+        show "${f##*/}"
       done
-    fi ;;
+    fi
+    exit $status ;;
   *) exit 2 ;;
 esac
 EOF
@@ -126,21 +146,40 @@ cat >"$world/bin/apt-get" <<'EOF'
 set -euo pipefail
 w=$SANDBOX_WORLD
 [ "$1" = update ] && exit 0
-trap '' HUP INT
+# As apt-get: a SIGINT (Ctrl+C) stops it after the package under way, left as far as it got; a
+# SIGHUP does nothing while a package is set up. Only what is sent to its process group
+# reaches it, and only while it is in the script's.
+stop=
+trap 'stop=INT' INT
+pause() {
+  rm "$w/pause"
+  exec 5<>"$w/go"
+  echo paused >"$w/paused"
+  until read -r -u 5 _; do :; done
+  touch "$w/signalled"
+}
+if [[ " $* " == *" --download-only "* ]]; then
+  if [ -e "$w/pause-download" ] && [ -e "$w/pause" ]; then pause; fi
+  if [ -e "$w/signalled" ]; then echo done >"$w/done"; fi
+  if [ -n "$stop" ]; then echo "download stopped" >&2; exit 100; fi
+  exit 0
+fi
+trap '' HUP
+declare -A deps units
+while IFS='|' read -r name d u; do deps[$name]=$d units[$name]=$u; done <"$w/archive"
 set_up() {
-  local p=$1 deps units u kind target unit dir
+  local p=$1 u kind target unit dir
   # One left half set up is finished; its units' links are not made again (deb-systemd-helper
   # takes a missing one for the administrator's choice).
   if [ -e "$w/db/$p.status" ]; then rm "$w/db/$p.status"; return 0; fi
   [ -e "$w/db/$p" ] && return 0
-  IFS='|' read -r _ deps units < <(grep "^$p|" "$w/archive")
-  for d in $deps; do set_up "$d"; done
+  for d in ${deps[$p]-}; do set_up "$d"; done
   : >"$w/db/$p"
-  for u in $units; do
+  for u in ${units[$p]-}; do
     IFS=: read -r kind target unit <<<"$u"
     dir=/lib/systemd/$kind; [ "$kind" = user ] && dir=/usr/lib/systemd/user
     echo "$dir/$unit" >>"$w/db/$p"
-    mkdir -p "/etc/systemd/$kind/$target"
+    [ -d "/etc/systemd/$kind/$target" ] || mkdir -p "/etc/systemd/$kind/$target"
     ln -s "$dir/$unit" "/etc/systemd/$kind/$target/$unit"
     if [ "$kind" = system ]; then
       rc=0; /usr/sbin/policy-rc.d "$unit" start || rc=$?
@@ -156,22 +195,21 @@ set_up() {
     echo done >"$w/done"
     exit 100
   fi
-  if [[ $p =~ ^(coturn|tinyproxy)$ ]] && [ -e "$w/pause" ]; then
-    rm "$w/pause"
-    exec 5<>"$w/go"
-    echo paused >"$w/paused"
-    read -r -u 5 _
-    touch "$w/signalled"
-  fi
+  if [[ $p =~ ^(coturn|tinyproxy)$ ]] && [ -e "$w/pause" ]; then pause; fi
 }
 shift
-for a; do case $a in -*) ;; *) set_up "$a" ;; esac; done
+for a; do
+  case $a in -*) continue ;; esac
+  set_up "$a"
+  if [ -n "$stop" ]; then echo "interrupted after $a" >&2; echo done >"$w/done"; exit 100; fi
+done
 echo done >"$w/done"
 EOF
 chmod 755 "$world/bin"/*
 mkfifo "$world/paused" "$world/go" "$world/done"
 touch "$world/pause" "$world/answers" "$world/systemctl.log"
 [ "$sig" != fail ] || touch "$world/fail"
+[ "$when" != download ] || touch "$world/pause-download"
 export PATH=$world/bin:$PATH
 
 added() { comm -13 "$world/links.before" <(links) | sed 's#^/etc/systemd/##' | tr '\n' ' ' | sed 's/ $//'; }
