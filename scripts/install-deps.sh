@@ -11,10 +11,10 @@
 # gpg-agent's sockets, ...) stay as Debian sets them.
 #
 # SIGTERM, SIGHUP and SIGINT end the script only after the apt-get under way has ended and the
-# policy and the links are put right; the install's apt-get does not get a terminal's SIGINT or
-# SIGHUP at all, a download's may stop it. What an install has
-# to put right is kept in $state until it is done, so a run after one that was killed outright
-# finishes it first, even when nothing is missing any more.
+# policy and the links are put right. A terminal's SIGINT or SIGHUP may stop the download; it
+# does not reach the install's apt-get at all. What an install has to put right is kept in
+# $state until it is done, so a run after one that was killed outright finishes it first, even
+# when nothing is missing any more.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$here/packages-client.txt")
