@@ -2,6 +2,10 @@
 // list may bring a service that starts by itself (a server, a proxy, a sound server), since
 // Debian enables and starts those on install. Read from the installed packages' file lists;
 // the packages of the tests' list that do bring one show that the check sees them.
+//
+// The tests' set-up (install-deps.sh --tests) keeps the services of its packages from starting
+// and disables them again; it is run here in a sandbox (setup-sandbox.sh) whose apt-get is
+// interrupted, to show that it still does so, and does no more.
 
 #include <QFile>
 #include <QProcess>
@@ -9,6 +13,9 @@
 #include <QtTest>
 
 #include <optional>
+
+#include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,6 +51,13 @@ std::optional<QStringList> startersOf(const QString &package)
     }
     return found;
 }
+
+// The links of the dependencies the sandbox's packages pull in (cron, logrotate, gpg-agent,
+// dirmngr): kept as their packages make them.
+const QString dependencyLinks = QStringLiteral(
+    "system/multi-user.target.wants/cron.service system/timers.target.wants/logrotate.timer "
+    "user/sockets.target.wants/dirmngr.socket user/sockets.target.wants/gpg-agent-ssh.socket "
+    "user/sockets.target.wants/gpg-agent.socket");
 
 } // namespace
 
@@ -88,6 +102,93 @@ private Q_SLOTS:
         const std::optional<QStringList> starters = startersOf(package);
         QVERIFY2(starters, qPrintable(package + QStringLiteral(" is not installed")));
         QVERIFY2(starters->contains(starter), qPrintable(starters->join(QLatin1Char(' '))));
+    }
+
+    // apt-get stopped once the first server is set up, then the signal (or none); apt-get goes
+    // on (or fails): a Ctrl+C sent to the script's group must not reach the install's apt-get,
+    // which would stop after the package under way. Or stopped in the download before the
+    // install, which a Ctrl+C ends with nothing installed. In every case the policy holds to
+    // apt-get's end and is put back after it, the links of the listed packages the install
+    // added are removed and their units stopped (by the first run, or by the next one after a
+    // kill, or the interrupted download), and the dependencies' links stay.
+    void interruptedSetUpFinishes_data()
+    {
+        QTest::addColumn<QString>("signal");
+        QTest::addColumn<QString>("whom");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("status");
+        // The policy's answers to the first run's apt-get after the signal.
+        QTest::addColumn<QString>("answers");
+        // The links the first run leaves (null: not looked at, the run killed).
+        QTest::addColumn<QString>("leftFirst");
+        const QString install = QStringLiteral("install");
+        // Those of coturn and the cron it pulls in, set up after tinyproxy.
+        const QString rest = QStringLiteral("cron.service:101 coturn.service:101");
+        QTest::newRow("not interrupted")
+            << QStringLiteral("none") << QStringLiteral("script") << install << 0 << rest << dependencyLinks;
+        QTest::newRow("SIGTERM to the script")
+            << QStringLiteral("TERM") << QStringLiteral("script") << install << 128 + SIGTERM << rest << dependencyLinks;
+        QTest::newRow("SIGHUP to the group (a closed terminal)")
+            << QStringLiteral("HUP") << QStringLiteral("group") << install << 128 + SIGHUP << rest << dependencyLinks;
+        QTest::newRow("SIGINT to the group (Ctrl+C)")
+            << QStringLiteral("INT") << QStringLiteral("group") << install << 128 + SIGINT << rest << dependencyLinks;
+        QTest::newRow("SIGKILL, then a second run")
+            << QStringLiteral("KILL") << QStringLiteral("script") << install << 128 + SIGKILL << rest << QString();
+        QTest::newRow("SIGKILL, a second run while apt-get goes on")
+            << QStringLiteral("KILL") << QStringLiteral("script+second") << install << 128 + SIGKILL << rest << QString();
+        // coturn left half set up with its link made; only cron and logrotate came before it.
+        QTest::newRow("apt-get fails in a server's set-up")
+            << QStringLiteral("fail") << QStringLiteral("script") << install << 100 << rest
+            << QStringLiteral("system/multi-user.target.wants/cron.service system/timers.target.wants/logrotate.timer");
+        // Nothing installed: the second run installs it all.
+        QTest::newRow("SIGINT to the group (Ctrl+C) in the download")
+            << QStringLiteral("INT") << QStringLiteral("group") << QStringLiteral("download") << 128 + SIGINT
+            << QStringLiteral("") << QStringLiteral("");
+    }
+
+    void interruptedSetUpFinishes()
+    {
+        QFETCH(QString, signal);
+        QFETCH(QString, whom);
+        QFETCH(QString, when);
+        QFETCH(int, status);
+        QFETCH(QString, answers);
+        QFETCH(QString, leftFirst);
+        if (geteuid() != 0)
+            QSKIP("the sandbox's private mount namespace needs root");
+        QProcess sandbox;
+        sandbox.setProcessChannelMode(QProcess::MergedChannels);
+        sandbox.start(QStringLiteral("bash"),
+            {QStringLiteral(VELMORA_SOURCE_DIR "/tests/packaging/setup-sandbox.sh"),
+                QStringLiteral(VELMORA_SOURCE_DIR "/scripts/install-deps.sh"), signal, whom, when});
+        QVERIFY(sandbox.waitForFinished(300000));
+        const QString output = QString::fromUtf8(sandbox.readAll());
+        QVERIFY2(sandbox.exitStatus() == QProcess::NormalExit && sandbox.exitCode() == 0, qPrintable(output));
+        QMap<QString, QString> result;
+        for (const QString &line : output.split(QLatin1Char('\n'))) {
+            const int space = line.indexOf(QLatin1Char(' '));
+            if (space > 0 && !line.startsWith(QLatin1Char('#')))
+                result.insert(line.left(space), line.mid(space + 1));
+        }
+        // On a failure, all that the runs printed.
+        struct Report {
+            const QString &output;
+            ~Report()
+            {
+                if (QTest::currentTestFailed())
+                    qInfo().noquote() << output;
+            }
+        } report{output};
+
+        QCOMPARE(result.value(QStringLiteral("first")), QString::number(status));
+        QCOMPARE(result.value(QStringLiteral("answers")), answers);
+        if (!leftFirst.isNull())
+            QCOMPARE(result.value(QStringLiteral("left-first")), leftFirst);
+        QCOMPARE(result.value(QStringLiteral("second")), QStringLiteral("0"));
+        QCOMPARE(result.value(QStringLiteral("left")), dependencyLinks);
+        QCOMPARE(result.value(QStringLiteral("stopped")), QStringLiteral("--user --machine 1000@ stop pipewire-pulse.socket"));
+        QCOMPARE(result.value(QStringLiteral("policy")), QStringLiteral("same"));
+        QCOMPARE(result.value(QStringLiteral("pending")), QStringLiteral("no"));
     }
 };
 
