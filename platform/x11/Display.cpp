@@ -11,6 +11,7 @@
 #include <X11/extensions/Xrandr.h>
 
 #include "platform/x11/Monitors.h"
+#include "platform/x11/XlibErrorHandler.h"
 
 #include <memory>
 
@@ -53,7 +54,7 @@ int logError(Display *display, XErrorEvent *error)
 void installErrorHandler()
 {
     static std::once_flag once;
-    std::call_once(once, [] { XSetErrorHandler(logError); });
+    std::call_once(once, [] { setXlibErrorHandler(logError); });
 }
 
 bool displayReachable()

@@ -8,13 +8,23 @@
 #include <cstring>
 
 #include <dlfcn.h>
+#include <pthread.h>
 #include <unistd.h>
 
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
 #include <X11/Xlib.h>
 #include <X11/Xlibint.h>
 
+#include "platform/x11/XlibErrorHandler.h"
+
 namespace platform::x11 {
+
+XErrorHandler setXlibErrorHandler(XErrorHandler handler)
+{
+    using Set = XErrorHandler (*)(XErrorHandler);
+    static const auto xlibSet = reinterpret_cast<Set>(dlsym(RTLD_NEXT, "XSetErrorHandler"));
+    return xlibSet(handler);
+}
 
 namespace {
 
@@ -34,7 +44,7 @@ void tell()
         return;
     // The error handler is the process's: a capturer held while it had its own in place
     // would leave it there for every other thread's failed calls, and it ends the process.
-    XSetErrorHandler(ignoreError);
+    setXlibErrorHandler(ignoreError);
     if (const LossListener listener = g_listener.load())
         listener();
 }
@@ -104,8 +114,45 @@ int brokenConnection(Display *display)
         ::pause();
 }
 
+// The WebRTC library's X error trap sets a handler of its own, process-wide, around each
+// frame its capture thread takes, and ends the process on an error of any connection but
+// its capturer's. Another thread's error in that time (a render thread's OpenGL call on
+// Qt's connection, once the server is gone) would reach it. Its handler gets only the
+// errors of the thread that set it, the one thread using the capturer's connection;
+// those of other threads go to the handler it replaced.
+std::atomic<XErrorHandler> g_trapHandler{nullptr};
+std::atomic<XErrorHandler> g_replacedHandler{nullptr};
+std::atomic<pthread_t> g_trapThread{};
+
+int routeError(Display *display, XErrorEvent *event)
+{
+    const XErrorHandler trap = g_trapHandler.load();
+    if (trap && pthread_equal(g_trapThread.load(), pthread_self()))
+        return trap(display, event);
+    const XErrorHandler replaced = g_replacedHandler.load();
+    return replaced ? replaced(display, event) : 0;
+}
+
 } // namespace
 } // namespace platform::x11
+
+// The WebRTC library's XSetErrorHandler, redirected here by the link of the programs that
+// use its capturers. Its trap sets its handler, then puts back the one it was given.
+extern "C" XErrorHandler __wrap_XSetErrorHandler(XErrorHandler handler)
+{
+    using namespace platform::x11;
+    if (g_trapHandler.load() && handler == g_replacedHandler.load()) {
+        g_trapHandler.store(nullptr);
+        return setXlibErrorHandler(handler);
+    }
+    g_trapThread.store(pthread_self());
+    g_trapHandler.store(handler);
+    const XErrorHandler replaced = setXlibErrorHandler(routeError);
+    // A trap set again before the last one was put back keeps what that one replaced.
+    if (replaced != routeError)
+        g_replacedHandler.store(replaced);
+    return g_replacedHandler.load();
+}
 
 // Xlib's reader of a reply's data, in front of Xlib's own where the program exports it
 // (the program's link does): the OpenGL driver reads a reply's data by the length a
@@ -122,6 +169,21 @@ extern "C" int _XRead(Display *display, char *data, long size)
     if (size > 0)
         _XEatData(display, static_cast<unsigned long>(size));
     return 0;
+}
+
+// Xlib's wait for a reply, in front of Xlib's own where the program exports it: the OpenGL
+// driver reads a reply's length and counts whether the wait failed or not (a drawable's
+// attributes, asked as it first makes a context current on it). Unanswered, they were
+// whatever its stack held: it allocated by that length and read past it. A reply a dead
+// connection did not bring reads as an error of no length.
+extern "C" Status _XReply(Display *display, xReply *reply, int extra, Bool discard)
+{
+    using Reply = Status (*)(Display *, xReply *, int, Bool);
+    static const auto xlibReply = reinterpret_cast<Reply>(dlsym(RTLD_NEXT, "_XReply"));
+    const Status status = xlibReply(display, reply, extra, discard);
+    if (!status && (display->flags & XlibDisplayIOError))
+        std::memset(reply, 0, sizeof(xReply) + size_t(std::max<int>(extra, 0)) * 4);
+    return status;
 }
 
 // Xlib writes a geometry's values only when the server answered; the OpenGL driver reads

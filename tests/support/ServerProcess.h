@@ -53,6 +53,8 @@ public:
                const std::function<bool()> &ready, int timeoutMs);
     void stop();
     bool isRunning() const;
+    // The program's process id; 0 when it is not running.
+    qint64 processId() const { return isRunning() ? m_process->processId() : 0; }
     // Sends the program a signal; false when it is not running.
     bool signal(int number) const;
 

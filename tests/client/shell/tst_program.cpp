@@ -1115,6 +1115,10 @@ private Q_SLOTS:
     // before the meeting is left, which its log says from the start, or while it is being
     // left (the display gone during an end by signal); its last line then does not deny
     // what the receiver got. The sound output is put back all the same.
+    // With lostIn, a library loaded into the program stops the server as an OpenGL call
+    // begins on that thread (a window's first context made on the main thread as the
+    // annotation overlay opens; a frame drawn on a render thread while the screen
+    // capture holds its Xlib error trap), so the call meets the dead connection.
     void displayGoesAway_data()
     {
         QTest::addColumn<QString>("letter");
@@ -1122,12 +1126,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("drawing");
         QTest::addColumn<bool>("qtMainLoop");
         QTest::addColumn<bool>("leavingFirst");
-        QTest::newRow("on the join form") << "XJ" << false << false << false << false;
-        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false << false;
-        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false << false;
-        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true << false;
+        QTest::addColumn<QString>("lostIn");
+        QTest::newRow("on the join form") << "XJ" << false << false << false << false << QString();
+        QTest::newRow("presenting with the computer's sound") << "XP" << true << false << false << false << QString();
+        QTest::newRow("drawing on the shared screen") << "XD" << true << true << false << false << QString();
+        QTest::newRow("presenting, Qt's own main loop") << "XQ" << true << false << true << false << QString();
         QTest::newRow("presenting, Qt's own main loop, leaving on SIGTERM")
-            << "XL" << true << false << true << true;
+            << "XL" << true << false << true << true << QString();
+        QTest::newRow("drawing, the server gone in the main thread's OpenGL call")
+            << "XM" << true << true << false << false << QStringLiteral("main");
+        QTest::newRow("drawing, the server gone in a render thread's OpenGL call during a capture")
+            << "XR" << true << true << false << false << QStringLiteral("render");
     }
 
     void displayGoesAway()
@@ -1137,6 +1146,7 @@ private Q_SLOTS:
         QFETCH(bool, drawing);
         QFETCH(bool, qtMainLoop);
         QFETCH(bool, leavingFirst);
+        QFETCH(QString, lostIn);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         // A display of this test's own, which it stops; the suite's stays as it is.
@@ -1175,11 +1185,31 @@ private Q_SLOTS:
         QVERIFY(install.isValid());
         testsupport::ScriptedReceiver receiver;
         QProcess *process = nullptr;
+        const QTemporaryDir lossFiles;
+        const QString lossArmed = lossFiles.filePath(QStringLiteral("armed"));
+        const QString lossReport = lossFiles.filePath(QStringLiteral("report"));
+        // Nothing of this test may hold the display when it goes.
+        const auto armLoss = [&] {
+            m_display.reset();
+            testsupport::writeFile(lossArmed, QByteArray());
+        };
         if (presenting) {
             unsigned long window = 0;
             QProcessEnvironment environment;
             if (qtMainLoop)
                 environment.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
+            if (!lostIn.isEmpty()) {
+                environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELMORA_GL_LOSS_LIBRARY));
+                environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_SERVER"),
+                                   QString::number(xserver.processId()));
+                environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_THREAD"), lostIn);
+                environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_ARMED"), lossArmed);
+                environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_REPORT"), lossReport);
+                // The loaded library comes before the sanitizer's runtime.
+                environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                                   QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1:"
+                                                  "verify_asan_link_order=0"));
+            }
             startJoinedAsAda(install, receiver, process, window, environment);
             if (QTest::currentTestFailed())
                 return;
@@ -1193,8 +1223,15 @@ private Q_SLOTS:
                 QVERIFY(click(process, QStringLiteral("btnMenuHorizontal")));
                 QVERIFY(awaitWindowCount(process, 3));
                 // The toolbar's buttons are named by their texts.
-                QVERIFY(click(process, QStringLiteral("Pen")));
-                QVERIFY(awaitWindowCount(process, 4));
+                if (lostIn == QLatin1String("main")) {
+                    // The overlay's context is made as it shows: the server may be gone
+                    // before the click has been told done.
+                    armLoss();
+                    click(process, QStringLiteral("Pen"));
+                } else {
+                    QVERIFY(click(process, QStringLiteral("Pen")));
+                    QVERIFY(awaitWindowCount(process, 4));
+                }
             }
         } else {
             bus();
@@ -1211,10 +1248,19 @@ private Q_SLOTS:
         // Nothing of this test may hold the display when it goes.
         m_display.reset();
         const int linksBefore = receiver.closedLinks();
-        xserver.stop();
+        if (lostIn.isEmpty())
+            xserver.stop();
+        else if (lostIn == QLatin1String("render"))
+            armLoss();
         if (!process->waitForFinished(kLongWait)) {
             report(process, install);
-            QFAIL("the program did not end");
+            QFAIL(qPrintable(QStringLiteral("the program did not end; the loss: ")
+                             + QString::fromUtf8(testsupport::readFile(lossReport))));
+        }
+        if (!lostIn.isEmpty()) {
+            const QByteArray loss = testsupport::readFile(lossReport);
+            QVERIFY2(loss.startsWith("the server stopped as glX") && loss.contains(" began on the " + lostIn.toUtf8()),
+                     loss.constData());
         }
         const QByteArray errors = process->readAllStandardError();
         QVERIFY(saysNothingAmiss(errors));

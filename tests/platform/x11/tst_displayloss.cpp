@@ -7,12 +7,14 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cstring>
 #include <thread>
 
 #include <dlfcn.h>
 
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 
 // When the X server goes away, Xlib ends the process from whichever thread finds out,
 // unless told otherwise. Each case runs in a child of this program (the loss is for
@@ -67,6 +69,18 @@ int loseTheServer(int argc, char *argv[])
         const Status status = getGeometry(display, root, &answeredRoot, &x, &y, &width, &height, &border, &depth);
         std::printf("geometry %d: %lu %d %d %u %u %u %u\n", int(status), answeredRoot, x, y, width, height, border,
                     depth);
+        // A reply waited for as the OpenGL driver waits (it reads the reply's length and
+        // counts whatever the wait's status), into what a stack may hold.
+        using Reply = Status (*)(Display *, xReply *, int, Bool);
+        const auto waitForReply = reinterpret_cast<Reply>(dlsym(RTLD_DEFAULT, "_XReply"));
+        CHECK(waitForReply);
+        xReply answer;
+        std::memset(&answer, 0xbe, sizeof answer);
+        LockDisplay(display);
+        const Status replied = waitForReply(display, &answer, 0, False);
+        UnlockDisplay(display);
+        std::printf("reply %d: type %d length %u\n", int(replied), int(answer.generic.type),
+                    unsigned(answer.generic.length));
         XCloseDisplay(display);
     } else {
         std::atomic<bool> opened{false};
@@ -103,8 +117,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("connection");
         QTest::addColumn<QByteArray>("said");
-        // A query the dead server left unanswered fails, its answer all zeros.
-        QTest::newRow("marked, on this thread") << "marked" << QByteArray("geometry 0: 0 0 0 0 0 0 0\nlost 1 told 1");
+        // A query the dead server left unanswered fails, its answer all zeros; a reply it
+        // did not bring reads as an error (type 0) of no length.
+        QTest::newRow("marked, on this thread")
+            << "marked" << QByteArray("geometry 0: 0 0 0 0 0 0 0\nreply 0: type 0 length 0\nlost 1 told 1");
         QTest::newRow("unmarked, on another thread") << "unmarked" << QByteArray("lost 1 told 1");
     }
 
