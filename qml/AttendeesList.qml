@@ -87,6 +87,10 @@ ColumnLayout {
         visible: !list.largeSessionList
         interactive: false
         model: visible ? list.sessionsModel : null
+        // No row is chosen in these lists, yet the view makes its first row current and
+        // would glide its (invisible) highlight after it each time a row lands above it,
+        // redrawing the window at every step.
+        highlightFollowsCurrentItem: false
         spacing: list.listPadding
         Layout.preferredWidth: Utils.scaleDimension(Style.desktopAttendeeListWidth)
         Layout.preferredHeight: (Utils.scaleDimension(Style.desktopAttendeeListUserHeight) + spacing) * list.maxUsers
@@ -130,6 +134,11 @@ ColumnLayout {
             anchors.fill: parent
             anchors.margins: list.listPadding
             model: parent.visible ? list.sessionsModel : null
+            // As in the fixed list: no highlight gliding after the current row.
+            highlightFollowsCurrentItem: false
+            // Rows are made as they scroll into view: rows kept ready beyond its edges would
+            // be made again in a frame of their own after each departure brings one in.
+            cacheBuffer: 0
             spacing: list.listPadding
             clip: true
             boundsBehavior: Flickable.StopAtBounds

@@ -12,7 +12,13 @@
 //    last acknowledgement after the last IQ was written, and the frame that shows the
 //    new count after the first IQ;
 //  - the client's resident memory before the first arrival, at 300 participants and once
-//    everyone has left, and the free seats its scene holds (shown or not) at 300.
+//    everyone has left, and the free seats its scene holds (shown or not) at 300;
+//  - for every burst, the frames the window showed until it was idle again (no animation
+//    running), the render thread's CPU time and the whole process's (the software
+//    OpenGL renderer's threads included), each per join or leave. --order descending
+//    names the burst's newcomers so that each sorts above every row already listed;
+//    --reopen has the moderator leave the list and open it again after the first burst,
+//    so that the list is shown with participants already in it.
 // Each seat size runs with the attendee list shown to the moderator ("list") and with the
 // meeting screen shown to a participant who is not the moderator ("pupil"), each in a
 // fresh client process. The ratio is each size's cost over the 4-seat meeting's in the
@@ -32,6 +38,7 @@
 // left allocated is what the profile reports as leaked.
 //
 //   bench_meeting_seats [--rounds N] [--seats 4,1000,4000] [--views list,pupil] [--peak 300] [--singles 15]
+//                       [--order ascending|descending] [--reopen]
 //   bench_meeting_seats --classes 3 [--class-size 1000] [--seats 1000] [--views list,pupil]
 //
 // Under Xvfb in the test network namespace, pinned:
@@ -57,6 +64,7 @@
 #include "tests/xmpp/XmppTestFixture.h"
 
 #include <QCommandLineParser>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QQmlApplicationEngine>
@@ -68,7 +76,9 @@
 #include <QSocketNotifier>
 #include <QTest>
 #include <QXmppLogger.h>
+#include <private/qabstractanimation_p.h>
 
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <malloc.h>
@@ -97,6 +107,13 @@ qint64 threadCpuNs()
 {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+qint64 processCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
@@ -129,8 +146,9 @@ long heapInUseKiB()
 
 // The program's window in a meeting, answering the receiver's questions on its standard
 // input ("mark": the main thread's CPU time and the resident memory, once what was posted
-// is done; "view list"/"view pupil") and telling on its standard output each count of
-// participants that a frame shows ("shown <ns> <text>").
+// is done and the window is idle, with the frames shown so far and the render thread's and
+// the process's CPU time; "view list"/"view pupil") and telling on its standard output each
+// count of participants that a frame shows ("shown <ns> <text>").
 class ClientSide : public QObject
 {
 public:
@@ -223,6 +241,9 @@ private:
     void swapped()
     {
         const qint64 now = monotonicNs();
+        ++m_frames;
+        // The thread that renders: the render thread of the threaded loop, else the main one.
+        m_renderCpuNs = threadCpuNs();
         std::lock_guard<std::mutex> lock(m_mutex);
         if (m_synced == m_shown)
             return;
@@ -245,6 +266,7 @@ private:
             const QByteArray command = m_input.left(end).trimmed();
             m_input.remove(0, end + 1);
             if (command == "mark" || command == "trim" || command == "collect") {
+                waitIdle();
                 // The script engine's garbage first: what it frees goes back to the allocator.
                 if (command == "collect")
                     qmlEngine(m_window)->collectGarbage();
@@ -254,8 +276,9 @@ private:
                 // Given back to the system, what the allocator keeps free is no longer resident.
                 if (command != "mark")
                     malloc_trim(0);
-                std::printf("mark %lld %ld %ld %ld\n", static_cast<long long>(threadCpuNs()), residentKiB(),
-                            heapInUseKiB(), statusKiB(QByteArrayLiteral("RssAnon")));
+                std::printf("mark %lld %ld %ld %ld %d %lld %lld\n", static_cast<long long>(threadCpuNs()), residentKiB(),
+                            heapInUseKiB(), statusKiB(QByteArrayLiteral("RssAnon")), m_frames.load(),
+                            static_cast<long long>(m_renderCpuNs.load()), static_cast<long long>(processCpuNs()));
             } else if (command.startsWith("view ")) {
                 const bool list = command.endsWith("list");
                 QQmlExpression expression(qmlContext(m_window), m_window,
@@ -277,6 +300,21 @@ private:
         }
     }
 
+    // Until no animation runs on the main thread (each of whose steps would draw a frame)
+    // and no frame has been shown for a while, so that what a change drew is all counted.
+    static void waitIdle()
+    {
+        (void)QTest::qWaitFor([] { return QUnifiedTimer::instance()->runningAnimationCount() == 0; }, kWaitMs);
+        QElapsedTimer quiet;
+        quiet.start();
+        for (int frames = m_frames.load(); quiet.elapsed() < 200; QTest::qWait(20)) {
+            if (m_frames.load() != frames) {
+                frames = m_frames.load();
+                quiet.restart();
+            }
+        }
+    }
+
     // The items of that name in the scene below item, shown or not.
     static int countItems(const QQuickItem *item, const QString &name)
     {
@@ -292,6 +330,8 @@ private:
     std::mutex m_mutex;
     QString m_synced;
     QString m_shown;
+    static inline std::atomic<int> m_frames{0};
+    static inline std::atomic<qint64> m_renderCpuNs{0};
 };
 
 // -- The receiver's side --------------------------------------------------------------------
@@ -342,6 +382,9 @@ public:
         long rssKiB = 0;
         long heapKiB = 0;
         long anonKiB = 0; // the resident memory that no file backs
+        int frames = 0; // shown since the client started
+        qint64 renderCpuNs = 0; // the render thread's, at its last frame
+        qint64 processCpuNs = 0; // every thread's
     };
 
     enum Release { Nothing, FreeMemory, Garbage };
@@ -405,8 +448,9 @@ private:
                 uid = QString::fromLatin1(words.at(1));
             else if (words.first() == "failed")
                 m_failed = true, std::fprintf(stderr, "client: %s\n", line.constData());
-            else if (words.first() == "mark" && words.size() > 4)
-                m_marks.append({words.at(1).toLongLong(), words.at(2).toLong(), words.at(3).toLong(), words.at(4).toLong()});
+            else if (words.first() == "mark" && words.size() > 7)
+                m_marks.append({words.at(1).toLongLong(), words.at(2).toLong(), words.at(3).toLong(), words.at(4).toLong(),
+                                words.at(5).toInt(), words.at(6).toLongLong(), words.at(7).toLongLong()});
             else if (words.first() == "seats" && words.size() > 1)
                 m_seats = words.at(1).toInt();
             else if (words.first() == "view")
@@ -470,6 +514,9 @@ QString participantUid(int n)
     return QStringLiteral("participant-%1").arg(n, 5, 10, QLatin1Char('0'));
 }
 
+// Newcomers named in the order they come, or each sorting above every one before.
+bool g_descendingNames = false;
+
 QJsonObject arrival(const QString &clientUid, int n)
 {
     QJsonObject message = toClient(clientUid, QStringLiteral("connect"), participantUid(n));
@@ -477,7 +524,7 @@ QJsonObject arrival(const QString &clientUid, int n)
     message.insert(QStringLiteral("body"),
                    QJsonObject{{QStringLiteral("node"),
                                 QJsonObject{{QStringLiteral("uid"), participantUid(n)},
-                                            {QStringLiteral("name"), QStringLiteral("Participant %1").arg(n)},
+                                            {QStringLiteral("name"), QStringLiteral("Participant %1").arg(g_descendingNames ? 999999 - n : n)},
                                             {QStringLiteral("deviceType"), QStringLiteral("desktop")},
                                             {QStringLiteral("deviceOS"), QStringLiteral("linux")},
                                             {QStringLiteral("connection-status"), 2}}}});
@@ -497,6 +544,10 @@ struct Burst
     double ackAfterLastMs = -1; // the last acknowledgement after the last IQ was written
     double ackAfterFirstMs = -1;
     double shownAfterFirstMs = -1; // the frame with the new count after the first IQ
+    int size = 0;
+    int frames = 0; // shown from the first IQ until the window was idle again
+    double renderMs = 0; // the render thread's CPU time
+    double processMs = 0; // every thread's
 };
 
 struct Run
@@ -606,6 +657,10 @@ public:
         if (!m_client.mark(after))
             return false;
         burst.cpuMs = (after.cpuNs - before.cpuNs) / 1e6;
+        burst.size = size;
+        burst.frames = after.frames - before.frames;
+        burst.renderMs = (after.renderCpuNs - before.renderCpuNs) / 1e6;
+        burst.processMs = (after.processCpuNs - before.processCpuNs) / 1e6;
         (join ? m_run.joins : m_run.leaves).push_back(burst);
         return acknowledged;
     }
@@ -646,6 +701,7 @@ struct Options
     int burstTimeoutMs = 60000;
     int classes = 0; // class after class instead of the costs, when more than 0
     int classSize = 1000;
+    bool reopen = false; // the list left and opened again after the first burst of joins
     double classesLimitMiB = 5;
 };
 
@@ -694,8 +750,13 @@ bool runOne(const Options &options, const testsupport::ProsodyServer &server, Sc
     Bench bench(receiver, acks, client, run);
     run.rssBefore = bench.rss();
     bool ok = bench.singles(options.singles, 0);
-    for (int present = 0; ok && present < options.peak; present += options.burst)
+    for (int present = 0; ok && present < options.peak; present += options.burst) {
         ok = bench.burst(options.burst, true, options.burstTimeoutMs);
+        // The moderator goes to the meeting screen and back to the list, which then shows
+        // participants already there.
+        if (ok && present == 0 && options.reopen && run.list)
+            ok = client.view(false) && client.view(true);
+    }
     QTest::qWait(500);
     run.rssFull = bench.rss();
     run.seatsFull = client.seats();
@@ -770,6 +831,17 @@ bool runClasses(const Options &options, const testsupport::ProsodyServer &server
     return ok;
 }
 
+// A burst's frames and render CPU, in all and per join or leave.
+std::string framesLine(const Burst &b)
+{
+    const double size = qMax(1, b.size);
+    char line[256];
+    std::snprintf(line, sizeof(line),
+                  "%4d frames (%.2f each); render thread %8.1f ms CPU (%.2f each), all threads %8.1f ms (%.2f each)",
+                  b.frames, b.frames / size, b.renderMs, b.renderMs / size, b.processMs, b.processMs / size);
+    return line;
+}
+
 // Whether the memory after the last class left is within the limit of that after the first.
 bool printClasses(const Classes &classes, const Options &options)
 {
@@ -788,6 +860,18 @@ bool printClasses(const Classes &classes, const Options &options)
                     i + 1, mib(present.rssKiB), mib(present.heapKiB), mib(gone.rssKiB),
                     mib(gone.rssKiB - classes.before.rssKiB), mib(gone.anonKiB - classes.before.anonKiB),
                     mib(gone.heapKiB), mib(gone.heapKiB - classes.before.heapKiB));
+        // The class's bursts together.
+        const std::size_t perClass = std::size_t(options.classSize / options.burst);
+        for (const auto &[what, bursts] : {std::pair{"joins", &run.joins}, std::pair{"leaves", &run.leaves}}) {
+            Burst all;
+            for (std::size_t b = i * perClass; b < (i + 1) * perClass && b < bursts->size(); ++b) {
+                all.size += bursts->at(b).size;
+                all.frames += bursts->at(b).frames;
+                all.renderMs += bursts->at(b).renderMs;
+                all.processMs += bursts->at(b).processMs;
+            }
+            std::printf("    its %s: %s\n", what, framesLine(all).c_str());
+        }
     }
     if (classes.gone.empty())
         return false;
@@ -841,6 +925,7 @@ void printRun(const Run &run, const Run *base, int peak)
                         what, i + 1, b.cpuMs, b.ackAfterLastMs, b.ackAfterFirstMs);
             if (b.shownAfterFirstMs >= 0)
                 std::printf("; count on screen %8.1f ms after the first IQ", b.shownAfterFirstMs);
+            std::printf("\n    %s", framesLine(b).c_str());
             std::printf("\n");
         }
     };
@@ -947,7 +1032,10 @@ int main(int argc, char **argv)
                        {"singles", "single joins and leaves at each point", "N", "15"},
                        {"burst-timeout", "seconds a burst's acknowledgements may take", "S", "60"},
                        {"classes", "class after class through one meeting instead of the costs", "N", "0"},
-                       {"class-size", "participants in a class", "N", "1000"}});
+                       {"class-size", "participants in a class", "N", "1000"},
+                       {"order", "the burst newcomers' names: ascending, or descending (each above all before)", "ORDER",
+                        "ascending"},
+                       {"reopen", "the moderator leaves the attendee list and opens it again after the first burst"}});
     parser.process(app);
     Options options;
     options.rounds = qMax(1, parser.value("rounds").toInt());
@@ -962,5 +1050,7 @@ int main(int argc, char **argv)
     options.burstTimeoutMs = qMax(1, parser.value("burst-timeout").toInt()) * 1000;
     options.classes = qMax(0, parser.value("classes").toInt());
     options.classSize = qMax(options.burst, parser.value("class-size").toInt() / options.burst * options.burst);
+    g_descendingNames = parser.value("order") == QLatin1String("descending");
+    options.reopen = parser.isSet("reopen");
     return receiverSide(options);
 }

@@ -18,6 +18,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <private/qabstractanimation_p.h>
 #include <QKeyEvent>
 #include <QQmlAbstractUrlInterceptor>
 #include <QQuickItem>
@@ -148,6 +151,49 @@ void FrameFeed::pushDue()
     Q_EMIT pushedChanged();
 }
 
+void FrameCounter::setItem(QObject *item)
+{
+    if (item == m_item)
+        return;
+    if (m_item)
+        disconnect(m_item, nullptr, this, nullptr);
+    m_item = item;
+    auto *quickItem = qobject_cast<QQuickItem *>(item);
+    watch(quickItem ? quickItem->window() : nullptr);
+    // An item is often given before it is put into its window.
+    if (quickItem)
+        connect(quickItem, &QQuickItem::windowChanged, this, &FrameCounter::watch);
+    Q_EMIT itemChanged();
+}
+
+void FrameCounter::watch(QQuickWindow *window)
+{
+    if (window == m_window)
+        return;
+    if (m_window)
+        disconnect(m_window, nullptr, this, nullptr);
+    m_window = window;
+    if (!m_window)
+        return;
+    // The main thread waits while the render thread synchronises: the mark read there is
+    // the one the frame's scene holds.
+    connect(
+        m_window, &QQuickWindow::afterSynchronizing, this, [this] { m_syncedMark = m_mark.load(); },
+        Qt::DirectConnection);
+    connect(
+        m_window, &QQuickWindow::frameSwapped, this,
+        [this] {
+            ++m_frames;
+            m_shownMark = m_syncedMark.load();
+        },
+        Qt::DirectConnection);
+}
+
+bool FrameCounter::animating() const
+{
+    return QUnifiedTimer::instance()->runningAnimationCount() > 0;
+}
+
 void Setup::applicationAvailable()
 {
     // The whiteboard writes its settings and its dump folder under the home; the Client
@@ -158,6 +204,7 @@ void Setup::applicationAvailable()
     qmlRegisterSingletonType<TestTools>("MeetingTest", 1, 0, "TestTools",
                                         [](QQmlEngine *, QJSEngine *) -> QObject * { return new TestTools(); });
     qmlRegisterType<FrameFeed>("MeetingTest", 1, 0, "FrameFeed");
+    qmlRegisterType<FrameCounter>("MeetingTest", 1, 0, "FrameCounter");
     if (!scriptedClient()) {
         setUpRealClient();
         return;

@@ -10,7 +10,10 @@
 #include <QObject>
 #include <QTimer>
 
+#include <atomic>
+
 class QQmlEngine;
+class QQuickWindow;
 
 namespace radov {
 class VideoSource;
@@ -164,6 +167,46 @@ private:
     QElapsedTimer m_clock;
     int m_rate = 0;
     int m_pushed = 0;
+};
+
+// The frames a window shows ("FrameCounter" of module "MeetingTest"), counted where the
+// render loop swaps them, so that a frame the loop drops because nothing changed is not
+// one. A test settles the window before it reads the count: it waits until no animation
+// runs and the views it drives have laid out, then asks for a marked frame (mark(), with
+// a change of its own to the scene) and waits until that frame is shown (marked); every
+// frame of the changes before it has then been shown too.
+class FrameCounter : public QObject
+{
+    Q_OBJECT
+    // Any item of the window to watch.
+    Q_PROPERTY(QObject *item READ item WRITE setItem NOTIFY itemChanged)
+    Q_PROPERTY(int frames READ frames)
+    // An animation runs on the main thread (a view's highlight, a transition, ...).
+    Q_PROPERTY(bool animating READ animating)
+    // The frame synchronised after the last mark() has been shown.
+    Q_PROPERTY(bool marked READ marked)
+
+public:
+    QObject *item() const { return m_item; }
+    void setItem(QObject *item);
+    int frames() const { return m_frames.load(); }
+    bool animating() const;
+    bool marked() const { return m_shownMark.load() >= m_mark.load(); }
+    Q_INVOKABLE void mark() { ++m_mark; }
+
+Q_SIGNALS:
+    void itemChanged();
+
+private:
+    void watch(QQuickWindow *window);
+
+    QObject *m_item = nullptr;
+    QQuickWindow *m_window = nullptr;
+    // Written on the render thread (the threaded render loop) or the main thread.
+    std::atomic<int> m_frames{0};
+    std::atomic<int> m_mark{0};
+    std::atomic<int> m_syncedMark{0};
+    std::atomic<int> m_shownMark{0};
 };
 
 // The suites' set-up. Most run over the real Client (setUpRealClient(): the program's
