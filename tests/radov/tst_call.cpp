@@ -773,15 +773,13 @@ private Q_SLOTS:
         // Both moments on one clock, each where it happens: the close on the library's
         // thread.
         std::atomic<qint64> closedAt{-1};
-        qint64 handedOverAt = -1;
         connect(pair.caller->peer(), &Peer::signalingChanged, pair.caller->peer(),
                 [&closedAt] {
                     qint64 none = -1;
                     closedAt.compare_exchange_strong(none, Peer::clockMs());
                 },
                 Qt::DirectConnection);
-        connect(pair.callerSignaling.data(), &MemorySignaling::hangUpHandedOver, this,
-                [&handedOverAt] { handedOverAt = Peer::clockMs(); });
+        const auto handedOverAt = [&pair] { return pair.callerSignaling->hangUpHandedOverAtMs(); };
         testsupport::MessageLog log;
         log.start(true);
         const qint64 hungUpAt = Peer::clockMs();
@@ -790,11 +788,11 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(pair.caller->state(), Call::Disconnected, kCallConnectMs);
         QVERIFY(closedAt >= 0);
         if (handOver >= 0) {
-            QTRY_VERIFY_WITH_TIMEOUT(handedOverAt >= 0, kCallConnectMs);
-            QVERIFY(handedOverAt >= hungUpAt + handOver);
-            QVERIFY2(handedOverAt <= closedAt, qPrintable(QStringLiteral("the peer closed %1 ms before the hang-up "
-                                                                         "was handed over")
-                                                              .arg(handedOverAt - closedAt)));
+            QTRY_VERIFY_WITH_TIMEOUT(handedOverAt() >= 0, kCallConnectMs);
+            QVERIFY(handedOverAt() >= hungUpAt + handOver);
+            QVERIFY2(handedOverAt() <= closedAt, qPrintable(QStringLiteral("the peer closed %1 ms before the hang-up "
+                                                                           "was handed over")
+                                                                .arg(handedOverAt() - closedAt)));
             QTRY_COMPARE_WITH_TIMEOUT(pair.callee->state(), Call::Disconnected, kCallConnectMs);
         } else if (handOver == MemorySignaling::kHangUpNeverTaken) {
             QVERIFY(closedAt >= hungUpAt + Call::kHangUpHandOverMs);

@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
+#include <chrono>
+
 namespace testsupport {
 
 void MemorySignaling::link(MemorySignaling &one, MemorySignaling &other)
@@ -55,6 +57,9 @@ void MemorySignaling::hangUp(const QUuid &callId)
 {
     const auto send = [this, callId] {
         deliver(QStringLiteral("hangUp"), [=](MemorySignaling *far) { Q_EMIT far->hangUpReceived(callId); });
+        m_hangUpHandedOverAtMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count();
         Q_EMIT hangUpHandedOver(callId, true);
     };
     if (m_hangUpHandOverMs == 0) {

@@ -33,6 +33,10 @@ public:
     static constexpr int kHangUpRefused = -1;
     static constexpr int kHangUpNeverTaken = -2;
     void setHangUpHandOver(int ms) { m_hangUpHandOverMs = ms; }
+    // When the last hang-up was handed to the transport (steady clock, ms; -1 before any),
+    // taken before hangUpHandedOver is raised: the call's own slot runs first and may
+    // close its peer before a later slot could note the time.
+    qint64 hangUpHandedOverAtMs() const { return m_hangUpHandedOverAtMs; }
     // Changes the SDP of every description sent from here on (type, text -> new text), as
     // a far end of another make would write it.
     void setSdpRewrite(std::function<QString(const QString &, const QString &)> rewrite)
@@ -58,6 +62,7 @@ public:
     void sendMessage(const QJsonObject &message) override;
 
 private:
+    qint64 m_hangUpHandedOverAtMs = -1;
     // Runs raise at the far end from the event loop, unless dropping.
     template<typename Raise>
     void deliver(const QString &record, Raise raise);
