@@ -1264,6 +1264,15 @@ private Q_SLOTS:
         }
         const QByteArray errors = process->readAllStandardError();
         QVERIFY(saysNothingAmiss(errors));
+        // On a fast machine the end on SIGTERM can finish (the meeting left, the sound
+        // output put back, the process dead of the signal) in the few ms between the
+        // receiver hearing of the leave and the server's stop: the display never went
+        // while it ran, and there is nothing of the loss to check.
+        if (leavingFirst && process->exitStatus() != QProcess::NormalExit && process->exitCode() == SIGTERM
+            && !logOf(install).contains(QLatin1String("The X display is gone"))) {
+            QVERIFY(crashReports(install).isEmpty());
+            QSKIP("the end on SIGTERM was over before the X server stopped");
+        }
         if (process->exitStatus() != QProcess::NormalExit) {
             qWarning("log: %s", qPrintable(logOf(install).right(6000)));
             for (const QString &name : crashReports(install)) {
