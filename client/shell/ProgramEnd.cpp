@@ -167,7 +167,6 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke")))
         return;
     platform::x11::markDisplayLost();
-    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
     // What the end had done by now: it may have begun leaving the meeting, whose first
     // messages may well have reached the receiver.
     const qint64 began = g_endBeganMs.load();
@@ -178,8 +177,9 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
                                         "meeting's leave had begun, the receiver has what it sent by then, and the "
                                         "rest is not done")
                              .arg(steadyMs() - began));
-    if (!putBack.isEmpty())
-        forward(QtInfoMsg, context, putBack);
+    // Qt takes no message from inside its handler: the line goes the way this one's do.
+    radov::AudioDriverClient::putBackAtEnd(radov::AudioDriverClient::kPutBackAnswerMs, -1,
+                                           [&context](const QString &said) { forward(QtInfoMsg, context, said); });
     std::fflush(nullptr);
     ::_exit(1);
 }
@@ -417,10 +417,8 @@ void ProgramEnd::begin(Cause cause, int signal)
 
 void ProgramEnd::endWithoutDisplay()
 {
-    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
     qInfo() << "Ended without the X display";
-    if (!putBack.isEmpty())
-        qInfo().noquote() << putBack;
+    radov::AudioDriverClient::putBackAtEnd();
     std::fflush(nullptr);
     ::_exit(1);
 }
@@ -429,9 +427,7 @@ void ProgramEnd::putSoundOutputBack()
 {
     if (m_cause == Cause::None)
         return;
-    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
-    if (!putBack.isEmpty())
-        qInfo().noquote() << putBack;
+    radov::AudioDriverClient::putBackAtEnd();
 }
 
 void ProgramEnd::startWatchdog()
@@ -451,10 +447,8 @@ void ProgramEnd::startWatchdog()
         else
             qInfo().noquote() << "The X display is gone and the program did not end within" << kEndLimit.count()
                               << "ms: it ends now";
-        // Said once done, whatever it came to.
-        const QString putBack = radov::AudioDriverClient::putBackAtEnd();
-        if (!putBack.isEmpty())
-            qInfo().noquote() << putBack;
+        // It logs what it came to, or main's put-back it waited for has.
+        radov::AudioDriverClient::putBackAtEnd();
         std::fflush(nullptr);
         if (signal != 0) {
             std::signal(signal, SIG_DFL);
@@ -483,12 +477,10 @@ void ProgramEnd::startPutBackThread()
         }
         if (byte != 1)
             return;
-        const QString putBack = radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs, kSecondSignalWaitMs);
-        // Said once tried, whatever it came to.
         qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
                           << "to end: ending at once, the meeting not left in order";
-        if (!putBack.isEmpty())
-            qInfo().noquote() << putBack;
+        // It logs what it came to, or main's put-back it waited for has.
+        radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs, kSecondSignalWaitMs);
         std::fflush(nullptr);
         dieOfSecondSignal();
     });

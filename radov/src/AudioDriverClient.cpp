@@ -630,8 +630,17 @@ void AudioDriverClient::restoreRecordedOutput()
         qInfo().noquote() << said;
 }
 
-QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs)
+QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs, const std::function<void(const QString &)> &say)
 {
+    const auto told = [&say](const QString &said) {
+        if (said.isEmpty())
+            return said;
+        if (say)
+            say(said);
+        else
+            qInfo().noquote() << said;
+        return said;
+    };
     // What the first one said stands: the record stays for the next start.
     if (g_silentInTheEnd.load())
         return QString();
@@ -641,17 +650,17 @@ QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs)
     bool waited = false;
     if (!g_asking.lockWhileAnswered(std::chrono::milliseconds(answerMs), deadline, &waited)) {
         if (std::chrono::steady_clock::now() >= deadline)
-            return QStringLiteral("The sound output is not put back here: a put-back begun earlier still gets the "
-                                  "sound server's answers, but has not ended within %1 ms; any record is kept for the "
-                                  "next start")
-                .arg(limitMs);
-        return QStringLiteral("The sound output is not put back here: a put-back begun earlier has waited more than "
-                              "%1 ms for the sound server; any record is kept for the next start")
-            .arg(answerMs);
+            return told(QStringLiteral("The sound output is not put back here: a put-back begun earlier still gets "
+                                       "the sound server's answers, but has not ended within %1 ms; any record is kept "
+                                       "for the next start")
+                            .arg(limitMs));
+        return told(QStringLiteral("The sound output is not put back here: a put-back begun earlier has waited more "
+                                   "than %1 ms for the sound server; any record is kept for the next start")
+                        .arg(answerMs));
     }
     const std::lock_guard<Asking> asking(g_asking, std::adopt_lock);
     // The one waited for has put the output back, found it gone or the server silent, and
-    // said so: nothing is left to ask.
+    // logged it: nothing is left to ask.
     if (waited || g_silentInTheEnd.load())
         return QString();
     const QString previous = ownSwitch();
@@ -660,7 +669,9 @@ QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs)
         previous.isEmpty() ? restoreRecord(answerMs, &silent) : putBackOwnSwitch(previous, answerMs, &silent);
     if (silent)
         g_silentInTheEnd = true;
-    return said;
+    // Logged before the lock goes: a put-back waiting for this one may end the process as
+    // soon as it has it.
+    return told(said);
 }
 
 void AudioDriverClient::leavePutBackToTheEnd()

@@ -1,6 +1,7 @@
 #include "radov/src/AudioDriverClient.h"
 #include "radov/src/Common.h"
 
+#include "tests/support/MessageLog.h"
 #include "tests/support/PulseRelay.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/TestPaths.h"
@@ -58,10 +59,10 @@ private Q_SLOTS:
     // A put-back of the end that comes while main's still gets the sound server's answers,
     // however slowly (the watchdog's, a second signal's), waits for it, within its own limit
     // for that wait, and asks nothing after it: once it returns (the process would end
-    // now), the output is back, or main's has found it gone and said so. The server takes
-    // longer for main's put-back than the later one would wait for a single answer. A
-    // limit that runs out first ends the wait, with a line that says so: the output is not
-    // back yet, and the later one has asked nothing either.
+    // now), the output is back, or main's has found it gone, and main's has logged which.
+    // The server takes longer for main's put-back than the later one would wait for a
+    // single answer. A limit that runs out first ends the wait, with a line that says so:
+    // the output is not back yet, and the later one has asked nothing either.
     void laterPutBackWaitsWhileAnswered_data()
     {
         QTest::addColumn<int>("delayMs");
@@ -107,7 +108,12 @@ private Q_SLOTS:
         QVERIFY(relay.setDelay(delayMs));
         AudioDriverClient::leavePutBackToTheEnd();
         client.stop();
+        const QString mainsLine = (gone ? QStringLiteral("The sound output \"%1\" could not be put back (it is gone)")
+                                        : QStringLiteral("The sound output \"%1\" is the default output again"))
+                                      .arg(previous);
 
+        testsupport::MessageLog log;
+        log.start();
         QString mainsSaid;
         std::atomic<bool> mainsDone{false};
         std::thread mains([&] {
@@ -122,6 +128,7 @@ private Q_SLOTS:
         // Its answers take several times delayMs from here.
         QVERIFY2(!mainsDone.load(), "main's put-back had ended before the later one began");
         const QString laterSaid = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
+        const QStringList loggedThen = log.texts();
         const QString sinkThen = defaultSink();
         const bool recordThen = QFile::exists(recordFile());
         QCOMPARE(sinkThen, gone || !waitsItOut ? kDriverSink : kSpeaker);
@@ -132,11 +139,11 @@ private Q_SLOTS:
                                              "record is kept for the next start")
                                   .arg(limitMs));
         QCOMPARE(recordThen, gone || !waitsItOut);
+        QCOMPARE(loggedThen, waitsItOut ? QStringList{mainsLine} : QStringList{laterSaid});
         mains.join();
-        QCOMPARE(mainsSaid,
-                 (gone ? QStringLiteral("The sound output \"%1\" could not be put back (it is gone)")
-                       : QStringLiteral("The sound output \"%1\" is the default output again"))
-                     .arg(previous));
+        log.stop();
+        QCOMPARE(mainsSaid, mainsLine);
+        QCOMPARE(log.texts(), waitsItOut ? QStringList{mainsLine} : (QStringList{laterSaid, mainsLine}));
         QVERIFY(relay.sync());
         QCOMPARE(relay.connections(), 1);
         relay.stop();
