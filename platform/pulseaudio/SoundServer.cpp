@@ -92,23 +92,34 @@ struct LoopClient
     }
 
     // With the loop locked: connects, and waits until the server has taken the client or
-    // refused it, or the deadline has passed; false unless taken (unanswered set when the
-    // server did not answer in time). heard, if given, is called at each step the
-    // server's answers take the connection (its answer to the authentication, to the
-    // client's name).
-    bool connectLocked(const char *server, pa_context_flags_t flags, const timeval &deadline, bool *unanswered,
-                       const std::function<void()> &heard = {})
+    // refused it; false unless taken (unanswered set when the server did not answer in
+    // time). The connection takes two of the server's answers (to the authentication, to
+    // the client's name): each is waited for until the deadline nextDeadline() gives when
+    // the wait for it begins, and told to heard, if given.
+    bool connectLocked(const char *server, pa_context_flags_t flags, const std::function<timeval()> &nextDeadline,
+                       bool *unanswered, const std::function<void()> &heard = {})
     {
         if (pa_context_connect(context, server, flags, nullptr) != 0)
             return false;
-        pa_context_state_t seen = pa_context_get_state(context);
-        const bool answered = waitLocked(loop, deadline, [this, &seen, &heard] {
+        const auto ended = [this] {
             const pa_context_state_t state = pa_context_get_state(context);
-            if (state != seen && (state == PA_CONTEXT_SETTING_NAME || state == PA_CONTEXT_READY) && heard)
-                heard();
-            seen = state;
             return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-        });
+        };
+        // The step the last answer took the connection to.
+        pa_context_state_t answeredStep = PA_CONTEXT_UNCONNECTED;
+        bool answered = true;
+        while (answered && !ended()) {
+            answered = waitLocked(loop, nextDeadline(), [this, &answeredStep, &ended] {
+                const pa_context_state_t state = pa_context_get_state(context);
+                return ended() || (state == PA_CONTEXT_SETTING_NAME && answeredStep != state);
+            });
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (answered && PA_CONTEXT_IS_GOOD(state)) {
+                answeredStep = state;
+                if (heard)
+                    heard();
+            }
+        }
         if (unanswered)
             *unanswered = !answered;
         return pa_context_get_state(context) == PA_CONTEXT_READY;
@@ -215,8 +226,9 @@ bool SoundServer::connect(int timeoutMs)
     if (!d->start())
         return false;
     pa_threaded_mainloop_lock(d->loop);
-    const bool ready =
-        d->connectLocked(nullptr, PA_CONTEXT_NOAUTOSPAWN, deadlineIn(timeoutMs), &d->unanswered, d->heard);
+    // Each answer in its own time, as each request's after it.
+    const bool ready = d->connectLocked(
+        nullptr, PA_CONTEXT_NOAUTOSPAWN, [timeoutMs] { return deadlineIn(timeoutMs); }, &d->unanswered, d->heard);
     pa_threaded_mainloop_unlock(d->loop);
     return ready;
 }
@@ -578,7 +590,7 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
     pa_threaded_mainloop_lock(p->loop);
     // An explicit server never autospawns one.
     bool ready = p->connectLocked(serverName.isEmpty() ? nullptr : serverName.constData(), PA_CONTEXT_NOFLAGS,
-                                  deadline, nullptr);
+                                  [&deadline] { return deadline; }, nullptr);
     if (ready) {
         p->stream = pa_stream_new(p->context, name.constData(), &sampleFormat, nullptr);
         ready = p->stream != nullptr;

@@ -46,8 +46,10 @@ inline constexpr const char *kUidProperty = "velmora.device.uid";
 
 // A connection to the sound server named by the usual client settings (PULSE_SERVER,
 // client.conf, the user's runtime folder); never starts a server of its own. Every
-// operation waits for the server's answer, at most the time-out given to connect();
-// failures answer false, -1 or an empty value. Safe to use from one thread at a time.
+// answer of the server is waited for at most the time-out given to connect(): each of
+// the connection's (to the authentication, to the client's name) as each request's, so
+// a slow server that answers each in time is never taken for a silent one. Failures
+// answer false, -1 or an empty value. Safe to use from one thread at a time.
 class SoundServer
 {
 public:

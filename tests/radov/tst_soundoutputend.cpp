@@ -16,8 +16,8 @@
 using radov::AudioDriverClient;
 
 // The put-backs of the program's end (main's once the event loop has ended, the forced
-// end's, a second signal's) against a sound server that has stopped answering. A suite of
-// its own: what an end learns lasts for the rest of its process.
+// end's, a second signal's) against a sound server that answers slowly or has stopped
+// answering. A suite of its own: what an end learns lasts for the rest of its process.
 
 namespace {
 
@@ -56,6 +56,74 @@ private Q_SLOTS:
         QVERIFY(ok);
     }
 
+    // The put-back that asks (main's; the watchdog's or a second signal's when none asks
+    // before it; the start's check of a record) gets the output back from a sound server
+    // that answers each request within the put-back's time for an answer, however slowly:
+    // the connection's two answers (to the authentication, to the client's name) are each
+    // given that time, as every request's after them. It logs what it did, once.
+    void slowServerAnswersEachInTime_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("main's, 600 ms an answer") << false << 600 << 1000 << -1;
+        QTest::newRow("main's, 900 ms an answer") << false << 900 << 1000 << -1;
+        QTest::newRow("a second signal's, 400 ms an answer") << false << 400 << 600 << 1500;
+        // two seconds an answer
+        QTest::newRow("the start's check, 1200 ms an answer") << true << 1200 << 0 << 0;
+    }
+
+    void slowServerAnswersEachInTime()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(int, delayMs);
+        QFETCH(int, answerMs);
+        QFETCH(int, limitMs);
+        const auto restore = qScopeGuard([this] {
+            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
+            QFile::remove(recordFile());
+        });
+        AudioDriverClient client;
+        if (atStart) {
+            // An earlier run's switch.
+            QVERIFY(testsupport::writeFile(recordFile(), kSpeaker.toUtf8() + '\n'));
+            bool ok = false;
+            m_server.pactl({QStringLiteral("set-default-sink"), kDriverSink}, &ok);
+            QVERIFY(ok);
+        } else {
+            QVERIFY(client.start());
+            QCOMPARE(defaultSink(), kDriverSink);
+        }
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        QVERIFY(relay.setDelay(delayMs));
+        if (!atStart) {
+            AudioDriverClient::leavePutBackToTheEnd();
+            client.stop();
+        }
+
+        testsupport::MessageLog log;
+        log.start();
+        QString said;
+        if (atStart)
+            AudioDriverClient::restoreRecordedOutput();
+        else
+            said = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
+        log.stop();
+        const QString back = atStart ? QStringLiteral("Put back the sound output \"%1\" that a sharing not stopped in "
+                                                      "order had left on the virtual device")
+                                           .arg(kSpeaker)
+                                     : QStringLiteral("The sound output \"%1\" is the default output again").arg(kSpeaker);
+        QCOMPARE(atStart ? log.texts().value(0) : said, back);
+        QCOMPARE(defaultSink(), kSpeaker);
+        QVERIFY(!QFile::exists(recordFile()));
+        QCOMPARE(log.texts(), QStringList{back});
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        relay.stop();
+    }
+
     // A put-back of the end that comes while main's still gets the sound server's answers,
     // however slowly (the watchdog's, a second signal's), waits for it, within its own limit
     // for that wait, and asks nothing after it: once it returns (the process would end
@@ -72,6 +140,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("waitsItOut");
         QTest::newRow("a second signal, 150 ms an answer") << 150 << 600 << 1500 << false << true;
         QTest::newRow("the watchdog, 400 ms an answer") << 400 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 600 ms an answer") << 600 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 900 ms an answer") << 900 << 1000 << -1 << false << true;
         QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true << true;
         // main's needs six answers, 1.8 s
         QTest::newRow("a limit of 1000 ms, 300 ms an answer") << 300 << 600 << 1000 << false << false;
