@@ -3,6 +3,7 @@
 #include "tests/client/shell/UpdateTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ProgramSandbox.h"
+#include "tests/support/PulseRelay.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
@@ -1014,6 +1015,78 @@ private Q_SLOTS:
         m_display->requestClose(windowOf(next));
         QVERIFY(quitsWithZero(next));
         QCOMPARE(defaultOutput(pulse), expected);
+    }
+
+    // A sound server that answers each request slowly, but each within the put-back's
+    // second: SIGTERM while presenting with the computer's sound puts the output back, the
+    // end taking as long as the answers, and the log says so before the process ends,
+    // whoever ends it: main, or the time limit that comes while main's put-back still gets
+    // answers (the event loop's return held in a build of the program for this test) and
+    // waits for it. Only main's put-back asks the server.
+    void endWithSlowSoundServer_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("600 ms an answer") << "SW" << false;
+        QTest::newRow("600 ms an answer, the time limit during main's put-back") << "SL" << true;
+    }
+
+    void endWithSlowSoundServer()
+    {
+        QFETCH(QString, letter);
+        QFETCH(bool, held);
+        testsupport::PulseServer pulse;
+        QVERIFY(startSoundServer(pulse));
+        // The program's way to the server from its start; slow from the end on.
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(pulse));
+        const Install install(held ? QStringLiteral(VELMORA_HELD_END_PROGRAM) : QStringLiteral(VELMORA_PROGRAM),
+                              appName(letter));
+        QVERIFY(install.isValid());
+        const QString record = dataFolder(install.appName()) + QStringLiteral("/sound-output");
+        QProcessEnvironment environment;
+        if (held)
+            environment.insert(QStringLiteral("VELMORA_TEST_HELD_END"), QStringLiteral("loop"));
+        testsupport::ScriptedReceiver receiver;
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window, environment);
+        if (QTest::currentTestFailed())
+            return;
+        presentWithSound(process, install, receiver, pulse);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(relay.setDelay(600));
+        const int connectionsBefore = relay.connections();
+
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        ::kill(pid_t(process->processId()), SIGTERM);
+        // main's put-back, once the meeting is left
+        QVERIFY2(QTest::qWaitFor([&] { return relay.connections() > connectionsBefore; }, kLongWait),
+                 qPrintable(logOf(install).right(3000)));
+        const QDateTime putBackBegan = QDateTime::currentDateTime();
+        QVERIFY(process->waitForFinished(kLongWait));
+        qInfo("ended %lld ms after the signal", sinceSignal.elapsed());
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), int(SIGTERM));
+        QVERIFY(saysNothingAmiss(process->readAllStandardError()));
+        const QString log = logOf(install);
+        const QString back = QStringLiteral("The sound output \"speakers\" is the default output again");
+        const QString said = logLine(install, QStringLiteral("The sound output"));
+        QVERIFY2(log.count(back) == 1, qPrintable(said.isEmpty() ? log.right(3000) : said));
+        QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), connectionsBefore + 1);
+        if (held) {
+            const QString limit = logLine(install, QStringLiteral("Ending on SIGTERM did not end the program within"));
+            QVERIFY2(!limit.isEmpty() && log.indexOf(limit) < log.indexOf(back), qPrintable(log.right(3000)));
+            // It came while main's put-back asked.
+            const QDateTime limitAt = QDateTime::fromString(limit.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz"));
+            QVERIFY2(putBackBegan < limitAt, qPrintable(log.right(3000)));
+        }
+        QVERIFY(crashReports(install).isEmpty());
     }
 
     // The sound server does not answer while the program starts: the record an earlier
