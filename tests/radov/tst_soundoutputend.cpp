@@ -194,9 +194,11 @@ private Q_SLOTS:
             if (mains.joinable())
                 mains.join();
         });
-        QTRY_COMPARE_WITH_TIMEOUT(relay.connections(), 1, testsupport::kEventTimeoutMs);
+        // Or it asked nothing: an earlier row's end found the server silent.
+        QTRY_VERIFY_WITH_TIMEOUT(relay.connections() == 1 || mainsDone.load(), testsupport::kEventTimeoutMs);
         // Its answers take several times delayMs from here.
-        QVERIFY2(!mainsDone.load(), "main's put-back had ended before the later one began");
+        if (mainsDone.load())
+            QFAIL(qPrintable(QStringLiteral("main's put-back had ended before the later one began: ") + mainsSaid));
         const QString laterSaid = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
         const QStringList loggedThen = log.texts();
         const QString sinkThen = defaultSink();
