@@ -12,8 +12,11 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace platform::pulseaudio {
 
@@ -133,37 +136,76 @@ struct SoundServer::Private : LoopClient
     int timeoutMs = SoundServer::kDefaultTimeoutMs;
     // A request (or the connection) went unanswered within the time-out.
     bool unanswered = false;
+    // Nothing is waited for past it (SoundServer::setAskingLimit); timeUp once it cut a wait.
+    std::optional<std::chrono::steady_clock::time_point> limit;
+    bool timeUp = false;
+    // The last deadline given was the limit's.
+    bool limitBinds = false;
     // Told of each answer (SoundServer::setHeard).
     std::function<void()> heard;
 
     // Runs start (with the loop locked) and waits until the operation it returns has
     // ended or the time is up. Callbacks fill what the caller gave them.
-    bool run(const std::function<pa_operation *()> &start)
+    bool run(const std::function<pa_operation *()> &start) { return runTogether({start}); }
+
+    // The same for several requests sent at once: the server answers them in one wait.
+    bool runTogether(std::initializer_list<std::function<pa_operation *()>> starts)
     {
         if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
             return false;
         pa_threaded_mainloop_lock(loop);
-        pa_operation *operation = start();
-        if (!operation) {
-            pa_threaded_mainloop_unlock(loop);
-            return false;
+        std::vector<pa_operation *> operations;
+        for (const auto &start : starts) {
+            if (pa_operation *operation = start())
+                operations.push_back(operation);
+            else
+                break;
         }
-        bool done = waitLocked([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
-        if (!done) {
-            pa_operation_cancel(operation);
-            unanswered = true;
+        bool done = operations.size() == starts.size();
+        if (done) {
+            done = waitLocked([&operations] {
+                for (pa_operation *operation : operations) {
+                    if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+                        return false;
+                }
+                return true;
+            });
+            if (!done)
+                unanswered = true;
         }
-        pa_operation_unref(operation);
+        for (pa_operation *operation : operations) {
+            if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+                pa_operation_cancel(operation);
+            pa_operation_unref(operation);
+        }
         pa_threaded_mainloop_unlock(loop);
         if (done && heard)
             heard();
         return done;
     }
 
-    // With the loop locked: waits until done() holds or the time-out has passed.
-    bool waitLocked(const std::function<bool()> &done) const
+    // The deadline of the next answer: the time-out from now, or the limit if sooner.
+    timeval nextDeadline()
     {
-        return platform::pulseaudio::waitLocked(loop, deadlineIn(timeoutMs), done);
+        int ms = timeoutMs;
+        limitBinds = false;
+        if (limit) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*limit - std::chrono::steady_clock::now());
+            if (left.count() < ms) {
+                ms = int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+                limitBinds = true;
+            }
+        }
+        return deadlineIn(ms);
+    }
+
+    // With the loop locked: waits until done() holds or the time-out has passed.
+    bool waitLocked(const std::function<bool()> &done)
+    {
+        const bool held = platform::pulseaudio::waitLocked(loop, nextDeadline(), done);
+        if (!held && limitBinds)
+            timeUp = true;
+        return held;
     }
 };
 
@@ -228,7 +270,9 @@ bool SoundServer::connect(int timeoutMs)
     pa_threaded_mainloop_lock(d->loop);
     // Each answer in its own time, as each request's after it.
     const bool ready = d->connectLocked(
-        nullptr, PA_CONTEXT_NOAUTOSPAWN, [timeoutMs] { return deadlineIn(timeoutMs); }, &d->unanswered, d->heard);
+        nullptr, PA_CONTEXT_NOAUTOSPAWN, [this] { return d->nextDeadline(); }, &d->unanswered, d->heard);
+    if (d->unanswered && d->limitBinds)
+        d->timeUp = true;
     pa_threaded_mainloop_unlock(d->loop);
     return ready;
 }
@@ -253,6 +297,16 @@ bool SoundServer::wentUnanswered() const
     return d->unanswered;
 }
 
+void SoundServer::setAskingLimit(std::chrono::steady_clock::time_point limit)
+{
+    d->limit = limit;
+}
+
+bool SoundServer::ranOutOfTime() const
+{
+    return d->timeUp;
+}
+
 QString SoundServer::serverAddress() const
 {
     if (!isConnected())
@@ -263,23 +317,30 @@ QString SoundServer::serverAddress() const
     return address;
 }
 
+namespace {
+
+pa_operation *askSinks(pa_context *context, Collect &collect)
+{
+    return pa_context_get_sink_info_list(
+        context,
+        [](pa_context *, const pa_sink_info *info, int eol, void *data) {
+            auto *c = static_cast<Collect *>(data);
+            if (eol)
+                c->d->signal();
+            else {
+                c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist, false));
+                c->endpoints.last().monitor = info->monitor_source;
+            }
+        },
+        &collect);
+}
+
+} // namespace
+
 QList<Endpoint> SoundServer::sinks()
 {
     Collect collect{d.get(), {}};
-    d->run([&] {
-        return pa_context_get_sink_info_list(
-            d->context,
-            [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-                auto *c = static_cast<Collect *>(data);
-                if (eol)
-                    c->d->signal();
-                else {
-                    c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist, false));
-                    c->endpoints.last().monitor = info->monitor_source;
-                }
-            },
-            &collect);
-    });
+    d->run([&] { return askSinks(d->context, collect); });
     return collect.endpoints;
 }
 
@@ -346,26 +407,39 @@ struct Defaults
 
 namespace {
 
+pa_operation *askDefaults(pa_context *context, Defaults &defaults)
+{
+    return pa_context_get_server_info(
+        context,
+        [](pa_context *, const pa_server_info *info, void *data) {
+            auto *s = static_cast<Defaults *>(data);
+            if (info) {
+                s->sink = QString::fromUtf8(info->default_sink_name);
+                s->source = QString::fromUtf8(info->default_source_name);
+            }
+            s->d->signal();
+        },
+        &defaults);
+}
+
 Defaults serverDefaults(SoundServer::Private *d)
 {
     Defaults defaults{d, {}, {}};
-    d->run([&] {
-        return pa_context_get_server_info(
-            d->context,
-            [](pa_context *, const pa_server_info *info, void *data) {
-                auto *s = static_cast<Defaults *>(data);
-                if (info) {
-                    s->sink = QString::fromUtf8(info->default_sink_name);
-                    s->source = QString::fromUtf8(info->default_source_name);
-                }
-                s->d->signal();
-            },
-            &defaults);
-    });
+    d->run([&] { return askDefaults(d->context, defaults); });
     return defaults;
 }
 
 } // namespace
+
+SoundServer::Outputs SoundServer::outputs()
+{
+    Defaults defaults{d.get(), {}, {}};
+    Collect collect{d.get(), {}};
+    if (!d->runTogether({[&] { return askDefaults(d->context, defaults); },
+                         [&] { return askSinks(d->context, collect); }}))
+        return {};
+    return {defaults.sink, collect.endpoints};
+}
 
 QString SoundServer::defaultSink()
 {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -69,6 +70,11 @@ public:
     // Whether the connection or a request went unanswered within the time-out: the server
     // is stopped or overwhelmed, and a caller that must not wait long asks nothing more.
     bool wentUnanswered() const;
+    // Nothing is waited for past limit, whatever the time-out: a caller with a time of its
+    // own (an end that must be over by then). ranOutOfTime() tells whether it cut a wait
+    // short, that wait then counting as unanswered.
+    void setAskingLimit(std::chrono::steady_clock::time_point limit);
+    bool ranOutOfTime() const;
     // The server's address as this client reached it (for streams that must reach the
     // same server).
     QString serverAddress() const;
@@ -77,6 +83,13 @@ public:
     QList<Endpoint> sources();
     QList<Recording> recordings();
     QString defaultSink();
+    // The default sink's name and every sink, asked together: one wait for both answers.
+    struct Outputs
+    {
+        QString defaultSink;
+        QList<Endpoint> sinks;
+    };
+    Outputs outputs();
     QString defaultSource();
     bool setDefaultSink(const QString &name);
 

@@ -69,7 +69,9 @@ private Q_SLOTS:
         QTest::addColumn<int>("limitMs");
         QTest::newRow("main's, 600 ms an answer") << false << 600 << 1000 << -1;
         QTest::newRow("main's, 900 ms an answer") << false << 900 << 1000 << -1;
-        QTest::newRow("a second signal's, 400 ms an answer") << false << 400 << 600 << 1500;
+        // four answers in all (two of the connection, the default output with the outputs,
+        // the default set), 1.6 s: within the second signal's 1.8 s
+        QTest::newRow("a second signal's, 400 ms an answer") << false << 400 << 600 << 1800;
         // two seconds an answer
         QTest::newRow("the start's check, 1200 ms an answer") << true << 1200 << 0 << 0;
     }
@@ -124,6 +126,69 @@ private Q_SLOTS:
         relay.stop();
     }
 
+    // A put-back with a limit of its own (a second signal's, which must be over before its
+    // alarm ends the program) stops asking at the limit, though each answer comes within
+    // its time, and says so before it returns: the output stays on the virtual device and
+    // the record stays for the next start. Nothing more is asked after it either.
+    void limitEndsTheAsking_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        // 400 ms an answer: the connection's two answers by 0.8 s, the next due at 1.2 s
+        QTest::newRow("this run's switch") << false;
+        QTest::newRow("an earlier run's record") << true;
+    }
+
+    void limitEndsTheAsking()
+    {
+        QFETCH(bool, atStart);
+        const auto restore = qScopeGuard([this] {
+            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
+            QFile::remove(recordFile());
+        });
+        AudioDriverClient client;
+        if (atStart) {
+            // As an earlier run left it.
+            bool ok = false;
+            m_server.pactl({QStringLiteral("set-default-sink"), kDriverSink}, &ok);
+            QVERIFY(ok);
+            QVERIFY(testsupport::writeFile(recordFile(), kSpeaker.toUtf8() + '\n'));
+        } else {
+            QVERIFY(client.start());
+            QCOMPARE(defaultSink(), kDriverSink);
+        }
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        QVERIFY(relay.setDelay(400));
+        if (!atStart) {
+            AudioDriverClient::leavePutBackToTheEnd();
+            client.stop();
+        }
+
+        testsupport::MessageLog log;
+        log.start();
+        const QString said = AudioDriverClient::putBackAtEnd(600, 1000);
+        log.stop();
+        const QString why = QStringLiteral("the sound server's answers did not all come within the 1000 ms this end "
+                                           "allows");
+        QCOMPARE(said, atStart ? QStringLiteral("The sound output a sharing not stopped in order left on the virtual "
+                                                "device is not checked: %1")
+                                     .arg(why)
+                               : QStringLiteral("The sound output \"%1\" is not put back: %2; the record is kept for "
+                                                "the next start")
+                                     .arg(kSpeaker, why));
+        QCOMPARE(log.texts(), QStringList{said});
+        QCOMPARE(defaultSink(), kDriverSink);
+        QCOMPARE(testsupport::readFile(recordFile()), kSpeaker.toUtf8() + '\n');
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        QCOMPARE(relay.count(testsupport::PulseRelay::SetDefaultSink), 0);
+        // Not taken for a silent server: a put-back without that limit still asks.
+        QVERIFY(relay.setDelay(0));
+        QVERIFY(!AudioDriverClient::putBackAtEnd().isEmpty());
+        QCOMPARE(defaultSink(), kSpeaker);
+        relay.stop();
+    }
+
     // A put-back of the end that comes while main's still gets the sound server's answers,
     // however slowly (the watchdog's, a second signal's), waits for it, within its own limit
     // for that wait, and asks nothing after it: once it returns (the process would end
@@ -143,8 +208,8 @@ private Q_SLOTS:
         QTest::newRow("the watchdog, 600 ms an answer") << 600 << 1000 << -1 << false << true;
         QTest::newRow("the watchdog, 900 ms an answer") << 900 << 1000 << -1 << false << true;
         QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true << true;
-        // main's needs six answers, 1.8 s
-        QTest::newRow("a limit of 1000 ms, 300 ms an answer") << 300 << 600 << 1000 << false << false;
+        // main's needs four answers, 1.6 s
+        QTest::newRow("a limit of 1000 ms, 400 ms an answer") << 400 << 600 << 1000 << false << false;
     }
 
     void laterPutBackWaitsWhileAnswered()
