@@ -20,6 +20,8 @@
 set -euo pipefail
 # The lists one run saves are compared by the next, which may have another locale.
 export LC_ALL=C
+# apt-get and dpkg ask nothing, also where a run finishes what dpkg left.
+export DEBIAN_FRONTEND=noninteractive
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$here/packages-client.txt")
 case "${1-}" in
@@ -359,7 +361,6 @@ use_our_policy
 # there. The install itself runs in a session of its own (setsid execs in place: bash's child
 # leads no group), out of the terminal's process group: apt-get takes a SIGINT while dpkg runs
 # as a request to stop after that run, which leaves packages unpacked or half set up.
-export DEBIAN_FRONTEND=noninteractive
 status=0
 if [ -z "$caught" ]; then bash -c "$record" "$state/apt-get.pid" apt-get update || status=$?; fi
 if [ -z "$caught" ] && [ $status -eq 0 ]; then
