@@ -120,7 +120,8 @@ private Q_SLOTS:
         // The first run's locale (the second's is C).
         QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("status");
-        // The policy's answers to the first run's apt-get after the signal.
+        // The policy's answers to the first run's apt-get after the signal (the whole tree
+        // killed: to the dpkg --configure -a of the second run).
         QTest::addColumn<QString>("answers");
         // The links the first run leaves (null: not looked at, the run killed).
         QTest::addColumn<QString>("leftFirst");
