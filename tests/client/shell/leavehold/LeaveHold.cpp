@@ -1,10 +1,13 @@
 // Loaded into the program by a test (LD_PRELOAD), never built into it: once the main
 // thread has written the call's hang-up to the receiver's link (the hand-over's flush, with
-// the meeting's "disconnect" before it), it is held there until Qt's X connection has found
-// its server gone. A test that stops the server once the receiver has the hang-up so has
-// the display lost while the end leaves the meeting: the main loop's round that wrote it
-// is the one that finds the connection broken. Without the hold, a fast machine's end is
-// over before the server stops.
+// the meeting's "disconnect" before it), it is held there, the end's leave under way, until
+// Qt's X connection has found its server gone. A test so has for certain what a fast
+// machine's end is otherwise over before:
+//  the display lost while the end leaves the meeting: the test stops the server once the
+//    receiver has the hang-up, and the main loop's round that wrote it is the one that
+//    finds the connection broken;
+//  a second signal while it does: the end in order cannot get to its put-back of the sound
+//    output, and the second signal's own road ends the program with the main thread held.
 // What was done is written to the file VELMORA_TEST_LEAVE_HOLD_REPORT.
 
 #include <atomic>
