@@ -10,12 +10,18 @@
 # as it was; the units of the dependencies those packages pull in (cron, logrotate's timer,
 # gpg-agent's sockets, ...) stay as Debian sets them.
 #
-# SIGTERM, SIGHUP and SIGINT end the script only after the apt-get under way has ended and the
-# policy and the links are put right. A terminal's SIGINT or SIGHUP may stop the download; it
-# does not reach the install's apt-get at all. What an install has to put right is kept in
-# $state until it is done, so a run after one that was killed outright finishes it first, even
-# when nothing is missing any more.
+# One set-up runs at a time; another waits for it. SIGTERM, SIGHUP and SIGINT end the script
+# only after the apt-get under way has ended and the policy and the links are put right. A
+# terminal's SIGINT or SIGHUP may stop the download; it does not reach the install's apt-get at
+# all. What an install has to put right is kept in $state until it is done, so a run after one
+# that was killed outright finishes it first (a dpkg cut short included), even when nothing is
+# missing any more. A step of that clean-up that fails is told, with what to do, and the rest
+# goes on; a closed terminal or a pipe whose reader is gone costs its messages only.
 set -euo pipefail
+# The lists one run saves are compared by the next, which may have another locale.
+export LC_ALL=C
+# apt-get and dpkg ask nothing, also where a run finishes what dpkg left.
+export DEBIAN_FRONTEND=noninteractive
 here=$(cd "$(dirname "$0")" && pwd)
 lists=("$here/packages-client.txt")
 case "${1-}" in
@@ -25,6 +31,12 @@ case "${1-}" in
 esac
 state=/var/lib/velmora-setup
 policy=/usr/sbin/policy-rc.d
+lock=/run/velmora-setup.lock
+
+# Messages that cannot fail: a closed terminal (EIO) or a pipe whose reader is gone (EPIPE,
+# SIGPIPE) costs the message, not the script.
+say() { (trap '' PIPE; printf '%s\n' "$*" 2>/dev/null) || true; }
+warn() { (trap '' PIPE; printf '%s\n' "$*" >&2 2>/dev/null) || true; }
 
 mapfile -t packages < <(cat "${lists[@]}" | grep -v '^\s*#' | grep -v '^\s*$')
 # Those of the lists not installed, in their order: one query for all of them (it names those
@@ -36,10 +48,25 @@ missing_packages() {
         END { for (i = 1; i <= n; i++) if (!(asked[i] in ok)) print asked[i] }' <(printf '%s\n' "${packages[@]}") -
 }
 mapfile -t missing < <(missing_packages)
-[ ${#missing[@]} -eq 0 ] && [ ! -e "$state" ] && exit 0
+# A state, or what a run killed while making or removing one left, is to be finished too.
+if [ ${#missing[@]} -eq 0 ] && [ ! -e "$state" ] && ! compgen -G "$state.*" >/dev/null; then exit 0; fi
 if [ "$(id -u)" -ne 0 ]; then
   exec sudo "$0" "$@"
 fi
+
+# One set-up at a time: the lock is held for the whole run, by the script and the clean-up it
+# starts, so a state found by the holder is a killed run's. apt-get and dpkg do not hold it (a
+# daemon a maintainer script started would hold it for its whole life); a killed run's
+# apt-get is waited for by its pid. A signal while waiting ends the script: nothing changed.
+[ -e "$lock" ] || (umask 077 && : >>"$lock")
+exec 9<>"$lock"
+if ! flock -n 9; then
+  holder=
+  read -r holder <"$lock" || true
+  say "Waiting for another set-up${holder:+ (process $holder)} to end"
+  flock 9
+fi
+echo $$ >"$lock"
 
 # A signal is remembered and acted on at the end: bash runs these traps only once the command it
 # waits for has returned, and the clean-up runs with the signals ignored, so that a Ctrl+C or a
@@ -67,18 +94,21 @@ unit_links() {
     \( -path '*.wants/*' -o -path '*.requires/*' \) 2>/dev/null | sort
 }
 # The units (services, sockets, ...) that run now, for the system and for each user's manager;
-# without systemd, the init scripts whose status is running.
+# without systemd, the init scripts whose status is running. Fails when a manager cannot be
+# asked, after listing those that could.
 active_units() {
+  local uid status=0
   if [ -d /run/systemd/system ]; then
-    systemctl list-units --state=active --plain --no-legend | awk '{print "system " $1}'
-    systemctl list-units --state=active --plain --no-legend 'user@*.service' \
-      | sed -n 's/^user@\([0-9]*\)\.service.*/\1/p' | while read -r uid; do
-        systemctl --user --machine "$uid@" list-units --state=active --plain --no-legend \
-          | awk -v uid="$uid" '{print uid " " $1}'
-      done
+    systemctl list-units --state=active --plain --no-legend | awk '{print "system " $1}' || status=1
+    for uid in $(systemctl list-units --state=active --plain --no-legend 'user@*.service' \
+      | sed -n 's/^user@\([0-9]*\)\.service.*/\1/p'); do
+      systemctl --user --machine "$uid@" list-units --state=active --plain --no-legend \
+        | awk -v uid="$uid" '{print uid " " $1}' || status=1
+    done
   else
     service --status-all 2>/dev/null | sed -n 's/^ *\[ + \] *\(.*\)$/system \1.service/p'
-  fi | sort -u
+  fi
+  return $status
 }
 
 # True while the process that wrote this pid and start time (field 22 of its stat) runs.
@@ -87,101 +117,56 @@ still_running() {
   read -r -a s 2>/dev/null <"/proc/$1/stat" || return 1
   [ "${s[21]}" = "$2" ] && [ "${s[2]}" != Z ]
 }
+# Runs a command that first writes its pid, start time and name to $state/apt-get.pid (the same
+# process then: it execs), for a later run to wait for it if this one is killed; it lets go of
+# the lock only once that is written.
+record='read -r -a s </proc/$$/stat; echo "$$ ${s[21]} $1" >"$0" && exec 9>&- && exec "$@"'
 
+# As apt-get tells it: dpkg's journal holds changes its status does not have yet, and apt-get
+# does nothing until `dpkg --configure -a` has run.
+dpkg_interrupted() {
+  local f
+  for f in /var/lib/dpkg/updates/*; do
+    case ${f##*/} in '' | *[!0-9]*) ;; *) return 0 ;; esac
+  done
+  return 1
+}
+
+# Our policy in place of the one there (if any) in one rename, a copy of that one kept to be
+# consulted and put back.
+use_our_policy() {
+  rm -f "$state/policy.saved.new"
+  if [ -e "$policy" ] || [ -L "$policy" ]; then
+    cp -a "$policy" "$state/policy.saved.new" && mv -f "$state/policy.saved.new" "$state/policy.saved"
+  else
+    rm -f "$state/policy.saved"
+  fi || return
+  cp -a "$state/policy" "$policy.velmora-new" && mv -f "$policy.velmora-new" "$policy"
+}
 # Puts back the policy that was there before (or none) if ours is in place.
 restore_policy() {
-  rm -f "$policy.velmora-new"
+  rm -f "$policy.velmora-new" || return
   [ -e "$state/policy" ] && cmp -s "$state/policy" "$policy" || return 0
   if [ -e "$state/policy.saved" ] || [ -L "$state/policy.saved" ]; then
-    cp -a "$state/policy.saved" "$policy.velmora-new"
-    mv -f "$policy.velmora-new" "$policy"
+    cp -a "$state/policy.saved" "$policy.velmora-new" && mv -f "$policy.velmora-new" "$policy"
   else
     rm -f "$policy"
   fi
 }
 
-# Everything an install leaves to do once its apt-get has ended, from what $state says. It may
-# run again after being cut short: each step looks at the machine as it is now.
-finish() {
-  local pid= start= link target who unit said= added
-  if [ -e "$state/apt-get.pid" ]; then
-    read -r pid start <"$state/apt-get.pid" || true
-    while [ -n "$start" ] && still_running "$pid" "$start"; do
-      [ -n "$said" ] || echo "Waiting for the apt-get of an earlier, interrupted set-up to end (process $pid)"
-      said=1
-      sleep 1
-    done
-  fi
-  restore_policy
-  if [ -e "$state/taken" ]; then
-    # What this install added of the packages it was asked for, and the unit files they ship.
-    present_packages >"$state/packages.after"
-    comm -12 "$state/packages.asked" "$state/packages.after" | comm -23 - "$state/packages.before" \
-      >"$state/packages.added"
-    mapfile -t added <"$state/packages.added"
-    if [ ${#added[@]} -gt 0 ]; then dpkg-query -L "${added[@]}"; fi \
-      | sed -n 's#^.*/systemd/\(system\|user\)/\([^/]*\)$#\2#p' | sort -u >"$state/units.added"
-
-    # Their links that the install made: removed, as `systemctl disable` would (so an upgrade
-    # does not enable them again either).
-    unit_links >"$state/links.after"
-    comm -13 "$state/links.before" "$state/links.after" >"$state/links.new"
-    local disabled=()
-    while read -r link; do
-      target=$(basename "$(readlink "$link")")
-      if grep -qxF -- "$target" "$state/units.added"; then
-        rm -f "$link"
-        disabled+=("${link#/etc/systemd/}")
-      fi
-    done <"$state/links.new"
-    if [ ${#disabled[@]} -gt 0 ]; then
-      echo "Disabled again, as enabled by this install: ${disabled[*]}"
-      if [ -d /run/systemd/system ]; then systemctl daemon-reload; fi
-    fi
-
-    # Anything of theirs running now that did not before (the policy should have kept it from
-    # it). Only under systemd: an init script's status is not to be trusted (some answer
-    # "running" whatever), and without systemd nothing starts them but invoke-rc.d, which asks
-    # the policy.
-    local stopped=()
-    if [ -d /run/systemd/system ]; then
-      active_units >"$state/active.after"
-      while read -r who unit; do
-        grep -qxF -- "$unit" "$state/units.added" || continue
-        if [ "$who" = system ]; then
-          systemctl stop "$unit"
-        else
-          systemctl --user --machine "$who@" stop "$unit"
-        fi
-        stopped+=("$unit")
-      done < <(comm -13 "$state/active.before" "$state/active.after")
-    fi
-    if [ ${#stopped[@]} -gt 0 ]; then echo "Stopped again, as started by this install: ${stopped[*]}"; fi
-  fi
-  rm -rf "$state"
-}
-
-if [ -e "$state" ]; then
-  echo "Finishing the clean-up of an earlier, interrupted set-up"
-  held finish
-  end_if_signalled
-  mapfile -t missing < <(missing_packages)
-  [ ${#missing[@]} -eq 0 ] && exit 0
-fi
-echo "Installing: ${missing[*]}"
-
-# Taken before anything changes; "taken" marks them complete.
-mkdir -m 700 "$state"
-printf '%s\n' "${missing[@]}" | sort -u >"$state/packages.asked"
-installed_packages >"$state/packages.before"
-unit_links >"$state/links.before"
-active_units >"$state/active.before"
-awk '{print $2}' "$state/active.before" | sort -u >"$state/may-start"
-touch "$state/taken"
-
-# Our policy replaces the one there (if any) in one rename, a copy of that one kept to be
-# consulted and put back.
-cat >"$state/policy" <<EOF
+# The state is taken in a folder of its own and renamed into place once complete, and renamed
+# away before it is removed: a kill at any moment leaves a whole state or none, and at most a
+# leftover folder that the next run removes.
+take_state() {
+  local new
+  new=$(mktemp -d "$state.new.XXXXXX")
+  printf '%s\n' "${missing[@]}" | sort -u >"$new/packages.asked"
+  installed_packages >"$new/packages.before"
+  unit_links >"$new/links.before"
+  # A manager that cannot be asked: its units may not be (re)started during the install.
+  active_units | sort -u >"$new/active.before" || true
+  awk '{print $2}' "$new/active.before" | sort -u >"$new/may-start"
+  cat >"$new/policy" <<EOF
 #!/bin/sh
 # Written by Velmora's set-up ($0) for the length of its apt-get, and removed after it: a
 # service may be stopped, and (re)started only when it ran before the install.
@@ -196,10 +181,177 @@ grep -qxF -- "\$unit" "$state/may-start" || exit 101
 if [ -x "$state/policy.saved" ]; then exec "$state/policy.saved" "\$@"; fi
 exit 0
 EOF
-chmod 755 "$state/policy"
-if [ -e "$policy" ] || [ -L "$policy" ]; then cp -a "$policy" "$state/policy.saved"; fi
-cp -a "$state/policy" "$policy.velmora-new"
-mv -f "$policy.velmora-new" "$policy"
+  chmod 755 "$new/policy"
+  if dpkg_interrupted; then : >"$new/dpkg-interrupted-before"; fi
+  mv -T "$new" "$state"
+}
+remove_state() {
+  local old
+  old=$(mktemp -d "$state.old.XXXXXX") && mv -T "$state" "$old" && rm -rf "$old"
+}
+
+# Copies its input to its output for as long as input comes, whether the output takes it or
+# not: the clean-up writes through it, so that no message of it can stop it.
+relay() {
+  trap '' PIPE HUP INT TERM
+  local line
+  while IFS= read -r line || [ -n "$line" ]; do printf '%s\n' "$line" 2>/dev/null || :; done
+  return 0
+}
+
+# Everything an install leaves to do once its apt-get has ended, from what $state says. It may
+# run again after being cut short: each step looks at the machine as it is now. A step that
+# fails is told with what the user can do, and the rest goes on; the state is removed once the
+# policy is back and the links are removed (or named), and kept only when the policy cannot be
+# put back or dpkg's install is still not finished, for the next run to try again. Returns 1
+# when anything failed.
+finish() {
+  set +e
+  local err pid= start= name= said= status link target who unit failed= kept= configured= disabled=() stopped=() added
+  exec 8>&1 > >(exec 9>&-; relay)
+  local relay_out=$!
+  exec 2> >(exec 9>&- >&2; relay)
+  local relay_err=$!
+  # What failed, its error, and what the user can do.
+  step_failed() { failed=1; warn "The set-up could not $1${2:+: $2}"; [ -z "${3-}" ] || warn "  $3"; }
+  # A list of the state sorted here, as a state an older run saved may be in another order.
+  sorted() { sort -u "$state/$1" >"$state/$1.sorted"; }
+
+  if [ -e "$state/apt-get.pid" ]; then
+    read -r pid start name <"$state/apt-get.pid"
+    while [ -n "$start" ] && still_running "$pid" "$start"; do
+      [ -n "$said" ] || say "Waiting for the ${name:-apt-get} of an earlier, interrupted set-up to end (process $pid)"
+      said=1
+      sleep 1
+    done
+  fi
+
+  # dpkg cut short (killed with apt-get): finished as apt-get asks, under our policy again, so
+  # that what it sets up is disabled below like the rest. One cut short before this install is
+  # not its own: apt-get tells the user.
+  if dpkg_interrupted && [ ! -e "$state/dpkg-interrupted-before" ]; then
+    say "Finishing the install that dpkg left interrupted: dpkg --configure -a"
+    if ! cmp -s "$state/policy" "$policy" && ! err=$(use_our_policy 2>&1); then
+      step_failed "put its policy in place to finish dpkg's install" "$err" \
+        "Run \`dpkg --configure -a\` yourself, then disable the servers of the lists that it enables."
+    else
+      configured=1
+      setsid --wait bash -c "$record" "$state/apt-get.pid" dpkg --configure -a >"$state/dpkg.out" 2>&1 </dev/null 8>&-
+      status=$?
+      [ ! -s "$state/dpkg.out" ] || say "$(cat "$state/dpkg.out")"
+      [ $status -eq 0 ] || step_failed "finish dpkg's install (dpkg --configure -a ended with $status)" "" \
+        "Once its cause is mended, run this command again (not dpkg --configure -a yourself: that would enable the servers)."
+    fi
+  fi
+
+  if ! err=$(restore_policy 2>&1); then
+    step_failed "put back $policy" "$err" \
+      "Put $state/policy.saved back as $policy (or remove $policy if there is no policy.saved), then run this command again."
+    kept=1
+  elif [ -n "$configured" ] && dpkg_interrupted; then
+    step_failed "finish dpkg's install" "it is still interrupted" "Run this command again: it finishes it."
+    kept=1
+  fi
+
+  # What this install added of the packages it was asked for, and the unit files they ship.
+  if ! err=$({ present_packages >"$state/packages.after" && sorted packages.asked && sorted packages.before &&
+    comm -12 "$state/packages.asked.sorted" "$state/packages.after" |
+    comm -23 - "$state/packages.before.sorted" >"$state/packages.added"; } 2>&1); then
+    step_failed "tell which packages this install added" "$err" \
+      "See with \`systemctl list-unit-files --state=enabled\` whether servers of the lists are enabled that you did not enable, and disable them."
+    : >"$state/packages.added"
+  fi
+  mapfile -t added <"$state/packages.added"
+  : >"$state/files.added"
+  if [ ${#added[@]} -gt 0 ] && ! err=$(dpkg-query -L "${added[@]}" 2>&1 >"$state/files.added"); then
+    step_failed "list the files of ${added[*]}" "$err" \
+      "See with \`systemctl list-unit-files --state=enabled\` whether their units are enabled, and disable them."
+  fi
+  sed -n 's#^.*/systemd/\(system\|user\)/\([^/]*\)$#\2#p' "$state/files.added" | sort -u >"$state/units.added"
+
+  # Their links that the install made: removed, as `systemctl disable` would (so an upgrade
+  # does not enable them again either).
+  if ! err=$({ unit_links >"$state/links.after" && sorted links.before &&
+    comm -13 "$state/links.before.sorted" "$state/links.after" >"$state/links.new"; } 2>&1); then
+    step_failed "tell which unit links this install made" "$err" \
+      "See with \`systemctl list-unit-files --state=enabled\` whether units of ${added[*]:-its packages} are enabled, and disable them."
+    : >"$state/links.new"
+  fi
+  while read -r link; do
+    target=$(basename "$(readlink "$link")")
+    grep -qxF -- "$target" "$state/units.added" || continue
+    if err=$(rm -f "$link" 2>&1); then
+      disabled+=("${link#/etc/systemd/}")
+    else
+      step_failed "remove $link" "$err" "Remove it yourself, or disable $target with systemctl."
+    fi
+  done <"$state/links.new"
+  if [ ${#disabled[@]} -gt 0 ]; then
+    say "Disabled again, as enabled by this install: ${disabled[*]}"
+    if [ -d /run/systemd/system ] && ! err=$(systemctl daemon-reload 2>&1); then
+      step_failed "reload systemd's units" "$err" "Run \`systemctl daemon-reload\` yourself."
+    fi
+  fi
+
+  # Anything of theirs running now that did not before (the policy should have kept it from
+  # it). Only under systemd: an init script's status is not to be trusted (some answer
+  # "running" whatever), and without systemd nothing starts them but invoke-rc.d, which asks
+  # the policy.
+  if [ -d /run/systemd/system ] && [ -s "$state/units.added" ]; then
+    if ! err=$({ active_units | sort -u >"$state/active.after"; } 2>&1); then
+      step_failed "ask every service manager what runs" "$err" \
+        "Stop any of these that runs and that you did not start: $(tr '\n' ' ' <"$state/units.added")"
+    fi
+    if ! err=$(sorted active.before 2>&1); then
+      step_failed "tell what ran before the install" "$err" \
+        "Stop any of these that runs and that you did not start: $(tr '\n' ' ' <"$state/units.added")"
+    else
+      while read -r who unit; do
+        grep -qxF -- "$unit" "$state/units.added" || continue
+        if [ "$who" = system ]; then
+          set -- systemctl stop "$unit"
+        else
+          set -- systemctl --user --machine "$who@" stop "$unit"
+        fi
+        if err=$("$@" 2>&1); then
+          stopped+=("$unit")
+        else
+          step_failed "stop $unit" "$err" "Stop it yourself: $*"
+        fi
+      done < <(comm -13 "$state/active.before.sorted" "$state/active.after")
+    fi
+  fi
+  if [ ${#stopped[@]} -gt 0 ]; then say "Stopped again, as started by this install: ${stopped[*]}"; fi
+
+  if [ -z "$kept" ] && ! err=$(remove_state 2>&1); then
+    step_failed "remove its record of this install" "$err" "Remove $state and $state.* yourself."
+  fi
+
+  exec >&- 2>&- 1>&8 8>&-
+  wait "$relay_out" "$relay_err"
+  [ -z "$failed" ]
+}
+
+# Leftovers of runs killed while they made or removed a state: no run uses them now.
+rm -rf "$state".new.* "$state".old.* || warn "Could not remove $state.new.* and $state.old.*; remove them yourself."
+
+cleanup_failed=
+if [ -e "$state" ]; then
+  say "Finishing the clean-up of an earlier, interrupted set-up"
+  held finish || cleanup_failed=1
+  end_if_signalled
+  [ ! -e "$state" ] || exit 1
+fi
+mapfile -t missing < <(missing_packages)
+if [ ${#missing[@]} -eq 0 ]; then
+  [ -z "$cleanup_failed" ] || exit 1
+  exit 0
+fi
+say "Installing: ${missing[*]}"
+
+# Taken before anything changes.
+take_state
+use_our_policy
 
 # apt-get writes its pid and start time first (the same process then), for a later run to
 # wait for it if this one is killed. A failed install, or one a signal ended early, still has
@@ -209,16 +361,15 @@ mv -f "$policy.velmora-new" "$policy"
 # there. The install itself runs in a session of its own (setsid execs in place: bash's child
 # leads no group), out of the terminal's process group: apt-get takes a SIGINT while dpkg runs
 # as a request to stop after that run, which leaves packages unpacked or half set up.
-record='read -r -a s </proc/$$/stat; echo "$$ ${s[21]}" >"$0"; exec apt-get "$@"'
-export DEBIAN_FRONTEND=noninteractive
 status=0
-if [ -z "$caught" ]; then bash -c "$record" "$state/apt-get.pid" update || status=$?; fi
+if [ -z "$caught" ]; then bash -c "$record" "$state/apt-get.pid" apt-get update || status=$?; fi
 if [ -z "$caught" ] && [ $status -eq 0 ]; then
-  bash -c "$record" "$state/apt-get.pid" install -y --no-install-recommends --download-only "${missing[@]}" || status=$?
+  bash -c "$record" "$state/apt-get.pid" apt-get install -y --no-install-recommends --download-only "${missing[@]}" || status=$?
 fi
 if [ -z "$caught" ] && [ $status -eq 0 ]; then
-  setsid --wait bash -c "$record" "$state/apt-get.pid" install -y --no-install-recommends "${missing[@]}" || status=$?
+  setsid --wait bash -c "$record" "$state/apt-get.pid" apt-get install -y --no-install-recommends "${missing[@]}" || status=$?
 fi
-held finish
+held finish || cleanup_failed=1
 end_if_signalled
+[ $status -ne 0 ] || [ -z "$cleanup_failed" ] || status=1
 exit $status

@@ -110,40 +110,84 @@ private Q_SLOTS:
     // install, which a Ctrl+C ends with nothing installed. In every case the policy holds to
     // apt-get's end and is put back after it, the links of the listed packages the install
     // added are removed and their units stopped (by the first run, or by the next one after a
-    // kill, or the interrupted download), and the dependencies' links stay.
+    // kill, or the interrupted download), the dependencies' links stay, and no later run
+    // fails for what an earlier one left.
     void interruptedSetUpFinishes_data()
     {
         QTest::addColumn<QString>("signal");
         QTest::addColumn<QString>("whom");
         QTest::addColumn<QString>("when");
+        // The first run's locale (the second's is C).
+        QTest::addColumn<QString>("locale");
         QTest::addColumn<int>("status");
-        // The policy's answers to the first run's apt-get after the signal.
+        // The policy's answers to the first run's apt-get after the signal (the whole tree
+        // killed: to the dpkg --configure -a of the second run).
         QTest::addColumn<QString>("answers");
         // The links the first run leaves (null: not looked at, the run killed).
         QTest::addColumn<QString>("leftFirst");
+        // A line the first run prints (empty: none looked for).
+        QTest::addColumn<QString>("told");
         const QString install = QStringLiteral("install");
+        const QString c = QStringLiteral("C");
         // Those of coturn and the cron it pulls in, set up after tinyproxy.
         const QString rest = QStringLiteral("cron.service:101 coturn.service:101");
         QTest::newRow("not interrupted")
-            << QStringLiteral("none") << QStringLiteral("script") << install << 0 << rest << dependencyLinks;
+            << QStringLiteral("none") << QStringLiteral("script") << install << c << 0 << rest << dependencyLinks << QString();
         QTest::newRow("SIGTERM to the script")
-            << QStringLiteral("TERM") << QStringLiteral("script") << install << 128 + SIGTERM << rest << dependencyLinks;
+            << QStringLiteral("TERM") << QStringLiteral("script") << install << c << 128 + SIGTERM << rest << dependencyLinks
+            << QString();
         QTest::newRow("SIGHUP to the group (a closed terminal)")
-            << QStringLiteral("HUP") << QStringLiteral("group") << install << 128 + SIGHUP << rest << dependencyLinks;
+            << QStringLiteral("HUP") << QStringLiteral("group") << install << c << 128 + SIGHUP << rest << dependencyLinks
+            << QString();
         QTest::newRow("SIGINT to the group (Ctrl+C)")
-            << QStringLiteral("INT") << QStringLiteral("group") << install << 128 + SIGINT << rest << dependencyLinks;
+            << QStringLiteral("INT") << QStringLiteral("group") << install << c << 128 + SIGINT << rest << dependencyLinks
+            << QString();
         QTest::newRow("SIGKILL, then a second run")
-            << QStringLiteral("KILL") << QStringLiteral("script") << install << 128 + SIGKILL << rest << QString();
+            << QStringLiteral("KILL") << QStringLiteral("script") << install << c << 128 + SIGKILL << rest << QString()
+            << QString();
         QTest::newRow("SIGKILL, a second run while apt-get goes on")
-            << QStringLiteral("KILL") << QStringLiteral("script+second") << install << 128 + SIGKILL << rest << QString();
+            << QStringLiteral("KILL") << QStringLiteral("script+second") << install << c << 128 + SIGKILL << rest << QString()
+            << QString();
         // coturn left half set up with its link made; only cron and logrotate came before it.
         QTest::newRow("apt-get fails in a server's set-up")
-            << QStringLiteral("fail") << QStringLiteral("script") << install << 100 << rest
-            << QStringLiteral("system/multi-user.target.wants/cron.service system/timers.target.wants/logrotate.timer");
+            << QStringLiteral("fail") << QStringLiteral("script") << install << c << 100 << rest
+            << QStringLiteral("system/multi-user.target.wants/cron.service system/timers.target.wants/logrotate.timer")
+            << QString();
         // Nothing installed: the second run installs it all.
         QTest::newRow("SIGINT to the group (Ctrl+C) in the download")
-            << QStringLiteral("INT") << QStringLiteral("group") << QStringLiteral("download") << 128 + SIGINT
-            << QStringLiteral("") << QStringLiteral("");
+            << QStringLiteral("INT") << QStringLiteral("group") << QStringLiteral("download") << c << 128 + SIGINT
+            << QStringLiteral("") << QStringLiteral("") << QString();
+        // The second waits for the first, which installs it all under its policy; the second
+        // then has nothing to do.
+        QTest::newRow("a second set-up started while the first downloads")
+            << QStringLiteral("none") << QStringLiteral("second") << QStringLiteral("download") << c << 0
+            << QStringLiteral("logrotate.timer:101 tinyproxy.service:101 ") + rest << dependencyLinks << QString();
+        // tinyproxy left half set up, the packages after it unpacked and dpkg's journal
+        // pending: the second run sets them up under the policy (cron's and coturn's answers)
+        // and disables them.
+        QTest::newRow("SIGKILL to the whole tree (script, apt-get, dpkg) in a server's set-up")
+            << QStringLiteral("KILL") << QStringLiteral("tree") << install << c << 128 + SIGKILL << rest << QString()
+            << QString();
+        // The clean-up's messages fail (EIO, EPIPE): it goes on all the same.
+        QTest::newRow("SIGHUP from a terminal that is closed")
+            << QStringLiteral("HUP") << QStringLiteral("terminal") << install << c << 128 + SIGHUP << rest
+            << dependencyLinks << QString();
+        QTest::newRow("SIGINT to the group once its pipe's reader is killed (Ctrl+C on | tee)")
+            << QStringLiteral("INT") << QStringLiteral("pipe") << install << c << 128 + SIGINT << rest << dependencyLinks
+            << QString();
+        // A step of the clean-up that fails is told, and fails that run only.
+        QTest::newRow("a user's unit that cannot be stopped")
+            << QStringLiteral("stop-fails") << QStringLiteral("script") << install << c << 1 << rest << dependencyLinks
+            << QStringLiteral("  Stop it yourself: systemctl --user --machine 1000@ stop pipewire-pulse.socket");
+        // Killed once the links are removed, part of the state gone.
+        QTest::newRow("SIGKILL inside the removal of the state")
+            << QStringLiteral("KILL") << QStringLiteral("group") << QStringLiteral("removal") << c << 128 + SIGKILL
+            << QStringLiteral("") << dependencyLinks << QString();
+        // The first run's lists sorted as en_US.UTF-8 sorts them (qml-module-qtquick2 before
+        // qml-module-qtquick-controls2), the second run's as C does.
+        QTest::newRow("SIGKILL, then a second run in another locale")
+            << QStringLiteral("KILL") << QStringLiteral("script") << install << QStringLiteral("en_US.UTF-8") << 128 + SIGKILL
+            << rest << QString() << QString();
     }
 
     void interruptedSetUpFinishes()
@@ -151,16 +195,18 @@ private Q_SLOTS:
         QFETCH(QString, signal);
         QFETCH(QString, whom);
         QFETCH(QString, when);
+        QFETCH(QString, locale);
         QFETCH(int, status);
         QFETCH(QString, answers);
         QFETCH(QString, leftFirst);
+        QFETCH(QString, told);
         if (geteuid() != 0)
             QSKIP("the sandbox's private mount namespace needs root");
         QProcess sandbox;
         sandbox.setProcessChannelMode(QProcess::MergedChannels);
         sandbox.start(QStringLiteral("bash"),
             {QStringLiteral(VELMORA_SOURCE_DIR "/tests/packaging/setup-sandbox.sh"),
-                QStringLiteral(VELMORA_SOURCE_DIR "/scripts/install-deps.sh"), signal, whom, when});
+                QStringLiteral(VELMORA_SOURCE_DIR "/scripts/install-deps.sh"), signal, whom, when, locale});
         QVERIFY(sandbox.waitForFinished(300000));
         const QString output = QString::fromUtf8(sandbox.readAll());
         QVERIFY2(sandbox.exitStatus() == QProcess::NormalExit && sandbox.exitCode() == 0, qPrintable(output));
@@ -189,6 +235,9 @@ private Q_SLOTS:
         QCOMPARE(result.value(QStringLiteral("stopped")), QStringLiteral("--user --machine 1000@ stop pipewire-pulse.socket"));
         QCOMPARE(result.value(QStringLiteral("policy")), QStringLiteral("same"));
         QCOMPARE(result.value(QStringLiteral("pending")), QStringLiteral("no"));
+        QCOMPARE(result.value(QStringLiteral("dpkg")), QStringLiteral("clean"));
+        if (!told.isEmpty())
+            QVERIFY(output.split(QLatin1Char('\n')).contains(QStringLiteral("# first: ") + told));
     }
 };
 

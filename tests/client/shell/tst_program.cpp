@@ -197,17 +197,25 @@ private:
         return !ids.isEmpty();
     }
 
-    // Whether the signal sent to the process waits to be taken by one of its threads.
-    static bool signalPending(qint64 pid, int signal)
+    // A library of the test's own, loaded into the program before everything else.
+    static void preload(QProcessEnvironment &environment, const QString &library)
     {
-        const QByteArray status = testsupport::readFile(QStringLiteral("/proc/%1/status").arg(pid));
-        for (const QByteArray &line : status.split('\n')) {
-            if ((line.startsWith("ShdPnd:") || line.startsWith("SigPnd:"))
-                && (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ULL << (signal - 1))))
-                return true;
-        }
-        return false;
+        environment.insert(QStringLiteral("LD_PRELOAD"), library);
+        // The loaded library comes before the sanitizer's runtime.
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1:verify_asan_link_order=0"));
     }
+
+    // The program holds the end's leave, once it has written the hang-up, until its X
+    // connection has broken (tests/client/shell/leavehold): what the hold did is in report.
+    static void holdTheLeave(QProcessEnvironment &environment, const QString &report)
+    {
+        preload(environment, QStringLiteral(VELMORA_LEAVE_HOLD_LIBRARY));
+        environment.insert(QStringLiteral("VELMORA_TEST_LEAVE_HOLD_REPORT"), report);
+    }
+
+    // The report of a hold that has begun.
+    static QByteArray heldReport() { return "the main thread is held once its flush of the receiver's link has returned\n"; }
 
     // The accessibility bus, started before the first program that is read through it.
     testsupport::AccessibilityBus *bus()
@@ -920,10 +928,16 @@ private Q_SLOTS:
         const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
         QVERIFY(install.isValid());
         const QString record = dataFolder(install.appName()) + QStringLiteral("/sound-output");
+        const bool twice = end.startsWith(QLatin1String("twice"));
+        const QTemporaryDir holdFiles;
+        const QString holdReport = holdFiles.filePath(QStringLiteral("held"));
+        QProcessEnvironment environment;
+        if (twice)
+            holdTheLeave(environment, holdReport);
         testsupport::ScriptedReceiver receiver;
         QProcess *process = nullptr;
         unsigned long window = 0;
-        startJoinedAsAda(install, receiver, process, window);
+        startJoinedAsAda(install, receiver, process, window, environment);
         if (QTest::currentTestFailed())
             return;
         presentWithSound(process, install, receiver, pulse);
@@ -979,11 +993,11 @@ private Q_SLOTS:
         if (end == QLatin1String("twice, meter"))
             QVERIFY(meter.start(kSoundDevice + QStringLiteral(".monitor"), kLongWait));
         ::kill(pid_t(process->processId()), signal);
-        const bool twice = end.startsWith(QLatin1String("twice"));
         if (twice) {
-            // The second as soon as the first has reached the program: its end in order
-            // cannot have finished, so only the second signal's own road ends it now.
-            QVERIFY(QTest::qWaitFor([&] { return !signalPending(process->processId(), signal); }, kLongWait));
+            // The second once the receiver has the hang-up: the end in order is held there,
+            // before the meeting is left and the output put back, so only the second
+            // signal's own road can end the program.
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
             ::kill(pid_t(process->processId()), signal);
         }
         QVERIFY(process->waitForFinished(kLongWait));
@@ -994,6 +1008,12 @@ private Q_SLOTS:
             QVERIFY2(logLine(install, QStringLiteral("Asked again by %1 to end: ending at once").arg(signalName(signal)))
                          .contains(QLatin1String("|INFO|")),
                      qPrintable(logOf(install).right(3000)));
+            // Put back on the second signal's road: the end in order never got to it.
+            QCOMPARE(testsupport::readFile(holdReport), heldReport());
+            const QString log = logOf(install);
+            const QString putBack = QStringLiteral("The sound output \"speakers\" is the default output again");
+            QCOMPARE(log.count(putBack), 1);
+            QVERIFY2(log.indexOf(putBack) > log.indexOf(QLatin1String("Asked again by")), qPrintable(log.right(3000)));
             QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
             QVERIFY(!QFileInfo::exists(record));
             QVERIFY(!endedByTimeLimit(install));
@@ -1192,6 +1212,9 @@ private Q_SLOTS:
     // begins on that thread (a window's first context made on the main thread as the
     // annotation overlay opens; a frame drawn on a render thread while the screen
     // capture holds its Xlib error trap), so the call meets the dead connection.
+    // With leavingFirst, the end on SIGTERM is under way when the server stops: another
+    // such library holds the program where it has written its hang-up to the receiver
+    // until its X connection has broken, so the end cannot be over first.
     void displayGoesAway_data()
     {
         QTest::addColumn<QString>("letter");
@@ -1261,6 +1284,7 @@ private Q_SLOTS:
         const QTemporaryDir lossFiles;
         const QString lossArmed = lossFiles.filePath(QStringLiteral("armed"));
         const QString lossReport = lossFiles.filePath(QStringLiteral("report"));
+        const QString holdReport = lossFiles.filePath(QStringLiteral("held"));
         // Nothing of this test may hold the display when it goes.
         const auto armLoss = [&] {
             m_display.reset();
@@ -1272,17 +1296,15 @@ private Q_SLOTS:
             if (qtMainLoop)
                 environment.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
             if (!lostIn.isEmpty()) {
-                environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELMORA_GL_LOSS_LIBRARY));
+                preload(environment, QStringLiteral(VELMORA_GL_LOSS_LIBRARY));
                 environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_SERVER"),
                                    QString::number(xserver.processId()));
                 environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_THREAD"), lostIn);
                 environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_ARMED"), lossArmed);
                 environment.insert(QStringLiteral("VELMORA_TEST_GL_LOSS_REPORT"), lossReport);
-                // The loaded library comes before the sanitizer's runtime.
-                environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                                   QStringLiteral("detect_leaks=0:abort_on_error=0:halt_on_error=1:"
-                                                  "verify_asan_link_order=0"));
             }
+            if (leavingFirst)
+                holdTheLeave(environment, holdReport);
             startJoinedAsAda(install, receiver, process, window, environment);
             if (QTest::currentTestFailed())
                 return;
@@ -1314,9 +1336,10 @@ private Q_SLOTS:
         }
 
         if (leavingFirst) {
-            // The display goes while the end leaves the meeting: the receiver is told.
+            // The display goes while the end leaves the meeting: the receiver is told, and
+            // the program waits where it wrote the hang-up.
             ::kill(pid_t(process->processId()), SIGTERM);
-            QVERIFY2(receiver.waitForSubject(QStringLiteral("disconnect")), qPrintable(receiver.subjects().join(',')));
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
         }
         // Nothing of this test may hold the display when it goes.
         m_display.reset();
@@ -1328,7 +1351,8 @@ private Q_SLOTS:
         if (!process->waitForFinished(kLongWait)) {
             report(process, install);
             QFAIL(qPrintable(QStringLiteral("the program did not end; the loss: ")
-                             + QString::fromUtf8(testsupport::readFile(lossReport))));
+                             + QString::fromUtf8(testsupport::readFile(lossReport))
+                             + QStringLiteral("; the hold: ") + QString::fromUtf8(testsupport::readFile(holdReport))));
         }
         if (!lostIn.isEmpty()) {
             const QByteArray loss = testsupport::readFile(lossReport);
@@ -1337,15 +1361,6 @@ private Q_SLOTS:
         }
         const QByteArray errors = process->readAllStandardError();
         QVERIFY(saysNothingAmiss(errors));
-        // On a fast machine the end on SIGTERM can finish (the meeting left, the sound
-        // output put back, the process dead of the signal) in the few ms between the
-        // receiver hearing of the leave and the server's stop: the display never went
-        // while it ran, and there is nothing of the loss to check.
-        if (leavingFirst && process->exitStatus() != QProcess::NormalExit && process->exitCode() == SIGTERM
-            && !logOf(install).contains(QLatin1String("The X display is gone"))) {
-            QVERIFY(crashReports(install).isEmpty());
-            QSKIP("the end on SIGTERM was over before the X server stopped");
-        }
         if (process->exitStatus() != QProcess::NormalExit) {
             qWarning("log: %s", qPrintable(logOf(install).right(6000)));
             for (const QString &name : crashReports(install)) {
@@ -1377,6 +1392,21 @@ private Q_SLOTS:
                 QVERIFY2(!logOf(install).contains(QLatin1String("without a word")),
                          qPrintable(logOf(install).right(3000)));
             }
+        }
+        if (leavingFirst) {
+            QCOMPARE(testsupport::readFile(holdReport),
+                     heldReport() + "it goes on: Qt's X connection has found its server gone\n");
+            QCOMPARE(receiver.messages(QStringLiteral("disconnect")).size(), 1);
+            // Qt ended the program during the end, as its last line says, not before it.
+            static const QRegularExpression lostDuringTheEnd(
+                QStringLiteral("The X display is gone and Qt ends the program now, \\d+ ms into its end"));
+            const QString log = logOf(install);
+            const int began = log.indexOf(QLatin1String("Ending on SIGTERM as Exit does"));
+            const int lost = log.indexOf(lostDuringTheEnd);
+            QVERIFY2(began >= 0 && lost > began, qPrintable(log.right(3000)));
+            // Each line begins with its time.
+            const auto timeOf = [&log](int at) { return log.mid(log.lastIndexOf(QLatin1Char('\n'), at) + 1, 23); };
+            qInfo("the end began %s, the display was lost %s", qPrintable(timeOf(began)), qPrintable(timeOf(lost)));
         }
         // Nothing held the end until a time limit ended the process.
         QVERIFY2(!endedByTimeLimit(install), "the program was ended by a time limit");
