@@ -1042,19 +1042,26 @@ private Q_SLOTS:
     // end taking as long as the answers, and the log says so before the process ends,
     // whoever ends it: main, or the time limit that comes while main's put-back still gets
     // answers (the event loop's return held in a build of the program for this test) and
-    // waits for it. Only main's put-back asks the server.
+    // waits for it. Only main's put-back asks the server. Or a second SIGTERM while the end
+    // is held in its leave: the second signal's own put-back gets the output back from a
+    // server that answers each request within about 0.4 s, before its alarm.
     void endWithSlowSoundServer_data()
     {
         QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("delayMs");
         QTest::addColumn<bool>("held");
-        QTest::newRow("600 ms an answer") << "SW" << false;
-        QTest::newRow("600 ms an answer, the time limit during main's put-back") << "SL" << true;
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("600 ms an answer") << "SW" << 600 << false << false;
+        QTest::newRow("600 ms an answer, the time limit during main's put-back") << "SL" << 600 << true << false;
+        QTest::newRow("400 ms an answer, SIGTERM twice") << "S2" << 400 << false << true;
     }
 
     void endWithSlowSoundServer()
     {
         QFETCH(QString, letter);
+        QFETCH(int, delayMs);
         QFETCH(bool, held);
+        QFETCH(bool, twice);
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         // The program's way to the server from its start; slow from the end on.
@@ -1067,6 +1074,10 @@ private Q_SLOTS:
         QProcessEnvironment environment;
         if (held)
             environment.insert(QStringLiteral("VELMORA_TEST_HELD_END"), QStringLiteral("loop"));
+        const QTemporaryDir holdFiles;
+        const QString holdReport = holdFiles.filePath(QStringLiteral("held"));
+        if (twice)
+            holdTheLeave(environment, holdReport);
         testsupport::ScriptedReceiver receiver;
         QProcess *process = nullptr;
         unsigned long window = 0;
@@ -1076,13 +1087,19 @@ private Q_SLOTS:
         presentWithSound(process, install, receiver, pulse);
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(relay.setDelay(600));
+        QVERIFY(relay.setDelay(delayMs));
         const int connectionsBefore = relay.connections();
 
         QElapsedTimer sinceSignal;
         sinceSignal.start();
         ::kill(pid_t(process->processId()), SIGTERM);
-        // main's put-back, once the meeting is left
+        if (twice) {
+            // The end held in its leave: only the second signal's own road puts it back.
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+            sinceSignal.restart();
+            ::kill(pid_t(process->processId()), SIGTERM);
+        }
+        // main's put-back, once the meeting is left (the second signal's)
         QVERIFY2(QTest::qWaitFor([&] { return relay.connections() > connectionsBefore; }, kLongWait),
                  qPrintable(logOf(install).right(3000)));
         const QDateTime putBackBegan = QDateTime::currentDateTime();
@@ -1099,6 +1116,10 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(record));
         QVERIFY(relay.sync());
         QCOMPARE(relay.connections(), connectionsBefore + 1);
+        if (twice) {
+            QCOMPARE(testsupport::readFile(holdReport), heldReport());
+            QVERIFY2(log.indexOf(back) > log.indexOf(QLatin1String("Asked again by SIGTERM")), qPrintable(log.right(3000)));
+        }
         if (held) {
             const QString limit = logLine(install, QStringLiteral("Ending on SIGTERM did not end the program within"));
             QVERIFY2(!limit.isEmpty() && log.indexOf(limit) < log.indexOf(back), qPrintable(log.right(3000)));

@@ -3,7 +3,7 @@
 // where: "application" holds the application object's destructor (while the log still
 // takes Qt's messages), "static" the destructor of a static object made once the event
 // loop runs (after the application object, before the process dies of the signal).
-// "loop" holds the event loop's return for 1.5 s instead, once the meeting is left, so
+// "loop" holds the event loop's return for 3 s instead, once the meeting is left, so
 // that the time limit comes while main puts the sound output back (its end goes on).
 
 #include <QCoreApplication>
@@ -38,7 +38,7 @@ void holdTheEnd()
             static HeldStatic held;
             Q_UNUSED(held);
         } else if (where == "loop") {
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QThread::msleep(1500); });
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QThread::msleep(3000); });
         } else {
             return;
         }
