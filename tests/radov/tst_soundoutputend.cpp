@@ -38,6 +38,14 @@ private:
 
     QString recordFile() const { return m_data.filePath(QStringLiteral("sound-output")); }
     QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
+    // The speaker the default output again and no record, once the test is over.
+    auto asTheNextTestFindsIt()
+    {
+        return qScopeGuard([this] {
+            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
+            QFile::remove(recordFile());
+        });
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -82,10 +90,7 @@ private Q_SLOTS:
         QFETCH(int, delayMs);
         QFETCH(int, answerMs);
         QFETCH(int, limitMs);
-        const auto restore = qScopeGuard([this] {
-            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
-            QFile::remove(recordFile());
-        });
+        const auto restore = asTheNextTestFindsIt();
         AudioDriverClient client;
         if (atStart) {
             // An earlier run's switch.
@@ -141,10 +146,7 @@ private Q_SLOTS:
     void limitEndsTheAsking()
     {
         QFETCH(bool, atStart);
-        const auto restore = qScopeGuard([this] {
-            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
-            QFile::remove(recordFile());
-        });
+        const auto restore = asTheNextTestFindsIt();
         AudioDriverClient client;
         if (atStart) {
             // As an earlier run left it.
@@ -219,11 +221,7 @@ private Q_SLOTS:
         QFETCH(int, limitMs);
         QFETCH(bool, gone);
         QFETCH(bool, waitsItOut);
-        // As the next test finds it.
-        const auto restore = qScopeGuard([this] {
-            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
-            QFile::remove(recordFile());
-        });
+        const auto restore = asTheNextTestFindsIt();
         const QString previous = gone ? QStringLiteral("speaker_gone") : kSpeaker;
         const int module =
             gone ? m_server.loadModule(QStringLiteral("module-null-sink sink_name=%1 rate=44100").arg(previous)) : -1;
