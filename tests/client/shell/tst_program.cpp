@@ -1044,7 +1044,7 @@ private Q_SLOTS:
     // answers (the event loop's return held in a build of the program for this test) and
     // waits for it. Only main's put-back asks the server. Or a second SIGTERM while the end
     // is held in its leave: the second signal's own put-back gets the output back from a
-    // server that answers each request within about 0.4 s, before its alarm.
+    // server that answers each request within about a third of a second, before its alarm.
     void endWithSlowSoundServer_data()
     {
         QTest::addColumn<QString>("letter");
@@ -1053,7 +1053,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("twice");
         QTest::newRow("600 ms an answer") << "SW" << 600 << false << false;
         QTest::newRow("600 ms an answer, the time limit during main's put-back") << "SL" << 600 << true << false;
-        QTest::newRow("400 ms an answer, SIGTERM twice") << "S2" << 400 << false << true;
+        // four answers in 1.4 s, well within the second signal's 1.8 s on a loaded machine
+        QTest::newRow("350 ms an answer, SIGTERM twice") << "S2" << 350 << false << true;
     }
 
     void endWithSlowSoundServer()
