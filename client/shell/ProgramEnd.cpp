@@ -24,6 +24,7 @@
 
 #include <fcntl.h>
 #include <pthread.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <glib.h>
@@ -40,9 +41,11 @@ constexpr unsigned kSecondSignalLimitS = 2;
 // How long the put-back a second signal asks for waits for each answer of the sound
 // server: well within the limit above, so that the log can still say what came of it.
 constexpr int kSecondSignalAnswerMs = 600;
-// How long that put-back waits for one begun earlier that still gets answers (main's): as
-// long as the limit above allows, with time left to say what came of it.
-constexpr int kSecondSignalWaitMs = 1500;
+// How long after the second signal that put-back may go on, waiting for one begun earlier
+// that still gets answers (main's) or asking itself: as long as the limit above allows,
+// with time left to say what came of it before the alarm. A server that answers each
+// request within about 0.4 s gets the output back in it.
+constexpr int kSecondSignalPutBackMs = 1800;
 
 int g_signalPipe[2] = {-1, -1};
 // The first signal that asked for the end; a second one ends the program at once.
@@ -52,6 +55,8 @@ std::atomic<int> g_firstSignal{0};
 int g_putBackPipe[2] = {-1, -1};
 std::atomic<bool> g_putBackReady{false};
 std::atomic<int> g_secondSignal{0};
+// When it came (CLOCK_MONOTONIC, ns), as the handler can read the time.
+std::atomic<qint64> g_secondSignalAtNs{0};
 // The signal the process dies of once main has ended in order.
 std::atomic<int> g_endingSignal{0};
 // The hard time limit's thread: not started, started (it then runs until the process is
@@ -107,6 +112,9 @@ extern "C" void onEndSignal(int signal)
         // log, or a lock the put-back takes. A third signal finds that end under way.
         int none = 0;
         if (g_secondSignal.compare_exchange_strong(none, signal)) {
+            timespec now = {};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            g_secondSignalAtNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
             const char byte = 1;
             if (!g_putBackReady.load() || ::write(g_putBackPipe[1], &byte, 1) != 1)
                 dieOfSecondSignal();
@@ -167,7 +175,6 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
     if (type != QtWarningMsg || !message.startsWith(QLatin1String("The X11 connection broke")))
         return;
     platform::x11::markDisplayLost();
-    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
     // What the end had done by now: it may have begun leaving the meeting, whose first
     // messages may well have reached the receiver.
     const qint64 began = g_endBeganMs.load();
@@ -178,8 +185,9 @@ void watchQtMessage(QtMsgType type, const QMessageLogContext &context, const QSt
                                         "meeting's leave had begun, the receiver has what it sent by then, and the "
                                         "rest is not done")
                              .arg(steadyMs() - began));
-    if (!putBack.isEmpty())
-        forward(QtInfoMsg, context, putBack);
+    // Qt takes no message from inside its handler: the line goes the way this one's do.
+    radov::AudioDriverClient::putBackAtEnd(radov::AudioDriverClient::kPutBackAnswerMs, -1,
+                                           [&context](const QString &said) { forward(QtInfoMsg, context, said); });
     std::fflush(nullptr);
     ::_exit(1);
 }
@@ -417,10 +425,8 @@ void ProgramEnd::begin(Cause cause, int signal)
 
 void ProgramEnd::endWithoutDisplay()
 {
-    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
     qInfo() << "Ended without the X display";
-    if (!putBack.isEmpty())
-        qInfo().noquote() << putBack;
+    radov::AudioDriverClient::putBackAtEnd();
     std::fflush(nullptr);
     ::_exit(1);
 }
@@ -429,9 +435,7 @@ void ProgramEnd::putSoundOutputBack()
 {
     if (m_cause == Cause::None)
         return;
-    const QString putBack = radov::AudioDriverClient::putBackAtEnd();
-    if (!putBack.isEmpty())
-        qInfo().noquote() << putBack;
+    radov::AudioDriverClient::putBackAtEnd();
 }
 
 void ProgramEnd::startWatchdog()
@@ -451,10 +455,8 @@ void ProgramEnd::startWatchdog()
         else
             qInfo().noquote() << "The X display is gone and the program did not end within" << kEndLimit.count()
                               << "ms: it ends now";
-        // Said once done, whatever it came to.
-        const QString putBack = radov::AudioDriverClient::putBackAtEnd();
-        if (!putBack.isEmpty())
-            qInfo().noquote() << putBack;
+        // It logs what it came to, or main's put-back it waited for has.
+        radov::AudioDriverClient::putBackAtEnd();
         std::fflush(nullptr);
         if (signal != 0) {
             std::signal(signal, SIG_DFL);
@@ -483,12 +485,14 @@ void ProgramEnd::startPutBackThread()
         }
         if (byte != 1)
             return;
-        const QString putBack = radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs, kSecondSignalWaitMs);
-        // Said once tried, whatever it came to.
         qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
                           << "to end: ending at once, the meeting not left in order";
-        if (!putBack.isEmpty())
-            qInfo().noquote() << putBack;
+        // It logs what it came to, or main's put-back it waited for has, before the alarm.
+        timespec now = {};
+        ::clock_gettime(CLOCK_MONOTONIC, &now);
+        const qint64 sinceMs = (qint64(now.tv_sec) * 1000000000 + now.tv_nsec - g_secondSignalAtNs.load()) / 1000000;
+        radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs,
+                                               int(std::max<qint64>(kSecondSignalPutBackMs - sinceMs, 0)));
         std::fflush(nullptr);
         dieOfSecondSignal();
     });

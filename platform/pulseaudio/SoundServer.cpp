@@ -12,8 +12,11 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace platform::pulseaudio {
 
@@ -92,23 +95,34 @@ struct LoopClient
     }
 
     // With the loop locked: connects, and waits until the server has taken the client or
-    // refused it, or the deadline has passed; false unless taken (unanswered set when the
-    // server did not answer in time). heard, if given, is called at each step the
-    // server's answers take the connection (its answer to the authentication, to the
-    // client's name).
-    bool connectLocked(const char *server, pa_context_flags_t flags, const timeval &deadline, bool *unanswered,
-                       const std::function<void()> &heard = {})
+    // refused it; false unless taken (unanswered set when the server did not answer in
+    // time). The connection takes two of the server's answers (to the authentication, to
+    // the client's name): each is waited for until the deadline nextDeadline() gives when
+    // the wait for it begins, and told to heard, if given.
+    bool connectLocked(const char *server, pa_context_flags_t flags, const std::function<timeval()> &nextDeadline,
+                       bool *unanswered, const std::function<void()> &heard = {})
     {
         if (pa_context_connect(context, server, flags, nullptr) != 0)
             return false;
-        pa_context_state_t seen = pa_context_get_state(context);
-        const bool answered = waitLocked(loop, deadline, [this, &seen, &heard] {
+        const auto ended = [this] {
             const pa_context_state_t state = pa_context_get_state(context);
-            if (state != seen && (state == PA_CONTEXT_SETTING_NAME || state == PA_CONTEXT_READY) && heard)
-                heard();
-            seen = state;
             return state == PA_CONTEXT_READY || !PA_CONTEXT_IS_GOOD(state);
-        });
+        };
+        // The step the last answer took the connection to.
+        pa_context_state_t answeredStep = PA_CONTEXT_UNCONNECTED;
+        bool answered = true;
+        while (answered && !ended()) {
+            answered = waitLocked(loop, nextDeadline(), [this, &answeredStep, &ended] {
+                const pa_context_state_t state = pa_context_get_state(context);
+                return ended() || (state == PA_CONTEXT_SETTING_NAME && answeredStep != state);
+            });
+            const pa_context_state_t state = pa_context_get_state(context);
+            if (answered && PA_CONTEXT_IS_GOOD(state)) {
+                answeredStep = state;
+                if (heard)
+                    heard();
+            }
+        }
         if (unanswered)
             *unanswered = !answered;
         return pa_context_get_state(context) == PA_CONTEXT_READY;
@@ -122,37 +136,76 @@ struct SoundServer::Private : LoopClient
     int timeoutMs = SoundServer::kDefaultTimeoutMs;
     // A request (or the connection) went unanswered within the time-out.
     bool unanswered = false;
+    // Nothing is waited for past it (SoundServer::setAskingLimit); timeUp once it cut a wait.
+    std::optional<std::chrono::steady_clock::time_point> limit;
+    bool timeUp = false;
+    // The last deadline given was the limit's.
+    bool limitBinds = false;
     // Told of each answer (SoundServer::setHeard).
     std::function<void()> heard;
 
     // Runs start (with the loop locked) and waits until the operation it returns has
     // ended or the time is up. Callbacks fill what the caller gave them.
-    bool run(const std::function<pa_operation *()> &start)
+    bool run(const std::function<pa_operation *()> &start) { return runTogether({start}); }
+
+    // The same for several requests sent at once: the server answers them in one wait.
+    bool runTogether(std::initializer_list<std::function<pa_operation *()>> starts)
     {
         if (!context || pa_context_get_state(context) != PA_CONTEXT_READY)
             return false;
         pa_threaded_mainloop_lock(loop);
-        pa_operation *operation = start();
-        if (!operation) {
-            pa_threaded_mainloop_unlock(loop);
-            return false;
+        std::vector<pa_operation *> operations;
+        for (const auto &start : starts) {
+            if (pa_operation *operation = start())
+                operations.push_back(operation);
+            else
+                break;
         }
-        bool done = waitLocked([operation] { return pa_operation_get_state(operation) != PA_OPERATION_RUNNING; });
-        if (!done) {
-            pa_operation_cancel(operation);
-            unanswered = true;
+        bool done = operations.size() == starts.size();
+        if (done) {
+            done = waitLocked([&operations] {
+                for (pa_operation *operation : operations) {
+                    if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+                        return false;
+                }
+                return true;
+            });
+            if (!done)
+                unanswered = true;
         }
-        pa_operation_unref(operation);
+        for (pa_operation *operation : operations) {
+            if (pa_operation_get_state(operation) == PA_OPERATION_RUNNING)
+                pa_operation_cancel(operation);
+            pa_operation_unref(operation);
+        }
         pa_threaded_mainloop_unlock(loop);
         if (done && heard)
             heard();
         return done;
     }
 
-    // With the loop locked: waits until done() holds or the time-out has passed.
-    bool waitLocked(const std::function<bool()> &done) const
+    // The deadline of the next answer: the time-out from now, or the limit if sooner.
+    timeval nextDeadline()
     {
-        return platform::pulseaudio::waitLocked(loop, deadlineIn(timeoutMs), done);
+        int ms = timeoutMs;
+        limitBinds = false;
+        if (limit) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*limit - std::chrono::steady_clock::now());
+            if (left.count() < ms) {
+                ms = int(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+                limitBinds = true;
+            }
+        }
+        return deadlineIn(ms);
+    }
+
+    // With the loop locked: waits until done() holds or the time-out has passed.
+    bool waitLocked(const std::function<bool()> &done)
+    {
+        const bool held = platform::pulseaudio::waitLocked(loop, nextDeadline(), done);
+        if (!held && limitBinds)
+            timeUp = true;
+        return held;
     }
 };
 
@@ -215,8 +268,11 @@ bool SoundServer::connect(int timeoutMs)
     if (!d->start())
         return false;
     pa_threaded_mainloop_lock(d->loop);
-    const bool ready =
-        d->connectLocked(nullptr, PA_CONTEXT_NOAUTOSPAWN, deadlineIn(timeoutMs), &d->unanswered, d->heard);
+    // Each answer in its own time, as each request's after it.
+    const bool ready = d->connectLocked(
+        nullptr, PA_CONTEXT_NOAUTOSPAWN, [this] { return d->nextDeadline(); }, &d->unanswered, d->heard);
+    if (d->unanswered && d->limitBinds)
+        d->timeUp = true;
     pa_threaded_mainloop_unlock(d->loop);
     return ready;
 }
@@ -241,6 +297,16 @@ bool SoundServer::wentUnanswered() const
     return d->unanswered;
 }
 
+void SoundServer::setAskingLimit(std::chrono::steady_clock::time_point limit)
+{
+    d->limit = limit;
+}
+
+bool SoundServer::ranOutOfTime() const
+{
+    return d->timeUp;
+}
+
 QString SoundServer::serverAddress() const
 {
     if (!isConnected())
@@ -251,23 +317,30 @@ QString SoundServer::serverAddress() const
     return address;
 }
 
+namespace {
+
+pa_operation *askSinks(pa_context *context, Collect &collect)
+{
+    return pa_context_get_sink_info_list(
+        context,
+        [](pa_context *, const pa_sink_info *info, int eol, void *data) {
+            auto *c = static_cast<Collect *>(data);
+            if (eol)
+                c->d->signal();
+            else {
+                c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist, false));
+                c->endpoints.last().monitor = info->monitor_source;
+            }
+        },
+        &collect);
+}
+
+} // namespace
+
 QList<Endpoint> SoundServer::sinks()
 {
     Collect collect{d.get(), {}};
-    d->run([&] {
-        return pa_context_get_sink_info_list(
-            d->context,
-            [](pa_context *, const pa_sink_info *info, int eol, void *data) {
-                auto *c = static_cast<Collect *>(data);
-                if (eol)
-                    c->d->signal();
-                else {
-                    c->endpoints.append(endpointOf(info->index, info->name, info->description, info->proplist, false));
-                    c->endpoints.last().monitor = info->monitor_source;
-                }
-            },
-            &collect);
-    });
+    d->run([&] { return askSinks(d->context, collect); });
     return collect.endpoints;
 }
 
@@ -334,26 +407,39 @@ struct Defaults
 
 namespace {
 
+pa_operation *askDefaults(pa_context *context, Defaults &defaults)
+{
+    return pa_context_get_server_info(
+        context,
+        [](pa_context *, const pa_server_info *info, void *data) {
+            auto *s = static_cast<Defaults *>(data);
+            if (info) {
+                s->sink = QString::fromUtf8(info->default_sink_name);
+                s->source = QString::fromUtf8(info->default_source_name);
+            }
+            s->d->signal();
+        },
+        &defaults);
+}
+
 Defaults serverDefaults(SoundServer::Private *d)
 {
     Defaults defaults{d, {}, {}};
-    d->run([&] {
-        return pa_context_get_server_info(
-            d->context,
-            [](pa_context *, const pa_server_info *info, void *data) {
-                auto *s = static_cast<Defaults *>(data);
-                if (info) {
-                    s->sink = QString::fromUtf8(info->default_sink_name);
-                    s->source = QString::fromUtf8(info->default_source_name);
-                }
-                s->d->signal();
-            },
-            &defaults);
-    });
+    d->run([&] { return askDefaults(d->context, defaults); });
     return defaults;
 }
 
 } // namespace
+
+SoundServer::Outputs SoundServer::outputs()
+{
+    Defaults defaults{d.get(), {}, {}};
+    Collect collect{d.get(), {}};
+    if (!d->runTogether({[&] { return askDefaults(d->context, defaults); },
+                         [&] { return askSinks(d->context, collect); }}))
+        return {};
+    return {defaults.sink, collect.endpoints};
+}
 
 QString SoundServer::defaultSink()
 {
@@ -578,7 +664,7 @@ bool PcmStream::open(const QString &server, Direction direction, const QString &
     pa_threaded_mainloop_lock(p->loop);
     // An explicit server never autospawns one.
     bool ready = p->connectLocked(serverName.isEmpty() ? nullptr : serverName.constData(), PA_CONTEXT_NOFLAGS,
-                                  deadline, nullptr);
+                                  [&deadline] { return deadline; }, nullptr);
     if (ready) {
         p->stream = pa_stream_new(p->context, name.constData(), &sampleFormat, nullptr);
         ready = p->stream != nullptr;

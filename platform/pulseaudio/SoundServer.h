@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -46,8 +47,10 @@ inline constexpr const char *kUidProperty = "velmora.device.uid";
 
 // A connection to the sound server named by the usual client settings (PULSE_SERVER,
 // client.conf, the user's runtime folder); never starts a server of its own. Every
-// operation waits for the server's answer, at most the time-out given to connect();
-// failures answer false, -1 or an empty value. Safe to use from one thread at a time.
+// answer of the server is waited for at most the time-out given to connect(): each of
+// the connection's (to the authentication, to the client's name) as each request's, so
+// a slow server that answers each in time is never taken for a silent one. Failures
+// answer false, -1 or an empty value. Safe to use from one thread at a time.
 class SoundServer
 {
 public:
@@ -67,6 +70,11 @@ public:
     // Whether the connection or a request went unanswered within the time-out: the server
     // is stopped or overwhelmed, and a caller that must not wait long asks nothing more.
     bool wentUnanswered() const;
+    // Nothing is waited for past limit, whatever the time-out: a caller with a time of its
+    // own (an end that must be over by then). ranOutOfTime() tells whether it cut a wait
+    // short, that wait then counting as unanswered.
+    void setAskingLimit(std::chrono::steady_clock::time_point limit);
+    bool ranOutOfTime() const;
     // The server's address as this client reached it (for streams that must reach the
     // same server).
     QString serverAddress() const;
@@ -75,6 +83,13 @@ public:
     QList<Endpoint> sources();
     QList<Recording> recordings();
     QString defaultSink();
+    // The default sink's name and every sink, asked together: one wait for both answers.
+    struct Outputs
+    {
+        QString defaultSink;
+        QList<Endpoint> sinks;
+    };
+    Outputs outputs();
     QString defaultSource();
     bool setDefaultSink(const QString &name);
 

@@ -125,11 +125,29 @@ private:
 };
 Asking g_asking;
 
+// The time a put-back of the end has in all, for a caller that must be over by then
+// (none: ms negative).
+struct EndLimit
+{
+    std::chrono::steady_clock::time_point at = std::chrono::steady_clock::time_point::max();
+    int ms = -1;
+};
+
 // A connection to the sound server whose answers tell a put-back waiting for this one's
-// that the server still answers.
-void tellAnswers(platform::pulseaudio::SoundServer &server)
+// that the server still answers, and that waits for none past the limit.
+void tellAnswers(platform::pulseaudio::SoundServer &server, const EndLimit &limit = {})
 {
     server.setHeard([] { g_asking.heard(); });
+    if (limit.ms >= 0)
+        server.setAskingLimit(limit.at);
+}
+
+// Why a connection that left something unanswered did: the server, or the limit.
+QString unansweredWhy(const platform::pulseaudio::SoundServer &server, const EndLimit &limit, const char *silent)
+{
+    if (server.ranOutOfTime())
+        return QStringLiteral("the sound server's answers did not all come within the %1 ms this end allows").arg(limit.ms);
+    return QString::fromLatin1(silent);
 }
 // The record's refusal last warned about, with the file's identity: the same file refused
 // again in this run (by a sharing's start, by the end) is not warned about again.
@@ -368,14 +386,16 @@ QString otherListener(platform::pulseaudio::SoundServer &server)
 // unless it is, over one connection that asks nothing more once the server has left a
 // request unanswered; the record goes once the output is back. What came of it, as the
 // log says it; silent is set when the server did not answer.
-QString putBackOwnSwitch(const QString &previous, int answerMs, bool *silent = nullptr)
+QString putBackOwnSwitch(const QString &previous, int answerMs, bool *silent = nullptr, const EndLimit &limit = {})
 {
     platform::pulseaudio::SoundServer server;
-    tellAnswers(server);
+    tellAnswers(server, limit);
     const bool connected = server.connect(answerMs);
+    // The sinks read with the default output serve to set it: one answer fewer to wait for.
+    QList<platform::pulseaudio::Endpoint> sinks;
     if (connected
-        && (AudioManagerPulse::systemOutput(server) == previous
-            || (!server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous)))) {
+        && (AudioManagerPulse::systemOutput(server, &sinks) == previous
+            || (!server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous, sinks)))) {
         setOwnSwitch(QString());
         removeRecord();
         return QStringLiteral("The sound output %1 is the default output again").arg(shown(previous));
@@ -385,29 +405,29 @@ QString putBackOwnSwitch(const QString &previous, int answerMs, bool *silent = n
         setOwnSwitch(QString());
         return QStringLiteral("The sound output %1 could not be put back (it is gone)").arg(shown(previous));
     }
-    if (silent)
+    if (silent && !server.ranOutOfTime())
         *silent = true;
-    return QStringLiteral("The sound output %1 is not put back: the sound server does not answer; the record is "
-                          "kept for the next start")
-        .arg(shown(previous));
+    return QStringLiteral("The sound output %1 is not put back: %2; the record is kept for the next start")
+        .arg(shown(previous), unansweredWhy(server, limit, "the sound server does not answer"));
 }
 
 // What the record an earlier run left came to, as the log says it; empty without one.
 // silent is set when the server did not answer.
-QString restoreRecord(int answerMs, bool *silent = nullptr)
+QString restoreRecord(int answerMs, bool *silent = nullptr, const EndLimit &limit = {})
 {
     const Record record = readRecord();
     if (!record.read)
         return QString();
     const QString &previous = record.previousOutput;
     platform::pulseaudio::SoundServer server;
-    tellAnswers(server);
+    tellAnswers(server, limit);
     const QString current = server.connect(answerMs) ? AudioManagerPulse::systemOutput(server) : QString();
     if (current.isEmpty()) {
-        if (silent)
+        if (silent && !server.ranOutOfTime())
             *silent = true;
         return QStringLiteral("The sound output a sharing not stopped in order left on the virtual device is not "
-                              "checked: the sound server does not answer");
+                              "checked: %1")
+            .arg(unansweredWhy(server, limit, "the sound server does not answer"));
     }
     QString said;
     if (current != Common::AUDIO_DRIVER_DEVICE_UID) {
@@ -427,12 +447,11 @@ QString restoreRecord(int answerMs, bool *silent = nullptr)
         // look-up included) ends the asking.
         const bool back = !server.wentUnanswered() && AudioManagerPulse::setSystemOutput(server, previous);
         if (server.wentUnanswered()) {
-            if (silent)
+            if (silent && !server.ranOutOfTime())
                 *silent = true;
             return QStringLiteral("The sound output %1 that a sharing not stopped in order left on the virtual device "
-                                  "is not put back: the sound server stopped answering; the record is kept for a later "
-                                  "start")
-                .arg(shown(previous));
+                                  "is not put back: %2; the record is kept for a later start")
+                .arg(shown(previous), unansweredWhy(server, limit, "the sound server stopped answering"));
         }
         said = back ? QStringLiteral("Put back the sound output %1 that a sharing not stopped in order had left on the "
                                      "virtual device")
@@ -630,8 +649,17 @@ void AudioDriverClient::restoreRecordedOutput()
         qInfo().noquote() << said;
 }
 
-QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs)
+QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs, const std::function<void(const QString &)> &say)
 {
+    const auto told = [&say](const QString &said) {
+        if (said.isEmpty())
+            return said;
+        if (say)
+            say(said);
+        else
+            qInfo().noquote() << said;
+        return said;
+    };
     // What the first one said stands: the record stays for the next start.
     if (g_silentInTheEnd.load())
         return QString();
@@ -641,26 +669,30 @@ QString AudioDriverClient::putBackAtEnd(int answerMs, int limitMs)
     bool waited = false;
     if (!g_asking.lockWhileAnswered(std::chrono::milliseconds(answerMs), deadline, &waited)) {
         if (std::chrono::steady_clock::now() >= deadline)
-            return QStringLiteral("The sound output is not put back here: a put-back begun earlier still gets the "
-                                  "sound server's answers, but has not ended within %1 ms; any record is kept for the "
-                                  "next start")
-                .arg(limitMs);
-        return QStringLiteral("The sound output is not put back here: a put-back begun earlier has waited more than "
-                              "%1 ms for the sound server; any record is kept for the next start")
-            .arg(answerMs);
+            return told(QStringLiteral("The sound output is not put back here: a put-back begun earlier still gets "
+                                       "the sound server's answers, but has not ended within %1 ms; any record is kept "
+                                       "for the next start")
+                            .arg(limitMs));
+        return told(QStringLiteral("The sound output is not put back here: a put-back begun earlier has waited more "
+                                   "than %1 ms for the sound server; any record is kept for the next start")
+                        .arg(answerMs));
     }
     const std::lock_guard<Asking> asking(g_asking, std::adopt_lock);
     // The one waited for has put the output back, found it gone or the server silent, and
-    // said so: nothing is left to ask.
+    // logged it: nothing is left to ask.
     if (waited || g_silentInTheEnd.load())
         return QString();
     const QString previous = ownSwitch();
     bool silent = false;
-    const QString said =
-        previous.isEmpty() ? restoreRecord(answerMs, &silent) : putBackOwnSwitch(previous, answerMs, &silent);
+    // Its own asking ends at the same limit as its wait: the caller must be over by then.
+    const EndLimit limit{deadline, limitMs};
+    const QString said = previous.isEmpty() ? restoreRecord(answerMs, &silent, limit)
+                                            : putBackOwnSwitch(previous, answerMs, &silent, limit);
     if (silent)
         g_silentInTheEnd = true;
-    return said;
+    // Logged before the lock goes: a put-back waiting for this one may end the process as
+    // soon as it has it.
+    return told(said);
 }
 
 void AudioDriverClient::leavePutBackToTheEnd()

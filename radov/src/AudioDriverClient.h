@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QThread;
@@ -90,11 +91,15 @@ public:
     // a put-back of the end found the server silent (this one's, or a stop's after the end
     // began), a later one asks nothing at all and returns empty. One that comes while
     // another put-back is still asking waits for it as long as that one gets answers (it
-    // gives up once that one has had none for answerMs), at most limitMs (none when
-    // negative), and asks nothing itself, then or after: what that one did stands.
-    // Returns what was done, as a log line says it (empty when there was nothing to do).
-    // Safe on any thread.
-    static QString putBackAtEnd(int answerMs = kPutBackAnswerMs, int limitMs = -1);
+    // gives up once that one has had none for answerMs), and asks nothing itself, then or
+    // after: what that one did stands. limitMs (none when negative) bounds the whole
+    // put-back, that wait and its own asking: what is not answered by then is given up.
+    // What was done is logged (qInfo(), or say when given) before a put-back that waits
+    // for this one can go on, so that whichever of them ends the process finds it in the
+    // log. Returns it as the line says it (empty, and nothing logged, when there was
+    // nothing to do). Safe on any thread.
+    static QString putBackAtEnd(int answerMs = kPutBackAnswerMs, int limitMs = -1,
+                                const std::function<void(const QString &)> &say = {});
     // For a program that is ending: from now on stop() leaves this process's switch to the
     // putBackAtEnd() the end makes once the meeting is left, so that a sound server that
     // does not answer holds the end, not the leave. Any thread.

@@ -23,20 +23,30 @@ QString AudioManagerPulse::systemOutputDevice()
 
 bool AudioManagerPulse::setSystemOutput(platform::pulseaudio::SoundServer &server, const QString &uid)
 {
-    for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
+    return setSystemOutput(server, uid, server.sinks());
+}
+
+bool AudioManagerPulse::setSystemOutput(platform::pulseaudio::SoundServer &server, const QString &uid,
+                                        const QList<platform::pulseaudio::Endpoint> &sinks)
+{
+    for (const platform::pulseaudio::Endpoint &sink : sinks) {
         if (sink.deviceUid() == uid)
             return server.setDefaultSink(sink.name);
     }
     return false;
 }
 
-QString AudioManagerPulse::systemOutput(platform::pulseaudio::SoundServer &server)
+QString AudioManagerPulse::systemOutput(platform::pulseaudio::SoundServer &server,
+                                        QList<platform::pulseaudio::Endpoint> *sinks)
 {
-    const QString name = server.defaultSink();
-    if (name.isEmpty())
+    // One wait for both answers: an end that puts the output back waits for each.
+    const platform::pulseaudio::SoundServer::Outputs outputs = server.outputs();
+    if (sinks)
+        *sinks = outputs.sinks;
+    if (outputs.defaultSink.isEmpty())
         return QString();
-    for (const platform::pulseaudio::Endpoint &sink : server.sinks()) {
-        if (sink.name == name)
+    for (const platform::pulseaudio::Endpoint &sink : outputs.sinks) {
+        if (sink.name == outputs.defaultSink)
             return sink.deviceUid();
     }
     return QString();

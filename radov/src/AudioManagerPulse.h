@@ -2,8 +2,11 @@
 
 #include "radov/src/AudioManagerDefault.h"
 
+#include <QList>
+
 namespace platform::pulseaudio {
 class SoundServer;
+struct Endpoint;
 }
 
 namespace radov {
@@ -24,9 +27,13 @@ public:
     QString systemOutputDevice() override;
 
     // The same over a connection the caller holds, for a caller that asks several things
-    // and stops at the first one the server leaves unanswered.
+    // and stops at the first one the server leaves unanswered. systemOutput() also gives
+    // the sinks it read, for a setSystemOutput() that follows to ask nothing more of them.
     static bool setSystemOutput(platform::pulseaudio::SoundServer &server, const QString &uid);
-    static QString systemOutput(platform::pulseaudio::SoundServer &server);
+    static bool setSystemOutput(platform::pulseaudio::SoundServer &server, const QString &uid,
+                                const QList<platform::pulseaudio::Endpoint> &sinks);
+    static QString systemOutput(platform::pulseaudio::SoundServer &server,
+                                QList<platform::pulseaudio::Endpoint> *sinks = nullptr);
 };
 
 } // namespace radov

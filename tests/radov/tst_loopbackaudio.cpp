@@ -684,13 +684,10 @@ private Q_SLOTS:
 
         testsupport::MessageLog log;
         log.start();
-        if (atEnd) {
-            const QString putBackSaid = AudioDriverClient::putBackAtEnd();
-            if (!putBackSaid.isEmpty())
-                qInfo().noquote() << putBackSaid;
-        } else {
+        if (atEnd)
+            AudioDriverClient::putBackAtEnd();
+        else
             AudioDriverClient::restoreRecordedOutput();
-        }
         log.stop();
         QCOMPARE(defaultSink(), putBack ? QStringLiteral("speaker_b") : kDriverSink);
         QCOMPARE(QFileInfo::exists(recordFile()), !putBack);
@@ -821,9 +818,7 @@ private Q_SLOTS:
             if (asRoot && kind == QLatin1String("unreadable"))
                 ::setfsuid(65534);
             AudioDriverClient::restoreRecordedOutput();
-            const QString atTheEnd = AudioDriverClient::putBackAtEnd();
-            if (!atTheEnd.isEmpty())
-                qInfo().noquote() << atTheEnd;
+            AudioDriverClient::putBackAtEnd();
             if (asRoot)
                 ::setfsuid(0);
             returned = true;

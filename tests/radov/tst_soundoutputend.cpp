@@ -1,6 +1,7 @@
 #include "radov/src/AudioDriverClient.h"
 #include "radov/src/Common.h"
 
+#include "tests/support/MessageLog.h"
 #include "tests/support/PulseRelay.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/TestPaths.h"
@@ -15,8 +16,8 @@
 using radov::AudioDriverClient;
 
 // The put-backs of the program's end (main's once the event loop has ended, the forced
-// end's, a second signal's) against a sound server that has stopped answering. A suite of
-// its own: what an end learns lasts for the rest of its process.
+// end's, a second signal's) against a sound server that answers slowly or has stopped
+// answering. A suite of its own: what an end learns lasts for the rest of its process.
 
 namespace {
 
@@ -37,6 +38,14 @@ private:
 
     QString recordFile() const { return m_data.filePath(QStringLiteral("sound-output")); }
     QString defaultSink() const { return m_server.pactl({QStringLiteral("get-default-sink")}); }
+    // The speaker the default output again and no record, once the test is over.
+    auto asTheNextTestFindsIt()
+    {
+        return qScopeGuard([this] {
+            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
+            QFile::remove(recordFile());
+        });
+    }
 
 private Q_SLOTS:
     void initTestCase()
@@ -55,13 +64,140 @@ private Q_SLOTS:
         QVERIFY(ok);
     }
 
+    // The put-back that asks (main's; the watchdog's or a second signal's when none asks
+    // before it; the start's check of a record) gets the output back from a sound server
+    // that answers each request within the put-back's time for an answer, however slowly:
+    // the connection's two answers (to the authentication, to the client's name) are each
+    // given that time, as every request's after them. It logs what it did, once.
+    void slowServerAnswersEachInTime_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<int>("answerMs");
+        QTest::addColumn<int>("limitMs");
+        QTest::newRow("main's, 600 ms an answer") << false << 600 << 1000 << -1;
+        QTest::newRow("main's, 900 ms an answer") << false << 900 << 1000 << -1;
+        // four answers in all (two of the connection, the default output with the outputs,
+        // the default set), 1.6 s: within the second signal's 1.8 s
+        QTest::newRow("a second signal's, 400 ms an answer") << false << 400 << 600 << 1800;
+        // two seconds an answer
+        QTest::newRow("the start's check, 1200 ms an answer") << true << 1200 << 0 << 0;
+    }
+
+    void slowServerAnswersEachInTime()
+    {
+        QFETCH(bool, atStart);
+        QFETCH(int, delayMs);
+        QFETCH(int, answerMs);
+        QFETCH(int, limitMs);
+        const auto restore = asTheNextTestFindsIt();
+        AudioDriverClient client;
+        if (atStart) {
+            // An earlier run's switch.
+            QVERIFY(testsupport::writeFile(recordFile(), kSpeaker.toUtf8() + '\n'));
+            bool ok = false;
+            m_server.pactl({QStringLiteral("set-default-sink"), kDriverSink}, &ok);
+            QVERIFY(ok);
+        } else {
+            QVERIFY(client.start());
+            QCOMPARE(defaultSink(), kDriverSink);
+        }
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        QVERIFY(relay.setDelay(delayMs));
+        if (!atStart) {
+            AudioDriverClient::leavePutBackToTheEnd();
+            client.stop();
+        }
+
+        testsupport::MessageLog log;
+        log.start();
+        QString said;
+        if (atStart)
+            AudioDriverClient::restoreRecordedOutput();
+        else
+            said = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
+        log.stop();
+        const QString back = atStart ? QStringLiteral("Put back the sound output \"%1\" that a sharing not stopped in "
+                                                      "order had left on the virtual device")
+                                           .arg(kSpeaker)
+                                     : QStringLiteral("The sound output \"%1\" is the default output again").arg(kSpeaker);
+        QCOMPARE(atStart ? log.texts().value(0) : said, back);
+        QCOMPARE(defaultSink(), kSpeaker);
+        QVERIFY(!QFile::exists(recordFile()));
+        QCOMPARE(log.texts(), QStringList{back});
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        relay.stop();
+    }
+
+    // A put-back with a limit of its own (a second signal's, which must be over before its
+    // alarm ends the program) stops asking at the limit, though each answer comes within
+    // its time, and says so before it returns: the output stays on the virtual device and
+    // the record stays for the next start. Nothing more is asked after it either.
+    void limitEndsTheAsking_data()
+    {
+        QTest::addColumn<bool>("atStart");
+        // 400 ms an answer: the connection's two answers by 0.8 s, the next due at 1.2 s
+        QTest::newRow("this run's switch") << false;
+        QTest::newRow("an earlier run's record") << true;
+    }
+
+    void limitEndsTheAsking()
+    {
+        QFETCH(bool, atStart);
+        const auto restore = asTheNextTestFindsIt();
+        AudioDriverClient client;
+        if (atStart) {
+            // As an earlier run left it.
+            bool ok = false;
+            m_server.pactl({QStringLiteral("set-default-sink"), kDriverSink}, &ok);
+            QVERIFY(ok);
+            QVERIFY(testsupport::writeFile(recordFile(), kSpeaker.toUtf8() + '\n'));
+        } else {
+            QVERIFY(client.start());
+            QCOMPARE(defaultSink(), kDriverSink);
+        }
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(m_server));
+        QVERIFY(relay.setDelay(400));
+        if (!atStart) {
+            AudioDriverClient::leavePutBackToTheEnd();
+            client.stop();
+        }
+
+        testsupport::MessageLog log;
+        log.start();
+        const QString said = AudioDriverClient::putBackAtEnd(600, 1000);
+        log.stop();
+        const QString why = QStringLiteral("the sound server's answers did not all come within the 1000 ms this end "
+                                           "allows");
+        QCOMPARE(said, atStart ? QStringLiteral("The sound output a sharing not stopped in order left on the virtual "
+                                                "device is not checked: %1")
+                                     .arg(why)
+                               : QStringLiteral("The sound output \"%1\" is not put back: %2; the record is kept for "
+                                                "the next start")
+                                     .arg(kSpeaker, why));
+        QCOMPARE(log.texts(), QStringList{said});
+        QCOMPARE(defaultSink(), kDriverSink);
+        QCOMPARE(testsupport::readFile(recordFile()), kSpeaker.toUtf8() + '\n');
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), 1);
+        QCOMPARE(relay.count(testsupport::PulseRelay::SetDefaultSink), 0);
+        // Not taken for a silent server: a put-back without that limit still asks.
+        QVERIFY(relay.setDelay(0));
+        QVERIFY(!AudioDriverClient::putBackAtEnd().isEmpty());
+        QCOMPARE(defaultSink(), kSpeaker);
+        relay.stop();
+    }
+
     // A put-back of the end that comes while main's still gets the sound server's answers,
     // however slowly (the watchdog's, a second signal's), waits for it, within its own limit
     // for that wait, and asks nothing after it: once it returns (the process would end
-    // now), the output is back, or main's has found it gone and said so. The server takes
-    // longer for main's put-back than the later one would wait for a single answer. A
-    // limit that runs out first ends the wait, with a line that says so: the output is not
-    // back yet, and the later one has asked nothing either.
+    // now), the output is back, or main's has found it gone, and main's has logged which.
+    // The server takes longer for main's put-back than the later one would wait for a
+    // single answer. A limit that runs out first ends the wait, with a line that says so:
+    // the output is not back yet, and the later one has asked nothing either.
     void laterPutBackWaitsWhileAnswered_data()
     {
         QTest::addColumn<int>("delayMs");
@@ -71,9 +207,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("waitsItOut");
         QTest::newRow("a second signal, 150 ms an answer") << 150 << 600 << 1500 << false << true;
         QTest::newRow("the watchdog, 400 ms an answer") << 400 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 600 ms an answer") << 600 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 900 ms an answer") << 900 << 1000 << -1 << false << true;
         QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true << true;
-        // main's needs six answers, 1.8 s
-        QTest::newRow("a limit of 1000 ms, 300 ms an answer") << 300 << 600 << 1000 << false << false;
+        // main's needs four answers, 1.6 s
+        QTest::newRow("a limit of 1000 ms, 400 ms an answer") << 400 << 600 << 1000 << false << false;
     }
 
     void laterPutBackWaitsWhileAnswered()
@@ -83,11 +221,7 @@ private Q_SLOTS:
         QFETCH(int, limitMs);
         QFETCH(bool, gone);
         QFETCH(bool, waitsItOut);
-        // As the next test finds it.
-        const auto restore = qScopeGuard([this] {
-            m_server.pactl({QStringLiteral("set-default-sink"), kSpeaker});
-            QFile::remove(recordFile());
-        });
+        const auto restore = asTheNextTestFindsIt();
         const QString previous = gone ? QStringLiteral("speaker_gone") : kSpeaker;
         const int module =
             gone ? m_server.loadModule(QStringLiteral("module-null-sink sink_name=%1 rate=44100").arg(previous)) : -1;
@@ -107,7 +241,12 @@ private Q_SLOTS:
         QVERIFY(relay.setDelay(delayMs));
         AudioDriverClient::leavePutBackToTheEnd();
         client.stop();
+        const QString mainsLine = (gone ? QStringLiteral("The sound output \"%1\" could not be put back (it is gone)")
+                                        : QStringLiteral("The sound output \"%1\" is the default output again"))
+                                      .arg(previous);
 
+        testsupport::MessageLog log;
+        log.start();
         QString mainsSaid;
         std::atomic<bool> mainsDone{false};
         std::thread mains([&] {
@@ -118,10 +257,13 @@ private Q_SLOTS:
             if (mains.joinable())
                 mains.join();
         });
-        QTRY_COMPARE_WITH_TIMEOUT(relay.connections(), 1, testsupport::kEventTimeoutMs);
+        // Or it asked nothing: an earlier row's end found the server silent.
+        QTRY_VERIFY_WITH_TIMEOUT(relay.connections() == 1 || mainsDone.load(), testsupport::kEventTimeoutMs);
         // Its answers take several times delayMs from here.
-        QVERIFY2(!mainsDone.load(), "main's put-back had ended before the later one began");
+        if (mainsDone.load())
+            QFAIL(qPrintable(QStringLiteral("main's put-back had ended before the later one began: ") + mainsSaid));
         const QString laterSaid = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
+        const QStringList loggedThen = log.texts();
         const QString sinkThen = defaultSink();
         const bool recordThen = QFile::exists(recordFile());
         QCOMPARE(sinkThen, gone || !waitsItOut ? kDriverSink : kSpeaker);
@@ -132,11 +274,11 @@ private Q_SLOTS:
                                              "record is kept for the next start")
                                   .arg(limitMs));
         QCOMPARE(recordThen, gone || !waitsItOut);
+        QCOMPARE(loggedThen, waitsItOut ? QStringList{mainsLine} : QStringList{laterSaid});
         mains.join();
-        QCOMPARE(mainsSaid,
-                 (gone ? QStringLiteral("The sound output \"%1\" could not be put back (it is gone)")
-                       : QStringLiteral("The sound output \"%1\" is the default output again"))
-                     .arg(previous));
+        log.stop();
+        QCOMPARE(mainsSaid, mainsLine);
+        QCOMPARE(log.texts(), waitsItOut ? QStringList{mainsLine} : (QStringList{laterSaid, mainsLine}));
         QVERIFY(relay.sync());
         QCOMPARE(relay.connections(), 1);
         relay.stop();

@@ -3,6 +3,7 @@
 #include "tests/client/shell/UpdateTestEnvironment.h"
 #include "tests/support/HttpsStubServer.h"
 #include "tests/support/ProgramSandbox.h"
+#include "tests/support/PulseRelay.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/ServerProcess.h"
 #include "tests/support/TestPaths.h"
@@ -1034,6 +1035,100 @@ private Q_SLOTS:
         m_display->requestClose(windowOf(next));
         QVERIFY(quitsWithZero(next));
         QCOMPARE(defaultOutput(pulse), expected);
+    }
+
+    // A sound server that answers each request slowly, but each within the put-back's
+    // second: SIGTERM while presenting with the computer's sound puts the output back, the
+    // end taking as long as the answers, and the log says so before the process ends,
+    // whoever ends it: main, or the time limit that comes while main's put-back still gets
+    // answers (the event loop's return held in a build of the program for this test) and
+    // waits for it. Only main's put-back asks the server. Or a second SIGTERM while the end
+    // is held in its leave: the second signal's own put-back gets the output back from a
+    // server that answers each request within about a third of a second, before its alarm.
+    void endWithSlowSoundServer_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("held");
+        QTest::addColumn<bool>("twice");
+        QTest::newRow("600 ms an answer") << "SW" << 600 << false << false;
+        QTest::newRow("600 ms an answer, the time limit during main's put-back") << "SL" << 600 << true << false;
+        // four answers in 1.4 s, well within the second signal's 1.8 s on a loaded machine
+        QTest::newRow("350 ms an answer, SIGTERM twice") << "S2" << 350 << false << true;
+    }
+
+    void endWithSlowSoundServer()
+    {
+        QFETCH(QString, letter);
+        QFETCH(int, delayMs);
+        QFETCH(bool, held);
+        QFETCH(bool, twice);
+        testsupport::PulseServer pulse;
+        QVERIFY(startSoundServer(pulse));
+        // The program's way to the server from its start; slow from the end on.
+        testsupport::PulseRelay relay;
+        QVERIFY(relay.start(pulse));
+        const Install install(held ? QStringLiteral(VELMORA_HELD_END_PROGRAM) : QStringLiteral(VELMORA_PROGRAM),
+                              appName(letter));
+        QVERIFY(install.isValid());
+        const QString record = dataFolder(install.appName()) + QStringLiteral("/sound-output");
+        QProcessEnvironment environment;
+        if (held)
+            environment.insert(QStringLiteral("VELMORA_TEST_HELD_END"), QStringLiteral("loop"));
+        const QTemporaryDir holdFiles;
+        const QString holdReport = holdFiles.filePath(QStringLiteral("held"));
+        if (twice)
+            holdTheLeave(environment, holdReport);
+        testsupport::ScriptedReceiver receiver;
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window, environment);
+        if (QTest::currentTestFailed())
+            return;
+        presentWithSound(process, install, receiver, pulse);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(relay.setDelay(delayMs));
+        const int connectionsBefore = relay.connections();
+
+        QElapsedTimer sinceSignal;
+        sinceSignal.start();
+        ::kill(pid_t(process->processId()), SIGTERM);
+        if (twice) {
+            // The end held in its leave: only the second signal's own road puts it back.
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+            sinceSignal.restart();
+            ::kill(pid_t(process->processId()), SIGTERM);
+        }
+        // main's put-back, once the meeting is left (the second signal's)
+        QVERIFY2(QTest::qWaitFor([&] { return relay.connections() > connectionsBefore; }, kLongWait),
+                 qPrintable(logOf(install).right(3000)));
+        const QDateTime putBackBegan = QDateTime::currentDateTime();
+        QVERIFY(process->waitForFinished(kLongWait));
+        qInfo("ended %lld ms after the signal", sinceSignal.elapsed());
+        QCOMPARE(process->exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process->exitCode(), int(SIGTERM));
+        QVERIFY(saysNothingAmiss(process->readAllStandardError()));
+        const QString log = logOf(install);
+        const QString back = QStringLiteral("The sound output \"speakers\" is the default output again");
+        const QString said = logLine(install, QStringLiteral("The sound output"));
+        QVERIFY2(log.count(back) == 1, qPrintable(said.isEmpty() ? log.right(3000) : said));
+        QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(relay.sync());
+        QCOMPARE(relay.connections(), connectionsBefore + 1);
+        if (twice) {
+            QCOMPARE(testsupport::readFile(holdReport), heldReport());
+            QVERIFY2(log.indexOf(back) > log.indexOf(QLatin1String("Asked again by SIGTERM")), qPrintable(log.right(3000)));
+        }
+        if (held) {
+            const QString limit = logLine(install, QStringLiteral("Ending on SIGTERM did not end the program within"));
+            QVERIFY2(!limit.isEmpty() && log.indexOf(limit) < log.indexOf(back), qPrintable(log.right(3000)));
+            // It came while main's put-back asked.
+            const QDateTime limitAt = QDateTime::fromString(limit.left(23), QStringLiteral("yyyy-MM-dd hh:mm:ss,zzz"));
+            QVERIFY2(putBackBegan < limitAt, qPrintable(log.right(3000)));
+        }
+        QVERIFY(crashReports(install).isEmpty());
     }
 
     // The sound server does not answer while the program starts: the record an earlier

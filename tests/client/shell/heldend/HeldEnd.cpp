@@ -3,9 +3,12 @@
 // where: "application" holds the application object's destructor (while the log still
 // takes Qt's messages), "static" the destructor of a static object made once the event
 // loop runs (after the application object, before the process dies of the signal).
+// "loop" holds the event loop's return for 3 s instead, once the meeting is left, so
+// that the time limit comes while main puts the sound output back (its end goes on).
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QThread>
 #include <QTimer>
 
 #include <unistd.h>
@@ -34,6 +37,8 @@ void holdTheEnd()
         } else if (where == "static") {
             static HeldStatic held;
             Q_UNUSED(held);
+        } else if (where == "loop") {
+            QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] { QThread::msleep(3000); });
         } else {
             return;
         }
