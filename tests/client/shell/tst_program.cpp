@@ -110,10 +110,19 @@ private:
     std::unique_ptr<testsupport::AccessibilityBus> m_bus;
     QList<QProcess *> m_running;
     QStringList m_appNames;
+    QHash<QString, QString> m_letterOwners;
 
-    // Unique per test run: other runs on this machine may start the program too.
-    QString appName(const QString &letter) const
+    // Unique per test run: other runs on this machine may start the program too. And
+    // one test's own: a name shared with another test shares its log folder and record,
+    // and what that test left counts in this one's log.
+    QString appName(const QString &letter)
     {
+        const QString test = QString::fromLatin1(QTest::currentTestFunction());
+        const QString owner = m_letterOwners.value(letter, test);
+        if (owner != test)
+            QTest::qFail(qPrintable(QStringLiteral("the name %1 is %2's already").arg(letter, owner)), __FILE__,
+                         __LINE__);
+        m_letterOwners.insert(letter, test);
         return QStringLiteral("Program Test %1 %2").arg(QCoreApplication::applicationPid()).arg(letter);
     }
 
@@ -600,7 +609,7 @@ private Q_SLOTS:
     // A run that died without releasing its block does not keep the next one out.
     void startAfterKill()
     {
-        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("A")));
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("R")));
         QProcess *first = start(install);
         QVERIFY(windowOf(first));
         first->kill();
@@ -614,8 +623,8 @@ private Q_SLOTS:
     // and the program ends normally.
     void twoNamesSideBySide()
     {
-        const Install a(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("A")));
-        const Install b(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("B")));
+        const Install a(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("NA")));
+        const Install b(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("NB")));
         QProcess *first = start(a);
         QProcess *second = start(b);
         const unsigned long firstWindow = windowOf(first);
@@ -862,7 +871,7 @@ private Q_SLOTS:
     // window with its pages.
     void webEngineComesWithTheSignInWindow()
     {
-        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("W")));
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("E")));
         QVERIFY(install.isValid());
         const auto mapsWebEngine = [](QProcess *process) {
             return testsupport::readFile(QStringLiteral("/proc/%1/maps").arg(process->processId()))
@@ -1054,7 +1063,7 @@ private Q_SLOTS:
         QTest::newRow("600 ms an answer") << "SW" << 600 << false << false;
         QTest::newRow("600 ms an answer, the time limit during main's put-back") << "SL" << 600 << true << false;
         // four answers in 1.4 s, well within the second signal's 1.8 s on a loaded machine
-        QTest::newRow("350 ms an answer, SIGTERM twice") << "S2" << 350 << false << true;
+        QTest::newRow("350 ms an answer, SIGTERM twice") << "SD" << 350 << false << true;
     }
 
     void endWithSlowSoundServer()
@@ -1112,7 +1121,7 @@ private Q_SLOTS:
         const QString log = logOf(install);
         const QString back = QStringLiteral("The sound output \"speakers\" is the default output again");
         const QString said = logLine(install, QStringLiteral("The sound output"));
-        QVERIFY2(log.count(back) == 1, qPrintable(said.isEmpty() ? log.right(3000) : said));
+        QVERIFY2(log.count(back) == 1, qPrintable(said + QLatin1Char('\n') + log.right(4000)));
         QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
         QVERIFY(!QFileInfo::exists(record));
         QVERIFY(relay.sync());
@@ -1140,7 +1149,7 @@ private Q_SLOTS:
         testsupport::PulseServer pulse;
         QVERIFY(startSoundServer(pulse));
         QVERIFY(setDefaultOutput(pulse, kSoundDevice));
-        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("SQ")));
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(QStringLiteral("SA")));
         QVERIFY(install.isValid());
         const QString record = dataFolder(install.appName()) + QStringLiteral("/sound-output");
         QVERIFY(QDir().mkpath(dataFolder(install.appName())));
