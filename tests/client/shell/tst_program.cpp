@@ -404,6 +404,18 @@ private:
         return reached;
     }
 
+    // Joined as Ada and presenting with the computer's sound, as most ends begin.
+    void presentingWithSound(const Install &install, testsupport::ScriptedReceiver &receiver,
+                             const testsupport::PulseServer &pulse, QProcess *&process,
+                             const QProcessEnvironment &environment)
+    {
+        unsigned long window = 0;
+        startJoinedAsAda(install, receiver, process, window, environment);
+        if (QTest::currentTestFailed())
+            return;
+        presentWithSound(process, install, receiver, pulse);
+    }
+
     // Presents the whole screen with the computer's sound, which makes the virtual device
     // the default output.
     void presentWithSound(QProcess *process, const Install &install, testsupport::ScriptedReceiver &receiver,
@@ -945,11 +957,7 @@ private Q_SLOTS:
             holdTheLeave(environment, holdReport);
         testsupport::ScriptedReceiver receiver;
         QProcess *process = nullptr;
-        unsigned long window = 0;
-        startJoinedAsAda(install, receiver, process, window, environment);
-        if (QTest::currentTestFailed())
-            return;
-        presentWithSound(process, install, receiver, pulse);
+        presentingWithSound(install, receiver, pulse, process, environment);
         if (QTest::currentTestFailed())
             return;
 
@@ -1090,11 +1098,7 @@ private Q_SLOTS:
             holdTheLeave(environment, holdReport);
         testsupport::ScriptedReceiver receiver;
         QProcess *process = nullptr;
-        unsigned long window = 0;
-        startJoinedAsAda(install, receiver, process, window, environment);
-        if (QTest::currentTestFailed())
-            return;
-        presentWithSound(process, install, receiver, pulse);
+        presentingWithSound(install, receiver, pulse, process, environment);
         if (QTest::currentTestFailed())
             return;
         QVERIFY(relay.setDelay(delayMs));
@@ -1322,7 +1326,6 @@ private Q_SLOTS:
             testsupport::writeFile(lossArmed, QByteArray());
         };
         if (presenting) {
-            unsigned long window = 0;
             QProcessEnvironment environment;
             if (qtMainLoop)
                 environment.insert(QStringLiteral("QT_NO_GLIB"), QStringLiteral("1"));
@@ -1336,10 +1339,7 @@ private Q_SLOTS:
             }
             if (leavingFirst)
                 holdTheLeave(environment, holdReport);
-            startJoinedAsAda(install, receiver, process, window, environment);
-            if (QTest::currentTestFailed())
-                return;
-            presentWithSound(process, install, receiver, pulse);
+            presentingWithSound(install, receiver, pulse, process, environment);
             if (QTest::currentTestFailed())
                 return;
             if (drawing) {
