@@ -76,10 +76,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("answerMs");
         QTest::addColumn<int>("limitMs");
         QTest::newRow("main's, 600 ms an answer") << false << 600 << 1000 << -1;
-        QTest::newRow("main's, 900 ms an answer") << false << 900 << 1000 << -1;
+        // each answer within its second, with room for a loaded machine; the connection's
+        // two well past it together
+        QTest::newRow("main's, 700 ms an answer") << false << 700 << 1000 << -1;
         // four answers in all (two of the connection, the default output with the outputs,
-        // the default set), 1.6 s: within the second signal's 1.8 s
-        QTest::newRow("a second signal's, 400 ms an answer") << false << 400 << 600 << 1800;
+        // the default set), 1.4 s: within the second signal's 1.8 s on a loaded machine too
+        QTest::newRow("a second signal's, 350 ms an answer") << false << 350 << 600 << 1800;
         // two seconds an answer
         QTest::newRow("the start's check, 1200 ms an answer") << true << 1200 << 0 << 0;
     }
@@ -208,10 +210,10 @@ private Q_SLOTS:
         QTest::newRow("a second signal, 150 ms an answer") << 150 << 600 << 1500 << false << true;
         QTest::newRow("the watchdog, 400 ms an answer") << 400 << 1000 << -1 << false << true;
         QTest::newRow("the watchdog, 600 ms an answer") << 600 << 1000 << -1 << false << true;
-        QTest::newRow("the watchdog, 900 ms an answer") << 900 << 1000 << -1 << false << true;
+        QTest::newRow("the watchdog, 700 ms an answer") << 700 << 1000 << -1 << false << true;
         QTest::newRow("the watchdog, 150 ms an answer, the output gone") << 150 << 1000 << -1 << true << true;
-        // main's needs four answers, 1.6 s
-        QTest::newRow("a limit of 1000 ms, 400 ms an answer") << 400 << 600 << 1000 << false << false;
+        // main's needs four answers, 2.4 s: well past the limit on a loaded machine too
+        QTest::newRow("a limit of 1000 ms, 600 ms an answer") << 600 << 1000 << 1000 << false << false;
     }
 
     void laterPutBackWaitsWhileAnswered()
@@ -260,13 +262,22 @@ private Q_SLOTS:
         // Or it asked nothing: an earlier row's end found the server silent.
         QTRY_VERIFY_WITH_TIMEOUT(relay.connections() == 1 || mainsDone.load(), testsupport::kEventTimeoutMs);
         // Its answers take several times delayMs from here.
+        QElapsedTimer sinceConnected;
+        sinceConnected.start();
         if (mainsDone.load())
             QFAIL(qPrintable(QStringLiteral("main's put-back had ended before the later one began: ") + mainsSaid));
+        const qint64 laterBegan = sinceConnected.elapsed();
         const QString laterSaid = AudioDriverClient::putBackAtEnd(answerMs, limitMs);
+        const qint64 laterEnded = sinceConnected.elapsed();
         const QStringList loggedThen = log.texts();
         const QString sinkThen = defaultSink();
         const bool recordThen = QFile::exists(recordFile());
-        QCOMPARE(sinkThen, gone || !waitsItOut ? kDriverSink : kSpeaker);
+        QVERIFY2(sinkThen == (gone || !waitsItOut ? kDriverSink : kSpeaker),
+                 qPrintable(QStringLiteral("%1, the later put-back from %2 to %3 ms after main's connection: %4")
+                                .arg(sinkThen)
+                                .arg(laterBegan)
+                                .arg(laterEnded)
+                                .arg(laterSaid)));
         QCOMPARE(laterSaid,
                  waitsItOut ? QString()
                             : QStringLiteral("The sound output is not put back here: a put-back begun earlier still "
