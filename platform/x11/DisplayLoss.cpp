@@ -9,6 +9,7 @@
 
 #include <dlfcn.h>
 #include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
@@ -92,6 +93,10 @@ void emptyDeadBuffers(Display *display)
     g_xlibLock.compare_exchange_strong(expected, display->lock_fns->lock_display);
     // The same function locks every connection; a pointer's store is seen whole.
     display->lock_fns->lock_display = lockDeadConnection;
+}
+
+void writeFails(int)
+{
 }
 
 int brokenConnection(Display *display)
@@ -208,7 +213,23 @@ void installLossHandler(LossListener listener)
 {
     g_listener.store(listener);
     static std::once_flag once;
-    std::call_once(once, [] { XSetIOErrorHandler(brokenConnection); });
+    std::call_once(once, [] {
+        XSetIOErrorHandler(brokenConnection);
+        // XCB looks whether the server has gone before it writes, but a server that ends
+        // in between makes the write raise SIGPIPE, whose default ends the process at once,
+        // with nothing logged. Caught, the write fails and XCB finds the connection broken.
+        // A handler rather than SIG_IGN, so that programs started from here get the default
+        // back; a disposition the process already has (nohup's, a handler) stays.
+        struct sigaction current = {};
+        if (sigaction(SIGPIPE, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
+            && current.sa_handler == SIG_DFL) {
+            struct sigaction action = {};
+            action.sa_handler = writeFails;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESTART;
+            sigaction(SIGPIPE, &action, nullptr);
+        }
+    });
 }
 
 void surviveLoss(_XDisplay *display)

@@ -15,7 +15,8 @@ namespace platform::x11 {
 using LossListener = void (*)();
 
 // Installs, once per process, Xlib's handler of a broken connection (replacing Qt's,
-// which ends the process), and sets the listener. A connection on which a call failed
+// which ends the process), and sets the listener. A write to the server's socket after
+// the server has gone then fails instead of ending the process by SIGPIPE. A connection on which a call failed
 // so is dead for good: Xlib keeps it locked to the thread that found out, so nothing else
 // may use or close it afterwards.
 void installLossHandler(LossListener listener);

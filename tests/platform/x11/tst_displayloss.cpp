@@ -7,10 +7,12 @@
 #include <QtTest>
 
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 #include <thread>
 
 #include <dlfcn.h>
+#include <unistd.h>
 
 // X11 headers last: they define macros (Bool, None, Status) that clash with Qt's names.
 #include <X11/Xlib.h>
@@ -49,7 +51,16 @@ int loseTheServer(int argc, char *argv[])
     const QByteArray name = ":" + number;
     platform::x11::installLossHandler(countLoss);
 
-    if (marked) {
+    if (qstrcmp(argv[2], "written") == 0) {
+        // XCB writes once it has seen the socket writable; the server may end in between.
+        Display *display = XOpenDisplay(name.constData());
+        CHECK(display);
+        platform::x11::surviveLoss(display);
+        xserver.stop();
+        const ssize_t written = ::write(ConnectionNumber(display), "\0\0\1\0", 4);
+        std::printf("write %d%s\n", int(written), written < 0 && errno == EPIPE ? " EPIPE" : "");
+        XSync(display, False);
+    } else if (marked) {
         Display *display = XOpenDisplay(name.constData());
         CHECK(display);
         platform::x11::surviveLoss(display);
@@ -122,6 +133,8 @@ private Q_SLOTS:
         QTest::newRow("marked, on this thread")
             << "marked" << QByteArray("geometry 0: 0 0 0 0 0 0 0\nreply 0: type 0 length 0\nlost 1 told 1");
         QTest::newRow("unmarked, on another thread") << "unmarked" << QByteArray("lost 1 told 1");
+        // What XCB writes after the server went fails; the next call finds the loss.
+        QTest::newRow("written after the server went") << "written" << QByteArray("write -1 EPIPE\nlost 1 told 1");
     }
 
     void processGoesOn()
