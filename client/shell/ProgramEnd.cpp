@@ -55,8 +55,8 @@ std::atomic<int> g_firstSignal{0};
 int g_putBackPipe[2] = {-1, -1};
 std::atomic<bool> g_putBackReady{false};
 std::atomic<int> g_secondSignal{0};
-// When it came (CLOCK_MONOTONIC, ns), as the handler can read the time.
-std::atomic<qint64> g_secondSignalAtNs{0};
+// When it came (steadyMs()).
+std::atomic<qint64> g_secondSignalAtMs{0};
 // The signal the process dies of once main has ended in order.
 std::atomic<int> g_endingSignal{0};
 // The hard time limit's thread: not started, started (it then runs until the process is
@@ -101,6 +101,14 @@ extern "C" void onSecondSignalLate(int)
     dieOfSecondSignal();
 }
 
+// The monotonic clock in ms, readable in a signal handler too.
+qint64 steadyMs()
+{
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 extern "C" void onEndSignal(int signal)
 {
     const int saved = errno;
@@ -112,9 +120,7 @@ extern "C" void onEndSignal(int signal)
         // log, or a lock the put-back takes. A third signal finds that end under way.
         int none = 0;
         if (g_secondSignal.compare_exchange_strong(none, signal)) {
-            timespec now = {};
-            ::clock_gettime(CLOCK_MONOTONIC, &now);
-            g_secondSignalAtNs = qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+            g_secondSignalAtMs = steadyMs();
             const char byte = 1;
             if (!g_putBackReady.load() || ::write(g_putBackPipe[1], &byte, 1) != 1)
                 dieOfSecondSignal();
@@ -159,12 +165,6 @@ void forward(QtMsgType type, const QMessageLogContext &context, const QString &m
         g_nextHandler(type, context, message);
     else
         std::fprintf(stderr, "%s\n", qPrintable(message));
-}
-
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
 }
 
 // Qt's X11 plug-in says this just before it calls exit(1) from inside the event loop:
@@ -488,9 +488,7 @@ void ProgramEnd::startPutBackThread()
         qInfo().noquote() << "Asked again by" << signalName(g_secondSignal.load())
                           << "to end: ending at once, the meeting not left in order";
         // It logs what it came to, or main's put-back it waited for has, before the alarm.
-        timespec now = {};
-        ::clock_gettime(CLOCK_MONOTONIC, &now);
-        const qint64 sinceMs = (qint64(now.tv_sec) * 1000000000 + now.tv_nsec - g_secondSignalAtNs.load()) / 1000000;
+        const qint64 sinceMs = steadyMs() - g_secondSignalAtMs.load();
         radov::AudioDriverClient::putBackAtEnd(kSecondSignalAnswerMs,
                                                int(std::max<qint64>(kSecondSignalPutBackMs - sinceMs, 0)));
         std::fflush(nullptr);
