@@ -13,6 +13,8 @@
 
 #include <atomic>
 
+#include <sched.h>
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -42,7 +44,71 @@ bool h264DecoderAvailable()
     return available;
 }
 
+// Hands everything to the encoder, with the cores bounded at its set-up.
+class CoreBoundEncoder : public webrtc::VideoEncoder
+{
+public:
+    explicit CoreBoundEncoder(std::unique_ptr<webrtc::VideoEncoder> encoder)
+        : m_encoder(std::move(encoder))
+    {
+    }
+
+    void SetFecControllerOverride(webrtc::FecControllerOverride *override) override
+    {
+        m_encoder->SetFecControllerOverride(override);
+    }
+    int InitEncode(const webrtc::VideoCodec *codec, const webrtc::VideoEncoder::Settings &settings) override
+    {
+        webrtc::VideoEncoder::Settings bound = settings;
+        const int usable = usableCores();
+        if (usable > 0 && usable < bound.number_of_cores) {
+            if (!m_said.exchange(true))
+                qInfo().noquote() << "A video encoder is given the" << usable << "cores this process may use, not the"
+                                  << bound.number_of_cores << "of the machine";
+            bound.number_of_cores = usable;
+        }
+        return m_encoder->InitEncode(codec, bound);
+    }
+    int32_t RegisterEncodeCompleteCallback(webrtc::EncodedImageCallback *callback) override
+    {
+        return m_encoder->RegisterEncodeCompleteCallback(callback);
+    }
+    int32_t Release() override { return m_encoder->Release(); }
+    int32_t Encode(const webrtc::VideoFrame &frame, const std::vector<webrtc::VideoFrameType> *types) override
+    {
+        return m_encoder->Encode(frame, types);
+    }
+    void SetRates(const RateControlParameters &parameters) override { m_encoder->SetRates(parameters); }
+    void OnPacketLossRateUpdate(float rate) override { m_encoder->OnPacketLossRateUpdate(rate); }
+    void OnRttUpdate(int64_t rttMs) override { m_encoder->OnRttUpdate(rttMs); }
+    void OnLossNotification(const LossNotification &notification) override
+    {
+        m_encoder->OnLossNotification(notification);
+    }
+    EncoderInfo GetEncoderInfo() const override { return m_encoder->GetEncoderInfo(); }
+
+private:
+    std::unique_ptr<webrtc::VideoEncoder> m_encoder;
+    std::atomic<bool> m_said{false};
+};
+
 } // namespace
+
+int usableCores()
+{
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    if (sched_getaffinity(0, sizeof cores, &cores) != 0)
+        return 0;
+    return CPU_COUNT(&cores);
+}
+
+std::unique_ptr<webrtc::VideoEncoder> boundToUsableCores(std::unique_ptr<webrtc::VideoEncoder> encoder)
+{
+    if (!encoder)
+        return nullptr;
+    return std::make_unique<CoreBoundEncoder>(std::move(encoder));
+}
 
 std::vector<webrtc::SdpVideoFormat> BuiltinVideoEncoderFactory::GetSupportedFormats() const
 {
@@ -63,11 +129,11 @@ std::unique_ptr<webrtc::VideoEncoder> BuiltinVideoEncoderFactory::CreateVideoEnc
         return nullptr;
     }
     if (absl::EqualsIgnoreCase(format.name, cricket::kVp8CodecName))
-        return webrtc::VP8Encoder::Create();
+        return boundToUsableCores(webrtc::VP8Encoder::Create());
     if (absl::EqualsIgnoreCase(format.name, cricket::kVp9CodecName))
-        return webrtc::VP9Encoder::Create(cricket::VideoCodec(format));
+        return boundToUsableCores(webrtc::VP9Encoder::Create(cricket::VideoCodec(format)));
     if (absl::EqualsIgnoreCase(format.name, cricket::kH264CodecName))
-        return webrtc::H264Encoder::Create(cricket::VideoCodec(format));
+        return boundToUsableCores(webrtc::H264Encoder::Create(cricket::VideoCodec(format)));
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "api/video_codecs/sdp_video_format.h"
+#include "api/video_codecs/video_encoder.h"
 #include "api/video_codecs/video_decoder_factory.h"
 #include "api/video_codecs/video_encoder_factory.h"
 
@@ -30,6 +31,20 @@ public:
     std::vector<webrtc::SdpVideoFormat> GetSupportedFormats() const override;
     std::unique_ptr<webrtc::VideoDecoder> CreateVideoDecoder(const webrtc::SdpVideoFormat &format) override;
 };
+
+// The cores the calling thread (and so the threads it starts) may run on: its affinity,
+// which a process kept to fewer cores than the machine has (taskset, a cgroup's cpuset)
+// has smaller than the machine's count; 0 when unknown.
+int usableCores();
+
+// The encoder, given no more cores than usableCores() at its set-up. The library offers
+// each encoder the machine's count, and a codec then starts threads to match: libvpx's VP8
+// threads wait for one another by spinning, and the library runs its encoder thread (and
+// so the codec's) at a real-time priority where it may (as root, or with a real-time
+// limit). With more of them than usable cores, a thread woken to encode its rows finds
+// every core held by a spinning one of the same priority and never runs: the encode never
+// returns, and everything that waits for the encoder (a call's close) waits for good.
+std::unique_ptr<webrtc::VideoEncoder> boundToUsableCores(std::unique_ptr<webrtc::VideoEncoder> encoder);
 
 class BuiltinFactory
 {
