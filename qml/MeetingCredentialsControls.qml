@@ -97,6 +97,9 @@ ColumnLayout {
             showError(Strings.connectionIssueErrorDialogTitle, Strings.connectionIssueErrorDialogText, true,
                       Strings.connectionIssueErrorDialogButton)
             break
+        case Connection.CallNotClosed:
+            showError(Strings.callNotClosedDialogTitle, Strings.callNotClosedDialogText, true, Strings.ok)
+            break
         case Connection.BadStateOfReceiver:
         case Connection.BadMeetingId:
         case Connection.InitializationFailed:

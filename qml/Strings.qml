@@ -423,6 +423,11 @@ QtObject {
     readonly property string connectionIssueErrorDialogText: qsTr("An unexpected issue occurred. Please try again and if the issue persists, contact your IT admin.")
     readonly property string connectionIssueErrorDialogButton: qsTr("OK")
 
+    // Call-not-closed dialog
+    readonly property string callNotClosedDialogTitle: qsTr("Restart needed")
+    readonly property string callNotClosedDialogText: Format.fill(
+        qsTr("The last call could not be closed. Please restart %1 to join a meeting."), [Client.config.appName()])
+
     // Unknown-error dialog
     readonly property string unknownErrorDialogTitle: qsTr("Problem encountered")
     readonly property string unknownErrorDialogText: qsTr("We've encountered a problem with your previous action. Please try again or contact your system administrator for assistance.")

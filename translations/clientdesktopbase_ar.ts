@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>التطبيقات</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>يلزم إعادة التشغيل</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>تعذّر إغلاق المكالمة الأخيرة. يُرجى إعادة تشغيل %1 للانضمام إلى اجتماع.</translation>
+    </message>
 </context>
 </TS>

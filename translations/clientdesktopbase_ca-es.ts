@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplicacions</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Cal reiniciar</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>No s&apos;ha pogut tancar l&apos;última trucada. Reinicia %1 per unir-te a una reunió.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplikace</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Je nutný restart</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Poslední hovor se nepodařilo ukončit. Chcete-li se připojit ke schůzce, restartujte %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Apps</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Genstart påkrævet</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Det sidste opkald kunne ikke lukkes. Genstart %1 for at deltage i et møde.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Apps</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Neustart erforderlich</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Der letzte Anruf konnte nicht beendet werden. Bitte starten Sie %1 neu, um an einer Besprechung teilzunehmen.</translation>
+    </message>
 </context>
 </TS>

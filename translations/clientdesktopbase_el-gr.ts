@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Εφαρμογές</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Απαιτείται επανεκκίνηση</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Δεν ήταν δυνατό να κλείσει η τελευταία κλήση. Κάντε επανεκκίνηση του %1 για να συμμετάσχετε σε μια σύσκεψη.</translation>
+    </message>
 </context>
 </TS>

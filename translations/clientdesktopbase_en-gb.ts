@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Apps</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Restart needed</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>The last call could not be closed. Please restart %1 to join a meeting.</translation>
+    </message>
 </context>
 </TS>

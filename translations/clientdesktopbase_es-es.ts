@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplicaciones</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Es necesario reiniciar</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>No se ha podido cerrar la última llamada. Reinicia %1 para unirte a una reunión.</translation>
+    </message>
 </context>
 </TS>

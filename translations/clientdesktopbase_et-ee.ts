@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Rakendused</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Vajalik on taaskäivitus</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Viimast kõnet ei õnnestunud sulgeda. Koosolekuga liitumiseks taaskäivitage %1.</translation>
+    </message>
 </context>
 </TS>

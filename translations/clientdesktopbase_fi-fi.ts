@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Sovellukset</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Uudelleenkäynnistys tarvitaan</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Viimeisintä puhelua ei voitu sulkea. Käynnistä %1 uudelleen liittyäksesi kokoukseen.</translation>
+    </message>
 </context>
 </TS>

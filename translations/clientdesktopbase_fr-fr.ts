@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Applications</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Redémarrage nécessaire</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Le dernier appel n’a pas pu être fermé. Veuillez redémarrer %1 pour rejoindre une réunion.</translation>
+    </message>
 </context>
 </TS>

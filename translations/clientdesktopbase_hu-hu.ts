@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Alkalmazások</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Újraindítás szükséges</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Az utolsó hívást nem sikerült lezárni. Értekezlethez való csatlakozáshoz indítsa újra a(z) %1 alkalmazást.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>App</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Riavvio necessario</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Non è stato possibile chiudere l’ultima chiamata. Riavvia %1 per partecipare a una riunione.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>アプリ</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>再起動が必要です</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>前回の通話を終了できませんでした。会議に参加するには %1 を再起動してください。</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Programos</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Reikia paleisti iš naujo</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Nepavyko užbaigti paskutinio skambučio. Norėdami prisijungti prie susitikimo, paleiskite %1 iš naujo.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Apper</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Omstart kreves</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Den siste samtalen kunne ikke lukkes. Start %1 på nytt for å bli med i et møte.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Apps</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Opnieuw starten vereist</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Het laatste gesprek kon niet worden gesloten. Start %1 opnieuw om deel te nemen aan een vergadering.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Appar</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Omstart krevst</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Den siste samtalen kunne ikkje lukkast. Start %1 på nytt for å bli med i eit møte.</translation>
+    </message>
 </context>
 </TS>

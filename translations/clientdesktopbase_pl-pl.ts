@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplikacje</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Wymagane ponowne uruchomienie</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Nie udało się zakończyć ostatniego połączenia. Uruchom ponownie %1, aby dołączyć do spotkania.</translation>
+    </message>
 </context>
 </TS>

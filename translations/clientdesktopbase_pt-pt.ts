@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplicações</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>É necessário reiniciar</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Não foi possível fechar a última chamada. Reinicie o %1 para participar numa reunião.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplicații</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Este necesară repornirea</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Ultimul apel nu a putut fi închis. Reporniți %1 pentru a vă alătura unei întâlniri.</translation>
+    </message>
 </context>
 </TS>

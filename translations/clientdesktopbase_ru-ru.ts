@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Приложения</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Требуется перезапуск</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Не удалось завершить последний звонок. Перезапустите %1, чтобы присоединиться к собранию.</translation>
+    </message>
 </context>
 </TS>

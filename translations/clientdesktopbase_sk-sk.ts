@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplikácie</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Je potrebný reštart</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Posledný hovor sa nepodarilo ukončiť. Ak sa chcete pripojiť k schôdzi, reštartujte %1.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Aplikacije</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Potreben je ponovni zagon</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Zadnjega klica ni bilo mogoče zapreti. Za pridružitev sestanku znova zaženite %1.</translation>
+    </message>
 </context>
 </TS>

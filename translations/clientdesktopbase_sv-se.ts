@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Appar</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Omstart krävs</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Det senaste samtalet kunde inte stängas. Starta om %1 för att delta i ett möte.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Uygulamalar</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Yeniden başlatma gerekli</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Son arama kapatılamadı. Bir toplantıya katılmak için lütfen %1 uygulamasını yeniden başlatın.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Програми</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Потрібен перезапуск</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Не вдалося завершити останній дзвінок. Перезапустіть %1, щоб приєднатися до наради.</translation>
+    </message>
 </context>
 </TS>

@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>Ứng dụng</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>Cần khởi động lại</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>Không thể đóng cuộc gọi gần nhất. Vui lòng khởi động lại %1 để tham gia cuộc họp.</translation>
+    </message>
 </context>
 </TS>

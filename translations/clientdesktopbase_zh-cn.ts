@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>应用</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>需要重新启动</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>无法关闭上一次通话。请重新启动 %1 以加入会议。</translation>
+    </message>
 </context>
 </TS>

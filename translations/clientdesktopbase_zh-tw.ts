@@ -1535,5 +1535,13 @@
         <source>Apps</source>
         <translation>應用程式</translation>
     </message>
+    <message>
+        <source>Restart needed</source>
+        <translation>需要重新啟動</translation>
+    </message>
+    <message>
+        <source>The last call could not be closed. Please restart %1 to join a meeting.</source>
+        <translation>無法關閉上一次通話。請重新啟動 %1 以加入會議。</translation>
+    </message>
 </context>
 </TS>

@@ -80,6 +80,11 @@ Connection::Connection(QObject *parent)
     connect(&m_signaling, &SessionSignaling::reconnecting, this, &Connection::onReconnecting);
     connect(&m_signaling, &SessionSignaling::clearWhiteboard, this, &Connection::onWhiteboardCleared);
     connect(&m_signaling, &SessionSignaling::connectionError, this, &Connection::onConnectionError);
+    connect(radov::RADov::instance(), &radov::RADov::closeLeftBehindChanged, this, [this] {
+        if (!radov::RADov::instance()->closeLeftBehind())
+            m_callNotClosedTold = false;
+        tellCallNotClosed();
+    });
     connect(&m_signaling, &SessionSignaling::receiverCertificateChanged, this,
             &Connection::onReceiverCertificateChanged);
     connect(&m_receiverIdentity, &ReceiverIdentityCheck::trusted, this, &Connection::onReceiverIdentityTrusted);
@@ -170,6 +175,16 @@ void Connection::setStatus(Status status)
     if (m_status != Connecting)
         m_receiverIdentity.clear();
     Q_EMIT statusChanged();
+    tellCallNotClosed();
+}
+
+void Connection::tellCallNotClosed()
+{
+    // Once, with the join form back: only a restart lets the user join again for certain.
+    if (m_status != Idle || m_callNotClosedTold || !radov::RADov::instance()->closeLeftBehind())
+        return;
+    m_callNotClosedTold = true;
+    Q_EMIT connectionError(CallNotClosed);
 }
 
 QString Connection::meetingId() const
@@ -204,6 +219,11 @@ void Connection::connectWithID(const QString &meetingId)
              << "Status:" << statusName(m_status);
     if (m_status == Connecting)
         return;
+    if (radov::RADov::instance()->closeLeftBehind()) {
+        qWarning() << Q_FUNC_INFO << "Not joining: the last call's close is left behind, so no call can be made";
+        Q_EMIT connectionError(CallNotClosed);
+        return;
+    }
     // A local session still closing from the meeting before (its link ended for good,
     // which leaves at once) is not this meeting's: its end would end the join.
     if (m_session) {

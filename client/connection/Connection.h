@@ -101,6 +101,9 @@ public:
         TeacherWithOldReceiverModeratorIsOff = 22,
         TeacherWithOldReceiverModeratorIsOn = 23,
         TeacherInLobbyNotSupportedYet = 24,
+        // The client's own: the media library did not finish closing the last call, and
+        // no call can be made until it does.
+        CallNotClosed = 100,
     };
     Q_ENUM(SignalingError)
 
@@ -214,6 +217,8 @@ private Q_SLOTS:
     void onWebsocketConnected(const QString &state);
     void onConnected(const QJsonObject &message);
     void onReconnecting();
+    // Tells the user, once, that a call's close is left behind, when the join form is back.
+    void tellCallNotClosed();
     void onConnectionError(int code);
     void onReceiverCertificateChanged(const QString &address, const QString &pinnedFingerprint,
                                       const QString &presentedFingerprint);
@@ -316,6 +321,8 @@ private:
     bool m_reconnecting = false;
     // A leave was asked for and the local session is closing for it.
     bool m_leaving = false;
+    // The user was told that a call's close is left behind (until it ends).
+    bool m_callNotClosedTold = false;
     bool m_invited = false;
     SessionSignaling::ConnectionType m_connectionType = SessionSignaling::ConnectionTypeXmpp;
     QSharedPointer<remotecontrol::RemoteControlManager> m_remoteControlManager;

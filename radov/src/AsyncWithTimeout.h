@@ -21,6 +21,11 @@ namespace radov {
 // The limit every wait on a library thread uses.
 constexpr int kAsyncTimeoutMs = 5000;
 
+// Whether a library call is known to be held (a connection's close left behind): its
+// threads may then never run a task, and waits for them are not made (the task is still
+// posted). Defined with the closer that finds out.
+bool libraryHeld();
+
 namespace detail {
 
 // The wait a task was posted by, as a late task's warning names it: the function that
@@ -117,7 +122,7 @@ Result asyncWithTimeout(rtc::Thread *thread, Task &&task, std::type_identity_t<R
         detail::deliver(task, *promise, defaultValue, wait);
         return future.get();
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(libraryHeld() ? 0 : timeoutMs);
     thread->PostTask([promise, defaultValue, wait, task = std::forward<Task>(task)]() mutable {
         detail::deliver(task, *promise, defaultValue, wait);
     });
@@ -153,7 +158,7 @@ void asyncWithTimeout(rtc::Thread *thread, Task &&task, int timeoutMs,
         detail::deliver(task, *promise, wait);
         return;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(libraryHeld() ? 0 : timeoutMs);
     thread->PostTask(
         [promise, wait, task = std::forward<Task>(task)]() mutable { detail::deliver(task, *promise, wait); });
     if (future.wait_until(deadline) != std::future_status::ready) {

@@ -4,6 +4,8 @@
 
 #include "radov/src/DataChannelManager.h"
 
+#include "radov/src/PeerCloser.h"
+
 #include "radov/src/PeerObservers.h"
 #include "radov/src/WorkerExecutor.h"
 #include "radov/src/WorkerExecutorFactory.h"
@@ -136,14 +138,7 @@ DataChannelManager::DataChannelManager(QObject *parent)
     m_taskExecutor = WorkerExecutorFactory::instance()->createWorkerExecutor(false);
     m_downloadPath = QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
     qRegisterMetaType<uint64_t>("uint64_t");
-    m_observer = new DataChannelObserver(this);
-    connect(m_observer, &DataChannelObserver::message, this, &DataChannelManager::onMessage);
-    connect(m_observer, &DataChannelObserver::stateChanged, this, &DataChannelManager::onStateChanged);
-    // On the library's thread that reports them: a send held back wakes at once.
-    connect(m_observer, &DataChannelObserver::bufferedAmountChanged, this,
-            &DataChannelManager::onBufferedAmountChanged, Qt::DirectConnection);
-    connect(m_observer, &DataChannelObserver::stateChanged, this, [notices = m_notices.get()] { notices->notify(); },
-            Qt::DirectConnection);
+    makeObserver();
     QDir folder(m_downloadPath);
     if (!m_downloadPath.isEmpty() && !folder.exists())
         folder.mkpath(QStringLiteral("."));
@@ -179,6 +174,36 @@ DataChannelManager::~DataChannelManager()
 
 // The channel
 
+void DataChannelManager::makeObserver()
+{
+    m_observer = new DataChannelObserver(this);
+    connect(m_observer, &DataChannelObserver::message, this, &DataChannelManager::onMessage);
+    connect(m_observer, &DataChannelObserver::stateChanged, this, &DataChannelManager::onStateChanged);
+    // On the library's thread that reports them: a send held back wakes at once.
+    connect(m_observer, &DataChannelObserver::bufferedAmountChanged, this,
+            &DataChannelManager::onBufferedAmountChanged, Qt::DirectConnection);
+    connect(m_observer, &DataChannelObserver::stateChanged, this, [notices = m_notices.get()] { notices->notify(); },
+            Qt::DirectConnection);
+}
+
+void DataChannelManager::releaseChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> channel)
+{
+    // The observer is unregistered on the signalling thread, which the connection's close
+    // may hold: it is waited for only so long. The observer reports to no one from now on
+    // and goes once it is unregistered, whenever that is; later channels get a new one.
+    DataChannelObserver *observer = std::exchange(m_observer, nullptr);
+    disconnect(observer, nullptr, this, nullptr);
+    observer->setParent(nullptr);
+    std::shared_ptr<void> keep(observer, [](void *gone) { static_cast<DataChannelObserver *>(gone)->deleteLater(); });
+    PeerCloser::instance()->run(
+        [channel = std::move(channel)]() mutable {
+            channel->UnregisterObserver();
+            channel = nullptr;
+        },
+        std::move(keep), PeerCloser::kCloseWaitMs, QStringLiteral("The release of a data channel"));
+    makeObserver();
+}
+
 void DataChannelManager::setDataChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> channel)
 {
     bool replaced = false;
@@ -194,7 +219,7 @@ void DataChannelManager::setDataChannel(rtc::scoped_refptr<webrtc::DataChannelIn
         }
         if (m_dataChannel) {
             qDebug() << "[SetDataChannel] Unregistering observer to previous datachannel";
-            m_dataChannel->UnregisterObserver();
+            releaseChannel(std::exchange(m_dataChannel, nullptr));
             replaced = true;
         }
         m_dataChannel = channel;

@@ -137,6 +137,10 @@ private:
         bool ended = false;
     };
 
+    // A new observer, for the next channel.
+    void makeObserver();
+    // Lets the channel go with the present observer, away from this thread (bounded).
+    void releaseChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> channel);
     // Sending.
     void send(webrtc::DataBuffer *buffer, std::shared_ptr<void> hold = nullptr);
     void runSendTask(webrtc::DataBuffer &buffer);

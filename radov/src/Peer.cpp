@@ -6,6 +6,7 @@
 
 #include "radov/src/BasicPacketSocketFactoryWithProxy.h"
 #include "radov/src/Common.h"
+#include "radov/src/PeerCloser.h"
 #include "radov/src/PeerInternal.h"
 #include "radov/src/PeerObservers.h"
 #include "radov/src/Proxy.h"
@@ -103,10 +104,11 @@ Peer::Peer(const PeerConfig &config, const IceServers &servers, QObject *parent)
     , createSdpObserver(new CreateSDPObserver())
     , setLocalObserver(new SetLocalDescriptionObserver())
     , setRemoteObserver(new SetRemoteDescriptionObserver())
+    , m_relay(std::make_shared<PeerObserverRelay>(this))
 {
     // stateChanged crosses threads with its state.
     qRegisterMetaType<radov::Peer::State>();
-    webrtc::PeerConnectionDependencies dependencies(this);
+    webrtc::PeerConnectionDependencies dependencies(m_relay.get());
     dependencies.allocator = configureProxy(Proxy::instance()->config());
     peerConnection = WebRTCCore::instance()->createPeer(rtcConfiguration(servers), std::move(dependencies));
 
@@ -127,13 +129,20 @@ Peer::Peer(const PeerConfig &config, const IceServers &servers, QObject *parent)
 Peer::~Peer()
 {
     disconnect(this, nullptr, nullptr, nullptr);
-    close();
-    // From here on nothing posted earlier touches the peer; closing the connection (a
-    // no-op when it is closed) waits for the signalling thread to finish what it is
-    // running, and the library calls no observer operation after it.
+    // A close already under way may hold the signalling thread: the tracks are not asked
+    // for again.
+    if (!m_closeStarted)
+        close();
+    // From here on nothing posted earlier touches the peer, and no report of the library
+    // reaches it. Closing the connection (a no-op when it is closed) waits for the
+    // signalling thread to finish what it is running; the library calls no observer
+    // operation after it. It is waited for only so long: a close that the library holds
+    // is left behind, with the relay it may still report to.
     *m_alive = false;
+    m_relay->detach();
     if (peerConnection)
-        peerConnection->Close();
+        PeerCloser::instance()->close(std::exchange(peerConnection, nullptr), m_relay, PeerCloser::kCloseWaitMs,
+                                      closeName());
     qDeleteAll(appliedCandidates);
     appliedCandidates.clear();
     qDeleteAll(storedCandidates);
@@ -466,6 +475,11 @@ void Peer::onSetRemoteDescriptionSuccess()
 {
 }
 
+QString Peer::closeName() const
+{
+    return QStringLiteral("The close of peer connection 0x%1").arg(quintptr(this), 0, 16);
+}
+
 // Nothing is retried: the call sees the connection close.
 void Peer::closeAfterFailure(const char *what, const QString &error)
 {
@@ -474,7 +488,12 @@ void Peer::closeAfterFailure(const char *what, const QString &error)
         qInfo().noquote() << "Closing the peer: a description step failed in signalling state"
                           << Common::toString(webrtc::PeerConnectionInterface::SignalingState(signalingState.load()))
                           << "-" << what << error;
-        peerClose();
+        // Not waited for on this thread: the library's close waits for the connection's
+        // media threads, and an encoder that never comes back would hold it for good. The
+        // peer reports Closed as the close goes.
+        if (!m_closeStarted.exchange(true))
+            PeerCloser::instance()->close(peerConnection, nullptr, 0,
+                                          closeName());
     }
 }
 

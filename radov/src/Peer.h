@@ -34,6 +34,7 @@ namespace radov {
 
 class CreateSDPObserver;
 class PeerAction;
+class PeerObserverRelay;
 class ProxyConfig;
 class SetLocalDescriptionObserver;
 class SetRemoteDescriptionObserver;
@@ -265,6 +266,8 @@ private:
     // The bodies of the operations above, on the signalling thread.
     void closeNow();
     void closeAfterFailure(const char *what, const QString &error);
+    // The connection as the log names its close.
+    QString closeName() const;
     bool addTrackNow(const TrackConfig &config, const QString &streamId);
     bool removeTrackNow(const TrackConfig &config);
     bool changeTracksWithOffer(const QList<TrackConfig> &configs, const QString &streamId, TrackTask::Kind kind);
@@ -321,6 +324,11 @@ private:
     mutable std::mutex m_mutex;
     // Cleared when the peer goes: work it posted that has not started yet does nothing.
     std::shared_ptr<std::atomic<bool>> m_alive = std::make_shared<std::atomic<bool>>(true);
+    // The connection's observer, which hands its reports to this peer while it lives: the
+    // connection may outlive the peer when its close is left behind.
+    std::shared_ptr<PeerObserverRelay> m_relay;
+    // The connection's close has begun away from the caller (a description step failed).
+    std::atomic<bool> m_closeStarted{false};
 };
 
 } // namespace radov

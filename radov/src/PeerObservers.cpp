@@ -128,4 +128,85 @@ void DataChannelObserver::OnBufferedAmountChange(uint64_t sentDataSize)
     Q_EMIT bufferedAmountChanged(sentDataSize);
 }
 
+PeerObserverRelay::PeerObserverRelay(webrtc::PeerConnectionObserver *peer)
+    : m_peer(peer)
+{
+}
+
+void PeerObserverRelay::detach()
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    m_peer = nullptr;
+}
+
+void PeerObserverRelay::OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState state)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnSignalingChange(state); });
+}
+
+void PeerObserverRelay::OnAddStream(rtc::scoped_refptr<webrtc::MediaStreamInterface> stream)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnAddStream(stream); });
+}
+
+void PeerObserverRelay::OnRemoveStream(rtc::scoped_refptr<webrtc::MediaStreamInterface> stream)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnRemoveStream(stream); });
+}
+
+void PeerObserverRelay::OnDataChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> channel)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnDataChannel(channel); });
+}
+
+void PeerObserverRelay::OnRenegotiationNeeded()
+{
+    forward([](webrtc::PeerConnectionObserver *peer) { peer->OnRenegotiationNeeded(); });
+}
+
+void PeerObserverRelay::OnIceSelectedCandidatePairChanged(const cricket::CandidatePairChangeEvent &event)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnIceSelectedCandidatePairChanged(event); });
+}
+
+void PeerObserverRelay::OnIceConnectionChange(webrtc::PeerConnectionInterface::IceConnectionState state)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnIceConnectionChange(state); });
+}
+
+void PeerObserverRelay::OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState state)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnConnectionChange(state); });
+}
+
+void PeerObserverRelay::OnIceGatheringChange(webrtc::PeerConnectionInterface::IceGatheringState state)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnIceGatheringChange(state); });
+}
+
+void PeerObserverRelay::OnIceCandidate(const webrtc::IceCandidateInterface *candidate)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnIceCandidate(candidate); });
+}
+
+void PeerObserverRelay::OnIceCandidatesRemoved(const std::vector<cricket::Candidate> &candidates)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnIceCandidatesRemoved(candidates); });
+}
+
+void PeerObserverRelay::OnIceConnectionReceivingChange(bool receiving)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnIceConnectionReceivingChange(receiving); });
+}
+
+void PeerObserverRelay::OnTrack(rtc::scoped_refptr<webrtc::RtpTransceiverInterface> transceiver)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnTrack(transceiver); });
+}
+
+void PeerObserverRelay::OnRemoveTrack(rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiver)
+{
+    forward([&](webrtc::PeerConnectionObserver *peer) { peer->OnRemoveTrack(receiver); });
+}
+
 } // namespace radov

@@ -8,9 +8,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <mutex>
+#include <vector>
 
 #include "api/data_channel_interface.h"
 #include "api/jsep.h"
+#include "api/peer_connection_interface.h"
 #include "api/set_local_description_observer_interface.h"
 #include "api/set_remote_description_observer_interface.h"
 
@@ -108,6 +111,46 @@ Q_SIGNALS:
     void stateChanged();
     void message(const QByteArray &bytes);
     void bufferedAmountChanged(const uint64_t &sentDataSize);
+};
+
+// The observer a peer connection is made with: it hands each report to the peer until
+// detach(). The connection may outlive its peer (a close the library holds is left
+// behind); what it reports after that reaches no one.
+class PeerObserverRelay : public webrtc::PeerConnectionObserver
+{
+public:
+    explicit PeerObserverRelay(webrtc::PeerConnectionObserver *peer);
+
+    // Waits for a report under way, then hands on none.
+    void detach();
+
+    void OnSignalingChange(webrtc::PeerConnectionInterface::SignalingState state) override;
+    void OnAddStream(rtc::scoped_refptr<webrtc::MediaStreamInterface> stream) override;
+    void OnRemoveStream(rtc::scoped_refptr<webrtc::MediaStreamInterface> stream) override;
+    void OnDataChannel(rtc::scoped_refptr<webrtc::DataChannelInterface> channel) override;
+    void OnRenegotiationNeeded() override;
+    void OnIceSelectedCandidatePairChanged(const cricket::CandidatePairChangeEvent &event) override;
+    void OnIceConnectionChange(webrtc::PeerConnectionInterface::IceConnectionState state) override;
+    void OnConnectionChange(webrtc::PeerConnectionInterface::PeerConnectionState state) override;
+    void OnIceGatheringChange(webrtc::PeerConnectionInterface::IceGatheringState state) override;
+    void OnIceCandidate(const webrtc::IceCandidateInterface *candidate) override;
+    void OnIceCandidatesRemoved(const std::vector<cricket::Candidate> &candidates) override;
+    void OnIceConnectionReceivingChange(bool receiving) override;
+    void OnTrack(rtc::scoped_refptr<webrtc::RtpTransceiverInterface> transceiver) override;
+    void OnRemoveTrack(rtc::scoped_refptr<webrtc::RtpReceiverInterface> receiver) override;
+
+private:
+    template<typename Report>
+    void forward(Report report)
+    {
+        std::lock_guard<std::recursive_mutex> lock(m_mutex);
+        if (m_peer)
+            report(m_peer);
+    }
+
+    // Recursive: a report may lead the library to another on the same thread.
+    std::recursive_mutex m_mutex;
+    webrtc::PeerConnectionObserver *m_peer;
 };
 
 } // namespace radov

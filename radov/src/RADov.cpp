@@ -1,7 +1,8 @@
 #include "radov/src/RADov.h"
-#include "radov/src/AudioManager.h"
 
+#include "radov/src/AudioManager.h"
 #include "radov/src/Call.h"
+#include "radov/src/PeerCloser.h"
 #include "radov/src/RADovPrivate.h"
 #include "radov/src/WebRTCCore.h"
 
@@ -23,6 +24,7 @@ RADov::RADov()
     // then close while the library's threads run.
     WebRTCCore::instance();
     connect(d.get(), &RADovPrivate::presenterChanged, this, &RADov::presenterChanged);
+    connect(PeerCloser::instance(), &PeerCloser::leftBehindChanged, this, &RADov::closeLeftBehindChanged);
 }
 
 RADov::~RADov()
@@ -75,7 +77,17 @@ void RADov::setPlayoutAudioDevice(const AudioDevice &device)
 
 QSharedPointer<Call> RADov::createCall(const QUuid &id, QObject *owner)
 {
+    // The new connection would be made on the signalling thread that the close holds.
+    if (closeLeftBehind()) {
+        qWarning() << "No call is made: a call's close is left behind and holds the media library";
+        return QSharedPointer<Call>();
+    }
     return d->createCall(id, owner);
+}
+
+bool RADov::closeLeftBehind() const
+{
+    return PeerCloser::instance()->leftBehind() > 0;
 }
 
 void RADov::destroyCall(QSharedPointer<Call> call)

@@ -47,6 +47,7 @@ public:
     // A new call under id (a fresh id when null), registered until it reaches
     // Disconnected. An id already registered gives that call back to the owner that asked
     // for it (a session; none for callers that have no other), and nothing to any other.
+    // None while a call's close is left behind (closeLeftBehind()).
     QSharedPointer<Call> createCall(const QUuid &id = QUuid(), QObject *owner = nullptr);
     // Hangs a registered call up; it leaves the registry once Disconnected.
     void destroyCall(QSharedPointer<Call> call);
@@ -98,8 +99,14 @@ public:
     // The registered calls, in creation order.
     QList<QSharedPointer<Call>> calls() const;
 
+    // Whether the close of a call's connection did not end in time and the media library
+    // still holds it: until it ends, no call can be made (only a restart of the program
+    // frees the library for certain).
+    bool closeLeftBehind() const;
+
 Q_SIGNALS:
     void presenterChanged();
+    void closeLeftBehindChanged();
 
 private:
     RADov();

@@ -1,6 +1,7 @@
 #include "radov/src/WebRTCCore.h"
 
 #include "radov/src/AsyncWithTimeout.h"
+#include "radov/src/PeerCloser.h"
 #include "radov/src/AudioManager.h"
 #include "radov/src/BasicPacketSocketFactoryWithProxy.h"
 #include "radov/src/CameraManager.h"
@@ -121,6 +122,32 @@ void WebRTCCore::deinit()
         return;
     }
     setStatus(Deinitializing);
+    // A connection's close that the library still holds holds its signalling thread, and
+    // through it the worker: neither the factory nor the threads could go, and waiting for
+    // them would never end. They are left as they are, to end with the process.
+    PeerCloser *closer = PeerCloser::instance();
+    // Closes under way get their time; none once one is known to be held.
+    if (closer->leftBehind() == 0)
+        closer->awaitAll(PeerCloser::kCloseWaitMs);
+    if (closer->pending() > 0) {
+        qWarning().noquote() << "The media library is left running:" << closer->pending()
+                             << "peer connection close(s) have not ended";
+        {
+            std::lock_guard<std::mutex> lock(m_mapMutex);
+            for (rtc::scoped_refptr<CapturerTrackSource> &source : m_videoSources)
+                (void)source.release();
+            m_videoSources.clear();
+        }
+        (void)m_peerConnectionFactory.release();
+        (void)m_audioDeviceModule.release();
+        (void)m_networkManager.release();
+        (void)m_socketFactory.release();
+        (void)m_networkThread.release();
+        (void)m_workerThread.release();
+        (void)m_signalingThread.release();
+        setStatus(Stopped);
+        return;
+    }
     removeDesktopVideoSource();
     removeWindowVideoSource();
     removeCameraVideoSource();

@@ -51,7 +51,7 @@ TestCase {
 
     function test_everyKeyIsAText() {
         var keys = TestHelper.declaredProperties(App.Strings)
-        compare(keys.length, 489)
+        compare(keys.length, 491)
         var empty = keys.filter(function (key) {
             return typeof App.Strings[key] !== "string" || App.Strings[key] === ""
         })

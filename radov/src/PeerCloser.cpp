@@ -1,0 +1,185 @@
+#include "radov/src/PeerCloser.h"
+
+#include "radov/src/AsyncWithTimeout.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QMetaObject>
+#include <QThread>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <pthread.h>
+#include <sched.h>
+
+namespace radov {
+
+namespace {
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// One close: whether it has ended, and whether its caller stopped waiting for it.
+struct Job
+{
+    bool ended = false;
+    bool leftBehind = false;
+};
+
+// Puts every thread of this process that runs at a real-time priority back to the normal
+// one; how many. The library runs its encoder and capture threads at one where it may (and
+// a codec's threads inherit it): a codec thread that spins there holds its core against
+// every normal thread, and against one of its own priority that it waits for.
+int demoteRealTimeThreads()
+{
+    int demoted = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &entry : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool ok = false;
+        const pid_t thread = pid_t(entry.toLong(&ok));
+        if (!ok)
+            continue;
+        const int policy = sched_getscheduler(thread);
+        if (policy != SCHED_FIFO && policy != SCHED_RR)
+            continue;
+        const sched_param normal{};
+        if (sched_setscheduler(thread, SCHED_OTHER, &normal) == 0)
+            ++demoted;
+    }
+    return demoted;
+}
+
+} // namespace
+
+struct PeerCloser::Shared
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int pending = 0;
+    int leftBehind = 0;
+};
+
+PeerCloser::Shared &PeerCloser::shared()
+{
+    // Never destroyed: a close left behind may end during the process's exit.
+    static Shared *state = new Shared;
+    return *state;
+}
+
+PeerCloser *PeerCloser::instance()
+{
+    // Never destroyed, for the same reason; it lives on the application's thread, where
+    // its announcements are delivered.
+    static PeerCloser *closer = [] {
+        auto *made = new PeerCloser;
+        if (QCoreApplication *application = QCoreApplication::instance())
+            made->moveToThread(application->thread());
+        return made;
+    }();
+    return closer;
+}
+
+bool PeerCloser::close(rtc::scoped_refptr<webrtc::PeerConnectionInterface> connection, std::shared_ptr<void> keep,
+                       int waitMs, const QString &name)
+{
+    return run(
+        [connection = std::move(connection)]() mutable {
+            if (connection)
+                connection->Close();
+            connection = nullptr;
+        },
+        std::move(keep), waitMs, name);
+}
+
+bool PeerCloser::run(std::function<void()> work, std::shared_ptr<void> keep, int waitMs, const QString &name)
+{
+    Shared &state = shared();
+    auto job = std::make_shared<Job>();
+    bool held = false;
+    {
+        std::lock_guard<std::mutex> lock(state.mutex);
+        ++state.pending;
+        held = state.leftBehind > 0;
+    }
+    const qint64 started = steadyMs();
+    std::thread([this, work = std::move(work), keep = std::move(keep), job, name, started]() mutable {
+        pthread_setname_np(pthread_self(), "PeerClose");
+        work();
+        // What the work held goes here, where the library may still be waited for.
+        work = nullptr;
+        keep.reset();
+        Shared &state = shared();
+        bool wasLeftBehind = false;
+        {
+            std::lock_guard<std::mutex> lock(state.mutex);
+            job->ended = true;
+            --state.pending;
+            wasLeftBehind = job->leftBehind;
+            if (wasLeftBehind)
+                --state.leftBehind;
+        }
+        state.changed.notify_all();
+        if (wasLeftBehind) {
+            qInfo().noquote() << name << "left behind has ended after" << steadyMs() - started << "ms";
+            announce();
+        }
+    }).detach();
+
+    if (waitMs <= 0 || held)
+        return false;
+    std::unique_lock<std::mutex> lock(state.mutex);
+    if (state.changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return job->ended; }))
+        return true;
+    job->leftBehind = true;
+    ++state.leftBehind;
+    lock.unlock();
+    qWarning().noquote() << name << "has not ended within" << waitMs
+                         << "ms: it is left behind; the media library starts no other call until it ends";
+    // What holds it may be a codec's threads spinning at a real-time priority: at the
+    // normal one they no longer hold their cores, and a thread they wait for gets to run.
+    if (const int demoted = demoteRealTimeThreads())
+        qInfo().noquote() << demoted << "real-time threads of the media library run at the normal priority from now on";
+    announce();
+    return false;
+}
+
+bool libraryHeld()
+{
+    return PeerCloser::instance()->leftBehind() > 0;
+}
+
+int PeerCloser::pending() const
+{
+    Shared &state = shared();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.pending;
+}
+
+int PeerCloser::leftBehind() const
+{
+    Shared &state = shared();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    return state.leftBehind;
+}
+
+bool PeerCloser::awaitAll(int waitMs) const
+{
+    Shared &state = shared();
+    std::unique_lock<std::mutex> lock(state.mutex);
+    return state.changed.wait_for(lock, std::chrono::milliseconds(waitMs), [&] { return state.pending == 0; });
+}
+
+void PeerCloser::announce()
+{
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT leftBehindChanged(leftBehind()); }, Qt::QueuedConnection);
+}
+
+} // namespace radov
