@@ -11,6 +11,7 @@
 #include "tests/support/pulse/PeakMeter.h"
 #include "tests/support/receiver/ScriptedReceiver.h"
 #include "tests/support/webrtc/ReceiverCallPeer.h"
+#include "tests/support/webrtc/SdpText.h"
 #include "tests/support/webrtc/WebRTCTestBackends.h"
 #include "tests/support/x11/AccessibilityBus.h"
 #include "tests/support/x11/ProgramDriver.h"
@@ -40,6 +41,7 @@
 #include <memory>
 
 #include <arpa/inet.h>
+#include <sched.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <unistd.h>
@@ -96,6 +98,126 @@ private:
     QTemporaryDir m_dir;
     QString m_executable;
     QString m_appName;
+};
+
+// The offer with its first two media sections swapped, as a far end that lists them in
+// another order writes it.
+QString firstTwoMediaSwapped(const QString &sdp)
+{
+    const QStringList lines = sdp.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QList<QStringList> blocks{{}};
+    for (const QString &line : lines) {
+        if (line.startsWith(QLatin1String("m=")))
+            blocks.append(QStringList());
+        blocks.last() << line;
+    }
+    if (blocks.size() < 3)
+        return sdp;
+    blocks.swapItemsAt(1, 2);
+    QString text;
+    for (const QStringList &block : qAsConst(blocks))
+        text += block.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    return text;
+}
+
+// The description with VP8 first among the video codecs, as a far end that prefers it
+// (over the client's H264) writes it: the client's video is then VP8.
+QString vp8First(const QString &sdp)
+{
+    static const QRegularExpression vp8(QStringLiteral("a=rtpmap:(\\d+) VP8/90000"));
+    QStringList vp8Types;
+    for (QRegularExpressionMatchIterator it = vp8.globalMatch(sdp); it.hasNext();)
+        vp8Types << it.next().captured(1);
+    QStringList lines = sdp.split(QStringLiteral("\r\n"));
+    for (QString &line : lines) {
+        if (!line.startsWith(QLatin1String("m=video ")))
+            continue;
+        QStringList fields = line.split(QLatin1Char(' '));
+        QStringList types = fields.mid(3);
+        QStringList first;
+        for (const QString &type : qAsConst(vp8Types)) {
+            if (types.removeAll(type) > 0)
+                first << type;
+        }
+        line = (fields.mid(0, 3) + first + types).join(QLatin1Char(' '));
+    }
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+// A CPU load on two of the test's cores, and programs started on those alone: the media
+// library's threads then compete with it as on a busy two-core machine.
+class CoreLoad
+{
+public:
+    CoreLoad()
+    {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        if (::sched_getaffinity(0, sizeof mine, &mine) == 0) {
+            m_all = mine;
+            for (int cpu = CPU_SETSIZE - 1; cpu >= 0 && m_cores.size() < 2; --cpu) {
+                if (CPU_ISSET(cpu, &mine))
+                    m_cores.prepend(cpu);
+            }
+        }
+    }
+
+    ~CoreLoad()
+    {
+        unpinCallingThread();
+        if (m_stress.state() != QProcess::NotRunning) {
+            m_stress.terminate();
+            if (!m_stress.waitForFinished(5000)) {
+                m_stress.kill();
+                m_stress.waitForFinished(5000);
+            }
+        }
+    }
+
+    // Until the guard goes (or unpinCallingThread()), the calling thread and what it
+    // starts run on the load's cores only.
+    [[nodiscard]] auto pinCallingThread()
+    {
+        cpu_set_t cores;
+        CPU_ZERO(&cores);
+        for (int cpu : qAsConst(m_cores))
+            CPU_SET(cpu, &cores);
+        m_pinned = ::sched_setaffinity(0, sizeof cores, &cores) == 0;
+        return qScopeGuard([this] { unpinCallingThread(); });
+    }
+
+    void unpinCallingThread()
+    {
+        if (m_pinned)
+            ::sched_setaffinity(0, sizeof m_all, &m_all);
+        m_pinned = false;
+    }
+
+    // A busy loop on each of the load's cores, for at most ten minutes.
+    bool start()
+    {
+        QStringList cores;
+        for (int cpu : qAsConst(m_cores))
+            cores << QString::number(cpu);
+        m_stress.setProgram(QStringLiteral("stress-ng"));
+        m_stress.setArguments({QStringLiteral("--cpu"), QString::number(m_cores.size()), QStringLiteral("--taskset"),
+                               cores.join(QLatin1Char(',')), QStringLiteral("--timeout"), QStringLiteral("600s"),
+                               QStringLiteral("--quiet")});
+        m_stress.setStandardOutputFile(QProcess::nullDevice());
+        m_stress.start();
+        if (!m_stress.waitForStarted(5000)) {
+            qWarning("stress-ng did not start: %s", qPrintable(m_stress.errorString()));
+            return false;
+        }
+        qInfo("stress-ng loads cores %s", qPrintable(cores.join(QLatin1Char(','))));
+        return true;
+    }
+
+private:
+    cpu_set_t m_all;
+    QList<int> m_cores;
+    bool m_pinned = false;
+    QProcess m_stress;
 };
 
 } // namespace
@@ -188,6 +310,22 @@ private:
         }
         entries.sort();
         return entries;
+    }
+
+    // The threads of the process that run at a real-time priority (FIFO or round robin).
+    static int realTimeThreads(qint64 pid)
+    {
+        int count = 0;
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+        for (const QString &id : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            // The policy is the 41st field; the fields after the parenthesised name hold
+            // no spaces.
+            const QByteArray stat = testsupport::readFile(tasks.filePath(id + QStringLiteral("/stat")));
+            const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+            const int policy = fields.value(41 - 3).toInt();
+            count += policy == SCHED_FIFO || policy == SCHED_RR;
+        }
+        return count;
     }
 
     // Whether every thread of the process has stopped: a stop signal takes effect as each
@@ -876,6 +1014,185 @@ private Q_SLOTS:
 
         m_display->requestClose(window);
         QVERIFY(quitsWithZero(process));
+    }
+
+    // The receiver sends a new offer while the user presents the screen. One the client
+    // cannot apply (one header-extension id for two extensions, or the m-lines in another
+    // order) ends the call: the receiver is told, the join form comes back and the program
+    // answers, also with its cores shared with a CPU load, where the media library's close
+    // once held the main thread for good. A close the library holds (an encode that never
+    // returns, made so by a library the test loads into the program) is left behind: the
+    // user is told to restart the program, and a Connect starts no call the held library
+    // cannot make. Otherwise a Connect joins again. An offer the client can apply, sent
+    // twice, keeps the call. Every row ends on SIGTERM in order, the sound output put back.
+    void reOfferWhilePresenting_data()
+    {
+        QTest::addColumn<QString>("letter");
+        QTest::addColumn<QString>("offer");
+        QTest::addColumn<bool>("withSound");
+        QTest::addColumn<bool>("loaded");
+        // From the receiver's offer on, every video encode that begins never returns.
+        QTest::addColumn<bool>("encodeHeld");
+        QTest::newRow("one id for two extensions, loaded") << "OL" << "clash" << false << true << false;
+        QTest::newRow("one id for two extensions, with sound, loaded") << "OS" << "clash" << true << true << false;
+        QTest::newRow("one id for two extensions, with sound, idle") << "OI" << "clash" << true << false << false;
+        QTest::newRow("one id for two extensions, with sound, the encode held")
+            << "OH" << "clash" << true << false << true;
+        QTest::newRow("m-lines reordered, with sound, loaded") << "OR" << "reordered" << true << true << false;
+        QTest::newRow("an offer sent twice, with sound, loaded") << "OA" << "repeated" << true << true << false;
+    }
+
+    void reOfferWhilePresenting()
+    {
+        QFETCH(QString, letter);
+        QFETCH(QString, offer);
+        QFETCH(bool, withSound);
+        QFETCH(bool, loaded);
+        QFETCH(bool, encodeHeld);
+        testsupport::PulseServer pulse;
+        if (withSound)
+            QVERIFY(startSoundServer(pulse));
+        const Install install(QStringLiteral(VELMORA_PROGRAM), appName(letter));
+        QVERIFY(install.isValid());
+        const QTemporaryDir holdFiles;
+        const QString hold = holdFiles.filePath(QStringLiteral("hold"));
+        QProcessEnvironment environment;
+        if (encodeHeld) {
+            preload(environment, QStringLiteral(VELMORA_ENCODE_HOLD_LIBRARY));
+            environment.insert(QStringLiteral("VELMORA_TEST_ENCODE_HOLD"), hold);
+        }
+        testsupport::ScriptedReceiver receiver;
+        receiver.callSdpRewrite = [](const QString &, const QString &sdp) { return vp8First(sdp); };
+        CoreLoad load;
+        QProcess *process = nullptr;
+        unsigned long window = 0;
+        {
+            // The program's threads inherit the cores of the thread that starts it.
+            const auto pinned = load.pinCallingThread();
+            startJoinedAsAda(install, receiver, process, window, environment, 0, [&] { load.unpinCallingThread(); });
+        }
+        if (QTest::currentTestFailed())
+            return;
+        if (withSound) {
+            presentWithSound(process, install, receiver, pulse);
+        } else {
+            QVERIFY(click(process, QStringLiteral("btnIdleShare")));
+            QVERIFY(awaitLocator(process, QStringLiteral("sourceSelectionItem0TextTxt")));
+            QVERIFY(click(process, QStringLiteral("sourceSelectionItem0TextTxt")));
+            // Choosing a screen ticks "Share audio"; without a sound server nothing is shared.
+            QVERIFY(click(process, QStringLiteral("sourceSelectionShare")));
+            QVERIFY(receiver.waitForSubject(QStringLiteral("active-display-change")));
+        }
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(awaitWindowCount(process, 2));
+        // The screen reaches the receiver: the encoder runs.
+        QVERIFY(receiver.waitFor([&] { return !receiver.call()->remoteTracks().isEmpty(); }, kLongWait));
+        if (loaded)
+            QVERIFY(load.start());
+
+        if (offer == QLatin1String("clash"))
+            receiver.call()->setSdpRewrite([](const QString &type, const QString &sdp) {
+                return vp8First(type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp);
+            });
+        else if (offer == QLatin1String("reordered"))
+            receiver.call()->setSdpRewrite([](const QString &type, const QString &sdp) {
+                return vp8First(type == QLatin1String("offer") ? firstTwoMediaSwapped(sdp) : sdp);
+            });
+        // The library's encoder and capture threads run at a real-time priority where it
+        // may (as root).
+        const bool realTime = realTimeThreads(process->processId()) > 0;
+        if (encodeHeld)
+            testsupport::writeFile(hold, QByteArray());
+        QElapsedTimer sinceOffer;
+        sinceOffer.start();
+        // The receiver's sound: a new offer from the receiver.
+        receiver.call()->addAudioTrack();
+
+        if (offer == QLatin1String("repeated")) {
+            const auto lastOffer = [&] {
+                QJsonObject last;
+                for (const QJsonObject &message : receiver.sent) {
+                    if (message.value(QLatin1String("subject")) == QLatin1String("negotiating")
+                        && message.value(QLatin1String("type")) == QLatin1String("offer"))
+                        last = message;
+                }
+                return last;
+            };
+            const auto answered = [&](int count) {
+                return receiver.waitFor(
+                    [&] {
+                        int answers = 0;
+                        for (const QJsonObject &message : receiver.messages(QStringLiteral("negotiating")))
+                            answers += message.value(QLatin1String("type")) == QLatin1String("answer");
+                        return answers >= count;
+                    },
+                    kLongWait);
+            };
+            int answered0 = 0;
+            for (const QJsonObject &message : receiver.messages(QStringLiteral("negotiating")))
+                answered0 += message.value(QLatin1String("type")) == QLatin1String("answer");
+            QVERIFY2(answered(answered0 + 1), qPrintable(logOf(install).right(3000)));
+            QVERIFY(receiver.send(lastOffer()));
+            QVERIFY2(answered(answered0 + 2), qPrintable(logOf(install).right(3000)));
+            // Still in the meeting, presenting.
+            QVERIFY(awaitLocator(process, QStringLiteral("btnConnect"), false));
+            QVERIFY(!logOf(install).contains(QLatin1String("a description step failed")));
+            QVERIFY(receiver.messages(QStringLiteral("hang-up")).isEmpty());
+            endInOrderBySignal(process, install, receiver, SIGTERM);
+            if (withSound)
+                QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
+            return;
+        }
+        if (!awaitLocator(process, QStringLiteral("btnConnect"))) {
+            report(process, install);
+            QFAIL("the join form is not back");
+        }
+        qInfo("the join form came back %lld ms after the receiver's offer", sinceOffer.elapsed());
+        QVERIFY2(logOf(install).contains(QLatin1String("a description step failed")), qPrintable(logOf(install).right(3000)));
+        QVERIFY2(receiver.waitForSubject(QStringLiteral("hang-up")), qPrintable(receiver.subjects().join(',')));
+        QVERIFY(awaitWindowCount(process, 1));
+        if (withSound)
+            QVERIFY(awaitDefaultOutput(pulse, QStringLiteral("speakers")));
+
+        const int connects = receiver.messages(QStringLiteral("connect")).size();
+        const QString meetingId = testsupport::ScriptedReceiver::lanMeetingId(kServicesAddress);
+        const auto toldToRestart = [&] {
+            if (!awaitLocator(process, QStringLiteral("txtMainModalMessageTxt"))) {
+                report(process, install);
+                return false;
+            }
+            const QString told = shownName(process, QStringLiteral("txtMainModalMessageTxt"));
+            if (!told.contains(QLatin1String("restart"), Qt::CaseInsensitive)) {
+                qWarning("told: %s", qPrintable(told));
+                return false;
+            }
+            return click(process, QStringLiteral("btnMainModalPrimary"))
+                && awaitLocator(process, QStringLiteral("txtMainModalMessageTxt"), false);
+        };
+        if (encodeHeld)
+            QVERIFY2(logOf(install).contains(QLatin1String("is left behind")), qPrintable(logOf(install).right(3000)));
+        if (logOf(install).contains(QLatin1String("is left behind"))) {
+            qInfo("the call's close was left behind");
+            // The held encode's thread no longer holds its core against the rest.
+            if (realTime)
+                QTRY_COMPARE_WITH_TIMEOUT(realTimeThreads(process->processId()), 0, kLongWait);
+            QVERIFY(toldToRestart());
+            // A Connect makes no call the held library cannot make: the user is told again.
+            QVERIFY(driver().typeJoin(process, window, meetingId, QStringLiteral("Ada")));
+            QVERIFY(toldToRestart());
+            QCOMPARE(receiver.messages(QStringLiteral("connect")).size(), connects);
+        } else {
+            // A new Connect joins the meeting again, with a call.
+            QVERIFY(driver().typeJoin(process, window, meetingId, QStringLiteral("Ada")));
+            QVERIFY2(receiver.waitForSubject(QStringLiteral("connect"), connects + 1, kLongWait),
+                     qPrintable(receiver.subjects().join(',')));
+            QVERIFY(receiver.waitForCall());
+            QVERIFY(awaitLocator(process, QStringLiteral("txtNoOnePresentingTitle")));
+        }
+        endInOrderBySignal(process, install, receiver, SIGTERM);
+        if (withSound)
+            QCOMPARE(defaultOutput(pulse), QStringLiteral("speakers"));
     }
 
     // The web engine's libraries are mapped only once the sign-in window is made: a start
