@@ -273,7 +273,7 @@ finish() {
     dpkg_unlock
     kept=1
   elif [ ! -e "$state/dpkg-interrupted-before" ] && unfinished=$(dpkg_unfinished); then
-    say "Finishing the install that dpkg left unfinished ($unfinished): dpkg --configure -a"
+    say "Finishing the install that dpkg left unfinished: dpkg --configure -a"
     if ! cmp -s "$state/policy" "$policy" && ! err=$(use_our_policy 2>&1); then
       step_failed "put its policy in place to finish dpkg's install" "$err" \
         "Run \`dpkg --configure -a\` yourself, then disable the servers of the lists that it enables."

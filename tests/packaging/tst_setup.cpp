@@ -157,8 +157,7 @@ private Q_SLOTS:
         // coturn, so that no later apt-get sets them up under the machine's.
         QTest::newRow("apt-get fails in a server's set-up")
             << QStringLiteral("fail") << QStringLiteral("script") << install << c << 100 << rest << dependencyLinks
-            << QStringLiteral("Finishing the install that dpkg left unfinished (coturn (half-configured) devscripts "
-                              "(unpacked) dirmngr (unpacked) gpg-agent (unpacked)): dpkg --configure -a") << tests;
+            << QStringLiteral("Finishing the install that dpkg left unfinished: dpkg --configure -a") << tests;
         // Nothing installed: the second run installs it all.
         QTest::newRow("SIGINT to the group (Ctrl+C) in the download")
             << QStringLiteral("INT") << QStringLiteral("group") << QStringLiteral("download") << c << 128 + SIGINT
