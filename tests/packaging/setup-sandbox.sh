@@ -38,13 +38,16 @@
 #   second         none: a second run begins while the first downloads (the first stopping
 #                  in the download and again in the install until the second waits for the
 #                  first or has ended)
+#   unfinished     none: an unrelated package (hello) is left unpacked before the script
+#                  starts, and nothing stops (WHEN none)
 # SIGNAL fail: no signal, and dpkg fails in coturn's set-up, after its link, leaving it half
 # set up and the packages after it unpacked; apt-get ends with it. SIGNAL stop-fails: no
 # signal, and systemctl fails to stop any user's unit. WHEN removal: apt-get does not stop; the
 # signal reaches the script's group inside the removal of its state, once part of it is gone
 # (a stand-in rm). LOCALE: the first run's (LANG), C by default; later runs' is C. THEN: the
 # later runs, in order, comma-separated: tests (`SCRIPT --tests`, the default), client
-# (`SCRIPT`), apt-get (an unrelated install: `apt-get install -y hello`).
+# (`SCRIPT`), apt-get (an unrelated install: `apt-get install -y hello`), dpkg (the user's
+# `dpkg --configure -a`).
 #
 # Prints, one per line:
 #   first <status>         the first run's exit status (128 + the signal's number if killed)
@@ -416,6 +419,7 @@ first=(env -u LC_ALL --default-signal=HUP,INT,TERM LANG="$locale" LOCPATH="$worl
 # Started in the background too: a shell ignores SIGINT there.
 later=(env -u LC_ALL --default-signal=HUP,INT,TERM LANG=C)
 
+[ "$whom" != unfinished ] || dpkg --unpack hello
 if [ "$whom" = busy+tree ]; then
   env --default-signal=HUP,INT,TERM setsid apt-get install -y hello >"$world/user.out" 2>&1 </dev/null &
   user=$!
@@ -446,7 +450,9 @@ if [ "$whom" = busy+tree ]; then
   read -r -t 20 -u 4 _
   if [ -e "$world/pause-update.reached" ]; then read -r -t 60 -u 3 _; echo go >&5; fi
 fi
-read -r -t 60 -u 3 paused || { echo "apt-get never reached a server" >&2; cat "$world/first.out" >&2; exit 1; }
+if [ "$whom" != unfinished ]; then
+  read -r -t 60 -u 3 paused || { echo "apt-get never reached a server" >&2; cat "$world/first.out" >&2; exit 1; }
+fi
 pending() { # whether SIG is still waiting for the process to take it
   local pnd shd
   pnd=$(sed -n 's/^SigPnd:\s*//p' "/proc/$pid/status" 2>/dev/null) || return 1
@@ -489,7 +495,7 @@ case $whom in
     settled() { said second '^Waiting for another set-up' || ended "$second"; }
     await settled
     echo go >&5 ;;
-  tree | busy+tree) ;;
+  tree | busy+tree | unfinished) ;;
   apt-get)
     orphan_settled() { said first '^Waiting for dpkg' || ended "$pid"; }
     await orphan_settled
@@ -500,7 +506,7 @@ if [ -z "${status-}" ]; then
   status=0
   if [ "$whom" = terminal ]; then read -r -t 60 -u 7 status; else wait "$pid" || status=$?; fi
 fi
-[ -n "$killed" ] || read -r -t 20 -u 4 _ || { echo "apt-get did not end" >&2; cat "$world/first.out" >&2; exit 1; }
+[ -n "$killed" ] || [ "$whom" = unfinished ] || read -r -t 20 -u 4 _ || { echo "apt-get did not end" >&2; cat "$world/first.out" >&2; exit 1; }
 answers() { echo "answers $(tr '\n' ' ' <"$world/answers" | sed 's/ $//')"; }
 echo "first $status"
 [ -n "$killed" ] || answers
@@ -518,6 +524,7 @@ for run in ${then//,/ }; do
       tests) command=("$script" --tests) ;;
       client) command=("$script") ;;
       apt-get) command=(apt-get install -y hello) ;;
+      dpkg) command=(dpkg --configure -a) ;;
     esac
     "${later[@]}" "${command[@]}" >"$world/$name.out" 2>&1 </dev/null || status=$?
   fi

@@ -208,6 +208,13 @@ private Q_SLOTS:
         QTest::newRow("another apt-get running as the set-up starts, then SIGKILL to the whole tree")
             << QStringLiteral("KILL") << QStringLiteral("busy+tree") << install << c << 128 + SIGKILL << rest << QString()
             << QString() << QStringLiteral("tests,tests");
+        // dpkg work that was left before the set-up is the user's: the set-up says so and changes
+        // nothing (its apt-get would set that package up under the set-up's policy); once the
+        // user has finished it, the next run installs.
+        QTest::newRow("a package left unpacked before the set-up")
+            << QStringLiteral("none") << QStringLiteral("unfinished") << QStringLiteral("none") << c << 1 << QStringLiteral("")
+            << QStringLiteral("") << QStringLiteral("dpkg has work that it did not finish before this set-up: hello (unpacked)")
+            << QStringLiteral("dpkg,tests");
         // apt-get killed (as by the OOM killer) while its dpkg sets up tinyproxy: dpkg goes on
         // and sets up cron and coturn under the set-up's policy, which stays until it ends.
         QTest::newRow("SIGKILL to apt-get alone in a server's set-up (its dpkg goes on)")
