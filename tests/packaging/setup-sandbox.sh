@@ -13,11 +13,13 @@
 # DPkg::ConfigurePending). dpkg's journal (/var/lib/dpkg/updates) holds an entry while a run
 # works, and an apt-get that finds one refuses to run until `dpkg --configure -a` has set up
 # what is left. apt-get holds dpkg's front-end lock for its whole run, each dpkg run dpkg's own
-# lock, as record locks (fcntl) as they do; a dpkg whose apt-get is killed goes on. prosody is
-# installed, enabled and running before.
+# lock, as record locks (fcntl) as they do; a dpkg whose apt-get is killed finishes the
+# package under way and ends at its next report to apt-get (its status pipe gone), its journal
+# left. prosody is installed, enabled and running before.
 #
 # Once the first server (coturn or tinyproxy) is set up (with WHEN download, in the download
-# before the install; with WHEN gap, once the unpacking run has ended, before the next),
+# before the install; with WHEN gap, once the unpacking run has ended, before the next; with
+# WHEN script, as tinyproxy's set-up begins, before its link and its start),
 # apt-get stops until SIGNAL (none, TERM, HUP, INT or KILL) has reached WHOM, then goes on; as
 # apt-get does, it ignores a SIGHUP and takes a SIGINT that reached it as a request to stop
 # after the dpkg run under way (a download stops at once). Runs of THEN follow. WHOM is
@@ -31,7 +33,7 @@
 #                  package's set-up as the script starts, until the script says it waits for
 #                  it or runs its apt-get update
 #   apt-get        the install's apt-get alone: its dpkg goes on once the script says it waits
-#                  for it, or has ended
+#                  for it, or has ended (WHEN script)
 #   terminal       the script's terminal, which is closed: its hang-up sends the SIGHUP, and
 #                  later writes to it fail
 #   pipe           the script's group, whose output is a pipe: its reader is killed first
@@ -249,6 +251,7 @@ configure() {
     case $line in SigIgn:*) mask=${line#SigIgn:}; [ $((16#${mask//[[:space:]]/} & 16#4003)) -eq 0 ] || : >"$w/ignored" ;; esac
   done </proc/$$/status
   if [ "$p" = hello ] && [ -e "$w/pause-user" ]; then pause pause-user go-user; fi
+  if [ "$p" = tinyproxy ] && [ -e "$w/pause-script" ]; then pause pause-script; fi
   for u in ${units[$p]-}; do
     IFS=: read -r kind target unit <<<"$u"
     dir=/lib/systemd/$kind; [ "$kind" = user ] && dir=/usr/lib/systemd/user
@@ -298,11 +301,13 @@ if [ $# -gt 0 ]; then
       --configure) configure "$p" || { status=1; break; } ;;
       *) exit 2 ;;
     esac
+    if [ -e "$w/orphaned" ]; then
+      echo "dpkg: error: unable to write to status fd: Broken pipe" >&2
+      rm "$w/orphaned"; echo done >"$w/done"; exit 2
+    fi
   done
   rm "$journal"
 fi
-# The dpkg of a killed apt-get tells the harness that it has ended.
-if [ -e "$w/orphaned" ]; then rm "$w/orphaned"; echo done >"$w/done"; fi
 exit $status
 EOF
 

@@ -215,11 +215,12 @@ private Q_SLOTS:
             << QStringLiteral("none") << QStringLiteral("unfinished") << QStringLiteral("none") << c << 1 << QStringLiteral("")
             << QStringLiteral("") << QStringLiteral("dpkg has work that it did not finish before this set-up: hello (unpacked)")
             << QStringLiteral("dpkg,tests");
-        // apt-get killed (as by the OOM killer) while its dpkg sets up tinyproxy: dpkg goes on
-        // and sets up cron and coturn under the set-up's policy, which stays until it ends.
+        // apt-get killed (as by the OOM killer) as its dpkg begins tinyproxy's set-up: dpkg
+        // goes on with it (its link and its start, under the set-up's policy, which stays until
+        // dpkg has ended), then ends, and the clean-up sets up cron and coturn.
         QTest::newRow("SIGKILL to apt-get alone in a server's set-up (its dpkg goes on)")
-            << QStringLiteral("KILL") << QStringLiteral("apt-get") << install << c << 128 + SIGKILL << rest << dependencyLinks
-            << QString() << tests;
+            << QStringLiteral("KILL") << QStringLiteral("apt-get") << QStringLiteral("script") << c << 128 + SIGKILL
+            << QStringLiteral("tinyproxy.service:101 ") + rest << dependencyLinks << QString() << tests;
     }
 
     void interruptedSetUpFinishes()
