@@ -244,7 +244,7 @@ relay() {
 # when anything failed.
 finish() {
   set +e
-  local err pid= start= name= said= status link target who unit failed= kept= configured= unfinished disabled=() stopped=() added
+  local err pid= start= name= said= status link target who unit failed= kept= configured= unfinished half disabled=() stopped=() added
   exec 8>&1 > >(exec 9>&-; relay)
   local relay_out=$!
   exec 2> >(exec 9>&- >&2; relay)
@@ -288,6 +288,18 @@ finish() {
       [ ! -s "$state/dpkg.out" ] || say "$(cat "$state/dpkg.out")"
       [ $status -eq 0 ] || step_failed "finish dpkg's install (dpkg --configure -a ended with $status)" "" \
         "Once its cause is mended, run this command again (not dpkg --configure -a yourself: that would enable the servers)."
+      # A package whose unpacking was cut short (half installed) is left so by dpkg; apt-get
+      # installs it again (as the next apt-get of anything would), here under our policy.
+      half=$(dpkg-query -W -f='${Status} ${Package}\n' | awk '$3 == "half-installed" {print $4}')
+      if [ $status -eq 0 ] && [ -n "$half" ]; then
+        say "Installing again what dpkg left half installed: $(echo $half)"
+        env --default-signal setsid --wait bash -c "$record" "$state/apt-get.pid" apt-get install -y --no-install-recommends $half \
+          >"$state/dpkg.out" 2>&1 </dev/null 8>&-
+        status=$?
+        [ ! -s "$state/dpkg.out" ] || say "$(cat "$state/dpkg.out")"
+        [ $status -eq 0 ] || step_failed "install $(echo $half) again (apt-get ended with $status)" "" \
+          "Once its cause is mended, run this command again."
+      fi
       if ! dpkg_lock; then
         step_failed "take dpkg's lock" "" "Run this command again once no apt-get or dpkg runs."
         dpkg_unlock

@@ -19,7 +19,8 @@
 #
 # Once the first server (coturn or tinyproxy) is set up (with WHEN download, in the download
 # before the install; with WHEN gap, once the unpacking run has ended, before the next; with
-# WHEN script, as tinyproxy's set-up begins, before its link and its start),
+# WHEN script, as tinyproxy's set-up begins, before its link and its start; with WHEN unpack,
+# inside coturn's unpacking, which leaves it half installed),
 # apt-get stops until SIGNAL (none, TERM, HUP, INT or KILL) has reached WHOM, then goes on; as
 # apt-get does, it ignores a SIGHUP and takes a SIGINT that reached it as a request to stop
 # after the dpkg run under way (a download stops at once). Runs of THEN follow. WHOM is
@@ -226,23 +227,29 @@ pause() {
   echo $$ >"$w/paused"
   until read -r -u 5 _; do :; done
 }
+# One whose unpacking was cut short (half installed) is unpacked again.
 unpack() {
-  local p=$1 u kind target unit dir
-  [ -e "$w/db/$p" ] && return 0
+  local p=$1 u kind target unit dir state=
+  [ ! -e "$w/db/$p.status" ] || read -r state <"$w/db/$p.status"
+  [ -e "$w/db/$p" ] && [ "$state" != half-installed ] && return 0
+  echo half-installed >"$w/db/$p.status"
+  : >"$w/db/$p"
+  if [ "$p" = coturn ] && [ -e "$w/pause-unpack" ]; then pause pause-unpack; fi
   for u in ${units[$p]-}; do
     IFS=: read -r kind target unit <<<"$u"
     dir=/lib/systemd/$kind; [ "$kind" = user ] && dir=/usr/lib/systemd/user
     echo "$dir/$unit" >>"$w/db/$p"
   done
-  : >>"$w/db/$p"
   echo unpacked >"$w/db/$p.status"
 }
 # One left half set up is finished; its units' links are not made again (deb-systemd-helper
-# takes a missing one for the administrator's choice). Fails in coturn's with SIGNAL fail.
+# takes a missing one for the administrator's choice). One half installed is left as it is.
+# Fails in coturn's with SIGNAL fail.
 configure() {
   local p=$1 state u kind target unit dir rc
   [ -e "$w/db/$p.status" ] || return 0
   read -r state <"$w/db/$p.status"
+  [ "$state" != half-installed ] || return 0
   if [ "$state" = half-configured ]; then rm "$w/db/$p.status"; return 0; fi
   echo half-configured >"$w/db/$p.status"
   # What a daemon its script starts inherits: SIGHUP, SIGINT or SIGTERM ignored is noted.
@@ -346,6 +353,11 @@ want() {
 }
 shift
 for a; do case $a in -*) ;; *) want "$a" ;; esac; done
+# What a cut-short unpacking left half installed is installed again.
+for f in "$w"/db/*.status; do
+  state=; [ ! -e "$f" ] || read -r state <"$f"
+  if [ "$state" = half-installed ]; then f=${f##*/}; want "${f%.status}"; fi
+done
 ended() { rm -f "$w/pause-update"; echo done >"$w/done"; exit "$1"; }
 run() {
   env --default-signal=HUP DPKG_FRONTEND_LOCKED=1 dpkg "$@" || { echo "E: Sub-process dpkg returned an error code" >&2; ended 100; }

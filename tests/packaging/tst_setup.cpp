@@ -208,6 +208,13 @@ private Q_SLOTS:
         QTest::newRow("another apt-get running as the set-up starts, then SIGKILL to the whole tree")
             << QStringLiteral("KILL") << QStringLiteral("busy+tree") << install << c << 128 + SIGKILL << rest << QString()
             << QString() << QStringLiteral("tests,tests");
+        // coturn left half installed (dpkg --configure -a leaves it so), the packages before
+        // it unpacked: the next run sets those up and has apt-get install coturn again, both
+        // under the policy, instead of failing on it run after run.
+        QTest::newRow("SIGKILL to the whole tree inside a package's unpacking")
+            << QStringLiteral("KILL") << QStringLiteral("tree") << QStringLiteral("unpack") << c << 128 + SIGKILL
+            << QStringLiteral("cron.service:101 logrotate.timer:101 tinyproxy.service:101 coturn.service:101")
+            << QStringLiteral("") << QString() << tests;
         // dpkg work that was left before the set-up is the user's: the set-up says so and changes
         // nothing (its apt-get would set that package up under the set-up's policy); once the
         // user has finished it, the next run installs.
