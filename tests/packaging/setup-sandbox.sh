@@ -7,7 +7,7 @@
 #
 # Every package of the lists counts as installed but coturn, tinyproxy, devscripts and
 # pipewire-pulse, which the stand-in apt-get installs with dependencies of their own (cron,
-# logrotate, gpg-agent, dirmngr) in two dpkg runs of its own, as apt-get does: one unpacks them
+# logrotate, gpg-agent, dirmngr) in dpkg runs of their own, as apt-get does: one unpacks them
 # all, the next sets each up, making each unit's link and asking the policy to start each
 # system unit, as a package's scripts do; a last one sets up whatever else is pending (apt's
 # DPkg::ConfigurePending). dpkg's journal (/var/lib/dpkg/updates) holds an entry while a run
@@ -20,10 +20,10 @@
 # Once the first server (coturn or tinyproxy) is set up (with WHEN download, in the download
 # before the install; with WHEN gap, once the unpacking run has ended, before the next; with
 # WHEN script, as tinyproxy's set-up begins, before its link and its start; with WHEN unpack,
-# inside coturn's unpacking, which leaves it half installed),
-# apt-get stops until SIGNAL (none, TERM, HUP, INT or KILL) has reached WHOM, then goes on; as
-# apt-get does, it ignores a SIGHUP and takes a SIGINT that reached it as a request to stop
-# after the dpkg run under way (a download stops at once). Runs of THEN follow. WHOM is
+# inside coturn's unpacking, which leaves it half installed), apt-get stops until SIGNAL (none,
+# TERM, HUP, INT or KILL) has reached WHOM, then goes on; as apt-get does, it ignores a SIGHUP
+# and takes a SIGINT that reached it as a request to stop after the dpkg run under way (a
+# download stops at once). Runs of THEN follow. WHOM is
 #   script         the script
 #   group          the script's process group
 #   script+second  the script, and the second run begins while that apt-get still runs (once
@@ -107,7 +107,8 @@ done
 links() { find /etc/systemd/system /etc/systemd/user -mindepth 2 -maxdepth 2 -type l | sort; }
 links >"$world/links.before"
 
-# The stand-ins run many times per row: bash builtins only, no processes of their own.
+# The stand-ins run many times per row: bash builtins only, but for the processes that a real
+# apt-get and dpkg have too (a dpkg run of its own, its locks held by the process that runs).
 cat >"$world/bin/dpkg-query" <<'EOF'
 #!/bin/bash
 db=$SANDBOX_WORLD/db
