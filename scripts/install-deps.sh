@@ -14,9 +14,12 @@
 # only after the apt-get under way has ended and the policy and the links are put right. A
 # terminal's SIGINT or SIGHUP may stop the download; it does not reach the install's apt-get at
 # all. What an install has to put right is kept in $state until it is done, so a run after one
-# that was killed outright finishes it first (a dpkg cut short included), even when nothing is
-# missing any more. A step of that clean-up that fails is told, with what to do, and the rest
-# goes on; a closed terminal or a pipe whose reader is gone costs its messages only.
+# that was killed outright finishes it first (what dpkg left unfinished included), even when
+# nothing is missing any more. dpkg's state is read, and the policy put back, only while no
+# apt-get or dpkg runs (under dpkg's lock); dpkg work left unfinished before the set-up is the
+# user's to finish, and the set-up stops. A step of that clean-up that fails is told, with what
+# to do, and the rest goes on; a closed terminal or a pipe whose reader is gone costs its
+# messages only.
 set -euo pipefail
 # The lists one run saves are compared by the next, which may have another locale.
 export LC_ALL=C
@@ -122,14 +125,49 @@ still_running() {
 # the lock only once that is written.
 record='read -r -a s </proc/$$/stat; echo "$$ ${s[21]} $1" >"$0" && exec 9>&- && exec "$@"'
 
-# As apt-get tells it: dpkg's journal holds changes its status does not have yet, and apt-get
-# does nothing until `dpkg --configure -a` has run.
-dpkg_interrupted() {
-  local f
-  for f in /var/lib/dpkg/updates/*; do
-    case ${f##*/} in '' | *[!0-9]*) ;; *) return 0 ;; esac
+# dpkg's locks, taken as apt takes them (the front end's, then dpkg's own) and held on fds 6
+# and 7 of this shell until dpkg_unlock: apt-get and dpkg hold them for as long as they run,
+# apt-get also between its dpkg runs, and a dpkg whose apt-get was killed still holds dpkg's.
+# They take record locks (fcntl), which flock(1) does not see; these are open file description
+# locks on the shell's own descriptors, which conflict with those (perl: perl-base is
+# essential). Whoever holds one is named, and waited for as apt's DPkg::Lock::Timeout does.
+# The descriptors are closed before anything that runs long starts (a lock is held for as long
+# as any process has them open).
+ofd_lock() { # try|wait fd: try prints the holder's pid and fails when it is held
+  perl -e 'my ($how, $fd) = @ARGV; open(my $fh, "+<&=", $fd) or die "$!\n";
+    my $l = pack("s s x4 q q i x4", 1, 0, 0, 0, 0);   # F_WRLCK, the whole file
+    exit 0 if fcntl($fh, $how eq "wait" ? 38 : 37, $l);   # F_OFD_SETLKW, F_OFD_SETLK
+    die "$!\n" unless $!{EAGAIN} || $!{EACCES};
+    fcntl($fh, 36, $l) and print((unpack("s s x4 q q i x4", $l))[4], "\n");   # F_OFD_GETLK
+    exit 1' "$@"
+}
+dpkg_lock() {
+  local fd file holder name
+  exec 6<>/var/lib/dpkg/lock-frontend 7<>/var/lib/dpkg/lock
+  for fd in 6 7; do
+    holder=$(ofd_lock try $fd) && continue
+    file=/var/lib/dpkg/lock; [ $fd = 7 ] || file+=-frontend
+    name=; [ "${holder:--1}" -le 0 ] || read -r name 2>/dev/null <"/proc/$holder/comm" || true
+    say "Waiting for ${name:-the apt-get or dpkg that runs}${name:+ (process $holder)} to end: it holds $file"
+    ofd_lock wait $fd || return
   done
-  return 1
+}
+dpkg_unlock() { exec 6>&- 7>&-; }
+
+# What dpkg has not finished, read under its lock: an entry in its journal (changes its status
+# does not have yet: apt-get does nothing until `dpkg --configure -a` has run), and the packages
+# not set up (unpacked, half installed or half set up, or awaiting triggers), which the next
+# apt-get of anything sets up (apt's DPkg::ConfigurePending) whatever policy is in place then.
+# Prints them; fails when there is none.
+dpkg_unfinished() {
+  local f journal=
+  for f in /var/lib/dpkg/updates/*; do
+    case ${f##*/} in '' | *[!0-9]*) ;; *) journal="dpkg's journal" ;; esac
+  done
+  { [ -z "$journal" ] || echo "$journal"
+    dpkg-query -W -f='${Status} ${Package}\n' |
+      awk '$3 ~ /^(unpacked|half-installed|half-configured|triggers-awaited|triggers-pending)$/ {print $4 " (" $3 ")"}'
+  } | tr '\n' ' ' | sed 's/ $//' | grep .
 }
 
 # Our policy in place of the one there (if any) in one rename, a copy of that one kept to be
@@ -182,7 +220,6 @@ if [ -x "$state/policy.saved" ]; then exec "$state/policy.saved" "\$@"; fi
 exit 0
 EOF
   chmod 755 "$new/policy"
-  if dpkg_interrupted; then : >"$new/dpkg-interrupted-before"; fi
   mv -T "$new" "$state"
 }
 remove_state() {
@@ -207,7 +244,7 @@ relay() {
 # when anything failed.
 finish() {
   set +e
-  local err pid= start= name= said= status link target who unit failed= kept= configured= disabled=() stopped=() added
+  local err pid= start= name= said= status link target who unit failed= kept= configured= unfinished half disabled=() stopped=() added
   exec 8>&1 > >(exec 9>&-; relay)
   local relay_out=$!
   exec 2> >(exec 9>&- >&2; relay)
@@ -226,21 +263,48 @@ finish() {
     done
   fi
 
-  # dpkg cut short (killed with apt-get): finished as apt-get asks, under our policy again, so
-  # that what it sets up is disabled below like the rest. One cut short before this install is
-  # not its own: apt-get tells the user.
-  if dpkg_interrupted && [ ! -e "$state/dpkg-interrupted-before" ]; then
-    say "Finishing the install that dpkg left interrupted: dpkg --configure -a"
+  # What dpkg left unfinished (apt-get killed between its dpkg runs or with them, or failing) is
+  # set up as apt-get asks, under our policy again, so that what it sets up is disabled below
+  # like the rest. A dpkg still running (one a killed apt-get left, or the user's) ends first,
+  # under the policy it started with. A state an older set-up took notes a dpkg interrupted
+  # before it; that one is the user's.
+  if ! dpkg_lock; then
+    step_failed "take dpkg's lock" "" "Run this command again once no apt-get or dpkg runs."
+    dpkg_unlock
+    kept=1
+  elif [ ! -e "$state/dpkg-interrupted-before" ] && unfinished=$(dpkg_unfinished); then
+    say "Finishing the install that dpkg left unfinished: dpkg --configure -a"
     if ! cmp -s "$state/policy" "$policy" && ! err=$(use_our_policy 2>&1); then
       step_failed "put its policy in place to finish dpkg's install" "$err" \
         "Run \`dpkg --configure -a\` yourself, then disable the servers of the lists that it enables."
     else
       configured=1
-      setsid --wait bash -c "$record" "$state/apt-get.pid" dpkg --configure -a >"$state/dpkg.out" 2>&1 </dev/null 8>&-
+      dpkg_unlock
+      # With every signal at its default: the clean-up ignores TERM, HUP and INT, and a daemon
+      # a package's script starts would inherit that.
+      env --default-signal setsid --wait bash -c "$record" "$state/apt-get.pid" dpkg --configure -a \
+        >"$state/dpkg.out" 2>&1 </dev/null 8>&-
       status=$?
       [ ! -s "$state/dpkg.out" ] || say "$(cat "$state/dpkg.out")"
       [ $status -eq 0 ] || step_failed "finish dpkg's install (dpkg --configure -a ended with $status)" "" \
         "Once its cause is mended, run this command again (not dpkg --configure -a yourself: that would enable the servers)."
+      # A package whose unpacking was cut short (half installed) is left so by dpkg; apt-get
+      # installs it again (as the next apt-get of anything would), here under our policy.
+      half=$(dpkg-query -W -f='${Status} ${Package}\n' | awk '$3 == "half-installed" {print $4}')
+      if [ $status -eq 0 ] && [ -n "$half" ]; then
+        say "Installing again what dpkg left half installed: $(echo $half)"
+        env --default-signal setsid --wait bash -c "$record" "$state/apt-get.pid" apt-get install -y --no-install-recommends $half \
+          >"$state/dpkg.out" 2>&1 </dev/null 8>&-
+        status=$?
+        [ ! -s "$state/dpkg.out" ] || say "$(cat "$state/dpkg.out")"
+        [ $status -eq 0 ] || step_failed "install $(echo $half) again (apt-get ended with $status)" "" \
+          "Once its cause is mended, run this command again."
+      fi
+      if ! dpkg_lock; then
+        step_failed "take dpkg's lock" "" "Run this command again once no apt-get or dpkg runs."
+        dpkg_unlock
+        kept=1
+      fi
     fi
   fi
 
@@ -248,8 +312,8 @@ finish() {
     step_failed "put back $policy" "$err" \
       "Put $state/policy.saved back as $policy (or remove $policy if there is no policy.saved), then run this command again."
     kept=1
-  elif [ -n "$configured" ] && dpkg_interrupted; then
-    step_failed "finish dpkg's install" "it is still interrupted" "Run this command again: it finishes it."
+  elif [ -n "$configured" ] && [ -z "$kept" ] && unfinished=$(dpkg_unfinished); then
+    step_failed "finish dpkg's install" "still unfinished: $unfinished" "Run this command again: it finishes it."
     kept=1
   fi
 
@@ -326,6 +390,7 @@ finish() {
   if [ -z "$kept" ] && ! err=$(remove_state 2>&1); then
     step_failed "remove its record of this install" "$err" "Remove $state and $state.* yourself."
   fi
+  dpkg_unlock
 
   exec >&- 2>&- 1>&8 8>&-
   wait "$relay_out" "$relay_err"
@@ -347,11 +412,21 @@ if [ ${#missing[@]} -eq 0 ]; then
   [ -z "$cleanup_failed" ] || exit 1
   exit 0
 fi
-say "Installing: ${missing[*]}"
 
-# Taken before anything changes.
+# Taken before anything changes, while no apt-get or dpkg runs: what dpkg has not finished then
+# is the user's (apt-get would set it up with the rest, under our policy, and it would be
+# disabled with the rest), and the set-up changes nothing.
+dpkg_lock || { end_if_signalled; exit 1; }
+if unfinished=$(dpkg_unfinished); then
+  dpkg_unlock
+  warn "dpkg has work that it did not finish before this set-up: $unfinished"
+  warn "Finish it first (\`sudo dpkg --configure -a\`, or \`sudo apt-get install -f\`), then run this command again."
+  exit 1
+fi
+say "Installing: ${missing[*]}"
 take_state
 use_our_policy
+dpkg_unlock
 
 # apt-get writes its pid and start time first (the same process then), for a later run to
 # wait for it if this one is killed. A failed install, or one a signal ended early, still has
