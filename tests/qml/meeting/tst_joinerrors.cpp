@@ -297,6 +297,24 @@ private Q_SLOTS:
         QCOMPARE(appState(), QStringLiteral("Join"));
     }
 
+    // A call's close that the media library holds is told once the join form is back: the
+    // user is to restart the program, and the form stays.
+    void callNotClosedDialog()
+    {
+        QTRY_COMPARE_WITH_TIMEOUT(appState(), QStringLiteral("Join"), kEventTimeoutMs);
+        Q_EMIT connection()->connectionError(Connection::CallNotClosed);
+        QVERIFY(dialog());
+        QVERIFY(QTest::qWaitFor([&] { return dialog()->property("opened").toBool(); }, kEventTimeoutMs));
+        QCOMPARE(shownText(QStringLiteral("txtMainModalTitle")), QStringLiteral("Restart needed"));
+        QCOMPARE(shownText(QStringLiteral("txtMainModalMessage")),
+                 QStringLiteral("The last call could not be closed. Please restart Join Errors Test to join a meeting."));
+        QCOMPARE(shownText(QStringLiteral("btnMainModalPrimary")), QStringLiteral("Ok"));
+        QVERIFY(m_driver->click(QStringLiteral("btnMainModalPrimary")));
+        QVERIFY(QTest::qWaitFor([&] { return !dialog()->property("visible").toBool(); }, kEventTimeoutMs));
+        QCOMPARE(appState(), QStringLiteral("Join"));
+        QVERIFY(m_driver->shown(QStringLiteral("btnConnect")));
+    }
+
     // The receiver hangs the call up, an end nobody asked for: the receiver hears
     // "disconnect" and "hang-up", the window goes back to the join screen, and Connect,
     // clicked as soon as it shows, joins again.
