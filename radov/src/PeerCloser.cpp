@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
 #include <QMetaObject>
 #include <QThread>
 
@@ -14,7 +13,6 @@
 #include <thread>
 
 #include <pthread.h>
-#include <sched.h>
 
 namespace radov {
 
@@ -32,29 +30,6 @@ struct Job
     bool ended = false;
     bool leftBehind = false;
 };
-
-// Puts every thread of this process that runs at a real-time priority back to the normal
-// one; how many. The library runs its encoder and capture threads at one where it may (and
-// a codec's threads inherit it): a codec thread that spins there holds its core against
-// every normal thread, and against one of its own priority that it waits for.
-int demoteRealTimeThreads()
-{
-    int demoted = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &entry : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool ok = false;
-        const pid_t thread = pid_t(entry.toLong(&ok));
-        if (!ok)
-            continue;
-        const int policy = sched_getscheduler(thread);
-        if (policy != SCHED_FIFO && policy != SCHED_RR)
-            continue;
-        const sched_param normal{};
-        if (sched_setscheduler(thread, SCHED_OTHER, &normal) == 0)
-            ++demoted;
-    }
-    return demoted;
-}
 
 } // namespace
 
@@ -142,10 +117,6 @@ bool PeerCloser::run(std::function<void()> work, std::shared_ptr<void> keep, int
     lock.unlock();
     qWarning().noquote() << name << "has not ended within" << waitMs
                          << "ms: it is left behind; the media library starts no other call until it ends";
-    // What holds it may be a codec's threads spinning at a real-time priority: at the
-    // normal one they no longer hold their cores, and a thread they wait for gets to run.
-    if (const int demoted = demoteRealTimeThreads())
-        qInfo().noquote() << demoted << "real-time threads of the media library run at the normal priority from now on";
     announce();
     return false;
 }

@@ -1,13 +1,13 @@
 #include "radov/src/WebRTCCore.h"
 
 #include "radov/src/AsyncWithTimeout.h"
-#include "radov/src/PeerCloser.h"
 #include "radov/src/AudioManager.h"
 #include "radov/src/BasicPacketSocketFactoryWithProxy.h"
 #include "radov/src/CameraManager.h"
 #include "radov/src/CodecFactory.h"
 #include "radov/src/Common.h"
 #include "radov/src/LibraryClock.h"
+#include "radov/src/PeerCloser.h"
 #include "radov/src/VideoDevice.h"
 #include "radov/src/audio/CustomAudioDeviceModuleImpl.h"
 #include "radov/src/capturer/ActiveDisplayVcmCapturer.h"
@@ -29,6 +29,14 @@
 
 #include <QDebug>
 
+#include <cerrno>
+#include <cstring>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace radov {
 
 namespace {
@@ -42,6 +50,29 @@ rtc::scoped_refptr<webrtc::AudioDeviceModule> createDefaultAudioDeviceModule(web
 std::unique_ptr<rtc::NetworkManager> createDefaultNetworkManager(rtc::SocketFactory *socketFactory)
 {
     return std::make_unique<rtc::BasicNetworkManager>(nullptr, socketFactory, nullptr);
+}
+
+// From the calling thread on, and in every thread it starts, no thread can take a
+// real-time priority. The library gives its encoder, capture and audio threads one
+// where it may (root, or a real-time limit above 0): a saturated encoder there holds its
+// core against every thread of normal priority (the window, the signalling) on a loaded
+// machine, and libvpx's VP8 threads, which wait for one another by spinning, hold theirs
+// against one of their own that they wait for. Without real-time priority the threads
+// share the cores as every other program's do, as they do for a user without the right.
+void keepThreadsFromRealTime()
+{
+    const rlimit none{0, 0};
+    if (setrlimit(RLIMIT_RTPRIO, &none) != 0)
+        qWarning() << "The real-time priority limit could not be lowered:" << strerror(errno);
+    // Root passes the limit with CAP_SYS_NICE: dropped from what this thread (and the
+    // threads it starts) may use now; a program it starts has its own again.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) != 0 || !(data[0].effective & (1u << CAP_SYS_NICE)))
+        return;
+    data[0].effective &= ~(1u << CAP_SYS_NICE);
+    if (syscall(SYS_capset, &header, data) != 0)
+        qWarning() << "CAP_SYS_NICE could not be dropped: the library's threads may run at a real-time priority";
 }
 
 } // namespace
@@ -82,6 +113,7 @@ bool WebRTCCore::init()
     setStatus(Initializing);
     // Before the library's first reading of its clock and before its threads start.
     installLibraryClock();
+    keepThreadsFromRealTime();
     rtc::InitializeSSL();
     if (!initWorkerThread() || !initNetworkThread() || !initSignalingThread()) {
         qWarning() << "Could not init all the WebRTC Threads";

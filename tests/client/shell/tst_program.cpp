@@ -1099,9 +1099,9 @@ private Q_SLOTS:
             receiver.call()->setSdpRewrite([](const QString &type, const QString &sdp) {
                 return vp8First(type == QLatin1String("offer") ? firstTwoMediaSwapped(sdp) : sdp);
             });
-        // The library's encoder and capture threads run at a real-time priority where it
-        // may (as root).
-        const bool realTime = realTimeThreads(process->processId()) > 0;
+        // No thread of the program takes a real-time priority, also where it may (as root):
+        // a saturated encoder there holds its core against the window and the signalling.
+        QCOMPARE(realTimeThreads(process->processId()), 0);
         if (encodeHeld)
             testsupport::writeFile(hold, QByteArray());
         QElapsedTimer sinceOffer;
@@ -1174,9 +1174,6 @@ private Q_SLOTS:
             QVERIFY2(logOf(install).contains(QLatin1String("is left behind")), qPrintable(logOf(install).right(3000)));
         if (logOf(install).contains(QLatin1String("is left behind"))) {
             qInfo("the call's close was left behind");
-            // The held encode's thread no longer holds its core against the rest.
-            if (realTime)
-                QTRY_COMPARE_WITH_TIMEOUT(realTimeThreads(process->processId()), 0, kLongWait);
             QVERIFY(toldToRestart());
             // A Connect makes no call the held library cannot make: the user is told again.
             QVERIFY(driver().typeJoin(process, window, meetingId, QStringLiteral("Ada")));
