@@ -100,50 +100,6 @@ private:
     QString m_appName;
 };
 
-// The offer with its first two media sections swapped, as a far end that lists them in
-// another order writes it.
-QString firstTwoMediaSwapped(const QString &sdp)
-{
-    const QStringList lines = sdp.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-    QList<QStringList> blocks{{}};
-    for (const QString &line : lines) {
-        if (line.startsWith(QLatin1String("m=")))
-            blocks.append(QStringList());
-        blocks.last() << line;
-    }
-    if (blocks.size() < 3)
-        return sdp;
-    blocks.swapItemsAt(1, 2);
-    QString text;
-    for (const QStringList &block : qAsConst(blocks))
-        text += block.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    return text;
-}
-
-// The description with VP8 first among the video codecs, as a far end that prefers it
-// (over the client's H264) writes it: the client's video is then VP8.
-QString vp8First(const QString &sdp)
-{
-    static const QRegularExpression vp8(QStringLiteral("a=rtpmap:(\\d+) VP8/90000"));
-    QStringList vp8Types;
-    for (QRegularExpressionMatchIterator it = vp8.globalMatch(sdp); it.hasNext();)
-        vp8Types << it.next().captured(1);
-    QStringList lines = sdp.split(QStringLiteral("\r\n"));
-    for (QString &line : lines) {
-        if (!line.startsWith(QLatin1String("m=video ")))
-            continue;
-        QStringList fields = line.split(QLatin1Char(' '));
-        QStringList types = fields.mid(3);
-        QStringList first;
-        for (const QString &type : qAsConst(vp8Types)) {
-            if (types.removeAll(type) > 0)
-                first << type;
-        }
-        line = (fields.mid(0, 3) + first + types).join(QLatin1Char(' '));
-    }
-    return lines.join(QStringLiteral("\r\n"));
-}
-
 // A CPU load on two of the test's cores, and programs started on those alone: the media
 // library's threads then compete with it as on a busy two-core machine.
 class CoreLoad
@@ -1062,7 +1018,7 @@ private Q_SLOTS:
             environment.insert(QStringLiteral("VELMORA_TEST_ENCODE_HOLD"), hold);
         }
         testsupport::ScriptedReceiver receiver;
-        receiver.callSdpRewrite = [](const QString &, const QString &sdp) { return vp8First(sdp); };
+        receiver.callSdpRewrite = [](const QString &, const QString &sdp) { return testsupport::vp8First(sdp); };
         CoreLoad load;
         QProcess *process = nullptr;
         unsigned long window = 0;
@@ -1093,11 +1049,11 @@ private Q_SLOTS:
 
         if (offer == QLatin1String("clash"))
             receiver.call()->setSdpRewrite([](const QString &type, const QString &sdp) {
-                return vp8First(type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp);
+                return testsupport::vp8First(type == QLatin1String("offer") ? testsupport::oneIdForTwoExtensions(sdp) : sdp);
             });
         else if (offer == QLatin1String("reordered"))
             receiver.call()->setSdpRewrite([](const QString &type, const QString &sdp) {
-                return vp8First(type == QLatin1String("offer") ? firstTwoMediaSwapped(sdp) : sdp);
+                return testsupport::vp8First(type == QLatin1String("offer") ? testsupport::firstTwoMediaSwapped(sdp) : sdp);
             });
         // No thread of the program takes a real-time priority, also where it may (as root):
         // a saturated encoder there holds its core against the window and the signalling.
