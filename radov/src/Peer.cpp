@@ -492,8 +492,7 @@ void Peer::closeAfterFailure(const char *what, const QString &error)
         // media threads, and an encoder that never comes back would hold it for good. The
         // peer reports Closed as the close goes.
         if (!m_closeStarted.exchange(true))
-            PeerCloser::instance()->close(peerConnection, nullptr, 0,
-                                          closeName());
+            PeerCloser::instance()->close(peerConnection, nullptr, 0, closeName());
     }
 }
 

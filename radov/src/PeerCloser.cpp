@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QElapsedTimer>
 #include <QMetaObject>
 #include <QThread>
 
@@ -17,12 +18,6 @@
 namespace radov {
 
 namespace {
-
-qint64 steadyMs()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // One close: whether it has ended, and whether its caller stopped waiting for it.
 struct Job
@@ -83,7 +78,8 @@ bool PeerCloser::run(std::function<void()> work, std::shared_ptr<void> keep, int
         ++state.pending;
         held = state.leftBehind > 0;
     }
-    const qint64 started = steadyMs();
+    QElapsedTimer started;
+    started.start();
     std::thread([this, work = std::move(work), keep = std::move(keep), job, name, started]() mutable {
         pthread_setname_np(pthread_self(), "PeerClose");
         work();
@@ -102,7 +98,7 @@ bool PeerCloser::run(std::function<void()> work, std::shared_ptr<void> keep, int
         }
         state.changed.notify_all();
         if (wasLeftBehind) {
-            qInfo().noquote() << name << "left behind has ended after" << steadyMs() - started << "ms";
+            qInfo().noquote() << name << "left behind has ended after" << started.elapsed() << "ms";
             announce();
         }
     }).detach();

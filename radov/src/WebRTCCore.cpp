@@ -61,8 +61,11 @@ std::unique_ptr<rtc::NetworkManager> createDefaultNetworkManager(rtc::SocketFact
 // share the cores as every other program's do, as they do for a user without the right.
 void keepThreadsFromRealTime()
 {
-    const rlimit none{0, 0};
-    if (setrlimit(RLIMIT_RTPRIO, &none) != 0)
+    // The soft limit only: a program started from here may raise its own back.
+    rlimit limit{0, 0};
+    getrlimit(RLIMIT_RTPRIO, &limit);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_RTPRIO, &limit) != 0)
         qWarning() << "The real-time priority limit could not be lowered:" << strerror(errno);
     // Root passes the limit with CAP_SYS_NICE: dropped from what this thread (and the
     // threads it starts) may use now; a program it starts has its own again.
