@@ -82,7 +82,11 @@ private Q_SLOTS:
                 if (!m_holdNextFrame.exchange(false))
                     return;
                 m_held = true;
-                m_letGo.acquire();
+                // Bounded: the window's thread may itself wait for this frame before it
+                // lets go (an expose under load synchronises at once), and the two would
+                // wait for each other for good.
+                if (!m_letGo.tryAcquire(1, testsupport::kEventTimeoutMs))
+                    qWarning("the held frame went on by its time limit: the window's thread waited for it");
             },
             Qt::DirectConnection);
         connect(
